@@ -1,0 +1,110 @@
+// Thin access to SQLite databases: prepared statements with bound parameters only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+// The error number database failures are raised with (the provider's generic failure); the
+// description carries SQLite's own message.
+inline constexpr int kErrDatabase = -2147467259;
+
+// A value bound to a "?" placeholder. Text is UTF-8.
+using Param = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
+
+// One cell of a result: std::nullopt is SQL NULL, anything else its text as SQLite renders it.
+using Cell = std::optional<std::string>;
+
+// A whole query result, columns in the order the statement gives them (a "SELECT *" keeps the
+// table's column order).
+struct Result {
+    std::vector<std::string> columns;
+    std::vector<std::vector<Cell>> rows;
+
+    // Column index by name, ignoring case; -1 when absent.
+    int ColumnIndex(const std::string& name) const;
+    // The cell's text, "" for NULL.
+    const std::string& Text(std::size_t row, std::size_t column) const;
+    bool IsNull(std::size_t row, std::size_t column) const;
+};
+
+// A prepared statement for row-by-row reading or repeated execution.
+class Statement {
+public:
+    Statement(Statement&&) noexcept;
+    Statement& operator=(Statement&&) noexcept;
+    ~Statement();
+
+    void Bind(int index, const Param& value);  // 1-based, as SQLite counts
+    void BindAll(const std::vector<Param>& values);
+    bool Step();   // true while a row is there
+    void Reset();  // ready to run again; bindings stay
+    int ColumnCount() const;
+    std::string ColumnName(int column) const;
+    Cell Column(int column) const;
+
+private:
+    friend class Database;
+    Statement(sqlite3* owner, sqlite3_stmt* statement);
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+class Database {
+public:
+    enum class Mode { ReadOnly, ReadWrite, Create };
+
+    // Opens an existing database file; the game never creates its databases, so a missing file is
+    // an error (error kErrDatabase, "unable to open database file: <path>"), as is a file that is
+    // not a database. Mode::Create is for the generators in tools/ and for tests only.
+    static Database Open(const std::string& path, Mode mode = Mode::ReadWrite);
+
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+    ~Database();
+
+    // Exactly one statement: a second one after it raises rather than being silently dropped.
+    Statement Prepare(const std::string& sql);
+    Result Query(const std::string& sql, const std::vector<Param>& params = {});
+    // Runs one statement; returns the number of rows changed.
+    int Execute(const std::string& sql, const std::vector<Param>& params = {});
+    // Runs several statements with no parameters (schema scripts).
+    void ExecuteScript(const std::string& sql);
+
+    void Begin();
+    void Commit();
+    void Rollback();
+
+    // Writes a compacted copy of the whole database to `path`, which must not exist yet.
+    void VacuumInto(const std::string& path);
+
+    const std::string& Path() const { return m_path; }
+    sqlite3* Handle() const { return m_db; }
+
+private:
+    Database(sqlite3* handle, std::string path);
+    sqlite3* m_db = nullptr;
+    std::string m_path;
+};
+
+// A transaction that rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    void Commit();
+
+private:
+    Database& m_db;
+    bool m_done = false;
+};
+
+}  // namespace db

@@ -1,0 +1,93 @@
+// The default instances of the forms: touching a form that is not loaded creates it hidden and runs
+// its Load first; Unload discards it and the next touch starts again from the design values.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "platform/forms/Form.h"
+
+namespace forms {
+
+class FormRegistry {
+public:
+    explicit FormRegistry(FormContext context);
+    ~FormRegistry();
+
+    // The loaded instance, created (hidden, Load run) when there is none.
+    template <class T>
+    T& Get() {
+        return static_cast<T&>(GetSlot(typeid(T), [] { return std::unique_ptr<Form>(new T()); }));
+    }
+    template <class T>
+    bool IsLoaded() const {
+        auto it = m_slots.find(typeid(T));
+        return it != m_slots.end() && it->second.instance != nullptr;
+    }
+    template <class T>
+    void Unload() {
+        if (IsLoaded<T>()) Get<T>().Unload();
+    }
+    // Runs `binder` on every new instance of T before its Load: how subsystems bind their event
+    // procedures to the controls of the forms they own.
+    template <class T>
+    void OnCreate(std::function<void(T&)> binder) {
+        m_slots[typeid(T)].binders.push_back([binder](Form& form) { binder(static_cast<T&>(form)); });
+    }
+
+    // The loaded forms in the order they were created.
+    std::vector<Form*> LoadedForms() const;
+    // Takes an unloaded form out of the registry; it is destroyed once no event is being handled.
+    bool UnloadForm(Form& form, int mode);
+
+    // The view hears of forms being created and unloaded.
+    void AddObserver(std::function<void(Form&)> created, std::function<void(Form&)> unloaded);
+
+    // Every entry from outside into the model (a user input, a timer tick) runs inside a scope, so
+    // that forms unloaded by a handler are destroyed only after the outermost handler returned.
+    class DispatchScope {
+    public:
+        explicit DispatchScope(FormRegistry* registry);
+        ~DispatchScope();
+        DispatchScope(const DispatchScope&) = delete;
+        DispatchScope& operator=(const DispatchScope&) = delete;
+
+    private:
+        FormRegistry* m_registry;
+    };
+    void CollectUnloaded();
+
+private:
+    struct Slot {
+        std::unique_ptr<Form> instance;
+        std::vector<std::function<void(Form&)>> binders;
+        long long created = 0;
+    };
+    Form& GetSlot(std::type_index type, const std::function<std::unique_ptr<Form>()>& make);
+
+    FormContext m_context;
+    std::map<std::type_index, Slot> m_slots;
+    std::vector<std::unique_ptr<Form>> m_unloaded;
+    std::vector<std::pair<std::function<void(Form&)>, std::function<void(Form&)>>> m_observers;
+    long long m_creations = 0;
+    int m_dispatchDepth = 0;
+};
+
+// A form's default instance as the game's code names it: `program.OptionsForm->Check3.Value`.
+template <class T>
+class FormRef {
+public:
+    explicit FormRef(FormRegistry& registry) : m_registry(&registry) {}
+    T* operator->() const { return &m_registry->Get<T>(); }
+    T& operator*() const { return m_registry->Get<T>(); }
+    bool IsLoaded() const { return m_registry->IsLoaded<T>(); }
+    void Unload() const { m_registry->Unload<T>(); }
+
+private:
+    FormRegistry* m_registry;
+};
+
+}  // namespace forms

@@ -1,0 +1,31 @@
+// A timer control: while Enabled with a non-zero Interval, its Timer event fires every Interval ms.
+#pragma once
+
+#include "platform/forms/Control.h"
+
+namespace forms {
+
+class Timer : public Control {
+public:
+    Timer(Form* form, Control* container, std::string name, int index = -1);
+    Timer(Form* form, std::string name) : Timer(form, nullptr, std::move(name)) {}
+    ~Timer() override;
+
+    bool HasGeometry() const override { return false; }
+
+    Prop<int> Interval{this, PropId::Interval, 0};
+    Event<> TimerEvent;  // "Timer1_Timer"
+
+    // The form was given a scheduler (or lost it): arm or disarm.
+    void Rearm();
+    void Disarm();
+    bool IsArmed() const { return m_handle != 0; }
+    void OnChanged(PropId id) override;
+
+private:
+    void Fire();
+    int m_handle = 0;
+    bool m_running = false;
+};
+
+}  // namespace forms

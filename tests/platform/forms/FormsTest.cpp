@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/Array.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Timer.h"
+#include "platform/headless/ScriptedModalHost.h"
+#include "platform/headless/VirtualScheduler.h"
+
+namespace {
+
+using namespace forms;
+
+class Panel : public Form {
+public:
+    Label lbl_Outs{this, "lbl_Outs"};
+    TextBox tb_Count{this, "tb_Count"};
+    CheckBox Check1{this, "Check1"};
+    Array<Label> lbl_Marker{this, nullptr, "lbl_Marker", 3};
+    Timer tmr_Fast{this, "tmr_Fast"};
+    Timer tmr_Slow{this, "tmr_Slow"};
+
+    Panel() : Form("Panel") {
+        Caption.Init(" ");
+        Design(0, 0, 6015, 2415);
+        lbl_Outs.Caption.Init("0");
+        lbl_Outs.Design(120, 960, 5775, 1335);
+        tmr_Fast.Interval.Init(25);
+        tmr_Slow.Interval.Init(66);
+        tmr_Fast.Enabled.Init(false);
+        tmr_Slow.Enabled.Init(false);
+    }
+};
+
+class Other : public Form {
+public:
+    Label Label1{this, "Label1"};
+    Other() : Form("Other") {}
+};
+
+struct Fixture : ::testing::Test {
+    platform::VirtualScheduler clock;
+    platform::ScriptedModalHost modal;
+    FormRegistry forms{FormContext{nullptr, &clock, &modal}};
+};
+
+using FormsModel = Fixture;
+
+TEST_F(FormsModel, ChangeFiresOnceOnARealChangeOnly) {
+    Panel& p = forms.Get<Panel>();
+    int changes = 0;
+    p.lbl_Outs.Change = [&] { ++changes; };
+    p.lbl_Outs.Caption = "1";
+    p.lbl_Outs.Caption = "1";
+    p.lbl_Outs.Caption = std::string("2");
+    EXPECT_EQ(changes, 2);
+
+    int clicks = 0;
+    p.Check1.Click = [&] { ++clicks; };
+    p.Check1.Value = vbChecked;
+    p.Check1.Value = vbChecked;
+    p.Check1.Value = vbUnchecked;
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(FormsModel, NestedChangesTerminate) {
+    Panel& p = forms.Get<Panel>();
+    // A handler that writes its own box (as a clamp does) re-enters once and then settles.
+    int calls = 0;
+    p.tb_Count.Change = [&] {
+        ++calls;
+        if (p.tb_Count.Text.get().size() > 2) p.tb_Count.Text = "10";
+    };
+    p.tb_Count.Text = "250";
+    EXPECT_EQ(p.tb_Count.Text.get(), "10");
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(FormsModel, TouchCreatesHiddenAndRunsLoadOnce) {
+    int loads = 0;
+    forms.OnCreate<Panel>([&](Panel& p) { p.Load = [&] { ++loads; }; });
+    EXPECT_FALSE(forms.IsLoaded<Panel>());
+    FormRef<Panel> panel(forms);
+    panel->lbl_Outs.Caption = "2";
+    EXPECT_EQ(panel->lbl_Outs.Caption.get(), "2");
+    EXPECT_FALSE(panel->Visible);
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(FormsModel, UnloadDiscardsChangesAndNextTouchStartsFromDesign) {
+    int loads = 0;
+    forms.OnCreate<Panel>([&](Panel& p) { p.Load = [&] { ++loads; }; });
+    FormRef<Panel> panel(forms);
+    panel->lbl_Outs.Caption = "3";
+    panel->Caption = "Game saved";
+    EXPECT_TRUE(panel->Unload());
+    EXPECT_FALSE(forms.IsLoaded<Panel>());
+    EXPECT_EQ(panel->lbl_Outs.Caption.get(), "0");
+    EXPECT_EQ(panel->Caption.get(), " ");
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(FormsModel, QueryUnloadCanCancel) {
+    Panel& p = forms.Get<Panel>();
+    p.QueryUnload = [](int& cancel, int mode) { cancel = mode == vbFormControlMenu ? 1 : 0; };
+    EXPECT_FALSE(p.RequestClose());
+    EXPECT_TRUE(forms.IsLoaded<Panel>());
+    EXPECT_TRUE(p.Unload());
+}
+
+TEST_F(FormsModel, TimersInterleaveOnTheVirtualClock) {
+    Panel& p = forms.Get<Panel>();
+    std::vector<std::string> log;
+    p.tmr_Fast.TimerEvent = [&] { log.push_back("25@" + std::to_string(int(clock.NowMs()))); };
+    p.tmr_Slow.TimerEvent = [&] { log.push_back("66@" + std::to_string(int(clock.NowMs()))); };
+    p.tmr_Fast.Enabled = true;
+    p.tmr_Slow.Enabled = true;
+    clock.Advance(140);
+    EXPECT_EQ(log, (std::vector<std::string>{"25@25", "25@50", "66@66", "25@75", "25@100", "25@125", "66@132"}));
+    p.tmr_Fast.Enabled = false;
+    log.clear();
+    clock.Advance(70);
+    EXPECT_EQ(log, (std::vector<std::string>{"66@198"}));
+}
+
+TEST_F(FormsModel, ModalShowBlocksCallerWhileOtherTimersTick) {
+    Panel& p = forms.Get<Panel>();
+    Other& dialog = forms.Get<Other>();
+    int fastTicks = 0;
+    int slowTicks = 0;
+    std::vector<std::string> order;
+    p.tmr_Fast.TimerEvent = [&] { ++fastTicks; };
+    // The slow timer opens the dialog modally from its own handler: it must not re-enter meanwhile.
+    p.tmr_Slow.TimerEvent = [&] {
+        ++slowTicks;
+        order.push_back("show");
+        dialog.Show(vbModal);
+        order.push_back("after modal");
+    };
+    modal.OnModal("Other", [&](Form& f) {
+        clock.Advance(200);
+        order.push_back("closing");
+        f.Hide();
+    });
+    p.tmr_Fast.Enabled = true;
+    p.tmr_Slow.Enabled = true;
+    clock.Advance(66);
+    EXPECT_EQ(order, (std::vector<std::string>{"show", "closing", "after modal"}));
+    EXPECT_EQ(slowTicks, 1);
+    EXPECT_GE(fastTicks, 9);
+    EXPECT_FALSE(dialog.Visible);
+}
+
+TEST_F(FormsModel, UnloadInsideOwnHandlerKeepsTheFormAliveUntilTheHandlerReturns) {
+    Other& dialog = forms.Get<Other>();
+    bool ranAfterUnload = false;
+    dialog.Label1.Click = [&] {
+        dialog.Unload();
+        dialog.Label1.Caption = "still here";  // the handler goes on, as the runtime allows
+        ranAfterUnload = true;
+    };
+    dialog.Label1.Visible = true;
+    dialog.Visible = true;
+    dialog.Label1.DeliverClick();
+    EXPECT_TRUE(ranAfterUnload);
+    EXPECT_FALSE(forms.IsLoaded<Other>());
+}
+
+TEST_F(FormsModel, PositionsConvertWithTheContainersScaleMode) {
+    Panel& p = forms.Get<Panel>();
+    p.lbl_Outs.Left = 150;
+    p.ScaleMode = vbPixels;
+    EXPECT_DOUBLE_EQ(p.lbl_Outs.Left, 10);
+    p.lbl_Outs.Left = 20;
+    EXPECT_FLOAT_EQ(p.lbl_Outs.Left.Twips(), 300);
+    p.ScaleMode = vbTwips;
+    EXPECT_DOUBLE_EQ(p.lbl_Outs.Left, 300);
+
+    float x = -1;
+    p.lbl_Outs.MouseDown = [&](int, int, float mx, float) { x = mx; };
+    p.Visible = true;
+    p.lbl_Outs.DeliverMouseDown(vbLeftButton, 0, 4, 2);
+    EXPECT_FLOAT_EQ(x, 60);
+}
+
+TEST_F(FormsModel, ControlArraysIndexAndRaiseOnMissingElements) {
+    Panel& p = forms.Get<Panel>();
+    EXPECT_EQ(p.lbl_Marker[2].Index(), 2);
+    EXPECT_EQ(p.lbl_Marker.UBound(), 2);
+    EXPECT_THROW(p.lbl_Marker[3], basic::Error);
+    Label& added = p.lbl_Marker.Load(3);
+    EXPECT_FALSE(added.Visible);
+    EXPECT_EQ(p.FindControl("lbl_Marker", 3), &added);
+}
+
+}  // namespace
