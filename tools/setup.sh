@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs what is missing on a Debian 12 machine, builds, and then either starts the game ("play")
+# or runs every test ("test").
+set -euo pipefail
+
+mode="${1:-play}"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-qpa-plugins
+  libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation fonts-liberation2 fonts-crosextra-carlito fonts-dejavu-core
+  espeak-ng sox libsox-fmt-mp3
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  xvfb xauth imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [[ $(id -u) -ne 0 ]] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs="$(nproc)"
+case "$mode" in
+  play)
+    cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLV_TESTS=OFF -DKLV_BENCH=OFF
+    cmake --build "$root/build/release" -j "$jobs"
+    exec "$root/build/release/game/kelvane-baseball"
+    ;;
+  test)
+    cmake -S "$root" -B "$root/build/debug" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLV_SANITIZE=ON -DKLV_WERROR=ON
+    cmake --build "$root/build/debug" -j "$jobs"
+    ctest --test-dir "$root/build/debug" --output-on-failure -j "$jobs"
+    ;;
+  *)
+    echo "usage: $0 [play|test]" >&2
+    exit 2
+    ;;
+esac
