@@ -1,0 +1,59 @@
+// Error trapping for procedures: report-and-end (Trap) and skip-on-failure (ResumeNext).
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace basic {
+
+// Where trapped errors are reported; the error report service formats and shows them.
+class ErrorSink {
+public:
+    virtual ~ErrorSink() = default;
+    // `code` is the procedure's error code ("001F-023"), "" when it has none, or its bracketed
+    // identifier ("[ABCDEFGHIJ0123456789]").
+    virtual void Report(const std::string& code, int number, const std::string& description) = 0;
+};
+
+// A trapped error as VB's Err object holds it; number 0 means none.
+struct ErrObject {
+    int number = 0;
+    std::string description;
+};
+
+// The number and description of a caught exception: a basic::Error's own, 7 "Out of memory" for
+// std::bad_alloc, otherwise 5 with the exception's message.
+ErrObject ErrorOf(const std::exception& e);
+
+// Runs `body`; when it throws, reports the error under `code` and returns false. The procedure ends
+// there and play goes on with whatever state the body left.
+bool Trap(ErrorSink& sink, const std::string& code, const std::function<void()>& body);
+
+// "On Error Resume Next": each step that fails is skipped, and the last error is remembered.
+class ResumeNext {
+public:
+    void Step(const std::function<void()>& step);
+
+    // The condition of an If: one that fails counts as passed, so the guarded steps run.
+    bool Test(const std::function<bool()>& condition);
+
+    // `x = Value(f, x)`: when f fails, x keeps its old value.
+    template <typename F, typename T>
+    T Value(F&& compute, T fallback) {
+        try {
+            return compute();
+        } catch (const std::exception& e) {
+            m_lastError = ErrorOf(e);
+            return fallback;
+        }
+    }
+
+    const ErrObject& LastError() const { return m_lastError; }
+    void ClearError() { m_lastError = {}; }
+
+private:
+    ErrObject m_lastError;
+};
+
+}  // namespace basic
