@@ -1,0 +1,15 @@
+#include "Program.h"
+
+Program::Program(Services s)
+    : services(std::move(s)),
+      forms(forms::FormContext{nullptr, &services.scheduler, &services.modalHost}),
+      errorReport(services.dialogs) {}
+
+Program::~Program() = default;
+
+void Program::End() {
+    if (m_ended) return;
+    m_ended = true;
+    for (forms::Form* form : forms.LoadedForms()) form->Detach();
+    if (services.endProcess) services.endProcess();
+}

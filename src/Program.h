@@ -1,0 +1,59 @@
+// The composition root: the services, the form registry and every subsystem of the game.
+#pragma once
+
+#include <functional>
+
+#include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
+#include "platform/InstanceLock.h"
+#include "platform/KeyState.h"
+#include "platform/Pictures.h"
+#include "platform/Printer.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Random.h"
+#include "platform/Scheduler.h"
+#include "platform/Screen.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
+#include "platform/Sound.h"
+#include "platform/forms/FormRegistry.h"
+#include "platform/forms/ModalHost.h"
+
+// Everything the game reaches outside itself. The game and the tests pass different sets.
+struct Services {
+    platform::Scheduler& scheduler;
+    forms::ModalHost& modalHost;
+    platform::Random& random;          // the draws that decide play
+    platform::Random& cosmeticRandom;  // anything else, so the view never shifts a game's dice
+    platform::Dialogs& dialogs;
+    platform::SettingsStore& settings;
+    platform::Sound& sound;
+    platform::KeyState& keys;
+    platform::Pictures& pictures;
+    platform::Printer& printer;
+    platform::InstanceLock& instanceLock;
+    platform::Shell& shell;
+    platform::Screen& screen;
+    platform::ProgramFolder folder;
+    // Ends the process ("End"); the tests record the call instead.
+    std::function<void()> endProcess;
+};
+
+class Program {
+public:
+    explicit Program(Services services);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    // Ends the program: every window goes, then the process.
+    void End();
+    bool Ended() const { return m_ended; }
+
+    Services services;
+    forms::FormRegistry forms;
+    platform::ErrorReport errorReport;
+
+private:
+    bool m_ended = false;
+};

@@ -1,0 +1,37 @@
+// The standard dialogs with Qt: QMessageBox, QFileDialog, QColorDialog, QFontDialog, QPrintDialog.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/Dialogs.h"
+
+class QPrinter;
+
+namespace desktop {
+
+// Every dialog is modal and parented to the game window once SetParent has been called.
+class QtDialogs : public platform::Dialogs {
+public:
+    // The printer dialog sets up `printer`, which the printer service then prints with.
+    explicit QtDialogs(QPrinter& printer) : m_printer(printer) {}
+
+    void SetParent(QWidget* parent) { m_parent = parent; }
+
+    std::optional<std::string> OpenFile(const platform::FileDialogRequest& request) override;
+    std::optional<std::string> SaveFile(const platform::FileDialogRequest& request) override;
+    std::optional<std::int32_t> ChooseColor(std::int32_t initial) override;
+    std::optional<platform::FontChoice> ChooseFont(const platform::FontChoice& initial) override;
+    bool ShowPrinter() override;
+
+protected:
+    platform::MsgBoxResult ShowMessage(const platform::MessageBoxRequest& request) override;
+
+private:
+    std::optional<std::string> RunFileDialog(const platform::FileDialogRequest& request, bool save);
+
+    QPrinter& m_printer;
+    QPointer<QWidget> m_parent;
+};
+
+}  // namespace desktop

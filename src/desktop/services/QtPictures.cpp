@@ -1,0 +1,30 @@
+#include "desktop/services/QtPictures.h"
+
+#include <QImage>
+#include <QImageReader>
+
+#include "desktop/QtStrings.h"
+
+namespace desktop {
+
+namespace {
+
+QString FileName(const std::filesystem::path& file) { return ToQString(file.string()); }
+
+}  // namespace
+
+bool QtPictures::CanLoad(const std::filesystem::path& file) {
+    QImageReader reader(FileName(file));
+    return !reader.read().isNull();
+}
+
+std::optional<platform::PictureSize> QtPictures::SizeOf(const std::filesystem::path& file) {
+    QImageReader reader(FileName(file));
+    if (!reader.canRead()) return std::nullopt;
+    QSize size = reader.size();
+    if (!size.isValid()) size = reader.read().size();
+    if (!size.isValid() || size.isEmpty()) return std::nullopt;
+    return platform::PictureSize{size.width(), size.height()};
+}
+
+}  // namespace desktop

@@ -1,0 +1,35 @@
+#include "desktop/services/QtPrinter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+
+#include "desktop/QtStrings.h"
+#include "platform/forms/Types.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+}  // namespace
+
+bool QtPrinter::PrintPage(const std::vector<platform::PagePicture>& pictures) {
+    QPainter painter;
+    if (!painter.begin(&m_printer)) return false;
+    // The painter's origin is the top left corner of the printable area, in printer dots.
+    const double dotsPerTwipX = m_printer.logicalDpiX() / kTwipsPerInch;
+    const double dotsPerTwipY = m_printer.logicalDpiY() / kTwipsPerInch;
+    for (const platform::PagePicture& picture : pictures) {
+        const QImage image(ToQString(picture.file.string()));
+        if (image.isNull()) continue;
+        const QRectF target(picture.left * dotsPerTwipX, picture.top * dotsPerTwipY,
+                            image.width() * forms::kTwipsPerPixel * dotsPerTwipX,
+                            image.height() * forms::kTwipsPerPixel * dotsPerTwipY);
+        painter.drawImage(target, image);
+    }
+    return painter.end();
+}
+
+}  // namespace desktop

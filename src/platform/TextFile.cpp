@@ -1,0 +1,168 @@
+#include "platform/TextFile.h"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+#include "platform/basic/Error.h"
+
+namespace platform {
+
+namespace {
+
+// The characters of bytes 0x80 to 0x9F. The five bytes Windows-1252 leaves undefined stand for
+// the C1 control of the same number, as the system's own conversion reads them.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr char kUnmappable = '?';
+
+constexpr int kErrPathFileAccess = 75;  // "Path/File access error"
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The Windows-1252 byte of a character, or -1 when it has none.
+int ByteOf(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == c) return static_cast<int>(0x80 + i);
+    }
+    return -1;
+}
+
+// Decodes the UTF-8 sequence at `at`, advancing `at`; std::nullopt (one byte consumed) when it
+// is malformed, overlong or a surrogate.
+std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(s[at++]);
+    if (lead < 0x80) return lead;
+    int extra = 0;
+    char32_t c = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        c = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        c = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        c = lead & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    const std::size_t start = at;
+    for (int i = 0; i < extra; ++i) {
+        if (at >= s.size() || (static_cast<unsigned char>(s[at]) & 0xC0) != 0x80) {
+            at = start;
+            return std::nullopt;
+        }
+        c = (c << 6) | (static_cast<unsigned char>(s[at++]) & 0x3F);
+    }
+    static constexpr std::array<char32_t, 4> kSmallest = {0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        at = start;
+        return std::nullopt;
+    }
+    return c;
+}
+
+[[noreturn]] void RaiseFileError(int number, const std::filesystem::path& file) {
+    basic::Raise(number, basic::ErrorDescription(number) + ": " + file.string());
+}
+
+bool FolderExists(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path();
+    std::error_code ignored;
+    return folder.empty() || std::filesystem::is_directory(folder, ignored);
+}
+
+// Opens `file` for writing, raising 76 when its folder is missing and 75 otherwise.
+std::ofstream OpenForWriting(const std::filesystem::path& file, std::ios::openmode mode) {
+    std::ofstream out(file, std::ios::binary | mode);
+    if (!out) RaiseFileError(FolderExists(file) ? kErrPathFileAccess : basic::kErrPathNotFound, file);
+    return out;
+}
+
+void Finish(std::ofstream& out, const std::filesystem::path& file) {
+    out.close();
+    if (!out) RaiseFileError(kErrPathFileAccess, file);
+}
+
+}  // namespace
+
+std::string TextFile::ToWindows1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        const std::optional<char32_t> c = NextCodePoint(utf8, at);
+        const int byte = c ? ByteOf(*c) : -1;
+        out += byte < 0 ? kUnmappable : static_cast<char>(byte);
+    }
+    return out;
+}
+
+std::string TextFile::FromWindows1252(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        AppendUtf8(out, byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte);
+    }
+    return out;
+}
+
+std::vector<std::string> TextFile::ReadLines(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) RaiseFileError(kErrPathFileAccess, file);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (std::filesystem::exists(file, ignored)) RaiseFileError(kErrPathFileAccess, file);
+        RaiseFileError(FolderExists(file) ? basic::kErrFileNotFound : basic::kErrPathNotFound, file);
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) RaiseFileError(kErrPathFileAccess, file);
+
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
+        if (end == std::string::npos) end = bytes.size();
+        std::string_view line(bytes.data() + start, end - start);
+        if (end < bytes.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(FromWindows1252(line));
+        start = next;
+    }
+    return lines;
+}
+
+void TextFile::WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    std::ofstream out = OpenForWriting(file, std::ios::trunc);
+    for (const std::string& line : lines) out << ToWindows1252(line) << "\r\n";
+    Finish(out, file);
+}
+
+void TextFile::AppendLine(const std::filesystem::path& file, const std::string& line) {
+    std::ofstream out = OpenForWriting(file, std::ios::app);
+    out << ToWindows1252(line) << "\r\n";
+    Finish(out, file);
+}
+
+}  // namespace platform

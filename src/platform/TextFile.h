@@ -1,0 +1,30 @@
+// Text files as the game writes and reads them: Windows-1252 with CR LF line ends.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The game's strings are UTF-8; on disk every character is one Windows-1252 byte, so files
+// written by the original game open here and ours open there. A character Windows-1252 lacks is
+// written as "?". Failures raise basic::Error: 53 "File not found" for a missing file, 76 "Path
+// not found" for a missing folder, 75 "Path/File access error" for anything else; the
+// description names the file.
+class TextFile {
+public:
+    // Every line without its line end; a line may end in CR LF or in LF alone. A last line
+    // without a line end counts; an empty file has no lines.
+    static std::vector<std::string> ReadLines(const std::filesystem::path& file);
+    // Replaces the file (creating it) with `lines`, each ended by CR LF.
+    static void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+    // Adds one line ended by CR LF at the end of the file, creating the file when missing.
+    static void AppendLine(const std::filesystem::path& file, const std::string& line);
+
+    static std::string ToWindows1252(std::string_view utf8);
+    static std::string FromWindows1252(std::string_view bytes);
+};
+
+}  // namespace platform

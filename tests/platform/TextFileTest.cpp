@@ -1,0 +1,95 @@
+#include "platform/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/TempFolder.h"
+#include "platform/basic/ErrorNumberOf.h"
+
+using platform::TextFile;
+
+namespace {
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+TEST(TextFile, WritesWindows1252WithCrLfAndReadsItBack) {
+    TempFolder folder;
+    const auto file = folder / "layout.bpk";
+    const std::vector<std::string> lines = {"Café é", "€100 – “quoted”", "", "plain"};
+
+    TextFile::WriteLines(file, lines);
+
+    EXPECT_EQ(Bytes(file), "Caf\xE9 \xE9\r\n\x80" "100 \x96 \x93quoted\x94\r\n\r\nplain\r\n");
+    EXPECT_EQ(TextFile::ReadLines(file), lines);
+}
+
+TEST(TextFile, CharactersOutsideWindows1252BecomeQuestionMarks) {
+    EXPECT_EQ(TextFile::ToWindows1252("日本 ok"), "?? ok");
+    EXPECT_EQ(TextFile::ToWindows1252("\xF0\x9F\x98\x80!"), "?!");      // one character outside the BMP
+    EXPECT_EQ(TextFile::ToWindows1252("a\xC3(b"), "a?(b");             // broken UTF-8
+    EXPECT_EQ(TextFile::ToWindows1252("\xC0\xAF"), "??");              // overlong "/"
+}
+
+TEST(TextFile, EveryByteSurvivesTheRoundTripThroughUtf8) {
+    std::string all;
+    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(TextFile::ToWindows1252(TextFile::FromWindows1252(all)), all);
+}
+
+TEST(TextFile, ReadsCrLfAndLfLineEnds) {
+    TempFolder folder;
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"crlf", "a\r\nb\r\n", {"a", "b"}},
+        {"lf", "a\nb\n", {"a", "b"}},
+        {"mixed, last line open", "a\r\nb\nc", {"a", "b", "c"}},
+        {"blank lines kept", "a\r\n\r\n\r\nb\r\n", {"a", "", "", "b"}},
+        {"lone CR inside a line", "a\rb\r\n", {"a\rb"}},
+        {"empty", "", {}},
+    };
+    for (const auto& c : cases) {
+        const auto file = folder / "case.txt";
+        WriteBytes(file, c.bytes);
+        EXPECT_EQ(TextFile::ReadLines(file), c.lines) << c.name;
+    }
+}
+
+TEST(TextFile, AppendLineCreatesTheFileThenAddsToIt) {
+    TempFolder folder;
+    const auto file = folder / "replay.dat";
+    TextFile::AppendLine(file, "1,2,3");
+    TextFile::AppendLine(file, "Zoë");
+    EXPECT_EQ(Bytes(file), "1,2,3\r\nZo\xEB\r\n");
+}
+
+TEST(TextFile, FailuresRaiseTheFileErrors) {
+    TempFolder folder;
+    const auto missingFolder = folder / "gamedata";
+    EXPECT_EQ(ErrorNumberOf([&] { TextFile::ReadLines(folder / "none.txt"); }), 53);
+    EXPECT_EQ(ErrorNumberOf([&] { TextFile::ReadLines(missingFolder / "x.txt"); }), 76);
+    EXPECT_EQ(ErrorNumberOf([&] { TextFile::WriteLines(missingFolder / "x.txt", {"a"}); }), 76);
+    EXPECT_EQ(ErrorNumberOf([&] { TextFile::AppendLine(missingFolder / "x.txt", "a"); }), 76);
+    EXPECT_EQ(ErrorNumberOf([&] { TextFile::ReadLines(folder.Path()); }), 75);
+    EXPECT_EQ(ErrorNumberOf([&] { TextFile::WriteLines(folder.Path(), {"a"}); }), 75);
+    EXPECT_FALSE(std::filesystem::exists(missingFolder));
+
+    try {
+        TextFile::ReadLines(folder / "none.txt");
+    } catch (const basic::Error& e) {
+        EXPECT_NE(e.Description().find("none.txt"), std::string::npos) << e.Description();
+    }
+}

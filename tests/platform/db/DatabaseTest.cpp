@@ -1,0 +1,176 @@
+#include "platform/db/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "platform/TempFolder.h"
+#include "platform/basic/Error.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
+
+    db::Database CreatePeople() {
+        db::Database database = db::Database::Open(PathOf("people.db"), db::Database::Mode::Create);
+        database.ExecuteScript(
+            "CREATE TABLE People (Name TEXT COLLATE NOCASE, Nick TEXT, Age INTEGER, Avg REAL);");
+        return database;
+    }
+
+    TempFolder m_folder;
+};
+
+// Runs `action` and returns the database error it raises.
+basic::Error CatchError(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const basic::Error& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no error raised";
+    return basic::Error(0, "");
+}
+
+TEST_F(DatabaseTest, BoundValuesRoundTripAsTextWithNullKeptApart) {
+    db::Database database = CreatePeople();
+    database.Execute("INSERT INTO People VALUES (?, ?, ?, ?)",
+                     {std::string("O'Brien"), std::string(""), std::int64_t{41}, 0.3});
+    database.Execute("INSERT INTO People VALUES (?, ?, ?, ?)",
+                     {std::string("Zoë Núñez"), nullptr, std::int64_t{-7}, 1.0});
+
+    const db::Result r = database.Query("SELECT * FROM People WHERE Name = ?", {std::string("o'brien")});
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.Text(0, 0), "O'Brien");
+    EXPECT_FALSE(r.IsNull(0, 1));
+    EXPECT_EQ(r.Text(0, 1), "");
+    EXPECT_EQ(r.Text(0, 2), "41");
+    EXPECT_EQ(r.Text(0, 3), "0.3");
+
+    const db::Result z = database.Query("SELECT Name, Nick, Age, Avg FROM People WHERE Age < ?",
+                                        {std::int64_t{0}});
+    ASSERT_EQ(z.rows.size(), 1u);
+    EXPECT_EQ(z.Text(0, 0), "Zoë Núñez");
+    EXPECT_TRUE(z.IsNull(0, 1));
+    EXPECT_EQ(z.Text(0, 1), "");
+    EXPECT_EQ(z.Text(0, 3), "1.0");  // a REAL keeps SQLite's own rendering
+    EXPECT_THROW(z.Text(1, 0), basic::Error);
+}
+
+TEST_F(DatabaseTest, SelectStarKeepsTableColumnOrder) {
+    db::Database database = db::Database::Open(PathOf("order.db"), db::Database::Mode::Create);
+    database.ExecuteScript("CREATE TABLE T (Zulu TEXT, Alpha INTEGER, [VS-L] REAL, Mike TEXT);");
+    const db::Result r = database.Query("SELECT * FROM T");
+    EXPECT_EQ(r.columns, (std::vector<std::string>{"Zulu", "Alpha", "VS-L", "Mike"}));
+    EXPECT_TRUE(r.rows.empty());
+    EXPECT_EQ(r.ColumnIndex("vs-l"), 2);
+    EXPECT_EQ(r.ColumnIndex("Nope"), -1);
+}
+
+TEST_F(DatabaseTest, PreparedStatementIsReusedWithNewBindings) {
+    db::Database database = CreatePeople();
+    db::Statement insert = database.Prepare("INSERT INTO People (Name, Age) VALUES (?, ?)");
+    for (int i = 0; i < 3; ++i) {
+        insert.Bind(1, "P" + std::to_string(i));
+        insert.Bind(2, std::int64_t{i});
+        EXPECT_FALSE(insert.Step());
+        insert.Reset();
+    }
+    db::Statement read = database.Prepare("SELECT Name, Age FROM People ORDER BY Age DESC");
+    std::vector<std::string> names;
+    while (read.Step()) names.push_back(*read.Column(0));
+    EXPECT_EQ(names, (std::vector<std::string>{"P2", "P1", "P0"}));
+    EXPECT_EQ(read.ColumnName(1), "Age");
+}
+
+TEST_F(DatabaseTest, OpeningAMissingFileFailsWithThePathAndCreatesNothing) {
+    const std::string path = PathOf("missing.db");
+    for (const auto mode : {db::Database::Mode::ReadOnly, db::Database::Mode::ReadWrite}) {
+        const basic::Error e = CatchError([&] { db::Database::Open(path, mode); });
+        EXPECT_EQ(e.Number(), db::kErrDatabase);
+        EXPECT_NE(e.Description().find("unable to open database file"), std::string::npos) << e.Description();
+        EXPECT_NE(e.Description().find(path), std::string::npos) << e.Description();
+        EXPECT_FALSE(fs::exists(path));
+    }
+}
+
+TEST_F(DatabaseTest, FailuresCarrySQLitesMessage) {
+    const std::string junk = PathOf("junk.db");
+    std::ofstream(junk) << "this is no database, just some text long enough to be read as a header......"
+                           "...........................................";
+    db::Database database = CreatePeople();
+
+    struct Case {
+        const char* what;
+        std::function<void()> action;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"not a database", [&] { db::Database::Open(junk); }, "file is not a database"},
+        {"syntax", [&] { database.Query("SELEC * FROM People"); }, "syntax error"},
+        {"unknown table", [&] { database.Query("SELECT * FROM Nowhere"); }, "no such table: Nowhere"},
+        {"unknown column", [&] { database.Query("SELECT Height FROM People"); }, "no such column: Height"},
+        {"parameter count", [&] { database.Query("SELECT * FROM People WHERE Name = ?"); },
+         "wrong number of parameters"},
+        {"two statements", [&] { database.Execute("DELETE FROM People; DROP TABLE People"); },
+         "more than one statement"},
+        {"vacuum target exists", [&] { database.VacuumInto(PathOf("people.db")); },
+         "output file already exists"},
+    };
+    for (const Case& c : cases) {
+        const basic::Error e = CatchError(c.action);
+        EXPECT_EQ(e.Number(), db::kErrDatabase) << c.what;
+        EXPECT_NE(e.Description().find(c.message), std::string::npos) << c.what << ": " << e.Description();
+    }
+    EXPECT_NE(CatchError([&] { db::Database::Open(junk); }).Description().find(junk), std::string::npos);
+    // The refused second statement did not run either.
+    EXPECT_EQ(database.Query("SELECT count(*) FROM People").Text(0, 0), "0");
+}
+
+TEST_F(DatabaseTest, UncommittedTransactionRollsBack) {
+    db::Database database = CreatePeople();
+    database.Execute("INSERT INTO People (Name) VALUES (?)", {std::string("kept")});
+    {
+        db::Transaction transaction(database);
+        database.Execute("INSERT INTO People (Name) VALUES (?)", {std::string("dropped")});
+        database.Execute("DELETE FROM People WHERE Name = ?", {std::string("kept")});
+    }
+    {
+        db::Transaction transaction(database);
+        database.Execute("INSERT INTO People (Name) VALUES (?)", {std::string("committed")});
+        transaction.Commit();
+    }
+    database.Begin();
+    database.Execute("DELETE FROM People");
+    database.Rollback();
+
+    const db::Result r = database.Query("SELECT Name FROM People ORDER BY rowid");
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.Text(0, 0), "kept");
+    EXPECT_EQ(r.Text(1, 0), "committed");
+}
+
+TEST_F(DatabaseTest, VacuumIntoWritesAReadableCopyUnderAPathWithAQuote) {
+    db::Database database = CreatePeople();
+    database.Execute("INSERT INTO People VALUES (?, ?, ?, ?)",
+                     {std::string("O'Brien"), nullptr, std::int64_t{30}, 0.25});
+    const std::string copyPath = PathOf("backup of O'Brien's.db");
+    database.VacuumInto(copyPath);
+
+    db::Database copy = db::Database::Open(copyPath, db::Database::Mode::ReadOnly);
+    const db::Result r = copy.Query("SELECT * FROM People");
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.Text(0, 0), "O'Brien");
+    EXPECT_TRUE(r.IsNull(0, 1));
+    EXPECT_EQ(r.Text(0, 3), "0.25");
+    EXPECT_EQ(copy.Path(), copyPath);
+    EXPECT_THROW(copy.Execute("DELETE FROM People"), basic::Error);  // read only
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// The game built on the headless services: virtual clock, scripted chance and dialog answers,
+// recording sound and shell, in a temporary program folder.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "Program.h"
+#include "platform/KeyState.h"
+#include "platform/headless/FakeInstanceLock.h"
+#include "platform/headless/FixedScreen.h"
+#include "platform/headless/HeaderPictures.h"
+#include "platform/headless/MemorySettingsStore.h"
+#include "platform/headless/RecordingPrinter.h"
+#include "platform/headless/RecordingShell.h"
+#include "platform/headless/RecordingSound.h"
+#include "platform/headless/ScriptedDialogs.h"
+#include "platform/headless/ScriptedModalHost.h"
+#include "platform/headless/ScriptedRandom.h"
+#include "platform/headless/VirtualScheduler.h"
+
+namespace testing_support {
+
+// A fresh folder under the system's temporary folder, removed again at the end.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Copies the generated sample program folder (databases, ballparks, logos, media...) into `to`.
+void CopySampleProgramFolder(const std::filesystem::path& to);
+
+struct HeadlessServices {
+    platform::VirtualScheduler clock;
+    platform::ScriptedModalHost modal;
+    platform::ScriptedRandom random;
+    platform::ScriptedRandom cosmeticRandom;
+    platform::ScriptedDialogs dialogs;
+    platform::MemorySettingsStore settings;
+    platform::RecordingSound sound;
+    platform::KeyState keys;
+    platform::HeaderPictures pictures;
+    platform::RecordingPrinter printer;
+    platform::FakeInstanceLock instanceLock;
+    platform::RecordingShell shell;
+    platform::FixedScreen screen;
+    int endCalls = 0;
+
+    Services For(const std::filesystem::path& folder);
+};
+
+// The whole program over headless services in a temporary copy of the sample program folder.
+class HeadlessProgram {
+public:
+    // `withSampleData` false gives an empty program folder.
+    explicit HeadlessProgram(bool withSampleData = true);
+
+    TempFolder folder;
+    HeadlessServices io;
+    std::unique_ptr<Program> program;
+};
+
+}  // namespace testing_support
