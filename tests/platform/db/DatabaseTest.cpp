@@ -1,5 +1,3 @@
-#include "platform/db/Database.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 
 #include "platform/TempFolder.h"
 #include "platform/basic/Error.h"
+#include "platform/db/Database.h"
 
 namespace fs = std::filesystem;
 
@@ -53,8 +52,8 @@ TEST_F(DatabaseTest, BoundValuesRoundTripAsTextWithNullKeptApart) {
     EXPECT_EQ(r.Text(0, 2), "41");
     EXPECT_EQ(r.Text(0, 3), "0.3");
 
-    const db::Result z = database.Query("SELECT Name, Nick, Age, Avg FROM People WHERE Age < ?",
-                                        {std::int64_t{0}});
+    const db::Result z =
+        database.Query("SELECT Name, Nick, Age, Avg FROM People WHERE Age < ?", {std::int64_t{0}});
     ASSERT_EQ(z.rows.size(), 1u);
     EXPECT_EQ(z.Text(0, 0), "Zoë Núñez");
     EXPECT_TRUE(z.IsNull(0, 1));
@@ -147,8 +146,10 @@ TEST_F(DatabaseTest, UncommittedTransactionRollsBack) {
         transaction.Commit();
     }
     database.Begin();
-    database.Execute("DELETE FROM People");
+    EXPECT_EQ(database.Execute("DELETE FROM People"), 2);  // the rows changed
+    EXPECT_EQ(database.Execute("CREATE TABLE Extra (Id INTEGER)"), 0);
     database.Rollback();
+    EXPECT_THROW(database.Query("SELECT * FROM Extra"), basic::Error);
 
     const db::Result r = database.Query("SELECT Name FROM People ORDER BY rowid");
     ASSERT_EQ(r.rows.size(), 2u);

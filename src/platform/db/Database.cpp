@@ -1,0 +1,247 @@
+#include "platform/db/Database.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "platform/basic/Error.h"
+
+namespace db {
+
+namespace {
+
+// Long enough to ride out another program's short write lock on the same file.
+constexpr int kBusyTimeoutMs = 5000;
+
+[[noreturn]] void RaiseFrom(sqlite3* handle) {
+    basic::Raise(kErrDatabase, handle != nullptr ? sqlite3_errmsg(handle) : "out of memory");
+}
+
+void Check(sqlite3* handle, int rc) {
+    if (rc != SQLITE_OK) RaiseFrom(handle);
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (sqlite3_strnicmp(&a[i], &b[i], 1) != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// --- Result -------------------------------------------------------------------------------------
+
+int Result::ColumnIndex(const std::string& name) const {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (EqualNoCase(columns[i], name)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const std::string& Result::Text(std::size_t row, std::size_t column) const {
+    static const std::string kEmpty;
+    if (row >= rows.size() || column >= rows[row].size()) basic::Raise(basic::kErrSubscript);
+    const Cell& cell = rows[row][column];
+    return cell ? *cell : kEmpty;
+}
+
+bool Result::IsNull(std::size_t row, std::size_t column) const {
+    if (row >= rows.size() || column >= rows[row].size()) basic::Raise(basic::kErrSubscript);
+    return !rows[row][column].has_value();
+}
+
+// --- Statement ----------------------------------------------------------------------------------
+
+Statement::Statement(sqlite3* owner, sqlite3_stmt* statement) : m_db(owner), m_statement(statement) {}
+
+Statement::Statement(Statement&& other) noexcept
+    : m_db(std::exchange(other.m_db, nullptr)), m_statement(std::exchange(other.m_statement, nullptr)) {}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+    if (this != &other) {
+        sqlite3_finalize(m_statement);
+        m_db = std::exchange(other.m_db, nullptr);
+        m_statement = std::exchange(other.m_statement, nullptr);
+    }
+    return *this;
+}
+
+Statement::~Statement() { sqlite3_finalize(m_statement); }
+
+void Statement::Bind(int index, const Param& value) {
+    int rc = SQLITE_OK;
+    if (std::holds_alternative<std::nullptr_t>(value)) {
+        rc = sqlite3_bind_null(m_statement, index);
+    } else if (const auto* i = std::get_if<std::int64_t>(&value)) {
+        rc = sqlite3_bind_int64(m_statement, index, *i);
+    } else if (const auto* d = std::get_if<double>(&value)) {
+        rc = sqlite3_bind_double(m_statement, index, *d);
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        rc = sqlite3_bind_text64(m_statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    Check(m_db, rc);
+}
+
+void Statement::BindAll(const std::vector<Param>& values) {
+    if (static_cast<int>(values.size()) != sqlite3_bind_parameter_count(m_statement)) {
+        basic::Raise(kErrDatabase, "wrong number of parameters: the statement takes " +
+                                       std::to_string(sqlite3_bind_parameter_count(m_statement)) + ", " +
+                                       std::to_string(values.size()) + " given");
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) Bind(static_cast<int>(i) + 1, values[i]);
+}
+
+bool Statement::Step() {
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    RaiseFrom(m_db);
+}
+
+void Statement::Reset() {
+    // The error of a failed step is reported by Step itself; reset only rearms the statement.
+    sqlite3_reset(m_statement);
+}
+
+int Statement::ColumnCount() const { return sqlite3_column_count(m_statement); }
+
+std::string Statement::ColumnName(int column) const {
+    const char* name = sqlite3_column_name(m_statement, column);
+    if (name == nullptr) basic::Raise(kErrDatabase, "column index out of range");
+    return name;
+}
+
+Cell Statement::Column(int column) const {
+    if (column < 0 || column >= ColumnCount()) basic::Raise(kErrDatabase, "column index out of range");
+    if (sqlite3_column_type(m_statement, column) == SQLITE_NULL) return std::nullopt;
+    // Text first, then its length: the conversion to text may change what the length reports.
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    const int size = sqlite3_column_bytes(m_statement, column);
+    if (text == nullptr) return std::string();
+    return std::string(text, static_cast<std::size_t>(size));
+}
+
+// --- Database -----------------------------------------------------------------------------------
+
+Database Database::Open(const std::string& path, Mode mode) {
+    int flags = SQLITE_OPEN_READWRITE;
+    if (mode == Mode::ReadOnly) flags = SQLITE_OPEN_READONLY;
+    if (mode == Mode::Create) flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+
+    sqlite3* handle = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string message = handle != nullptr ? sqlite3_errmsg(handle) : "out of memory";
+        sqlite3_close(handle);
+        basic::Raise(kErrDatabase, message + ": " + path);
+    }
+    Database database(handle, path);
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    try {
+        // Reading the schema here makes a file that is not a database fail at open, as the game
+        // expects of an unopenable database, rather than at its first query.
+        database.ExecuteScript("PRAGMA foreign_keys = OFF; SELECT count(*) FROM sqlite_schema;");
+    } catch (const basic::Error& e) {
+        basic::Raise(kErrDatabase, e.Description() + ": " + path);
+    }
+    return database;
+}
+
+Database::Database(sqlite3* handle, std::string path) : m_db(handle), m_path(std::move(path)) {}
+
+Database::Database(Database&& other) noexcept
+    : m_db(std::exchange(other.m_db, nullptr)), m_path(std::move(other.m_path)) {}
+
+Database& Database::operator=(Database&& other) noexcept {
+    if (this != &other) {
+        sqlite3_close_v2(m_db);
+        m_db = std::exchange(other.m_db, nullptr);
+        m_path = std::move(other.m_path);
+    }
+    return *this;
+}
+
+// close_v2 lets statements that outlive their database finish the close when they are finalised.
+Database::~Database() { sqlite3_close_v2(m_db); }
+
+Statement Database::Prepare(const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    Check(m_db, sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()) + 1, &statement, &tail));
+    if (statement == nullptr) basic::Raise(kErrDatabase, "empty statement");
+    Statement result(m_db, statement);
+    // SQLite would silently ignore a second statement; only blanks and comments may follow.
+    if (tail != nullptr && *tail != '\0') {
+        sqlite3_stmt* rest = nullptr;
+        const int rc = sqlite3_prepare_v2(m_db, tail, -1, &rest, nullptr);
+        sqlite3_finalize(rest);
+        if (rc != SQLITE_OK || rest != nullptr) basic::Raise(kErrDatabase, "more than one statement given");
+    }
+    return result;
+}
+
+Result Database::Query(const std::string& sql, const std::vector<Param>& params) {
+    Statement statement = Prepare(sql);
+    statement.BindAll(params);
+    Result result;
+    const int count = statement.ColumnCount();
+    result.columns.reserve(count);
+    for (int c = 0; c < count; ++c) result.columns.push_back(statement.ColumnName(c));
+    while (statement.Step()) {
+        std::vector<Cell> row;
+        row.reserve(count);
+        for (int c = 0; c < count; ++c) row.push_back(statement.Column(c));
+        result.rows.push_back(std::move(row));
+    }
+    return result;
+}
+
+int Database::Execute(const std::string& sql, const std::vector<Param>& params) {
+    Statement statement = Prepare(sql);
+    statement.BindAll(params);
+    // sqlite3_changes would report an earlier statement's count after a CREATE or a PRAGMA.
+    const sqlite3_int64 before = sqlite3_total_changes64(m_db);
+    while (statement.Step()) {
+    }
+    return static_cast<int>(sqlite3_total_changes64(m_db) - before);
+}
+
+void Database::ExecuteScript(const std::string& sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string text = message != nullptr ? message : sqlite3_errmsg(m_db);
+        sqlite3_free(message);
+        basic::Raise(kErrDatabase, text);
+    }
+}
+
+void Database::Begin() { ExecuteScript("BEGIN"); }
+
+void Database::Commit() { ExecuteScript("COMMIT"); }
+
+void Database::Rollback() { ExecuteScript("ROLLBACK"); }
+
+void Database::VacuumInto(const std::string& path) { Execute("VACUUM INTO ?", {path}); }
+
+// --- Transaction --------------------------------------------------------------------------------
+
+Transaction::Transaction(Database& db) : m_db(db) { m_db.Begin(); }
+
+Transaction::~Transaction() {
+    if (m_done) return;
+    try {
+        m_db.Rollback();
+    } catch (const basic::Error&) {
+        // A failed statement may already have ended the transaction; nothing is left to undo.
+    }
+}
+
+void Transaction::Commit() {
+    m_db.Commit();
+    m_done = true;
+}
+
+}  // namespace db
