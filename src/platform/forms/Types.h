@@ -87,6 +87,66 @@ inline constexpr int vbFormFixedDialog = 3;
 inline constexpr int vbFormFixedToolWindow = 4;
 inline constexpr int vbFormSizableToolWindow = 5;
 
+// ComboBox Style.
+inline constexpr int vbComboDropdown = 0;
+inline constexpr int vbComboSimple = 1;
+inline constexpr int vbComboDropdownList = 2;
+
+// ListBox MultiSelect.
+inline constexpr int vbMultiSelectNone = 0;
+inline constexpr int vbMultiSelectSimple = 1;
+inline constexpr int vbMultiSelectExtended = 2;
+
+// Shape.Shape, FillStyle and the BorderStyle of shapes and lines.
+inline constexpr int vbShapeRectangle = 0;
+inline constexpr int vbShapeSquare = 1;
+inline constexpr int vbShapeOval = 2;
+inline constexpr int vbShapeCircle = 3;
+inline constexpr int vbShapeRoundedRectangle = 4;
+inline constexpr int vbShapeRoundedSquare = 5;
+inline constexpr int vbFSSolid = 0;
+inline constexpr int vbFSTransparent = 1;
+inline constexpr int vbBSSolid = 1;
+inline constexpr int vbBSDash = 2;
+inline constexpr int vbBSDot = 3;
+
+// Control Appearance.
+inline constexpr int vbFlat = 0;
+inline constexpr int vb3D = 1;
+
+// Flex grid settings.
+inline constexpr int flexHighlightNever = 0;
+inline constexpr int flexHighlightAlways = 1;
+inline constexpr int flexHighlightWithFocus = 2;
+inline constexpr int flexSelectionFree = 0;
+inline constexpr int flexSelectionByRow = 1;
+inline constexpr int flexSelectionByColumn = 2;
+inline constexpr int flexFillSingle = 0;
+inline constexpr int flexFillRepeat = 1;
+inline constexpr int flexSortNone = 0;
+inline constexpr int flexSortGenericAscending = 1;
+inline constexpr int flexSortGenericDescending = 2;
+inline constexpr int flexSortNumericAscending = 3;
+inline constexpr int flexSortNumericDescending = 4;
+inline constexpr int flexSortStringNoCaseAscending = 5;
+inline constexpr int flexSortStringNoCaseDescending = 6;
+inline constexpr int flexSortStringAscending = 7;
+inline constexpr int flexSortStringDescending = 8;
+inline constexpr int flexAlignLeftTop = 0;
+inline constexpr int flexAlignLeftCenter = 1;
+inline constexpr int flexAlignLeftBottom = 2;
+inline constexpr int flexAlignCenterTop = 3;
+inline constexpr int flexAlignCenterCenter = 4;
+inline constexpr int flexAlignCenterBottom = 5;
+inline constexpr int flexAlignRightTop = 6;
+inline constexpr int flexAlignRightCenter = 7;
+inline constexpr int flexAlignRightBottom = 8;
+inline constexpr int flexAlignGeneral = 9;
+inline constexpr int flexScrollBarNone = 0;
+inline constexpr int flexScrollBarHorizontal = 1;
+inline constexpr int flexScrollBarVertical = 2;
+inline constexpr int flexScrollBarBoth = 3;
+
 // MousePointer values used by the game.
 inline constexpr int vbDefault = 0;
 inline constexpr int vbArrow = 1;
@@ -145,6 +205,7 @@ enum class PropId : std::uint8_t {
     SelectedTab,
     Style,
     ZOrder,
+    Focus,
     Other,
 };
 

@@ -1,0 +1,255 @@
+// A flex grid (serves the plain and the hierarchical grid): a table of texts with fixed header rows
+// and columns, a current cell and a selection, per-cell formatting and a bound query result.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/forms/Control.h"
+#include "platform/forms/ProxyProp.h"
+
+namespace db {
+struct Result;
+}
+
+namespace forms {
+
+// Errors: a cell, row or column index out of range (TextMatrix, ColWidth, RowHeight, AddItem...)
+// raises 381 "Subscript out of range", as the grid words it; Row, RowSel and TopRow out of range
+// raise 30009 "Invalid Row value", Col, ColSel and LeftCol 30010 "Invalid Col value".
+class FlexGrid : public Control {
+public:
+    static constexpr int kDefaultColWidth = 960;   // twips
+    static constexpr int kDefaultRowHeight = 240;  // twips
+
+    FlexGrid(Form* form, Control* container, std::string name, int index = -1);
+    FlexGrid(Form* form, std::string name) : FlexGrid(form, nullptr, std::move(name)) {}
+
+    // --- Size. Growing adds blank rows (columns) at the end, shrinking drops them from the end;
+    // the other texts stay. The current cell and selection move inside what is left.
+    int GetRows() const { return static_cast<int>(m_rows.size()); }
+    void SetRows(int rows);  // >= 0, else error 380; FixedRows shrinks with it
+    int GetCols() const { return static_cast<int>(m_cols.size()); }
+    void SetCols(int cols);
+    int GetFixedRows() const { return m_fixedRows; }
+    void SetFixedRows(int fixedRows);  // 0..Rows, else error 380
+    int GetFixedCols() const { return m_fixedCols; }
+    void SetFixedCols(int fixedCols);
+
+    ProxyProp<FlexGrid, int, &FlexGrid::GetRows, &FlexGrid::SetRows> Rows{this};
+    ProxyProp<FlexGrid, int, &FlexGrid::GetCols, &FlexGrid::SetCols> Cols{this};
+    ProxyProp<FlexGrid, int, &FlexGrid::GetFixedRows, &FlexGrid::SetFixedRows> FixedRows{this};
+    ProxyProp<FlexGrid, int, &FlexGrid::GetFixedCols, &FlexGrid::SetFixedCols> FixedCols{this};
+
+    // --- Texts.
+    const std::string& TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const std::string& text);
+    // The current cell's text; a write with FillStyle repeat fills the whole selection.
+    std::string GetText() const;
+    void SetText(const std::string& text);
+    ProxyProp<FlexGrid, std::string, &FlexGrid::GetText, &FlexGrid::SetText> Text{this};
+
+    // --- Current cell and selection. Setting Row or Col makes the current cell the whole
+    // selection (RowSel = Row, ColSel = Col); RowSel and ColSel then stretch it. A change of the
+    // current cell fires EnterCell and RowColChange, a change of the selection SelChange.
+    int GetRow() const { return m_row; }
+    void SetRow(int row);
+    int GetCol() const { return m_col; }
+    void SetCol(int col);
+    int GetRowSel() const { return m_rowSel; }
+    void SetRowSel(int row);
+    int GetColSel() const { return m_colSel; }
+    void SetColSel(int col);
+    // The first scrolling row (column) shown; kept within the scrolling part. A change fires Scroll.
+    int GetTopRow() const { return m_topRow; }
+    void SetTopRow(int row);
+    int GetLeftCol() const { return m_leftCol; }
+    void SetLeftCol(int col);
+
+    ProxyProp<FlexGrid, int, &FlexGrid::GetRow, &FlexGrid::SetRow> Row{this};
+    ProxyProp<FlexGrid, int, &FlexGrid::GetCol, &FlexGrid::SetCol> Col{this};
+    ProxyProp<FlexGrid, int, &FlexGrid::GetRowSel, &FlexGrid::SetRowSel> RowSel{this};
+    ProxyProp<FlexGrid, int, &FlexGrid::GetColSel, &FlexGrid::SetColSel> ColSel{this};
+    ProxyProp<FlexGrid, int, &FlexGrid::GetTopRow, &FlexGrid::SetTopRow> TopRow{this};
+    ProxyProp<FlexGrid, int, &FlexGrid::GetLeftCol, &FlexGrid::SetLeftCol> LeftCol{this};
+
+    // --- Column widths and row heights in twips; 0 hides the column (row), whose texts stay
+    // readable; -1 restores the default. Index -1 sets every column (row).
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int twips);
+    int RowHeight(int row) const;
+    void SetRowHeight(int row, int twips);
+    // flexAlign* codes; index -1 sets every column.
+    int ColAlignment(int col) const;
+    void SetColAlignment(int col, int alignment);
+    int ColAlignmentFixed(int col) const;
+    void SetColAlignmentFixed(int col, int alignment);
+
+    // --- Formatting of the current cell; a write with FillStyle repeat formats the whole
+    // selection. A colour of 0 means the default: an unformatted cell reports the grid's
+    // BackColor/ForeColor (BackColorFixed/ForeColorFixed in the fixed part), so code writes 1 for
+    // black.
+    Color GetCellBackColor() const;
+    void SetCellBackColor(Color color);
+    Color GetCellForeColor() const;
+    void SetCellForeColor(Color color);
+    bool GetCellFontBold() const;
+    void SetCellFontBold(bool bold);
+    int GetCellAlignment() const;
+    void SetCellAlignment(int alignment);
+
+    ProxyProp<FlexGrid, Color, &FlexGrid::GetCellBackColor, &FlexGrid::SetCellBackColor> CellBackColor{this};
+    ProxyProp<FlexGrid, Color, &FlexGrid::GetCellForeColor, &FlexGrid::SetCellForeColor> CellForeColor{this};
+    ProxyProp<FlexGrid, bool, &FlexGrid::GetCellFontBold, &FlexGrid::SetCellFontBold> CellFontBold{this};
+    ProxyProp<FlexGrid, int, &FlexGrid::GetCellAlignment, &FlexGrid::SetCellAlignment> CellAlignment{this};
+
+    // How any cell looks, everything resolved; for the view. Out of range raises error 381.
+    struct CellStyle {
+        Color back;
+        Color fore;
+        bool bold;
+        int alignment;
+    };
+    CellStyle StyleAt(int row, int col) const;
+
+    // The current cell's place within the grid in twips, border included, as the view draws it:
+    // every column (row) exactly its width (height), scrolled by LeftCol (TopRow).
+    int CellLeft() const;
+    int CellTop() const;
+    int CellWidth() const;
+    int CellHeight() const;
+    // The border on each side in twips: 2 pixels 3D, 1 pixel flat, none without a border.
+    int BorderTwips() const;
+
+    // --- Looks.
+    Prop<Color> BackColorFixed{this, PropId::GridContents, kSysButtonFace};
+    Prop<Color> ForeColorFixed{this, PropId::GridContents, kSysButtonText};
+    Prop<Color> BackColorSel{this, PropId::GridContents, kSysHighlight};
+    Prop<Color> ForeColorSel{this, PropId::GridContents, kSysHighlightText};
+    Prop<Color> BackColorBkg{this, PropId::GridContents, kSysButtonShadow};
+    Prop<Color> GridColor{this, PropId::GridContents, 0xC0C0C0};
+    Prop<Color> GridColorFixed{this, PropId::GridContents, vbBlack};
+    Prop<int> GridLines{this, PropId::GridContents, 1};  // 0 none, 1 flat, 2 inset, 3 raised
+    Prop<int> HighLight{this, PropId::GridSelection, flexHighlightAlways};
+    Prop<int> SelectionMode{this, PropId::GridSelection, flexSelectionFree};
+    Prop<int> FocusRect{this, PropId::GridSelection, 1};  // 0 none, 1 light, 2 heavy
+    Prop<int> FillStyle{this, PropId::Other, flexFillSingle};
+    Prop<int> ScrollBars{this, PropId::GridLayout, flexScrollBarBoth};
+    Prop<int> AllowUserResizing{this, PropId::Other, 0};  // 0 none, 1 columns, 2 rows, 3 both
+    Prop<int> MergeCells{this, PropId::GridContents, 0};  // kept; the view merges nothing
+    Prop<int> BorderStyle{this, PropId::BorderStyle, vbFixedSingle};
+    Prop<int> Appearance{this, PropId::BorderStyle, vb3D};
+    // While false the grid announces no change of texts, layout or selection; turning it on
+    // again announces one GridLayout notice, after which the view reads everything afresh.
+    Prop<bool> Redraw{this, PropId::GridLayout, true};
+
+    // --- Rows as a whole.
+    // Inserts a row at `index` (0..Rows; -1 at the end) whose cells take the tab-separated
+    // fields of `item` from column 0 on; fields beyond the last column are dropped.
+    void AddItem(const std::string& item, int index = -1);
+    // Removes a row; removing the last non-fixed row raises error 30015.
+    void RemoveItem(int index);
+    // Empties every cell and drops all cell formatting; rows, columns and sizes stay.
+    void Clear();
+
+    // Sorts the rows Row..RowSel (every non-fixed row when Row = RowSel) by the columns
+    // Col..ColSel, left to right; flexSort* settings 1 to 8 (0 does nothing, others raise error
+    // 380). Equal rows keep their order. Numeric sorts read a text's leading number ("" and
+    // words read 0); generic sorts put numbers (in numeric order) before texts (compared without
+    // regard to case). A row takes its formatting and height along.
+    void SetSort(int setting);
+    int GetSort() const { return m_sort; }
+    ProxyProp<FlexGrid, int, &FlexGrid::GetSort, &FlexGrid::SetSort> Sort{this};
+
+    // Replaces the whole grid by a query result: row 0 holds the field names in columns 1..n,
+    // column 0 is an empty fixed column, the records follow from row 1 in the result's order
+    // (NULL shows as ""); FixedRows 1, FixedCols 1, Rows = records + 1, Cols = fields + 1,
+    // default widths and alignments, no formatting, the current cell at (1, 1).
+    void Bind(const db::Result& result);
+
+    // --- Focus. SetFocus raises error 5 when the grid cannot take input (hidden or disabled,
+    // itself, a container or its form); the view moves the keyboard focus on the Focus notice.
+    void SetFocus();
+    bool HasFocus() const { return m_hasFocus; }
+
+    // The cell under the mouse, kept by the view before it delivers a mouse event.
+    int MouseRow() const { return m_mouseRow; }
+    int MouseCol() const { return m_mouseCol; }
+    void SetMouseCell(int row, int col) {
+        m_mouseRow = row;
+        m_mouseCol = col;
+    }
+
+    Event<> EnterCell;
+    Event<> LeaveCell;
+    Event<> RowColChange;
+    Event<> SelChange;
+    Event<> Scroll;
+
+    // --- Input from the view; cells out of range are ignored.
+    // The user pressed on a cell: it becomes the current cell and the selection (the whole row
+    // with SelectionMode by row, the whole column by column). A press in the fixed part moves
+    // nothing.
+    void DeliverCellPress(int row, int col);
+    // The user stretched the selection (drag or Shift) to this cell.
+    void DeliverSelectionExtend(int row, int col);
+    // The user scrolled.
+    void DeliverScroll(int topRow, int leftCol);
+    // The user dragged a column's or row's edge (AllowUserResizing).
+    void DeliverColWidth(int col, int twips);
+    void DeliverRowHeight(int row, int twips);
+    // The keyboard focus came or went.
+    void DeliverFocus(bool focused);
+
+private:
+    struct CellFormat {
+        Color back = 0;  // 0: the default
+        Color fore = 0;
+        signed char bold = -1;       // -1: the grid's FontBold
+        signed char alignment = -1;  // -1: the column's
+        bool operator==(const CellFormat&) const = default;
+    };
+    struct RowData {
+        std::vector<std::string> cells;
+        int height = kDefaultRowHeight;
+        std::unique_ptr<std::vector<CellFormat>> formats;  // only rows with formatting have one
+    };
+    struct ColData {
+        int width = kDefaultColWidth;
+        int alignment = flexAlignGeneral;
+        int alignmentFixed = flexAlignGeneral;
+    };
+    struct Range {
+        int row1, col1, row2, col2;
+    };
+
+    void CheckCell(int row, int col) const;  // error 381
+    void CheckRowIndex(int row) const;       // error 381
+    void CheckColIndex(int col) const;       // error 381
+    const CellFormat* FormatAt(int row, int col) const;
+    CellFormat& MutableFormat(int row, int col);
+    Range Target() const;  // the current cell, or the selection with FillStyle repeat
+    template <class F>
+    void FormatTarget(F&& change);
+    void MoveCurrent(int row, int col, int rowSel, int colSel);
+    void KeepInside();  // after a change of size or fixed part
+    void Announce(PropId id);
+
+    std::vector<RowData> m_rows;
+    std::vector<ColData> m_cols;
+    int m_fixedRows = 1;
+    int m_fixedCols = 1;
+    int m_row = 1;
+    int m_col = 1;
+    int m_rowSel = 1;
+    int m_colSel = 1;
+    int m_topRow = 1;
+    int m_leftCol = 1;
+    int m_sort = flexSortNone;
+    int m_mouseRow = 0;
+    int m_mouseCol = 0;
+    bool m_hasFocus = false;
+};
+
+}  // namespace forms

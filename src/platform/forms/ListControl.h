@@ -1,0 +1,82 @@
+// The list part that list boxes and combo boxes share: the items, the selected item and the first
+// item shown.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/forms/Control.h"
+#include "platform/forms/ProxyProp.h"
+
+namespace forms {
+
+class ListControl : public Control {
+public:
+    // Inserts at `index` (0..ListCount), or with -1 at the end (at its sorted place when Sorted).
+    // Another index raises error 5. The selected item stays selected.
+    void AddItem(const std::string& item, int index = -1);
+    // Removes the item at `index`; an index out of range raises error 5. Removing the selected
+    // item leaves nothing selected; no Click is fired.
+    void RemoveItem(int index);
+    // Removes every item; nothing is selected afterwards and no Click is fired.
+    void Clear();
+
+    // The item's text. Reading past either end gives "", as the runtime does; writing there
+    // raises error 381.
+    std::string List(int index) const;
+    void SetList(int index, const std::string& text);
+    int ListCount() const { return static_cast<int>(m_items.size()); }
+    // The index of the item added last, -1 before any.
+    int NewIndex() const { return m_newIndex; }
+
+    // A number kept with each item; an index out of range raises error 381.
+    int ItemData(int index) const;
+    void SetItemData(int index, int value);
+
+    int GetListIndex() const { return m_listIndex; }
+    // -1..ListCount-1, else error 380; a change fires Click (also a change to -1).
+    void SetListIndex(int index);
+    int GetTopIndex() const { return m_topIndex; }
+    // Clamped to the items there are.
+    void SetTopIndex(int index);
+
+    ProxyProp<ListControl, int, &ListControl::GetListIndex, &ListControl::SetListIndex> ListIndex{this};
+    ProxyProp<ListControl, int, &ListControl::GetTopIndex, &ListControl::SetTopIndex> TopIndex{this};
+    Prop<bool> Sorted{this, PropId::Other, false};  // design only: AddItem keeps the items in order
+
+    // The user picked item `index` in the view (-1: none); an index the list does not have is
+    // ignored.
+    void DeliverUserSelect(int index);
+    // The user scrolled the list so that `index` is the first item shown.
+    void DeliverScroll(int index);
+
+    void OnChanged(PropId id) override;
+
+protected:
+    ListControl(Form* form, Control* container, std::string name, Kind kind, int index);
+
+    // The items changed other than through the selection: added, removed, rewritten, or all
+    // removed by Clear (`cleared`).
+    virtual void OnItemsChanged(bool cleared) { (void)cleared; }
+    // For list boxes with MultiSelect.
+    bool ItemSelected(int index) const { return m_items[static_cast<std::size_t>(index)].selected; }
+    void SetItemSelected(int index, bool selected) { m_items[static_cast<std::size_t>(index)].selected = selected; }
+    void CheckIndex(int index) const;  // error 381 when out of range
+    // Moves the selection without a Click: the runtime raises none when items move under it.
+    void ShiftSelection(int listIndex);
+
+private:
+    struct Item {
+        std::string text;
+        int data = 0;
+        bool selected = false;
+    };
+    void ClampTopIndex();
+
+    std::vector<Item> m_items;
+    int m_listIndex = -1;
+    int m_topIndex = 0;
+    int m_newIndex = -1;
+};
+
+}  // namespace forms
