@@ -3,7 +3,12 @@
 Program::Program(Services s)
     : services(std::move(s)),
       forms(forms::FormContext{nullptr, &services.scheduler, &services.modalHost}),
-      errorReport(services.dialogs) {}
+      errorReport(services.dialogs),
+      shell(*this),
+      options(*this),
+      teams(*this) {}
+
+void Program::Start() { shell.Start(); }
 
 Program::~Program() = default;
 

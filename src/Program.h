@@ -18,6 +18,10 @@
 #include "platform/Sound.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ModalHost.h"
+#include "options/Options.h"
+#include "shell/Shell.h"
+#include "state/Vars.h"
+#include "teams/Teams.h"
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -46,6 +50,8 @@ public:
     Program& operator=(const Program&) = delete;
     ~Program();
 
+    // Starts the game: the game screen's load is the start-up.
+    void Start();
     // Ends the program: every window goes, then the process.
     void End();
     bool Ended() const { return m_ended; }
@@ -53,6 +59,11 @@ public:
     Services services;
     forms::FormRegistry forms;
     platform::ErrorReport errorReport;
+    Vars vars;
+
+    shell::Shell shell;
+    options::Options options;
+    teams::Teams teams;
 
 private:
     bool m_ended = false;

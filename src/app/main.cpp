@@ -1,1 +1,113 @@
-int main() { return 0; }
+// The game: the program on the Qt services, its desktop view, and the event loop.
+#include "shell/Main.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <cstdlib>
+#include <cstring>
+
+#include "Program.h"
+#include "desktop/DesktopView.h"
+#include "desktop/GameWindow.h"
+#include "desktop/QtModalHost.h"
+#include "desktop/QtScheduler.h"
+#include "desktop/QtStrings.h"
+#include "desktop/services/QtDialogs.h"
+#include "desktop/services/QtInstanceLock.h"
+#include "desktop/services/QtPictures.h"
+#include "desktop/services/QtPrinter.h"
+#include "desktop/services/QtScreen.h"
+#include "desktop/services/QtSettingsStore.h"
+#include "desktop/services/QtShell.h"
+#include "desktop/services/QtSound.h"
+#include "platform/KeyState.h"
+#include "platform/SystemRandom.h"
+#include "platform/basic/Trap.h"
+
+namespace {
+
+// With KLV_EXIT_AFTER_SHOWN=1 the game ends as soon as the game screen has been painted once:
+// what the start-up benchmark times.
+class ExitAfterFirstPaint : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: the paint this event starts is finished before the loop ends.
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+};
+
+bool ExitAfterShownRequested() {
+    const char* value = std::getenv("KLV_EXIT_AFTER_SHOWN");
+    return value && std::strcmp(value, "1") == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The settings store and the single-copy lock are filed under this name. No display name is
+    // set: Qt would append it to the game screen's caption, which must read exactly as the game
+    // sets it.
+    QCoreApplication::setApplicationName(QStringLiteral("kelvane-baseball"));
+
+    desktop::QtScheduler scheduler;
+    desktop::QtModalHost modalHost;
+    platform::SystemRandom random;
+    platform::SystemRandom cosmeticRandom;
+    desktop::QtPrinter printer;
+    desktop::QtDialogs dialogs(printer.Device());
+    desktop::QtSettingsStore settings;
+    desktop::QtSound sound;
+    platform::KeyState keys;
+    desktop::QtPictures pictures;
+    desktop::QtInstanceLock instanceLock;
+    desktop::QtShell shell;
+    desktop::QtScreen screen;
+    // The program folder is the executable's: the game finds its files beside it.
+    const platform::ProgramFolder folder(desktop::ToStdString(QCoreApplication::applicationDirPath()));
+
+    Program program(Services{scheduler, modalHost, random, cosmeticRandom, dialogs, settings, sound, keys,
+                             pictures, printer, instanceLock, shell, screen, folder,
+                             [] { QCoreApplication::exit(0); }});
+
+    // An error no procedure traps is shown in the program's report rather than ending the game.
+    const auto reportUntrapped = [&program](const std::exception& error) {
+        const basic::ErrObject err = basic::ErrorOf(error);
+        program.errorReport.Report("", err.number, err.description);
+    };
+    scheduler.SetErrorHandler(reportUntrapped);
+
+    desktop::DesktopView view(program.forms);
+    view.SetErrorHandler(reportUntrapped);
+    view.AttachModalHost(modalHost);
+    view.SetKeyHook([&keys](int vk, bool down) {
+        if (down) {
+            keys.Press(vk);
+        } else {
+            keys.Release(vk);
+        }
+    });
+    dialogs.SetParent(&view.Window());
+    // The game screen is the game window itself; the view hears of it as soon as it is created,
+    // before its load (the whole start-up) runs.
+    program.forms.AddObserver(
+        [&view](forms::Form& form) {
+            if (dynamic_cast<shell::Main*>(&form)) view.SetMainForm(form);
+        },
+        [](forms::Form&) {});
+
+    ExitAfterFirstPaint exitAfterPaint;
+    if (ExitAfterShownRequested()) view.Window().installEventFilter(&exitAfterPaint);
+
+    program.Start();
+    // A second copy, or an exit during the start-up, ends before the loop begins.
+    if (program.Ended()) return 0;
+    return app.exec();
+}

@@ -43,6 +43,8 @@ void Form::Show(int style) {
     if (!wasVisible) Activate();
     if (style != vbModal) return;
     if (!m_context.modalHost) basic::Raise(5, "No modal host for " + Name());
+    // The form may unload itself while it is open: keep it alive until its caller has returned.
+    FormRegistry::DispatchScope scope(m_context.registry);
     ++m_modalDepth;
     struct Leave {
         int& depth;

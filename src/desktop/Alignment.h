@@ -1,0 +1,21 @@
+// The runtime's text alignment codes as Qt's.
+#pragma once
+
+#include <Qt>
+
+#include "platform/forms/Types.h"
+
+namespace desktop {
+
+inline Qt::Alignment HorizontalAlignment(int alignment) {
+    switch (alignment) {
+        case forms::vbRightJustify:
+            return Qt::AlignRight;
+        case forms::vbCenter:
+            return Qt::AlignHCenter;
+        default:
+            return Qt::AlignLeft;
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,95 @@
+#include "desktop/ComboBoxView.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "desktop/ControlInput.h"
+#include "desktop/FormView.h"
+#include "desktop/QtStrings.h"
+#include "desktop/ViewContext.h"
+#include "platform/forms/ComboBox.h"
+
+namespace desktop {
+
+ComboBoxView::ComboBoxView(forms::ComboBox& combo, FormView& owner, QWidget* parent)
+    : ControlView(combo, owner), m_combo(combo), m_box(new QComboBox(parent)) {
+    // Style is a design-time choice of the runtime.
+    m_box->setEditable(combo.Style != forms::vbComboDropdownList);
+    m_box->setInsertPolicy(QComboBox::NoInsert);
+    SetWidget(m_box);
+    Input().SetClickFromMouse(false);
+    QObject::connect(m_box, &QComboBox::activated, this, [this](int index) {
+        if (m_applying || !IsLive()) return;
+        Context().Run([&] { m_combo.DeliverUserSelect(index); });
+        if (IsLive()) {
+            ShowSelection();
+            ShowText();
+        }
+    });
+    if (QLineEdit* edit = m_box->lineEdit()) {
+        Input().Watch(edit);
+        QObject::connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (m_applying || !IsLive()) return;
+            Context().Run([&] { m_combo.DeliverTextEdit(ToStdString(text)); });
+            if (IsLive()) ShowText();
+        });
+    }
+}
+
+void ComboBoxView::Apply(forms::PropId id) {
+    using forms::PropId;
+    switch (id) {
+        case PropId::ListItems:
+            ShowItems();
+            break;
+        case PropId::ListIndex:
+            ShowSelection();
+            break;
+        case PropId::Text:
+            ShowText();
+            break;
+        case PropId::Locked:
+            if (QLineEdit* edit = m_box->lineEdit()) edit->setReadOnly(m_combo.Locked);
+            break;
+        default:
+            break;
+    }
+}
+
+void ComboBoxView::ShowItems() {
+    m_applying = true;
+    const int count = m_combo.ListCount();
+    while (m_box->count() > count) m_box->removeItem(m_box->count() - 1);
+    for (int i = 0; i < count; ++i) {
+        const QString text = ToQString(m_combo.List(i));
+        if (i < m_box->count()) {
+            if (m_box->itemText(i) != text) m_box->setItemText(i, text);
+        } else {
+            m_box->addItem(text);
+        }
+    }
+    m_applying = false;
+    ShowSelection();
+    ShowText();
+}
+
+void ComboBoxView::ShowSelection() {
+    m_applying = true;
+    if (m_box->currentIndex() != m_combo.GetListIndex()) m_box->setCurrentIndex(m_combo.GetListIndex());
+    m_applying = false;
+    ShowText();
+}
+
+void ComboBoxView::ShowText() {
+    QLineEdit* edit = m_box->lineEdit();
+    if (!edit) return;
+    const QString text = ToQString(m_combo.Text);
+    if (edit->text() == text) return;
+    m_applying = true;
+    const int cursor = edit->cursorPosition();
+    edit->setText(text);
+    edit->setCursorPosition(std::min<int>(cursor, static_cast<int>(text.size())));
+    m_applying = false;
+}
+
+}  // namespace desktop

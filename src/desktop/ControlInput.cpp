@@ -1,0 +1,139 @@
+#include "desktop/ControlInput.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "desktop/FormView.h"
+#include "desktop/InputCodes.h"
+#include "desktop/KeyRouting.h"
+#include "desktop/ViewContext.h"
+#include "platform/forms/Control.h"
+
+namespace desktop {
+
+ControlInput::ControlInput(forms::Control& control, QWidget& origin, FormView& owner)
+    : m_control(control), m_origin(origin), m_owner(owner) {}
+
+ControlInput::~ControlInput() {
+    for (QWidget* widget : m_watched) Context().Drag().Unregister(widget);
+}
+
+ViewContext& ControlInput::Context() const { return m_owner.Context(); }
+
+bool ControlInput::IsLive() const { return m_owner.IsLive(); }
+
+void ControlInput::Watch(QWidget* widget) {
+    m_watched.push_back(widget);
+    widget->installEventFilter(this);
+    widget->setMouseTracking(true);
+    // A control's mouse events are its own: they never reach the container under it.
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+    Context().Drag().Register(widget, this);
+}
+
+bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return OnMouse(static_cast<QMouseEvent*>(event));
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return OnKey(watched, static_cast<QKeyEvent*>(event));
+        default:
+            return false;
+    }
+}
+
+bool ControlInput::OnMouse(QMouseEvent* event) {
+    if (!IsLive()) return false;
+    ViewContext& context = Context();
+    const ViewMetrics& metrics = context.Metrics();
+    const QPointF local = m_origin.mapFromGlobal(event->globalPosition());
+    const double x = metrics.ToModelPixels(local.x());
+    const double y = metrics.ToModelPixels(local.y());
+    const int shift = ShiftMask(event->modifiers());
+    forms::Control& control = m_control;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const int button = ButtonMask(event->button());
+            m_afterDoubleClick = false;
+            m_pressedInside = true;
+            if (m_dragSource && button == forms::vbLeftButton)
+                context.Drag().Press(*this, event->globalPosition().toPoint());
+            context.Run([&] { control.DeliverMouseDown(button, shift, x, y); });
+            break;
+        }
+        case QEvent::MouseMove: {
+            // While a control is dragged the widget under the press (a list) must not follow the
+            // pointer with its selection.
+            if (context.Drag().Move(event->globalPosition().toPoint())) return true;
+            const int buttons = ButtonMask(event->buttons());
+            context.Run([&] { control.DeliverMouseMove(buttons, shift, x, y); });
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            const int button = ButtonMask(event->button());
+            const bool click = m_clickFromMouse && m_pressedInside && !m_afterDoubleClick &&
+                               button == forms::vbLeftButton && m_origin.rect().contains(local.toPoint());
+            m_pressedInside = false;
+            ControlInput* dragged = context.Drag().Release();
+            ControlInput* target =
+                dragged ? context.Drag().InputAt(event->globalPosition().toPoint()) : nullptr;
+            context.Run([&] {
+                control.DeliverMouseUp(button, shift, x, y);
+                if (click && IsLive()) control.DeliverClick();
+            });
+            if (target && dragged->IsLive() && target->IsLive())
+                target->Drop(*dragged, event->globalPosition().toPoint());
+            break;
+        }
+        case QEvent::MouseButtonDblClick: {
+            m_afterDoubleClick = true;
+            m_pressedInside = true;
+            if (event->button() == Qt::LeftButton) context.Run([&] { control.DeliverDblClick(); });
+            break;
+        }
+        default:
+            break;
+    }
+    return false;
+}
+
+void ControlInput::Drop(ControlInput& source, const QPoint& globalPos) {
+    const QPointF local = m_origin.mapFromGlobal(QPointF(globalPos));
+    const ViewMetrics& metrics = Context().Metrics();
+    forms::Control& sourceControl = source.GetControl();
+    Context().Run([&] {
+        m_control.DeliverDragDrop(sourceControl, metrics.ToModelPixels(local.x()),
+                                  metrics.ToModelPixels(local.y()));
+    });
+}
+
+bool ControlInput::OnKey(QObject* watched, QKeyEvent* event) {
+    ViewContext& context = Context();
+    if (context.PassingKeys() || !IsLive()) return false;
+    context.Keys().Report(*event);
+    // A disabled form, or one under a modal form, takes no keys, as it takes no clicks.
+    if (m_owner.IsBlocked()) return true;
+    KeyOutcome outcome;
+    context.Run([&] { outcome = RouteKey(m_control, *event); });
+    if (outcome.cancelled || !IsLive()) return true;
+    // The widget sees the key after the model, changed as KeyPress left it; its own propagation
+    // to the containers happens inside, so the outer one stops here.
+    ViewContext::PassKeys pass(context);
+    if (outcome.asciiChanged) {
+        QKeyEvent changed(event->type(), event->key(), event->modifiers(), QString(QChar(outcome.ascii)),
+                          event->isAutoRepeat(), static_cast<quint16>(event->count()));
+        QCoreApplication::sendEvent(watched, &changed);
+    } else {
+        QCoreApplication::sendEvent(watched, event);
+    }
+    event->accept();
+    return true;
+}
+
+}  // namespace desktop

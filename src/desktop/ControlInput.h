@@ -1,0 +1,60 @@
+// Turns the mouse and key events of a control's widgets into the control's events: MouseDown/
+// Move/Up with button and shift masks in pixels from the control's corner, Click and DblClick,
+// KeyDown/KeyPress/KeyUp (through the form's preview), and drops of a dragged control.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <vector>
+
+namespace forms {
+class Control;
+}
+
+class QKeyEvent;
+class QMouseEvent;
+class QWidget;
+
+namespace desktop {
+
+class FormView;
+class ViewContext;
+
+class ControlInput : public QObject {
+  public:
+    // `origin` is the widget whose top left corner is the control's (0, 0) for its mouse events.
+    ControlInput(forms::Control& control, QWidget& origin, FormView& owner);
+    ~ControlInput() override;
+
+    // Listens to `widget` (the control's widget or one inside it, like a list's viewport).
+    void Watch(QWidget* widget);
+    // Whether a left click raises Click (labels, images, text boxes...); buttons and lists raise
+    // theirs from their own signals and value changes. A double click raises DblClick always.
+    void SetClickFromMouse(bool on) { m_clickFromMouse = on; }
+    // Whether a left press and move begins a drag of this control.
+    void SetDragSource(bool on) { m_dragSource = on; }
+
+    forms::Control& GetControl() const { return m_control; }
+    bool IsLive() const;
+    // `source` was dropped here at the global position.
+    void Drop(ControlInput& source, const QPoint& globalPos);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool OnMouse(QMouseEvent* event);
+    bool OnKey(QObject* watched, QKeyEvent* event);
+    ViewContext& Context() const;
+
+    forms::Control& m_control;
+    QWidget& m_origin;
+    FormView& m_owner;
+    std::vector<QWidget*> m_watched;
+    bool m_clickFromMouse = true;
+    bool m_dragSource = false;
+    bool m_afterDoubleClick = false;
+    bool m_pressedInside = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,80 @@
+// The desktop view of the whole program: one top-level game window showing the main form, every
+// other loaded form drawn inside it as a panel, built and torn down as the registry loads and
+// unloads forms. The program creates one after its form registry and destroys it before.
+#pragma once
+
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+#include "desktop/ErrorHandler.h"
+#include "desktop/FormHost.h"
+#include "desktop/KeyStateFeed.h"
+#include "desktop/ViewContext.h"
+
+namespace forms {
+class Control;
+class Form;
+class FormRegistry;
+}  // namespace forms
+
+class QWidget;
+
+namespace desktop {
+
+class FormView;
+class GameWindow;
+class InputBlocker;
+class QtModalHost;
+
+class DesktopView : public FormHost {
+  public:
+    // `scale` is widget pixels per pixel of the forms' 96-dpi design; 0 takes the screen's (its
+    // logical dots per inch over 96), so that the fonts and the layout grow together.
+    explicit DesktopView(forms::FormRegistry& registry, double scale = 0);
+    ~DesktopView() override;
+    DesktopView(const DesktopView&) = delete;
+    DesktopView& operator=(const DesktopView&) = delete;
+
+    // The form shown as the game window itself; every other form is a panel inside it.
+    void SetMainForm(forms::Form& form);
+    // Every key going down or up, for the program's key state.
+    void SetKeyHook(KeyHook hook) { m_context.Keys().SetHook(std::move(hook)); }
+    // Where exceptions escaping event handlers go (stderr when not set).
+    void SetErrorHandler(ErrorHandler handler) { m_context.SetErrorHandler(std::move(handler)); }
+    // Lets a modal form cover everything under it while its loop runs.
+    void AttachModalHost(QtModalHost& host);
+
+    GameWindow& Window() override { return *m_window; }
+    // The widget drawing a control (the drawing surface for a form), nullptr when there is none.
+    QWidget* WidgetOf(const forms::Control& control) const;
+    // The frame of a form: the panel, or the game window's content for the main form.
+    QWidget* FrameOf(const forms::Form& form) const;
+    FormView* ViewOf(const forms::Form& form) const;
+
+    ViewContext& Context() override { return m_context; }
+    QPointF MainOriginTwips() const override;
+    QPoint DeskOrigin() const override;
+    void StackingChanged() override;
+    void MainMoved() override;
+    bool IsUnderModal(const FormView& view) const override;
+    long long NextStackSerial() override { return ++m_serial; }
+
+  private:
+    void OnCreated(forms::Form& form);
+    void OnUnloaded(forms::Form& form);
+
+    ViewContext m_context;
+    std::unique_ptr<GameWindow> m_window;
+    InputBlocker* m_modalCover;
+    std::vector<FormView*> m_views;
+    std::vector<QPointer<FormView>> m_leaving;
+    forms::Form* m_main = nullptr;
+    FormView* m_modal = nullptr;  // the modal form on top, while one is shown
+    // The registry keeps its observers for good; they reach the view through this link, which
+    // the view clears when it goes.
+    std::shared_ptr<DesktopView*> m_link;
+    long long m_serial = 0;
+};
+
+}  // namespace desktop

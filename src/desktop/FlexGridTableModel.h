@@ -1,0 +1,35 @@
+// A flex grid's copy as a Qt table model: texts, colours, bold and alignment per cell, fixed cells
+// styled as the grid styles them, the selection in its colours.
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "desktop/FlexGridSnapshot.h"
+
+namespace desktop {
+
+class FlexGridTableModel : public QAbstractTableModel {
+  public:
+    // Roles beyond Qt's for the delegate.
+    static constexpr int kBoldRole = Qt::UserRole + 1;
+    static constexpr int kGridColorRole = Qt::UserRole + 2;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    const GridSnapshot& Snapshot() const { return m_snapshot; }
+    // A new copy of everything: a reset when the shape changed, otherwise a change of every cell.
+    void SetSnapshot(GridSnapshot snapshot);
+    // A new selection only.
+    void SetSelection(const GridSnapshot& selection);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+  private:
+    void AllChanged();
+
+    GridSnapshot m_snapshot;
+};
+
+}  // namespace desktop

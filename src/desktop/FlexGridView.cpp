@@ -1,0 +1,240 @@
+#include "desktop/FlexGridView.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+
+#include "desktop/ControlInput.h"
+#include "desktop/FlexGridDelegate.h"
+#include "desktop/FlexGridTableModel.h"
+#include "desktop/FlexGridWidget.h"
+#include "desktop/Fonts.h"
+#include "desktop/FormView.h"
+#include "desktop/ViewContext.h"
+#include "platform/forms/FlexGrid.h"
+
+namespace desktop {
+
+namespace {
+
+// The first scrolling index that still fills the space with the sizes after it: where the bar ends.
+int LastFirstIndex(const std::vector<int>& sizesPx, int fixed, int space) {
+    int used = 0;
+    for (int i = 0; i < fixed && i < int(sizesPx.size()); ++i) used += sizesPx[std::size_t(i)];
+    int first = int(sizesPx.size());
+    for (int i = int(sizesPx.size()) - 1; i >= fixed; --i) {
+        used += sizesPx[std::size_t(i)];
+        if (used > space) break;
+        first = i;
+    }
+    return std::max(fixed, std::min(first, int(sizesPx.size()) - 1));
+}
+
+}  // namespace
+
+FlexGridView::FlexGridView(forms::FlexGrid& grid, FormView& owner, QWidget* parent)
+    : ControlView(grid, owner),
+      m_grid(grid),
+      m_cells(new FlexGridWidget(parent)),
+      m_model(new FlexGridTableModel(this)) {
+    QTableView* table = m_cells->Table();
+    table->setModel(m_model);
+    table->setItemDelegate(new FlexGridDelegate(table));
+    SetWidget(m_cells);
+    Input().Watch(table);
+    Input().Watch(table->viewport());
+    // Installed after the input's filter, so it runs first: the cell under the mouse is known to
+    // the grid before the mouse events are raised.
+    table->viewport()->installEventFilter(this);
+    table->installEventFilter(this);
+    QObject::connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                     [this](const QModelIndex& current) {
+                         if (!m_applying && current.isValid())
+                             OnCurrentChanged(current.row(), current.column());
+                     });
+    for (QScrollBar* bar : {m_cells->Vertical(), m_cells->Horizontal()}) {
+        QObject::connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (!m_applying) OnUserScroll();
+        });
+    }
+}
+
+void FlexGridView::Apply(forms::PropId id) {
+    using forms::PropId;
+    switch (id) {
+        case PropId::GridContents:
+            MarkDirty(kContents);
+            break;
+        case PropId::GridLayout:
+            MarkDirty(kLayout | kContents);
+            break;
+        case PropId::GridSelection:
+        case PropId::Width:
+        case PropId::Height:
+            MarkDirty(kSelection);
+            break;
+        case PropId::Focus:
+            m_cells->Table()->setFocus();
+            break;
+        case PropId::BorderStyle:
+            m_cells->Table()->setFrameShape(m_grid.BorderStyle != forms::vbBSNone ? QFrame::StyledPanel
+                                                                                  : QFrame::NoFrame);
+            break;
+        default:
+            break;
+    }
+}
+
+void FlexGridView::ApplyColors() { MarkDirty(kContents); }
+
+void FlexGridView::ApplyFont() {
+    m_cells->Table()->setFont(FontOf(m_grid));
+    MarkDirty(kContents);
+}
+
+void FlexGridView::MarkDirty(int what) {
+    if (m_dirty == 0) QTimer::singleShot(0, this, [this] { Flush(); });
+    m_dirty |= what;
+}
+
+void FlexGridView::Flush() {
+    if (!IsLive() || m_dirty == 0) return;
+    const int what = std::exchange(m_dirty, 0);
+    m_applying = true;
+    if (what & (kContents | kLayout)) {
+        m_model->SetSnapshot(TakeSnapshot(m_grid));
+        QPalette palette = m_cells->Table()->palette();
+        palette.setColor(QPalette::Base, m_model->Snapshot().background);
+        m_cells->Table()->setPalette(palette);
+    } else {
+        GridSnapshot selection;
+        TakeSelection(m_grid, selection);
+        m_model->SetSelection(selection);
+    }
+    if (what & kLayout) ApplySizes();
+    ApplyScrolling();
+    ApplyCurrent();
+    m_applying = false;
+}
+
+void FlexGridView::ApplySizes() {
+    const GridSnapshot& s = m_model->Snapshot();
+    const ViewMetrics& metrics = Context().Metrics();
+    QTableView* table = m_cells->Table();
+    for (int r = 0; r < s.rows; ++r) {
+        if (s.rowHeights[std::size_t(r)] > 0)
+            table->setRowHeight(r, metrics.ToPixels(s.rowHeights[std::size_t(r)]));
+    }
+    for (int c = 0; c < s.cols; ++c) {
+        if (s.colWidths[std::size_t(c)] > 0)
+            table->setColumnWidth(c, metrics.ToPixels(s.colWidths[std::size_t(c)]));
+    }
+}
+
+void FlexGridView::ApplyScrolling() {
+    const GridSnapshot& s = m_model->Snapshot();
+    const ViewMetrics& metrics = Context().Metrics();
+    QTableView* table = m_cells->Table();
+    // Scrolling hides the rows (columns) between the fixed ones and the first one shown; a size of
+    // 0 hides for good.
+    std::vector<int> heights;
+    for (int r = 0; r < s.rows; ++r) {
+        const int twips = s.rowHeights[std::size_t(r)];
+        table->setRowHidden(r, twips == 0 || (r >= s.fixedRows && r < s.topRow));
+        heights.push_back(metrics.ToPixels(twips));
+    }
+    std::vector<int> widths;
+    for (int c = 0; c < s.cols; ++c) {
+        const int twips = s.colWidths[std::size_t(c)];
+        table->setColumnHidden(c, twips == 0 || (c >= s.fixedCols && c < s.leftCol));
+        widths.push_back(metrics.ToPixels(twips));
+    }
+    const int bars = m_grid.ScrollBars;
+    const int lastTop = LastFirstIndex(heights, s.fixedRows, table->viewport()->height());
+    const int lastLeft = LastFirstIndex(widths, s.fixedCols, table->viewport()->width());
+    const bool vertical = (bars & forms::flexScrollBarVertical) && lastTop > s.fixedRows;
+    const bool horizontal = (bars & forms::flexScrollBarHorizontal) && lastLeft > s.fixedCols;
+    m_cells->Vertical()->setRange(s.fixedRows, std::max(s.fixedRows, lastTop));
+    m_cells->Vertical()->setValue(s.topRow);
+    m_cells->Horizontal()->setRange(s.fixedCols, std::max(s.fixedCols, lastLeft));
+    m_cells->Horizontal()->setValue(s.leftCol);
+    m_cells->ShowBars(vertical, horizontal);
+    // The table itself never scrolls: the hidden rows do.
+    table->verticalScrollBar()->setValue(0);
+    table->horizontalScrollBar()->setValue(0);
+}
+
+void FlexGridView::ApplyCurrent() {
+    const GridSnapshot& s = m_model->Snapshot();
+    if (s.row < 0 || s.row >= s.rows || s.col < 0 || s.col >= s.cols) return;
+    const bool was = std::exchange(m_applying, true);
+    m_cells->Table()->selectionModel()->setCurrentIndex(m_model->index(s.row, s.col),
+                                                        QItemSelectionModel::NoUpdate);
+    m_applying = was;
+}
+
+void FlexGridView::OnCurrentChanged(int row, int col) {
+    if (!IsLive()) return;
+    const bool extend = QApplication::keyboardModifiers() & Qt::ShiftModifier;
+    Context().Run([&] {
+        if (extend) {
+            m_grid.DeliverSelectionExtend(row, col);
+        } else {
+            m_grid.DeliverCellPress(row, col);
+        }
+    });
+    // A press the grid refused (a fixed cell) leaves its current cell where it was.
+    if (IsLive()) {
+        MarkDirty(kSelection);
+        Flush();
+    }
+}
+
+void FlexGridView::OnUserScroll() {
+    if (!IsLive()) return;
+    const int top = m_cells->Vertical()->value();
+    const int left = m_cells->Horizontal()->value();
+    Context().Run([&] { m_grid.DeliverScroll(top, left); });
+    if (IsLive()) Flush();
+}
+
+bool FlexGridView::eventFilter(QObject* watched, QEvent* event) {
+    if (!IsLive()) return false;
+    QTableView* table = m_cells->Table();
+    const QEvent::Type type = event->type();
+    if (watched == table) {
+        if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+            Context().Run([&] { m_grid.DeliverFocus(type == QEvent::FocusIn); });
+        }
+        return false;
+    }
+    if (type == QEvent::Wheel) {
+        QScrollBar* bar = m_cells->Vertical()->isVisible() ? m_cells->Vertical() : m_cells->Horizontal();
+        if (bar->isVisible()) QCoreApplication::sendEvent(bar, event);
+        return true;
+    }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick) {
+        return false;
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QModelIndex cell = table->indexAt(mouse->position().toPoint());
+    if (!cell.isValid()) return false;
+    m_grid.SetMouseCell(cell.row(), cell.column());
+    const bool left = mouse->buttons() & Qt::LeftButton;
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        m_extendRow = cell.row();
+        m_extendCol = cell.column();
+        OnCurrentChanged(cell.row(), cell.column());
+    } else if (type == QEvent::MouseMove && left &&
+               (cell.row() != m_extendRow || cell.column() != m_extendCol)) {
+        m_extendRow = cell.row();
+        m_extendCol = cell.column();
+        Context().Run([&] { m_grid.DeliverSelectionExtend(cell.row(), cell.column()); });
+    }
+    return false;
+}
+
+}  // namespace desktop

@@ -1,0 +1,44 @@
+// The window frame of a form. A secondary form is drawn inside the game window as a panel with a
+// border and a title bar (caption, close button) sized exactly by the model's frame metrics; the
+// game screen's own frame is the real window's, so its FormFrame draws nothing.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QToolButton;
+
+namespace desktop {
+
+class FormFrame : public QWidget {
+  public:
+    explicit FormFrame(QWidget* parent);
+
+    struct Decor {
+        bool panel = true;
+        int border = 0;       // pixels on the left, right and bottom
+        int titleHeight = 0;  // pixels below the top border, 0 for none
+        bool toolWindow = false;
+        bool closeButton = false;
+        bool sizable = false;
+        QString title;
+    };
+    void SetDecor(const Decor& decor);
+    const Decor& GetDecor() const { return m_decor; }
+
+    // The user pressed the close button.
+    std::function<void()> onClose;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void PlaceCloseButton();
+
+    Decor m_decor;
+    QToolButton* m_close;
+};
+
+}  // namespace desktop

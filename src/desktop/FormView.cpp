@@ -1,0 +1,412 @@
+#include "desktop/FormView.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <algorithm>
+#include <tuple>
+
+#include "desktop/ControlInput.h"
+#include "desktop/ControlView.h"
+#include "desktop/ControlViewFactory.h"
+#include "desktop/Fonts.h"
+#include "desktop/FormFrame.h"
+#include "desktop/FormHost.h"
+#include "desktop/GameWindow.h"
+#include "desktop/InputBlocker.h"
+#include "desktop/MenuBarView.h"
+#include "desktop/PictureFiles.h"
+#include "desktop/QtStrings.h"
+#include "desktop/SurfaceWidget.h"
+#include "desktop/ViewContext.h"
+#include "desktop/services/WindowsColor.h"
+
+namespace desktop {
+
+namespace {
+
+// The model's menu bar height, which its CaptionTwips counts for a form with a visible menu.
+constexpr double kMenuBarTwips = 20 * forms::kTwipsPerPixel;
+
+bool IsToolWindow(int borderStyle) {
+    return borderStyle == forms::vbFormFixedToolWindow || borderStyle == forms::vbFormSizableToolWindow;
+}
+
+bool IsSizable(int borderStyle) {
+    return borderStyle == forms::vbFormSizable || borderStyle == forms::vbFormSizableToolWindow;
+}
+
+// Controls drawn on their container's surface (labels, images, shapes, lines) lie under the ones
+// with a window of their own, whatever their order.
+bool IsGraphical(forms::Kind kind) {
+    using forms::Kind;
+    return kind == Kind::Label || kind == Kind::Image || kind == Kind::Shape || kind == Kind::Line;
+}
+
+}  // namespace
+
+FormView::FormView(forms::Form& form, FormHost& host)
+    : m_form(form),
+      m_host(host),
+      m_frame(new FormFrame(&host.Window())),
+      m_surface(new SurfaceWidget(m_frame)),
+      m_menuBar(new QMenuBar(m_frame)),
+      m_blocker(new InputBlocker(m_frame)) {
+    m_frame->setObjectName(ToQString(form.Name()));
+    m_frame->hide();
+    m_surface->setFocusPolicy(Qt::ClickFocus);
+    m_menuBar->setNativeMenuBar(false);
+    m_menuBar->hide();
+    m_menuBar->installEventFilter(this);
+    m_frame->onClose = [this] {
+        if (!m_live || IsBlocked()) return;
+        Context().Run([this] { m_form.RequestClose(); });
+    };
+
+    m_input = std::make_unique<ControlInput>(m_form, *m_surface->Inner(), *this);
+    m_input->Watch(m_surface);
+    m_input->Watch(m_surface->Inner());
+
+    m_menus = std::make_unique<MenuBarView>(*m_menuBar, *this);
+    int index = 0;
+    for (forms::Control* control : m_form.Controls()) m_designIndex[control] = index++;
+    for (forms::Control* control : m_form.Controls()) Build(*control);
+    // Stacked once all are there.
+    std::vector<QWidget*> parents;
+    for (const auto& view : m_views) {
+        QWidget* parent = view->Widget()->parentWidget();
+        if (std::find(parents.begin(), parents.end(), parent) == parents.end()) parents.push_back(parent);
+    }
+    for (QWidget* parent : parents) Restack(parent);
+
+    for (int id = 0; id <= static_cast<int>(forms::PropId::Other); ++id)
+        UpdateForm(static_cast<forms::PropId>(id));
+    m_subscription = m_form.Subscribe([this](const forms::Notice& notice) { OnNotice(notice); });
+}
+
+FormView::~FormView() {
+    if (m_live) m_form.Unsubscribe(m_subscription);
+    m_menus.reset();
+    // Innermost controls first; a widget already gone with its container is skipped.
+    while (!m_views.empty()) m_views.pop_back();
+    m_input.reset();
+    delete m_frame;
+}
+
+ViewContext& FormView::Context() const { return m_host.Context(); }
+
+void FormView::Detach() {
+    if (!m_live) return;
+    m_form.Unsubscribe(m_subscription);
+    m_live = false;
+    if (m_frame) m_frame->hide();
+}
+
+bool FormView::IsBlocked() const { return m_live && (!m_form.Enabled || m_host.IsUnderModal(*this)); }
+
+bool FormView::eventFilter(QObject*, QEvent* event) {
+    return event->type() == QEvent::Shortcut && IsBlocked();
+}
+
+void FormView::SetMain(bool main) {
+    if (m_main == main) return;
+    m_main = main;
+    GameWindow& window = m_host.Window();
+    if (main) {
+        window.onUserMoved = [this] { OnWindowMoved(); };
+        window.onUserResized = [this] { OnWindowResized(); };
+        window.onUserStateChanged = [this] { OnWindowStateChanged(); };
+        window.onCloseRequested = [this] {
+            if (m_live && !IsBlocked()) Context().Run([this] { m_form.RequestClose(); });
+        };
+    }
+    Layout();
+    ApplyVisible();
+}
+
+ControlView* FormView::ViewOf(const forms::Control& control) const {
+    auto it = m_byControl.find(&control);
+    return it == m_byControl.end() ? nullptr : it->second;
+}
+
+QWidget* FormView::WidgetOf(const forms::Control& control) const {
+    if (&control == &m_form) return m_surface;
+    const ControlView* view = ViewOf(control);
+    return view ? view->Widget() : nullptr;
+}
+
+QWidget* FormView::ParentFor(const forms::Control& control) {
+    forms::Control* container = control.Container();
+    if (!container || container == &m_form) return m_surface->Inner();
+    ControlView* containerView = ViewOf(*container);
+    if (!containerView) containerView = Build(*container);
+    return containerView ? containerView->ChildParent(control) : m_surface->Inner();
+}
+
+ControlView* FormView::Build(forms::Control& control) {
+    if (ControlView* existing = ViewOf(control)) return existing;
+    if (control.GetKind() == forms::Kind::Menu) {
+        m_menus->Add(control);
+        return nullptr;
+    }
+    QWidget* parent = ParentFor(control);
+    std::unique_ptr<ControlView> view = MakeControlView(control, *this, parent);
+    if (!view) return nullptr;
+    ControlView* raw = view.get();
+    m_byControl[&control] = raw;
+    if (!m_designIndex.count(&control)) m_designIndex[&control] = static_cast<int>(m_designIndex.size());
+    m_views.push_back(std::move(view));
+    raw->Refresh();
+    return raw;
+}
+
+void FormView::PlaceControl(forms::Control& control) {
+    ControlView* view = ViewOf(control);
+    if (!view) return;
+    QWidget* parent = ParentFor(control);
+    QWidget* widget = view->Widget();
+    if (widget->parentWidget() != parent) {
+        const bool visible = widget->isVisibleTo(widget->parentWidget());
+        widget->setParent(parent);
+        widget->setVisible(visible);
+        view->ApplyVisible();
+    }
+    Restack(parent);
+}
+
+void FormView::Restack(QWidget* parent) {
+    struct Entry {
+        int layer;
+        int group;
+        long long order;
+        QWidget* widget;
+    };
+    std::vector<Entry> entries;
+    for (const auto& view : m_views) {
+        QWidget* widget = view->Widget();
+        if (!widget || widget->parentWidget() != parent) continue;
+        const forms::Control& c = view->GetControl();
+        const int rank = c.ZOrderRank();
+        // Sent to back (latest lowest), design order, brought to front (latest highest).
+        const int group = rank < 0 ? 0 : (rank == 0 ? 1 : 2);
+        const long long order = rank == 0 ? m_designIndex[&c] : rank;
+        entries.push_back({IsGraphical(c.GetKind()) ? 0 : 1, group, order, widget});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.layer, a.group, a.order) < std::tie(b.layer, b.group, b.order);
+    });
+    for (const Entry& e : entries) e.widget->raise();
+}
+
+void FormView::ApplyChildVisibility(const forms::Control& container) {
+    for (const auto& view : m_views) {
+        if (view->GetControl().Container() == &container) view->ApplyVisible();
+    }
+}
+
+void FormView::OnNotice(const forms::Notice& notice) {
+    if (notice.control == &m_form) {
+        UpdateForm(notice.prop);
+        return;
+    }
+    forms::Control& control = *notice.control;
+    if (control.GetKind() == forms::Kind::Menu) {
+        m_menus->Update(control, notice.prop);
+        if (notice.prop == forms::PropId::Visible && control.Container() == nullptr) Layout();
+        return;
+    }
+    ControlView* view = ViewOf(control);
+    if (!view) {
+        // A control array element loaded at run time: its first notice builds it.
+        view = Build(control);
+        if (view) PlaceControl(control);
+        return;
+    }
+    view->Update(notice.prop);
+}
+
+void FormView::UpdateForm(forms::PropId id) {
+    using forms::PropId;
+    switch (id) {
+        case PropId::Left:
+        case PropId::Top:
+            if (m_main) {
+                Layout();
+                m_host.MainMoved();
+            } else {
+                PlacePanel();
+            }
+            break;
+        case PropId::Width:
+        case PropId::Height:
+        case PropId::Caption:
+        case PropId::BorderStyle:
+        case PropId::Other:
+            Layout();
+            break;
+        case PropId::Visible:
+            ApplyVisible();
+            break;
+        case PropId::Enabled:
+            ApplyBlocker();
+            break;
+        case PropId::BackColor:
+            m_surface->SetBackColor(ColorFromWindows(m_form.BackColor, QApplication::palette()));
+            break;
+        case PropId::Picture:
+            m_surface->SetPicture(LoadPicture(m_form.Picture));
+            break;
+        case PropId::Drawing:
+        case PropId::FontName:
+        case PropId::FontSize:
+        case PropId::FontBold:
+        case PropId::FontItalic:
+            SyncCanvas();
+            break;
+        case PropId::WindowState:
+            ApplyWindowState();
+            break;
+        case PropId::ZOrder:
+            m_stackSerial = m_host.NextStackSerial();
+            m_host.StackingChanged();
+            break;
+        default:
+            break;
+    }
+}
+
+bool FormView::HasMenuBar() const { return m_menus->HasVisibleTopLevel(); }
+
+QPoint FormView::InnerOrigin() const { return m_surface->pos(); }
+
+void FormView::Layout() {
+    const ViewMetrics& metrics = Context().Metrics();
+    const float border = m_form.FrameTwipsHorizontal() / 2;
+    const float caption = m_form.CaptionTwips();
+    const double menu = HasMenuBar() ? kMenuBarTwips : 0.0;
+    const int innerWidth = metrics.ToPixels(m_form.Width.Twips() - m_form.FrameTwipsHorizontal());
+    const int innerHeight = metrics.ToPixels(m_form.Height.Twips() - caption - m_form.FrameTwipsBottom());
+    const int menuPx = metrics.ToPixels(menu);
+
+    FormFrame::Decor decor;
+    decor.panel = !m_main;
+    decor.title = ToQString(m_form.Caption);
+    decor.toolWindow = IsToolWindow(m_form.BorderStyle);
+    decor.sizable = IsSizable(m_form.BorderStyle);
+    decor.closeButton = m_form.ControlBox;
+    if (m_main) {
+        m_menuBar->setGeometry(0, 0, innerWidth, menuPx);
+        m_surface->setGeometry(0, menuPx, std::max(0, innerWidth), std::max(0, innerHeight));
+        m_frame->setGeometry(0, 0, innerWidth, menuPx + innerHeight);
+        decor.border = 0;
+        decor.titleHeight = 0;
+        m_frame->SetDecor(decor);
+        GameWindow& window = m_host.Window();
+        window.setWindowTitle(decor.title);
+        const QPoint pos(metrics.ToPixels(m_form.Left.Twips()), metrics.ToPixels(m_form.Top.Twips()));
+        if (m_form.WindowState == forms::vbNormal) window.ApplyGeometry(pos, m_frame->size(), decor.sizable);
+    } else {
+        const int borderPx = metrics.ToPixels(border);
+        const int captionPx = metrics.ToPixels(caption);
+        decor.border = borderPx;
+        decor.titleHeight = std::max(0, captionPx - borderPx - menuPx);
+        m_frame->resize(metrics.ToPixels(m_form.Width.Twips()), metrics.ToPixels(m_form.Height.Twips()));
+        m_menuBar->setGeometry(borderPx, borderPx + decor.titleHeight, std::max(0, innerWidth), menuPx);
+        m_surface->setGeometry(borderPx, captionPx, std::max(0, innerWidth), std::max(0, innerHeight));
+        m_frame->SetDecor(decor);
+        PlacePanel();
+    }
+    m_menuBar->setVisible(menuPx > 0);
+    ApplyBlocker();
+    SyncCanvas();
+}
+
+void FormView::PlacePanel() {
+    if (m_main || !m_frame) return;
+    const ViewMetrics& metrics = Context().Metrics();
+    const QPointF origin = m_host.MainOriginTwips();
+    const QPoint desk = m_host.DeskOrigin();
+    m_frame->move(desk.x() + metrics.ToPixels(m_form.Left.Twips() - origin.x()),
+                  desk.y() + metrics.ToPixels(m_form.Top.Twips() - origin.y()));
+}
+
+void FormView::ApplyBlocker() {
+    // A disabled form takes no input, its menu bar included; the panels over it still do.
+    if (m_form.Enabled) {
+        m_blocker->hide();
+        return;
+    }
+    const QRect area =
+        m_menuBar->isVisible() ? m_surface->geometry().united(m_menuBar->geometry()) : m_surface->geometry();
+    m_blocker->Cover(area, m_frame);
+}
+
+void FormView::ApplyVisible() {
+    const bool visible = m_form.Visible;
+    if (visible && m_frame->isHidden()) m_stackSerial = m_host.NextStackSerial();
+    m_frame->setVisible(visible);
+    // The game window shows while any form does.
+    m_host.StackingChanged();
+    if (m_main && visible) {
+        ApplyWindowState();
+        if (!QApplication::focusWidget()) m_surface->setFocus();
+    }
+}
+
+void FormView::ApplyWindowState() {
+    if (!m_main || !m_form.Visible) return;
+    GameWindow& window = m_host.Window();
+    switch (m_form.WindowState) {
+        case forms::vbMinimized:
+            window.showMinimized();
+            break;
+        case forms::vbMaximized:
+            window.showMaximized();
+            break;
+        default:
+            if (window.isMinimized() || window.isMaximized()) window.showNormal();
+            break;
+    }
+}
+
+void FormView::SyncCanvas() {
+    m_surface->Canvas().Sync(m_form.canvas.Ops(), m_surface->Inner()->size(), Context().Metrics(),
+                             FontOf(m_form));
+    m_surface->update();
+}
+
+void FormView::OnWindowMoved() {
+    if (!m_live) return;
+    const ViewMetrics& metrics = Context().Metrics();
+    const QPoint pos = m_host.Window().pos();
+    Context().Run([&] {
+        if (metrics.ToPixels(m_form.Left.Twips()) != pos.x())
+            m_form.Left.SetTwips(float(metrics.ToTwips(pos.x())));
+        if (metrics.ToPixels(m_form.Top.Twips()) != pos.y())
+            m_form.Top.SetTwips(float(metrics.ToTwips(pos.y())));
+    });
+}
+
+void FormView::OnWindowResized() {
+    if (!m_live || m_form.WindowState == forms::vbMinimized) return;
+    const ViewMetrics& metrics = Context().Metrics();
+    const QSize client = m_host.Window().size();
+    const int innerHeight = client.height() - (HasMenuBar() ? metrics.ToPixels(kMenuBarTwips) : 0);
+    if (client == m_frame->size()) return;
+    Context().Run([&] {
+        m_form.Width.SetTwips(float(metrics.ToTwips(client.width()) + m_form.FrameTwipsHorizontal()));
+        m_form.Height.SetTwips(
+            float(metrics.ToTwips(innerHeight) + m_form.CaptionTwips() + m_form.FrameTwipsBottom()));
+        if (m_live) m_form.Resize();
+    });
+}
+
+void FormView::OnWindowStateChanged() {
+    if (!m_live) return;
+    const Qt::WindowStates states = m_host.Window().windowState();
+    const int state = (states & Qt::WindowMinimized)   ? forms::vbMinimized
+                      : (states & Qt::WindowMaximized) ? forms::vbMaximized
+                                                       : forms::vbNormal;
+    Context().Run([&] { m_form.WindowState = state; });
+}
+
+}  // namespace desktop

@@ -1,0 +1,27 @@
+// The adapter of a label.
+#pragma once
+
+#include "desktop/ControlView.h"
+
+namespace forms {
+class Label;
+}
+
+namespace desktop {
+
+class LabelWidget;
+
+class LabelView : public ControlView {
+  public:
+    LabelView(forms::Label& label, FormView& owner, QWidget* parent);
+
+  protected:
+    void Apply(forms::PropId id) override;
+    void ApplyColors() override;
+
+  private:
+    forms::Label& m_label;
+    LabelWidget* m_labelWidget;
+};
+
+}  // namespace desktop

@@ -1,0 +1,89 @@
+#include "desktop/ListBoxView.h"
+
+#include <QListWidget>
+#include <QScrollBar>
+
+#include "desktop/ControlInput.h"
+#include "desktop/FormView.h"
+#include "desktop/QtStrings.h"
+#include "desktop/ViewContext.h"
+#include "platform/forms/ListBox.h"
+
+namespace desktop {
+
+ListBoxView::ListBoxView(forms::ListBox& list, FormView& owner, QWidget* parent)
+    : ControlView(list, owner), m_list(list), m_widgetList(new QListWidget(parent)) {
+    m_widgetList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_widgetList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_widgetList->setUniformItemSizes(true);
+    // Long items are cut at the edge, as the runtime's lists do: no horizontal scroll bar.
+    m_widgetList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetWidget(m_widgetList);
+    Input().Watch(m_widgetList->viewport());
+    Input().SetClickFromMouse(false);
+    Input().SetDragSource(true);
+    QObject::connect(m_widgetList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (m_applying || !IsLive()) return;
+        Context().Run([&] { m_list.DeliverUserSelect(row); });
+        if (IsLive()) ShowSelection();
+    });
+    QObject::connect(m_widgetList->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) {
+        if (m_applying || !IsLive()) return;
+        Context().Run([&] { m_list.DeliverScroll(top); });
+    });
+}
+
+void ListBoxView::Apply(forms::PropId id) {
+    using forms::PropId;
+    switch (id) {
+        case PropId::ListItems:
+            ShowItems();
+            break;
+        case PropId::ListIndex:
+            ShowSelection();
+            break;
+        case PropId::TopIndex:
+            ShowTopIndex();
+            break;
+        default:
+            break;
+    }
+}
+
+void ListBoxView::ShowItems() {
+    m_applying = true;
+    const int count = m_list.ListCount();
+    // Rewrites in place: most changes add or remove one item of a short list.
+    while (m_widgetList->count() > count) delete m_widgetList->takeItem(m_widgetList->count() - 1);
+    for (int i = 0; i < count; ++i) {
+        const QString text = ToQString(m_list.List(i));
+        if (i < m_widgetList->count()) {
+            if (m_widgetList->item(i)->text() != text) m_widgetList->item(i)->setText(text);
+        } else {
+            m_widgetList->addItem(text);
+        }
+    }
+    m_applying = false;
+    ShowSelection();
+    ShowTopIndex();
+}
+
+void ListBoxView::ShowSelection() {
+    m_applying = true;
+    const int index = m_list.GetListIndex();
+    if (index < 0) {
+        m_widgetList->setCurrentRow(-1);
+        m_widgetList->clearSelection();
+    } else if (m_widgetList->currentRow() != index || !m_widgetList->item(index)->isSelected()) {
+        m_widgetList->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    }
+    m_applying = false;
+}
+
+void ListBoxView::ShowTopIndex() {
+    m_applying = true;
+    m_widgetList->verticalScrollBar()->setValue(m_list.GetTopIndex());
+    m_applying = false;
+}
+
+}  // namespace desktop

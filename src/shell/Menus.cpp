@@ -1,0 +1,135 @@
+#include "shell/Menus.h"
+
+#include <string>
+
+#include "Program.h"
+#include "options/OptionsForm.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Trap.h"
+#include "shell/Main.h"
+#include "shell/Tables.h"
+#include "shell/frmAbout.h"
+#include "state/Main_ctrls.h"
+#include "teams/LoadTeamsForm.h"
+#include "teams/PlayerDataForm.h"
+
+namespace shell {
+
+namespace {
+
+// The game state code compared as a number with 1: a game is under way.
+bool GameUnderWay(Program& p) { return basic::Val(p.forms.Get<Main_ctrls>().tb_GameInProgress.Text) == 1; }
+
+}  // namespace
+
+void Menus::ExitRequired(std::string_view text) {
+    // The message chime plays first with the play-by-play sounds (subsystem 12).
+    m_program.shell.ShowNotice(
+        Notice{std::string(text), std::string(kExitRequiredTitle), forms::vbCenter, true});
+}
+
+void Menus::mnu_LoadTeams_Click() {
+    basic::Trap(m_program.errorReport, std::string(codes::kMnuLoadTeams), [&] {
+        if (GameUnderWay(m_program)) {
+            ExitRequired(kGameInProgressText);
+            return;
+        }
+        if (m_program.forms.Get<Main>().lbl_GameOver.Visible) {
+            ExitRequired(kGameOverText);
+            return;
+        }
+        m_program.forms.Get<teams::LoadTeamsForm>();
+        m_program.shell.CenterAllForms();
+        m_program.teams.ShowLoadTeams();
+        // However the dialog was closed, the game waits for the first plate appearance.
+        m_program.forms.Get<Main>().lbl_Command3.Enabled = true;
+    });
+}
+
+void Menus::mnu_Layout_Click() {
+    if (m_program.forms.Get<Main>().lbl_GameOver.Visible) return;
+    // Loading a layout comes with the ballpark layouts (subsystem 6).
+}
+
+void Menus::mnu_LineupRost_Click() {
+    Program& p = m_program;
+    Main& m = p.forms.Get<Main>();
+    if (!m.lbl_Command3.Enabled || m.lbl_GameOver.Visible) return;
+    teams::PlayerDataForm& rosters = p.forms.Get<teams::PlayerDataForm>();
+    if (rosters.lb_Team1Players.ListCount() == 0 || rosters.lb_Team2Players.ListCount() == 0) {
+        rosters.Hide();  // no teams loaded
+        return;
+    }
+    if (rosters.Visible) {
+        // Open already (a lineup check can show it while the game screen stays usable): the game
+        // screen keeps its state, so it is never left disabled with no window to close.
+        rosters.Hide();
+        return;
+    }
+    rosters.Show();
+    p.teams.Enable_Pitchers();
+    for (forms::ListBox* list : {&rosters.lb_Team1Roster, &rosters.lb_Team1Players, &rosters.lb_Team2Roster,
+                                 &rosters.lb_Team2Players}) {
+        list->ListIndex = -1;
+    }
+    // The rosters window's own close enables the game screen again once the lineups are accepted.
+    m.Enabled = false;
+    // The statistics window is moved out of sight with its own subsystem (10).
+}
+
+void Menus::mnu_Options_Click() {
+    Program& p = m_program;
+    Main& m = p.forms.Get<Main>();
+    if (!m.pbx_Controls.Visible) return;
+    if (m.lbl_billboard.Visible) return;
+    if (GameUnderWay(p) && !m.lbl_Command3.Enabled) return;  // a play is running
+    if (m.lbl_GameOver.Visible) return;
+
+    basic::ResumeNext rn;
+    if (!GameUnderWay(p)) {
+        // Before a game whose pitchers are not chosen the panel offers only the field markers;
+        // nothing shows the other controls again.
+        options::OptionsForm& panel = p.forms.Get<options::OptionsForm>();
+        for (forms::Control* control : panel.Controls()) {
+            if (control->Name() == "Check4") continue;
+            if (rn.Test([&] {
+                    return p.forms.Get<teams::PlayerDataForm>().lbl_VisPitcher.Caption.get().empty();
+                })) {
+                rn.Step([&] { control->Visible = false; });
+            }
+        }
+    }
+    if (rn.Test([&] { return p.forms.Get<teams::PlayerDataForm>().Visible.get(); })) return;
+    rn.Step([&] { p.options.ShowOptions(); });
+}
+
+void Menus::mnu_Stats_Click() {
+    Program& p = m_program;
+    Main& m = p.forms.Get<Main>();
+    if (!GameUnderWay(p) && !m.lbl_GameOver.Visible) return;
+    if (p.forms.Get<teams::PlayerDataForm>().Visible) return;
+    // Filling the statistics grids, the totals and the statistics window itself come with the
+    // statistics window (subsystem 10).
+}
+
+void Menus::mnuStats_Click() {
+    // The data and reports window comes with its own subsystem (18).
+}
+
+void Menus::mnu_About_Click() {
+    Program& p = m_program;
+    basic::Trap(p.errorReport, std::string(codes::kMnuAbout), [&] {
+        // The steal dialog is tested here too once it exists (subsystem 14).
+        if (p.forms.Get<teams::PlayerDataForm>().Visible) return;
+        if (p.forms.Get<options::OptionsForm>().Visible) return;
+        p.forms.Get<frmAbout>().Show(forms::vbModal);
+    });
+}
+
+void Menus::mnuHelp_Click() {
+    Program& p = m_program;
+    basic::Trap(p.errorReport, std::string(codes::kMnuHelp),
+                [&] { p.services.shell.Open(p.services.folder.Join(kHelpPage).string()); });
+}
+
+}  // namespace shell

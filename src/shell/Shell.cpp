@@ -1,0 +1,128 @@
+#include "shell/Shell.h"
+
+#include "Program.h"
+#include "shell/CustMsgBox.h"
+#include "shell/CustMsgBoxBinary.h"
+#include "shell/Main.h"
+#include "shell/frmAbout.h"
+#include "state/Main_ctrls.h"
+
+namespace shell {
+
+Shell::Shell(Program& program)
+    : startup(program),
+      backup(program),
+      shutdown(program),
+      menus(program),
+      placement(program),
+      helpers(program),
+      messageBoxes(program),
+      about(program),
+      panels(program),
+      controls(program),
+      m_program(program) {
+    forms::FormRegistry& forms = program.forms;
+    forms.OnCreate<Main>([this](Main& main) { BindMain(main); });
+    forms.OnCreate<Main_ctrls>([this](Main_ctrls& companion) {
+        // Its own load does nothing observable. Each tick of the refresh timer first puts the
+        // secondary windows back in place; the play adds its own work after that.
+        companion.tmr_AlwaysRefresh.TimerEvent = [this] { placement.CenterAllForms(); };
+    });
+    forms.OnCreate<CustMsgBox>([this](CustMsgBox& box) { messageBoxes.BindCustMsgBox(box); });
+    forms.OnCreate<CustMsgBoxBinary>(
+        [this](CustMsgBoxBinary& box) { messageBoxes.BindCustMsgBoxBinary(box); });
+    forms.OnCreate<frmAbout>([this](frmAbout& box) { about.Bind(box); });
+}
+
+void Shell::Start() {
+    Main& main = m_program.forms.Get<Main>();
+    if (m_program.Ended()) return;
+    main.Show();
+    // The platform's first resize of a window comes when it is shown: the layout resizer takes
+    // the layout the start-up left.
+    main.Resize();
+}
+
+void Shell::BindMain(Main& m) {
+    // Start-up and shutdown. The resizer follows the load after the form's own handler, so the
+    // layout it captures at the first resize is the one the start-up left.
+    m.Load = [this, &m] {
+        startup.Form_Load();
+        m.Resizer1.ParentLoad();
+    };
+    // The game screen's own resize handling comes with the ballpark layouts (subsystem 6).
+    m.Resize = [&m] { m.Resizer1.ParentResize(); };
+    m.QueryUnload = [this](int& cancel, int mode) { shutdown.Form_QueryUnload(cancel, mode); };
+    m.UnloadEvent = [this](int& cancel) { shutdown.Form_Unload(cancel); };
+    m.MouseMove = [this](int, int, float, float) { controls.Form_MouseMove(); };
+
+    // Menus.
+    m.mnu_LoadTeams.Click = [this] { menus.mnu_LoadTeams_Click(); };
+    m.mnu_Backup.Click = [this] { backup.mnu_Backup_Click(); };
+    m.mnuHelp.Click = [this] { menus.mnuHelp_Click(); };
+    m.mnu_About.Click = [this] { menus.mnu_About_Click(); };
+    m.mnu_Exit.Click = [this] { shutdown.mnu_Exit_Click(); };
+    m.mnuStats.Click = [this] { menus.mnuStats_Click(); };
+    m.mnu_LineupRost.Click = [this] { menus.mnu_LineupRost_Click(); };
+    m.mnu_Stats.Click = [this] { menus.mnu_Stats_Click(); };
+    m.mnu_BallparkPhoto.Click = [this] { menus.mnu_BallparkPhoto_Click(); };
+    m.mnu_Layout.Click = [this] { menus.mnu_Layout_Click(); };
+    m.mnu_Options.Click = [this] { menus.mnu_Options_Click(); };
+    // "Save Game" and "Load Game" come with the saved games (subsystem 15), "Save ballpark
+    // layout" with the ballpark layouts (subsystem 6).
+
+    // Movable panels.
+    auto press = [this](int button, int, float x, float y) { panels.StoreMouseDownPixels(button, x, y); };
+    m.Frame8.MouseDown = press;
+    m.Frame4.MouseDown = press;
+    m.lb_ResultsTicker.MouseDown = press;
+    m.pbx_Controls.MouseDown = press;
+    m.fra_logo.MouseDown = press;
+    m.Frame8.MouseMove = [this](int button, int, float x, float y) { panels.Frame8_MouseMove(button, x, y); };
+    m.Frame4.MouseMove = [this](int button, int, float x, float y) { panels.Frame4_MouseMove(button, x, y); };
+    m.lb_ResultsTicker.MouseMove = [this](int button, int, float x, float y) {
+        panels.lb_ResultsTicker_MouseMove(button, x, y);
+    };
+    m.pbx_Controls.MouseMove = [this](int button, int, float x, float y) {
+        panels.pbx_Controls_MouseMove(button, x, y);
+    };
+    m.fra_logo.MouseMove = [this](int button, int, float x, float y) {
+        panels.fra_logo_MouseMove(button, x, y);
+    };
+    m.Picture3.MouseMove = [this](int button, int, float x, float y) {
+        panels.Picture3_MouseMove(button, x, y);
+    };
+    m.fra_RangeData.ForEach([this](forms::Frame& card, int index) {
+        card.MouseDown = [this](int button, int, float x, float y) {
+            panels.StoreMouseDownPixels(button, x, y);
+        };
+        card.MouseMove = [this, index](int button, int, float x, float y) {
+            panels.fra_RangeData_MouseMove(index, button, x, y);
+        };
+        card.DblClick = [this, index] { panels.fra_RangeData_DblClick(index); };
+    });
+    m.Image1.MouseMove = [this](int button, int, float x, float y) { panels.Image1_MouseMove(button, x, y); };
+    m.pb_OnFieldResult.MouseMove = [this](int button, int, float x, float y) {
+        panels.pb_OnFieldResult_MouseMove(button, x, y);
+    };
+    m.Frame8.MouseUp = [this](int, int, float, float) { panels.Frame8_MouseUp(); };
+    m.Frame4.DblClick = [this] { panels.Frame4_DblClick(); };
+    m.pbx_Controls.DblClick = [this] { panels.pbx_Controls_DblClick(); };
+    m.Image1.DblClick = [this] { panels.Image1_DblClick(); };
+
+    // Small controls.
+    m.lbl_value.Click = [this] { controls.lbl_value_Click(); };
+    m.lbl_value.MouseMove = [this](int, int, float, float) { controls.lbl_value_MouseMove(); };
+    m.lbl_Stop.MouseMove = [this](int, int, float, float) { controls.lbl_Stop_MouseMove(); };
+    m.tmr_PlayBall.TimerEvent = [this] { controls.tmr_PlayBall_Timer(); };
+    m.lbl_ScoreboardOuts.Change = [this] { controls.lbl_ScoreboardOuts_Change(); };
+    m.lbl_BatterStats.DblClick = [this] { controls.lbl_BatterStats_DblClick(); };
+    m.lbl_PitcherStats.DblClick = [this] { controls.lbl_PitcherStats_DblClick(); };
+    m.lb_ResultsTicker.Change = [this] { controls.lb_ResultsTicker_Change(); };
+    m.Picture2.MouseMove = [this](int, int, float, float) { controls.Picture2_MouseMove(); };
+    m.tb_FindSelection.Change = [this] { controls.tb_FindSelection_Change(); };
+    m.Picture3.DblClick = [this] { controls.Picture3_DblClick(); };
+    m.Picture4.Click = [this] { controls.Picture4_Click(); };
+}
+
+}  // namespace shell

@@ -1,0 +1,33 @@
+// The start-up of the program: the game screen's load, and the screen check it shares with the
+// options panel.
+#pragma once
+
+class Program;
+
+namespace shell {
+
+class Main;
+
+class Startup {
+  public:
+    explicit Startup(Program& program) : m_program(program) {}
+
+    // The game screen's load: the start-up sequence of the whole program.
+    void Form_Load();
+    // Writes the screen size, places the game screen at the screen's bottom edge and warns about a
+    // screen narrower than 1280 pixels.
+    void ScreenResolution();
+
+    // Empty: kept because start-up and other procedures call them.
+    void Position_PlayerPhotos() {}
+    void ZoomPicture(int, int) {}
+    void ResizePicboxImg() {}
+
+  private:
+    void TrappedSteps(Main& main);
+    void GuardedSteps(Main& main);
+
+    Program& m_program;
+};
+
+}  // namespace shell

@@ -1,0 +1,83 @@
+#include "shell/WindowPlacement.h"
+
+#include "Program.h"
+#include "shell/CustMsgBox.h"
+#include "shell/CustMsgBoxBinary.h"
+#include "shell/Main.h"
+#include "shell/Tables.h"
+#include "shell/frmAbout.h"
+#include "state/Main_ctrls.h"
+#include "teams/LoadTeamsForm.h"
+#include "teams/PlayerDataForm.h"
+
+namespace shell {
+
+namespace {
+
+// The tag-up dialog's divisor: its top is the one placement worked out in double precision.
+constexpr double kDoublePrecisionDivisor = 1.15;
+
+template <class T>
+forms::Form* Window(Program& p) {
+    return &p.forms.Get<T>();
+}
+
+// The window of each entry of the placement list, in the list's order; nullptr while the
+// subsystem that brings the window is not built.
+using WindowOf = forms::Form* (*)(Program&);
+constexpr WindowOf kWindows[kPlacementList.size()] = {
+    nullptr,  // BBForm: decision dialogs (subsystem 14)
+    nullptr,  // Bunt: decision dialogs (subsystem 14)
+    nullptr,  // HitNRun: decision dialogs (subsystem 14)
+    nullptr,  // SqueezeBunt: decision dialogs (subsystem 14)
+    nullptr,  // StatsForm: statistics window (subsystem 10)
+    nullptr,  // StealForm: decision dialogs (subsystem 14)
+    &Window<teams::LoadTeamsForm>,
+    &Window<CustMsgBox>,
+    &Window<CustMsgBoxBinary>,
+    nullptr,  // CustMsgBoxStretch: decision dialogs (subsystem 14)
+    nullptr,  // CustMsgBoxStretch2B: decision dialogs (subsystem 14)
+    nullptr,  // CustMsgBoxStretch3B: decision dialogs (subsystem 14)
+    &Window<frmAbout>,
+    &Window<teams::PlayerDataForm>,
+    nullptr,  // PopData: statistics window (subsystem 10)
+    nullptr,  // BoxRpt: statistics window (subsystem 10)
+    &Window<Main_ctrls>,
+    nullptr,  // FlyOut: decision dialogs (subsystem 14)
+    nullptr,  // CustMsgBoxSwitchHit: decision dialogs (subsystem 14)
+};
+
+}  // namespace
+
+Placement PlaceBelowTop(float mainLeft, float mainTop, float mainWidth, float mainHeight, float width,
+                        float height, double divisor) {
+    const float left = mainLeft + (mainWidth - width) / 2.0f;
+    if (divisor == kDoublePrecisionDivisor) {
+        const double top = mainTop + (static_cast<double>(mainHeight) - height) / divisor;
+        return {left, top};
+    }
+    const float top = mainTop + (mainHeight - height) / static_cast<float>(divisor);
+    return {left, top};
+}
+
+void WindowPlacement::CenterAllForms() {
+    Program& p = m_program;
+    Main& main = p.forms.Get<Main>();
+    for (std::size_t i = 0; i < kPlacementList.size(); ++i) {
+        if (!kWindows[i]) continue;
+        // The game screen is read before the window: the window's first use creates it, and its
+        // load may run this placement again.
+        const float mainLeft = main.Left.Twips();
+        const float mainWidth = main.Width.Twips();
+        forms::Form& window = *kWindows[i](p);
+        const float width = window.Width.Twips();
+        const float mainTop = main.Top.Twips();
+        const float mainHeight = main.Height.Twips();
+        const float height = window.Height.Twips();
+        const Placement place =
+            PlaceBelowTop(mainLeft, mainTop, mainWidth, mainHeight, width, height, kPlacementList[i].divisor);
+        window.Move(place.left, place.top);
+    }
+}
+
+}  // namespace shell

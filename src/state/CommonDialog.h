@@ -1,0 +1,27 @@
+// The common dialog control of a form: file-dialog settings kept between uses, shown through the
+// platform's dialogs.
+#pragma once
+
+#include <string>
+
+namespace platform {
+class Dialogs;
+}
+
+// Not a drawn control: it has no place on its form. The caller sets the properties, shows the
+// dialog and reads FileName back. A cancelled dialog leaves FileName as it was, unless CancelError
+// is set, which raises error 32755 "Cancel was selected." instead.
+class CommonDialog {
+  public:
+    std::string FileName;
+    std::string InitDir;
+    // "Description|pattern;pattern|Description|pattern".
+    std::string Filter;
+    int FilterIndex = 1;
+    std::string DialogTitle;
+    std::string DefaultExt;
+    bool CancelError = false;
+
+    void ShowOpen(platform::Dialogs& dialogs);
+    void ShowSave(platform::Dialogs& dialogs);
+};

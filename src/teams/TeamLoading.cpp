@@ -1,0 +1,316 @@
+#include "teams/TeamLoading.h"
+
+#include "platform/basic/Format.h"
+#include "platform/basic/Trap.h"
+#include "platform/db/Database.h"
+#include "shell/Shell.h"
+#include "shell/Tables.h"
+#include "teams/StoreAccess.h"
+#include "teams/TeamStoreQueries.h"
+
+namespace teams {
+
+namespace {
+
+// The statistics window (subsystem 10) shows the logos too; it comes with that subsystem.
+void ShowLogoOnStatsForm(bool /*home*/, const std::string& /*file*/) {}
+
+db::Database OpenGameDatabase(Program& p) {
+    return db::Database::Open(p.services.folder.Join(kGameDatabase).string(), db::Database::Mode::ReadOnly);
+}
+
+void SetWidths(forms::FlexGrid& grid, int first, int last, float twips) {
+    for (int c = first; c <= last; ++c) grid.SetColWidth(c, static_cast<int>(twips));
+}
+
+}  // namespace
+
+// What one side's loading works on.
+struct TeamLoading::Side {
+    bool home;
+    std::string name;
+    forms::FlexGrid& batting;
+    forms::FlexGrid& pitching;
+    forms::FlexGrid& looks;
+    forms::TextBox& logoField;
+    forms::TextBox& backField;
+    forms::TextBox& foreField;
+    forms::Image& gameScreenLogo;
+    forms::Image& storeLogo;
+    forms::Label& scoreboardName;
+    forms::ListBox& bench;
+    std::string_view missingMessage;
+};
+
+void RemoveRepeatedPlayers(forms::FlexGrid& grid) {
+    for (int r = 1; r < grid.Rows; ++r) {
+        const std::string name = grid.TextMatrix(r, kNameCol);
+        for (int later = r + 1; later < grid.Rows;) {
+            if (grid.TextMatrix(later, kNameCol) == name) {
+                grid.RemoveItem(later);
+            } else {
+                ++later;
+            }
+        }
+    }
+}
+
+void TeamLoading::Bind(LoadTeamsForm& form) {
+    Program& p = m_program;
+    form.Load = [this, &form] { Form_Load(form); };
+    form.UnloadEvent = [this](int&) { Form_Unload(); };
+    form.lbl_LoadVisitor.Click = [this, &form] { lbl_LoadVisitor_Click(form); };
+    form.lbl_LoadHome.Click = [this, &form] { lbl_LoadHome_Click(form); };
+    form.lbl_SetLineups.Click = [this, &form] { lbl_SetLineups_Click(form); };
+    // The label buttons light up under the pointer and look pressed while held; the pointer on
+    // the dialog's background puts them all back to grey.
+    for (forms::Label* button : {&form.lbl_LoadVisitor, &form.lbl_LoadHome, &form.lbl_SetLineups}) {
+        button->MouseMove = [&p, button](int, int, float, float) {
+            p.shell.SetMouseCursor(*button, shell::kHandCursor);
+            button->BackColor = kButtonHover;
+        };
+        button->MouseDown = [button](int, int, float, float) { button->BorderStyle = forms::vbFixedSingle; };
+        button->MouseUp = [button](int, int, float, float) { button->BorderStyle = forms::vbBSNone; };
+    }
+    form.MouseMove = [&p, &form](int, int, float, float) {
+        for (forms::Label* button : {&form.lbl_LoadVisitor, &form.lbl_LoadHome, &form.lbl_SetLineups}) {
+            button->BackColor = kButtonGrey;
+        }
+        p.shell.CenterAllForms();
+    };
+}
+
+void TeamLoading::ShowLoadTeams() { m_program.forms.Get<LoadTeamsForm>().Show(forms::vbModal); }
+
+void TeamLoading::Form_Load(LoadTeamsForm& form) {
+    m_program.shell.CenterAllForms();
+    // The statistics database is no business of this dialog: only the game database is opened,
+    // and a failure to open it goes to whoever loaded the dialog.
+    db::Database database = OpenGameDatabase(m_program);
+    basic::ResumeNext rn;
+    rn.Step([&] {
+        for (const std::string& team : QueryTeamList(database)) form.Combo1.AddItem(team);
+    });
+}
+
+void TeamLoading::lbl_LoadVisitor_Click(LoadTeamsForm& form) {
+    basic::Trap(m_program.errorReport, codes::kLoadVisitorPick, [&] { Pick(form, false); });
+}
+
+void TeamLoading::lbl_LoadHome_Click(LoadTeamsForm& form) {
+    basic::Trap(m_program.errorReport, codes::kLoadHomePick, [&] { Pick(form, true); });
+}
+
+void TeamLoading::Pick(LoadTeamsForm& form, bool home) {
+    (home ? form.tb_HOME : form.tb_VIS).Text = form.Combo1.Text;
+    m_program.teams.FlexGrid_Headers();
+    (home ? form.lbl_LoadedHome : form.lbl_LoadedVisitor).Visible = true;
+    if (form.lbl_LoadedVisitor.Visible && form.lbl_LoadedHome.Visible) form.lbl_SetLineups.Visible = true;
+}
+
+void TeamLoading::Form_Unload() { GameScreen(m_program).lbl_Command3.Enabled = false; }
+
+bool TeamLoading::LoadTable(const Side& side, bool batting) {
+    basic::ResumeNext rn;
+    forms::FlexGrid& grid = batting ? side.batting : side.pitching;
+    // A query that fails leaves its grid without players, so a team that cannot be read stops
+    // the load like a team that is not there.
+    rn.Step([&] { grid.Bind(db::Result{}); });
+    rn.Step([&] {
+        db::Database database = OpenGameDatabase(m_program);
+        grid.Bind(batting ? QueryBattingRows(database, side.name) : QueryPitchingRows(database, side.name));
+    });
+    if (batting && grid.Rows < 2) {
+        m_program.services.dialogs.MsgBox(std::string(side.missingMessage), platform::MsgBoxButtons::OKOnly,
+                                          platform::MsgBoxIcon::Information, platform::kApplicationTitle);
+        return false;
+    }
+    rn.Step([&] { RemoveRepeatedPlayers(grid); });
+    if (batting) {
+        for (int r = 1; r < grid.Rows; ++r) {
+            rn.Step([&] {
+                if (grid.TextMatrix(r, kPosCol) == kPitcherCode) grid.SetTextMatrix(r, kPosCol, std::string(kPitcherBatsCode));
+            });
+        }
+    }
+    rn.Step([&] {
+        grid.SetColWidth(0, static_cast<int>(kRowNumberWidth));
+        // A bound result comes with default widths: the name and team columns get theirs back.
+        grid.SetColWidth(kNameCol, static_cast<int>(kNameWidth));
+        grid.SetColWidth(kTeamCol, static_cast<int>(kTeamWidth));
+        SetWidths(grid, 3, 11, kStatWidth);
+        grid.SetColWidth(kWideCol, static_cast<int>(kWideStatWidth));
+        SetWidths(grid, 13, 20, kStatWidth);
+    });
+    rn.Step([&] {
+        for (int r = 0; r < grid.Rows; ++r) grid.SetTextMatrix(r, 0, std::to_string(r));
+        grid.SetTextMatrix(0, 0, "");
+    });
+    return true;
+}
+
+void TeamLoading::FinishSide(const Side& side, LoadTeamsForm& form) {
+    Program& p = m_program;
+    basic::ResumeNext rn;
+    rn.Step([&] { p.teams.FlexGrid_Headers(); });
+    rn.Step([&] {
+        side.batting.SetColWidth(kHiddenCol, 0);
+        side.pitching.SetColWidth(kHiddenCol, 0);
+    });
+    // Hidden rows stay in the grid with their numbers: position players who pitched, and rows
+    // without a name.
+    for (int r = 1; r < side.pitching.Rows; ++r) {
+        rn.Step([&] {
+            if (!IsPitcherCode(side.pitching.TextMatrix(r, kPosCol))) side.pitching.SetRowHeight(r, 0);
+        });
+    }
+    for (forms::FlexGrid* grid : {&side.pitching, &side.batting}) {
+        for (int r = 1; r < grid->Rows; ++r) {
+            rn.Step([&] {
+                if (grid->TextMatrix(r, kNameCol).empty()) grid->SetRowHeight(r, 0);
+            });
+        }
+    }
+
+    // The team's looks. A cell the team leaves empty (or a team without looks) gives the field
+    // its design value, so nothing of a team loaded earlier stays.
+    rn.Step([&] { side.looks.Bind(db::Result{}); });
+    rn.Step([&] {
+        db::Database database = OpenGameDatabase(p);
+        side.looks.Bind(QueryTeamLooks(database, side.name));
+    });
+    const auto takeLooks = [&](forms::TextBox& field, int col, std::string_view design) {
+        rn.Step([&] {
+            const bool hasCell = side.looks.Rows > 1 && !side.looks.TextMatrix(1, col).empty();
+            field.Text = hasCell ? side.looks.TextMatrix(1, col) : std::string(design);
+        });
+    };
+    takeLooks(side.logoField, 2, kDefaultLogo);
+    takeLooks(side.backField, 3, kDefaultBackColour);
+    takeLooks(side.foreField, 4, kDefaultForeColour);
+
+    // The logo: a name that would leave the logos folder loads nothing; a file that is missing or
+    // no picture leaves each image as it was.
+    rn.Step([&] {
+        const auto logo = platform::ProgramFolder::JoinInside(p.services.folder.Join(kLogosFolder), side.logoField.Text.get());
+        if (!logo) return;
+        LoadPictureInto(p, side.gameScreenLogo, *logo);
+        side.gameScreenLogo.Tag = logo->string();
+        LoadPictureInto(p, side.storeLogo, *logo);
+        side.storeLogo.Tag = logo->string();
+        ShowLogoOnStatsForm(side.home, logo->string());
+    });
+    rn.Step([&] { side.scoreboardName.BackColor = ColourOf(side.backField.Text); });
+    rn.Step([&] { side.scoreboardName.ForeColor = ColourOf(side.foreField.Text); });
+    if (side.home) {
+        // The batter and the runners wear the visitors' colours: the visitors bat first.
+        shell::Main& m = GameScreen(p);
+        for (forms::Label* label : {&m.lbl_Batter, &m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner}) {
+            rn.Step([&] {
+                label->ForeColor = m.lbl_VisitorTeam.ForeColor;
+                label->BackColor = m.lbl_VisitorTeam.BackColor;
+            });
+        }
+        // Main.SetHomeTeamColor spreads the colours over the field and the statistics window; it
+        // comes with the plate appearance flow (subsystem 5).
+    }
+    rn.Step([&] {
+        for (forms::FlexGrid* grid : {&side.batting, &side.pitching}) {
+            SetWidths(*grid, 3, 11, kStatWidth);
+            SetWidths(*grid, 13, 20, kStatWidth);
+        }
+        side.pitching.SetColWidth(kWideCol, static_cast<int>(kWideStatWidth));
+        side.batting.SetColWidth(kWideCol, static_cast<int>(kBattingBatsWidth));
+        side.batting.SetColWidth(0, static_cast<int>(kRowNumberWidth));
+    });
+    if (!side.home) {
+        // A test that cannot be made (no second pitching row) counts as passed.
+        if (rn.Test([&] { return !side.pitching.TextMatrix(2, kTeamCol).empty(); })) ++p.vars.TeamsLoadedCount;
+    }
+    forms::Label& loaded = side.home ? form.lbl_LoadedHome : form.lbl_LoadedVisitor;
+    rn.Step([&] { loaded.Visible = true; });
+    rn.Step([&] { loaded.Caption = side.pitching.TextMatrix(1, kTeamCol); });
+
+    // The bench: every batting row below the lineup's nine. It is rebuilt, not added to, so a
+    // second load before play does not keep the first team's bench.
+    rn.Step([&] { side.bench.Clear(); });
+    for (int r = kLineupRows + 1; r < side.batting.Rows; ++r) {
+        rn.Step([&] {
+            const std::string& code = side.batting.TextMatrix(r, kPosCol);
+            if (!code.empty()) side.bench.AddItem(side.batting.TextMatrix(r, kNameCol) + "=" + code);
+        });
+    }
+}
+
+void TeamLoading::lbl_SetLineups_Click(LoadTeamsForm& form) {
+    Program& p = m_program;
+    PlayerDataForm& s = Store(p);
+    shell::Main& m = GameScreen(p);
+    const Side visitor{false,           form.tb_VIS.Text,  s.MSHFlexGrid3,    s.MSHFlexGrid1,    s.grd_VisLogo,
+                       s.tb_VisLogo,    s.tb_VisBackColor, s.tb_VisForeColor, m.Picture3,        s.Picture3,
+                       m.lbl_VisitorTeam, s.lb_Team1Roster, kMissingVisitorData};
+    const Side home{true,             form.tb_HOME.Text,  s.MSHFlexGrid4,     s.MSHFlexGrid2, s.grd_HomeLogo,
+                    s.tb_HomeLogo,    s.tb_HomeBackColor, s.tb_HomeForeColor, m.Picture4,     s.Picture4,
+                    m.lbl_HomeTeam,   s.lb_Team2Roster,   kMissingHomeData};
+
+    // Only the side being loaded is tested for players: an earlier load that stopped at the home
+    // team must not stop this one at the visitors.
+    if (!LoadTable(visitor, true)) return;
+    LoadTable(visitor, false);
+    if (!LoadTable(home, true)) return;
+    LoadTable(home, false);
+
+    FinishSide(visitor, form);
+    FinishSide(home, form);
+
+    basic::ResumeNext rn;
+    for (forms::ListBox* list : {&s.lb_VisPitchers, &s.lb_HomePitchers, &s.lb_Team1Roster, &s.lb_Team1Players,
+                                 &s.lb_Team2Roster, &s.lb_Team2Players}) {
+        rn.Step([&] { list->Enabled = true; });
+    }
+    rn.Step([&] { p.teams.Load_Home(); });
+    rn.Step([&] { p.teams.Load_Visitor(); });
+    // The dialog goes now; what follows touches the team store and the other windows only.
+    rn.Step([&] { form.Unload(); });
+    rn.Step([&] { FormatNumbers(); });
+    rn.Step([&] { SetPitchersAverages(); });
+    rn.Step([&] { p.teams.SetTeamColors(); });
+    rn.Step([&] { s.Visible = true; });
+}
+
+void TeamLoading::FormatNumbers() {
+    PlayerDataForm& s = Store(m_program);
+    basic::ResumeNext rn;
+    const auto format = [&](forms::FlexGrid& grid, const auto& columns) {
+        for (int r = 1; r < grid.Rows; ++r) {
+            for (const ColumnFormat& f : columns) {
+                rn.Step([&] {
+                    grid.SetTextMatrix(r, f.col, basic::Format(basic::Val(grid.TextMatrix(r, f.col)), std::string(f.pattern)));
+                });
+            }
+        }
+    };
+    format(s.MSHFlexGrid4, kBattingFormats);
+    format(s.MSHFlexGrid2, kPitchingFormats);
+    format(s.MSHFlexGrid1, kPitchingFormats);
+    format(s.MSHFlexGrid3, kBattingFormats);
+}
+
+void TeamLoading::SetPitchersAverages() {
+    PlayerDataForm& s = Store(m_program);
+    basic::ResumeNext rn;
+    for (forms::FlexGrid* grid : {&s.MSHFlexGrid3, &s.MSHFlexGrid4}) {
+        for (int r = 1; r < grid->Rows; ++r) {
+            rn.Step([&] {
+                const std::string& atBats = grid->TextMatrix(r, kAtBatsCol);
+                const bool noAtBats = !basic::IsNumeric(atBats);
+                const bool fewAtBats = grid->TextMatrix(r, kPosCol) == kPitcherBatsCode && basic::Val(atBats) < kPitcherAtBatsFloor;
+                if (!noAtBats && !fewAtBats) return;
+                grid->SetTextMatrix(r, kVsLeftCol, std::string(kPitcherVsLeft));
+                grid->SetTextMatrix(r, kVsRightCol, std::string(kPitcherVsRight));
+            });
+        }
+    }
+}
+
+}  // namespace teams

@@ -1,0 +1,51 @@
+// The team loading dialog's procedures: listing the saved teams, picking a side, and loading
+// both picked teams into the team store.
+#pragma once
+
+#include <string>
+
+class Program;
+
+namespace forms {
+class FlexGrid;
+}
+
+namespace teams {
+
+class LoadTeamsForm;
+
+class TeamLoading {
+public:
+    explicit TeamLoading(Program& program) : m_program(program) {}
+
+    // Binds the dialog's event procedures; run on every creation of the dialog.
+    void Bind(LoadTeamsForm& form);
+
+    // New Game: shows the dialog modally (creating it when it is not loaded); returns when it
+    // has closed, whether teams were loaded or not.
+    void ShowLoadTeams();
+
+    void Form_Load(LoadTeamsForm& form);
+    void lbl_LoadVisitor_Click(LoadTeamsForm& form);
+    void lbl_LoadHome_Click(LoadTeamsForm& form);
+    // "Set Pitchers/Lineups": fills the team store with both teams and opens the rosters window.
+    void lbl_SetLineups_Click(LoadTeamsForm& form);
+    void Form_Unload();
+
+private:
+    struct Side;
+    void Pick(LoadTeamsForm& form, bool home);
+    // Loads one batting or pitching table into its grid; false when the load must stop there.
+    bool LoadTable(const Side& side, bool batting);
+    void FinishSide(const Side& side, LoadTeamsForm& form);
+    void FormatNumbers();
+    void SetPitchersAverages();
+
+    Program& m_program;
+};
+
+// Removes every later row whose name (column 1) repeats an earlier one exactly; row 0 is never
+// compared. Each name keeps its first row.
+void RemoveRepeatedPlayers(forms::FlexGrid& grid);
+
+}  // namespace teams

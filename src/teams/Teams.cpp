@@ -1,0 +1,26 @@
+#include "teams/Teams.h"
+
+#include "Program.h"
+#include "shell/Main.h"
+#include "teams/LoadTeamsForm.h"
+#include "teams/PlayerDataForm.h"
+
+namespace teams {
+
+Teams::Teams(Program& program)
+    : store(program), window(program), loading(program), lookups(program), staff(program), photos(program),
+      m_program(program) {
+    forms::FormRegistry& forms = m_program.forms;
+    forms.OnCreate<PlayerDataForm>([this](PlayerDataForm& form) {
+        window.Bind(form);
+        form.Load = [this, &form] { store.Form_Load(form); };
+    });
+    forms.OnCreate<LoadTeamsForm>([this](LoadTeamsForm& form) { loading.Bind(form); });
+    forms.OnCreate<shell::Main>([this](shell::Main& main) {
+        main.lb_NowBatting.MouseDown = [this](int button, int shift, float x, float y) {
+            lookups.lb_NowBatting_MouseDown(button, shift, x, y);
+        };
+    });
+}
+
+}  // namespace teams

@@ -1,0 +1,102 @@
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+#include "desktop/FlexGridTableModel.h"
+#include "desktop/view/ViewFixture.h"
+
+namespace view_test {
+namespace {
+
+struct FlexGridView : ViewFixture {
+    Everything* m = nullptr;
+    forms::FlexGrid* grid = nullptr;
+    QTableView* table = nullptr;
+
+    void SetUp() override {
+        m = &ShowMain();
+        grid = &m->MSFlexGrid1;
+        grid->Rows = 12;
+        grid->Cols = 4;
+        for (int r = 0; r < 12; ++r) {
+            for (int c = 0; c < 4; ++c)
+                grid->SetTextMatrix(r, c, std::to_string(r) + ":" + std::to_string(c));
+        }
+        table = W(*grid)->findChild<QTableView*>();
+        Settle();
+    }
+    QVariant Data(int r, int c, int role = Qt::DisplayRole) const {
+        return table->model()->index(r, c).data(role);
+    }
+};
+
+TEST_F(FlexGridView, ShowsTextsSizesAndHiddenRowsAndColumns) {
+    EXPECT_FALSE(table->horizontalHeader()->isVisible());
+    EXPECT_EQ(Data(3, 2).toString(), QStringLiteral("3:2"));
+    EXPECT_EQ(table->columnWidth(1), forms::FlexGrid::kDefaultColWidth / 15);
+    EXPECT_EQ(table->rowHeight(1), forms::FlexGrid::kDefaultRowHeight / 15);
+    grid->SetColWidth(2, 0);
+    grid->SetRowHeight(3, 0);
+    grid->SetColWidth(1, 1500);
+    Settle();
+    EXPECT_TRUE(table->isColumnHidden(2));
+    EXPECT_TRUE(table->isRowHidden(3));
+    EXPECT_EQ(table->columnWidth(1), 100);
+}
+
+TEST_F(FlexGridView, StylesFixedCellsAsHeadersAndFormattedCellsAsSet) {
+    grid->Row = 2;
+    grid->Col = 1;
+    grid->CellBackColor = forms::vbRed;
+    grid->CellFontBold = true;
+    Settle();
+    const QColor fixedBack = Data(0, 1, Qt::BackgroundRole).value<QColor>();
+    EXPECT_EQ(fixedBack, Data(2, 0, Qt::BackgroundRole).value<QColor>());
+    EXPECT_NE(fixedBack, Data(3, 2, Qt::BackgroundRole).value<QColor>());
+    EXPECT_EQ(Data(2, 1, Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_TRUE(Data(2, 1, desktop::FlexGridTableModel::kBoldRole).toBool());
+    EXPECT_FALSE(Data(2, 2, desktop::FlexGridTableModel::kBoldRole).toBool());
+}
+
+TEST_F(FlexGridView, CurrentCellAndSelectionGoBothWays) {
+    grid->Row = 4;
+    grid->Col = 2;
+    grid->RowSel = 5;
+    Settle();
+    EXPECT_EQ(table->currentIndex(), table->model()->index(4, 2));
+    // The selection beyond the current cell is drawn in the selection colours.
+    const QColor selection = Data(5, 2, Qt::BackgroundRole).value<QColor>();
+    EXPECT_NE(selection, Data(6, 2, Qt::BackgroundRole).value<QColor>());
+
+    int changes = 0;
+    grid->RowColChange = [&] { ++changes; };
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(7, 3)).center());
+    EXPECT_EQ(grid->GetRow(), 7);
+    EXPECT_EQ(grid->GetCol(), 3);
+    EXPECT_EQ(grid->MouseRow(), 7);
+    EXPECT_EQ(changes, 1);
+    // A press on a fixed cell moves nothing.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(0, 2)).center());
+    EXPECT_EQ(grid->GetRow(), 7);
+    Settle();
+    EXPECT_EQ(table->currentIndex(), table->model()->index(7, 3));
+}
+
+TEST_F(FlexGridView, TopRowScrollsUnderTheFixedRows) {
+    grid->TopRow = 4;
+    Settle();
+    EXPECT_FALSE(table->isRowHidden(0));
+    for (int r = 1; r < 4; ++r) EXPECT_TRUE(table->isRowHidden(r)) << r;
+    EXPECT_FALSE(table->isRowHidden(4));
+    auto* bar = W(*grid)->findChild<QScrollBar*>(QStringLiteral("VerticalBar"));
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->value(), 4);
+    bar->setValue(2);
+    EXPECT_EQ(grid->GetTopRow(), 2);
+}
+
+}  // namespace
+}  // namespace view_test

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include "desktop/DesktopView.h"
+#include "desktop/FormView.h"
+#include "desktop/GameWindow.h"
+#include "desktop/QtModalHost.h"
+#include "desktop/QtScheduler.h"
+#include "desktop/view/ViewTestForms.h"
+#include "platform/forms/FormRegistry.h"
+
+namespace view_test {
+namespace {
+
+TEST(QtScheduler, RoundsIntervalsUpToThePlatformTick) {
+    const std::pair<int, double> cases[] = {{0, 15.625}, {1, 15.625},  {15, 15.625},  {16, 31.25},
+                                            {25, 31.25}, {66, 78.125}, {100, 109.375}};
+    for (const auto& [interval, period] : cases)
+        EXPECT_DOUBLE_EQ(desktop::QtScheduler::Quantised(interval), period) << interval;
+}
+
+// Runs the event loop until `done` or a generous limit, which only a broken scheduler reaches.
+bool SpinUntil(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    return done();
+}
+
+TEST(QtScheduler, TicksUntilStoppedAndReportsErrorsOfTicks) {
+    desktop::QtScheduler scheduler;
+    std::vector<std::string> errors;
+    scheduler.SetErrorHandler([&](const std::exception& e) { errors.push_back(e.what()); });
+    int ticks = 0;
+    platform::Scheduler::Handle handle = 0;
+    handle = scheduler.Start(1, [&] {
+        if (++ticks == 3) {
+            scheduler.Stop(handle);
+            throw std::runtime_error("tick failed");
+        }
+    });
+    ASSERT_TRUE(SpinUntil([&] { return ticks == 3; }));
+    bool waited = false;
+    QTimer::singleShot(100, [&] { waited = true; });
+    SpinUntil([&] { return waited; });  // a while longer: no tick after Stop
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(errors, std::vector<std::string>{"tick failed"});
+}
+
+TEST(QtModalHost, AModalFormBlocksItsCallerUntilHiddenWhileTimersTick) {
+    desktop::QtScheduler clock;
+    desktop::QtModalHost modal;
+    forms::FormRegistry registry{forms::FormContext{nullptr, &clock, &modal}};
+    desktop::DesktopView view{registry, 1.0};
+    view.AttachModalHost(modal);
+    Everything& main = registry.Get<Everything>();
+    view.SetMainForm(main);
+    main.Show();
+
+    Dialog& dialog = registry.Get<Dialog>();
+    int mainTicks = 0;
+    bool coveredWhileModal = false;
+    bool blockedWhileModal = false;
+    main.tmr_Tick.Interval = 16;
+    main.tmr_Tick.TimerEvent = [&] {
+        ++mainTicks;
+        auto* cover = view.Window().findChild<QWidget*>(QStringLiteral("ModalCover"));
+        coveredWhileModal = coveredWhileModal || (cover && cover->isVisible());
+        if (dialog.Visible) {
+            // Keys typed into the game screen under the modal form go nowhere.
+            QTest::keyClicks(view.WidgetOf(main.tb_Name), QStringLiteral("x"));
+            blockedWhileModal = blockedWhileModal || view.ViewOf(main)->IsBlocked();
+        }
+    };
+    main.tmr_Tick.Enabled = true;
+    // The dialog's own timer closes it after a few of the game screen's ticks.
+    dialog.tmr_Close.Interval = 100;
+    std::vector<std::string> order;
+    dialog.tmr_Close.TimerEvent = [&] {
+        if (mainTicks < 3) return;
+        order.push_back("closing");
+        dialog.Hide();
+    };
+    dialog.tmr_Close.Enabled = true;
+    // Should the loop never end, this ends it and the test fails on its flag.
+    bool watchdog = false;
+    QTimer::singleShot(10000, [&] {
+        watchdog = true;
+        dialog.Hide();
+    });
+
+    order.push_back("show");
+    dialog.Show(forms::vbModal);
+    order.push_back("returned");
+    EXPECT_FALSE(watchdog);
+    EXPECT_EQ(order, (std::vector<std::string>{"show", "closing", "returned"}));
+    EXPECT_FALSE(dialog.Visible);
+    EXPECT_GE(mainTicks, 3);
+    EXPECT_TRUE(coveredWhileModal);
+    EXPECT_TRUE(blockedWhileModal);
+    EXPECT_EQ(main.tb_Name.Text.get(), "");
+    EXPECT_FALSE(view.ViewOf(main)->IsBlocked());
+    EXPECT_FALSE(view.Window().findChild<QWidget*>(QStringLiteral("ModalCover"))->isVisible());
+}
+
+}  // namespace
+}  // namespace view_test
