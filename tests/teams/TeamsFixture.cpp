@@ -1,27 +1,11 @@
 #include "TeamsFixture.h"
 
 #include "Program.h"
+#include "sampledata/GameDatabase.h"
 
 namespace teams_test {
 
 namespace {
-
-// The saved-team tables as the generated game database has them.
-constexpr const char* kSchema = R"sql(
-CREATE TABLE AllTeamsBatting (
-    Player TEXT COLLATE NOCASE, Team TEXT COLLATE NOCASE, POS TEXT COLLATE NOCASE,
-    G INTEGER, AB INTEGER, R INTEGER, h INTEGER, "DO" INTEGER, TR INTEGER, HR INTEGER, RBI INTEGER,
-    BATS TEXT COLLATE NOCASE, BB INTEGER, SO INTEGER, SB INTEGER, CS INTEGER,
-    OBP REAL, "VS-L" REAL, "vs-R" REAL, FPCT REAL);
-CREATE TABLE AllTeamsPitching (
-    Pitcher TEXT COLLATE NOCASE, Team TEXT COLLATE NOCASE, POS TEXT COLLATE NOCASE,
-    "vs-R" REAL, ERA REAL, G INTEGER, GS INTEGER, CG INTEGER, ARM TEXT COLLATE NOCASE,
-    SAV INTEGER, PA INTEGER, IP REAL, h INTEGER, R INTEGER, ER INTEGER, HR INTEGER,
-    "VS-L" REAL, BB INTEGER, SO INTEGER, FPCT REAL);
-CREATE TABLE TeamsColorsLogos (
-    TeamName TEXT COLLATE NOCASE, LogoFile TEXT COLLATE NOCASE,
-    HBackColor INTEGER, HFontColor INTEGER, VBackColor INTEGER, VFontColor INTEGER);
-)sql";
 
 constexpr const char* kPositions[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "C", "1B", "SS"};
 
@@ -37,7 +21,7 @@ FixtureDatabase::FixtureDatabase(const std::filesystem::path& file)
           std::filesystem::remove(file);
           return db::Database::Open(file.string(), db::Database::Mode::Create);
       }()) {
-    m_db.ExecuteScript(kSchema);
+    m_db.ExecuteScript(sampledata::GameDatabaseSchema());
     m_db.Begin();
 }
 

@@ -216,6 +216,8 @@ private:
 
 }  // namespace
 
+const char* GameDatabaseSchema() { return kSchema; }
+
 void WriteGameDatabase(const std::string& path, const std::vector<SampleTeam>& teams, std::uint64_t seed) {
     WriteDatabaseFile(path, [&](db::Database& database) {
         database.ExecuteScript(kSchema);

@@ -13,6 +13,9 @@ namespace sampledata {
 // `AllTeamsBatting`, `AllTeamsPitching` and `TeamsColorsLogos` filled with `teams`, each with a
 // starting nine of eight fielders and a designated hitter, a bench covering every position, two
 // pitchers who bat, and a staff of twelve. The same seed gives the same file.
+// Every table of the game database, empty: the schema script the generator runs first.
+const char* GameDatabaseSchema();
+
 void WriteGameDatabase(const std::string& path, const std::vector<SampleTeam>& teams, std::uint64_t seed);
 
 }  // namespace sampledata
