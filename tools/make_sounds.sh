@@ -32,9 +32,13 @@ to_mp3() { sx "$1" -r $rate -c 1 -C $mp3_bitrate "$outdir/$2"; }
 to_wav() { sx "$1" -r $rate -c 1 -b 16 "$outdir/$2"; }
 
 # The announcer: an American voice at a lively pace, a touch of stadium echo, then normalised.
-say() {  # say OUT TEXT
+announce() {  # announce FILE TEXT: the line spoken into FILE, mp3 or wav by its ending
     espeak-ng -v en-us -s 172 -p 58 -a 180 -g 2 -w "$work/voice.wav" "$2"
-    sx "$work/voice.wav" -r $rate -c 1 "$1" highpass 140 reverb 22 50 35 pad 0.05 0.25 norm -1
+    sx "$work/voice.wav" -r $rate -c 1 "$work/line.wav" highpass 140 reverb 22 50 35 pad 0.05 0.25 norm -1
+    case $1 in
+        *.wav) to_wav "$work/line.wav" "$1" ;;
+        *) to_mp3 "$work/line.wav" "$1" ;;
+    esac
 }
 
 # ---- Announcer: the base-out situation before each plate appearance.
@@ -54,8 +58,7 @@ declare -A bases=(
     [2111]="Bases loaded, and two down!"
 )
 for code in "${!bases[@]}"; do
-    say "$work/line.wav" "${bases[$code]}"
-    to_mp3 "$work/line.wav" "Bases_$code.mp3"
+    announce "Bases_$code.mp3" "${bases[$code]}"
 done
 
 # ---- Announcer: the half innings.
@@ -74,17 +77,13 @@ for inning in 1 2 3 4 5 6 7 8 9; do
     else
         bottom="Bottom of the $word."
     fi
-    say "$work/line.wav" "$top"
-    to_mp3 "$work/line.wav" "Top_$inning.mp3"
-    say "$work/line.wav" "$bottom"
-    to_mp3 "$work/line.wav" "Bottom_$inning.mp3"
+    announce "Top_$inning.mp3" "$top"
+    announce "Bottom_$inning.mp3" "$bottom"
 done
 
 # ---- Announcer: strikeout and walk (wave files).
-say "$work/line.wav" "Strike three! He's out!"
-to_wav "$work/line.wav" "Strike.wav"
-say "$work/line.wav" "Ball four. Take your base."
-to_wav "$work/line.wav" "Walk.wav"
+announce "Strike.wav" "Strike three! He's out!"
+announce "Walk.wav" "Ball four. Take your base."
 
 # ---- Effects.
 # Crack of the bat: a sharp broadband click with a short wooden ring.

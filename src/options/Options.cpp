@@ -158,6 +158,8 @@ void Options::cb_EditPath_Click() {
     OptionsForm& f = Panel();
     if (Ticked(f.cb_EditPath) && f.lbl_PhotoPath.Visible) {
         f.lbl_PhotoPath.Visible = false;
+        // The box starts from the current folder, so that unticking without typing keeps it.
+        f.Text1.Text = f.lbl_PhotoPath.Caption.get();
         f.Text1.Visible = true;
     } else if (!Ticked(f.cb_EditPath) && !f.lbl_PhotoPath.Visible) {
         f.lbl_PhotoPath.Visible = true;
@@ -374,41 +376,34 @@ void Options::TeamColourButton_Click(int button) {
         const forms::Color c = *chosen;
         shell::Main& main = m_program.forms.Get<shell::Main>();
         teams::PlayerDataForm& store = m_program.forms.Get<teams::PlayerDataForm>();
+        // What each button paints: the scoreboard name, the team store's outline (text colours
+        // only), its name and pitchers labels, then the panel's and the store's number boxes.
+        const struct {
+            forms::Prop<forms::Color> forms::Control::*colour;
+            forms::Label* scoreboard;
+            forms::Shape* outline;
+            forms::Label* name;
+            forms::Label* pitchers;
+            forms::TextBox* panelBox;
+            forms::TextBox* storeBox;
+        } targets[] = {
+            {&forms::Control::ForeColor, &main.lbl_VisitorTeam, &store.Shape1, &store.lbl_VisitingTeam,
+             &store.lbl_VisPitchers, &f.tb_VisFontColor, &store.tb_VisForeColor},
+            {&forms::Control::ForeColor, &main.lbl_HomeTeam, &store.Shape2, &store.lbl_HomeTeam,
+             &store.lbl_HomePitchers, &f.tb_HomeFontColor, &store.tb_HomeForeColor},
+            {&forms::Control::BackColor, &main.lbl_VisitorTeam, nullptr, &store.lbl_VisitingTeam,
+             &store.lbl_VisPitchers, &f.tb_VisBackColor, &store.tb_VisBackColor},
+            {&forms::Control::BackColor, &main.lbl_HomeTeam, nullptr, &store.lbl_HomeTeam,
+             &store.lbl_HomePitchers, &f.tb_HomeBackColor, &store.tb_HomeBackColor},
+        };
+        const auto& t = targets[button - 1];
         const std::string text = std::to_string(c);
-        switch (button) {
-            case 1:
-                main.lbl_VisitorTeam.ForeColor = c;
-                store.Shape1.BorderColor = c;
-                store.lbl_VisitingTeam.ForeColor = c;
-                store.lbl_VisPitchers.ForeColor = c;
-                f.tb_VisFontColor.Text = text;
-                store.tb_VisForeColor.Text = text;
-                break;
-            case 2:
-                main.lbl_HomeTeam.ForeColor = c;
-                store.Shape2.BorderColor = c;
-                store.lbl_HomeTeam.ForeColor = c;
-                store.lbl_HomePitchers.ForeColor = c;
-                f.tb_HomeFontColor.Text = text;
-                store.tb_HomeForeColor.Text = text;
-                break;
-            case 3:
-                main.lbl_VisitorTeam.BackColor = c;
-                store.lbl_VisitingTeam.BackColor = c;
-                store.lbl_VisPitchers.BackColor = c;
-                f.tb_VisBackColor.Text = text;
-                store.tb_VisBackColor.Text = text;
-                break;
-            case 4:
-                main.lbl_HomeTeam.BackColor = c;
-                store.lbl_HomeTeam.BackColor = c;
-                store.lbl_HomePitchers.BackColor = c;
-                f.tb_HomeBackColor.Text = text;
-                store.tb_HomeBackColor.Text = text;
-                break;
-            default:
-                break;
-        }
+        t.scoreboard->*t.colour = c;
+        if (t.outline) t.outline->BorderColor = c;
+        t.name->*t.colour = c;
+        t.pitchers->*t.colour = c;
+        t.panelBox->Text = text;
+        t.storeBox->Text = text;
     }
     // Chosen or cancelled, the game screen spreads the team colours onto the field labels and
     // copies the team store's four colours back into the panel's boxes.

@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// Names in the program folder that more than one subsystem reaches.
+inline constexpr std::string_view kGameDatabase = "KLVBB.db";
+inline constexpr std::string_view kLogosFolder = "logos";
+
 class ProgramFolder {
 public:
     explicit ProgramFolder(std::filesystem::path root) : m_root(std::move(root)) {}

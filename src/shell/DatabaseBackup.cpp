@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Program.h"
+#include "platform/ProgramFolder.h"
 #include "platform/basic/Error.h"
 #include "platform/db/Database.h"
 #include "shell/Main.h"
@@ -38,7 +39,7 @@ std::string BackupFileName(const std::tm& now) {
     const std::string stamp = TwoDigits(now.tm_mon + 1) + TwoDigits(now.tm_mday) +
                               TwoDigits(now.tm_year % 100) + TwoDigits(now.tm_hour) + TwoDigits(now.tm_min) +
                               TwoDigits(now.tm_sec);
-    return stamp + std::string(kBackupSuffix) + std::string(kGameDatabase);
+    return stamp + std::string(kBackupSuffix) + std::string(platform::kGameDatabase);
 }
 
 std::string TemporaryFileName(int minute, int second) {
@@ -68,7 +69,7 @@ void DatabaseBackup::BackupDatabase() {
     const std::string backupName = BackupFileName(clock());
     const int minute = clock().tm_min;
     const int second = clock().tm_sec;
-    const fs::path source = p.services.folder.Join(kGameDatabase);
+    const fs::path source = p.services.folder.Join(platform::kGameDatabase);
     const fs::path temporary = p.services.folder.Join(TemporaryFileName(minute, second));
     const fs::path backup = p.services.folder.Join(backupName);
 

@@ -2,6 +2,7 @@
 
 #include "Program.h"
 #include "options/OptionsForm.h"
+#include "platform/ProgramFolder.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
@@ -119,7 +120,7 @@ void GameScreenControls::PickLogo(bool visitor) {
     Program& p = m_program;
     CommonDialog& dialog = p.forms.Get<Main_ctrls>().cdl_Logos;
     dialog.FileName.clear();
-    dialog.InitDir = (p.services.folder.Join(kLogoFolder) / "").string();
+    dialog.InitDir = (p.services.folder.Join(platform::kLogosFolder) / "").string();
     dialog.Filter = std::string(kLogoFilter);
     dialog.DialogTitle = std::string(kLogoDialogTitle);
     dialog.ShowOpen(p.services.dialogs);

@@ -3,10 +3,6 @@
 // game screen.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "platform/forms/Types.h"
 #include "shell/AboutBox.h"
 #include "shell/DatabaseBackup.h"
 #include "shell/GameScreenControls.h"
@@ -19,11 +15,6 @@
 #include "shell/WindowPlacement.h"
 
 class Program;
-
-namespace forms {
-class Control;
-class Form;
-}  // namespace forms
 
 namespace shell {
 

@@ -45,7 +45,6 @@ inline constexpr std::string_view kExitQuestion =
 // --- Compact and backup ---
 inline constexpr std::string_view kBackupSection = "Menu Editor";
 inline constexpr std::string_view kBackupKey = "mnu_Backup";
-inline constexpr std::string_view kGameDatabase = "KLVBB.db";
 inline constexpr std::string_view kBackupSuffix = "_BAK_";
 inline constexpr std::string_view kTemporaryPrefix = "DBT_";
 inline constexpr std::string_view kBackupQuestionTitle = "Question";
@@ -87,7 +86,6 @@ inline constexpr std::string_view kLoadBallparkFirst = "Please load a ballpark l
 inline constexpr std::string_view kDiceSound = "media/DiceRoll.wav";
 inline constexpr std::string_view kLogoFilter = "Graphic Files (*.bmp;*.jpg)|*.bmp;*.jpg";
 inline constexpr std::string_view kLogoDialogTitle = "Open Image";
-inline constexpr std::string_view kLogoFolder = "logos";
 inline constexpr forms::Color kOutLit = 255;
 // The system's hand cursor, as the label buttons ask for it.
 inline constexpr int kHandCursor = 32649;

@@ -1,13 +1,15 @@
-// How the team store's procedures reach the windows they work with, and two readings they share:
-// a colour field's number and loading a picture file into an image.
+// How the team store's procedures reach the windows they work with, and what they share: a colour
+// field's number, loading a picture file into an image, rewriting a grid number in a pattern.
 #pragma once
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "Program.h"
 #include "options/OptionsForm.h"
 #include "platform/basic/Conversions.h"
+#include "platform/basic/Format.h"
 #include "shell/Main.h"
 #include "state/Main_ctrls.h"
 #include "teams/LoadTeamsForm.h"
@@ -29,6 +31,11 @@ inline bool LoadPictureInto(Program& p, forms::Image& image, const std::filesyst
     if (!p.services.pictures.CanLoad(file)) return false;
     image.Picture = file.string();
     return true;
+}
+
+// Rewrites the number in a grid cell in a Format pattern (".000"); a cell without one reads as 0.
+inline void FormatCell(forms::FlexGrid& grid, int row, int col, std::string_view pattern) {
+    grid.SetTextMatrix(row, col, basic::Format(basic::Val(grid.TextMatrix(row, col)), std::string(pattern)));
 }
 
 // Whether a position code is exactly the pitching staff's "P".

@@ -87,10 +87,8 @@ inline constexpr int kHighLightWithFocus = 2;
 inline constexpr std::string_view kDefaultLogo = "no_logo.jpg";
 inline constexpr std::string_view kDefaultBackColour = "&H80000005&";
 inline constexpr std::string_view kDefaultForeColour = "0";
-inline constexpr std::string_view kLogosFolder = "logos";
 
 // --- Team loading ---------------------------------------------------------------------------------
-inline constexpr std::string_view kGameDatabase = "KLVBB.db";
 inline constexpr std::string_view kMissingVisitorData = "Missing team data. Unable to continue.";
 inline constexpr std::string_view kMissingHomeData = "HOME team data not found.";
 

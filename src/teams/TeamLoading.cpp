@@ -1,6 +1,6 @@
 #include "teams/TeamLoading.h"
 
-#include "platform/basic/Format.h"
+#include "platform/ProgramFolder.h"
 #include "platform/basic/Trap.h"
 #include "platform/db/Database.h"
 #include "shell/Shell.h"
@@ -16,7 +16,8 @@ namespace {
 void ShowLogoOnStatsForm(bool /*home*/, const std::string& /*file*/) {}
 
 db::Database OpenGameDatabase(Program& p) {
-    return db::Database::Open(p.services.folder.Join(kGameDatabase).string(), db::Database::Mode::ReadOnly);
+    return db::Database::Open(p.services.folder.Join(platform::kGameDatabase).string(),
+                              db::Database::Mode::ReadOnly);
 }
 
 void SetWidths(forms::FlexGrid& grid, int first, int last, float twips) {
@@ -192,7 +193,8 @@ void TeamLoading::FinishSide(const Side& side, LoadTeamsForm& form) {
     // The logo: a name that would leave the logos folder loads nothing; a file that is missing or
     // no picture leaves each image as it was.
     rn.Step([&] {
-        const auto logo = platform::ProgramFolder::JoinInside(p.services.folder.Join(kLogosFolder), side.logoField.Text.get());
+        const auto logo = platform::ProgramFolder::JoinInside(p.services.folder.Join(platform::kLogosFolder),
+                                                              side.logoField.Text.get());
         if (!logo) return;
         LoadPictureInto(p, side.gameScreenLogo, *logo);
         side.gameScreenLogo.Tag = logo->string();
@@ -284,9 +286,7 @@ void TeamLoading::FormatNumbers() {
     const auto format = [&](forms::FlexGrid& grid, const auto& columns) {
         for (int r = 1; r < grid.Rows; ++r) {
             for (const ColumnFormat& f : columns) {
-                rn.Step([&] {
-                    grid.SetTextMatrix(r, f.col, basic::Format(basic::Val(grid.TextMatrix(r, f.col)), std::string(f.pattern)));
-                });
+                rn.Step([&] { FormatCell(grid, r, f.col, f.pattern); });
             }
         }
     };

@@ -1,6 +1,5 @@
 #include "teams/TeamStore.h"
 
-#include "platform/basic/Format.h"
 #include "platform/basic/Trap.h"
 #include "teams/StoreAccess.h"
 
@@ -80,7 +79,7 @@ void TeamStore::FormatGrids(forms::FlexGrid& pitching, forms::FlexGrid& batting)
     colour(batting, kBattingColumnColours);
     const auto rates = [](forms::FlexGrid& grid, const auto& columns) {
         for (int r = 1; r < grid.Rows; ++r) {
-            for (int c : columns) grid.SetTextMatrix(r, c, basic::Format(basic::Val(grid.TextMatrix(r, c)), ".000"));
+            for (int c : columns) FormatCell(grid, r, c, ".000");
         }
     };
     rates(pitching, kPitchingRateCols);

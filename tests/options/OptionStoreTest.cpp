@@ -229,7 +229,7 @@ TEST_F(OptionStoreTest, EditingTheFolderSwapsTheLabelForTheTextBox) {
     f.cb_EditPath.Value = vbChecked;
     EXPECT_FALSE(f.lbl_PhotoPath.Visible.get());
     EXPECT_TRUE(f.Text1.Visible.get());
-    EXPECT_EQ(f.Text1.Text.get(), "");  // not filled from the current folder
+    EXPECT_EQ(f.Text1.Text.get(), "/old/");  // starts from the current folder
 
     f.Text1.Text = "/new/";
     f.cb_EditPath.Value = vbUnchecked;
@@ -240,20 +240,25 @@ TEST_F(OptionStoreTest, EditingTheFolderSwapsTheLabelForTheTextBox) {
     EXPECT_EQ(p.io.settings.GetSetting("labels", "lbl_PhotoPath", "<none>"), "<none>");
 }
 
-TEST_F(OptionStoreTest, TogglingEditPathWithoutTypingTakesTheTextBoxsOldContent) {
+TEST_F(OptionStoreTest, TogglingEditPathWithoutTypingKeepsTheFolder) {
     options::OptionsForm& f = panel();
     f.lbl_PhotoPath.Caption = "/old/";
     f.cb_EditPath.Value = vbChecked;
     f.cb_EditPath.Value = vbUnchecked;
-    EXPECT_EQ(f.lbl_PhotoPath.Caption.get(), "");
+    EXPECT_EQ(f.lbl_PhotoPath.Caption.get(), "/old/");
 
+    // Text typed in an earlier edit is not brought back: the box starts from the folder shown.
     f.cb_EditPath.Value = vbChecked;
     f.Text1.Text = "/typed/";
     f.cb_EditPath.Value = vbUnchecked;
     f.lbl_PhotoPath.Caption = "/other/";
     f.cb_EditPath.Value = vbChecked;
     f.cb_EditPath.Value = vbUnchecked;
-    EXPECT_EQ(f.lbl_PhotoPath.Caption.get(), "/typed/");
+    EXPECT_EQ(f.lbl_PhotoPath.Caption.get(), "/other/");
+
+    // The X stores the folder the user had, not an empty one.
+    program().options.CloseOptions();
+    EXPECT_EQ(p.io.settings.GetSetting("labels", "lbl_PhotoPath", "<none>"), "/other/");
 }
 
 TEST_F(OptionStoreTest, DoubleClickOnTheTextBoxTakesTheFolderAndUnticksEditPath) {

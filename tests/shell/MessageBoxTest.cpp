@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "ShellFixture.h"
 #include "platform/KeyState.h"
@@ -16,7 +18,13 @@ struct Shown {
     std::string text;
     int alignment = -1;
     float top = 0;
+    bool operator==(const Shown&) const = default;
 };
+
+void PrintTo(const Shown& s, std::ostream* os) {
+    *os << "{\"" << s.title << "\", \"" << s.text << "\", alignment " << s.alignment << ", top " << s.top
+        << "}";
+}
 
 class MessageBox : public StartedShell {
   protected:
@@ -36,18 +44,12 @@ TEST_F(MessageBox, ANoticeStartsFromTheDesignEachTime) {
     program().shell.ShowNotice(
         {.text = "Saved.", .title = "Game saved", .alignment = forms::vbLeftJustify, .raised = true});
     program().shell.ShowNotice({.text = "Third."});
-    ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0].title, " ");
-    EXPECT_EQ(shown[0].text, "Layout saved to the ballparks folder.");
-    EXPECT_EQ(shown[0].alignment, forms::vbCenter);
-    EXPECT_EQ(shown[0].top, 960);
-    EXPECT_EQ(shown[1].title, "Game saved");
-    EXPECT_EQ(shown[1].alignment, forms::vbLeftJustify);
-    EXPECT_EQ(shown[1].top, 480);
-    // The box closed in between: the next notice has the blank title and the centred text again.
-    EXPECT_EQ(shown[2].title, " ");
-    EXPECT_EQ(shown[2].alignment, forms::vbCenter);
-    EXPECT_EQ(shown[2].top, 960);
+    // The box closed in between: the third notice has the blank title and the centred text again.
+    EXPECT_EQ(shown, (std::vector<Shown>{
+                         {" ", "Layout saved to the ballparks folder.", forms::vbCenter, 960},
+                         {"Game saved", "Saved.", forms::vbLeftJustify, 480},
+                         {" ", "Third.", forms::vbCenter, 960},
+                     }));
 }
 
 TEST_F(MessageBox, TheEKeyClosesTheBoxLikeItsCloseButton) {
@@ -66,13 +68,14 @@ TEST_F(MessageBox, NewGameIsRefusedDuringAndAfterAGame) {
     companion().tb_GameInProgress.Text = "0";
     main().lbl_GameOver.Visible = true;
     main().mnu_LoadTeams.Click();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].title, "EXIT required");
-    EXPECT_EQ(shown[0].text, "Game in progress. You must EXIT the program; then setup a new game.");
-    EXPECT_EQ(shown[0].alignment, forms::vbCenter);
-    EXPECT_EQ(shown[0].top, 480);
-    EXPECT_EQ(shown[1].title, "EXIT required");
-    EXPECT_EQ(shown[1].text, "You must EXIT the program; then setup a new game, or load an existing game.");
+    EXPECT_EQ(
+        shown,
+        (std::vector<Shown>{
+            {"EXIT required", "Game in progress. You must EXIT the program; then setup a new game.",
+             forms::vbCenter, 480},
+            {"EXIT required", "You must EXIT the program; then setup a new game, or load an existing game.",
+             forms::vbCenter, 480},
+        }));
     EXPECT_EQ(p.io.modal.Opened(), (std::vector<std::string>{"CustMsgBox", "CustMsgBox"}));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,17 +59,26 @@ class Sample : public forms::Form {
     }
 };
 
+// A control's place and size in twips, and its font size.
 struct Geometry {
     double left, top, width, height;
     float font;
     bool operator==(const Geometry&) const = default;
 };
 
+void PrintTo(const Geometry& g, std::ostream* os) {
+    *os << "{" << g.left << ", " << g.top << ", " << g.width << ", " << g.height << ", font " << g.font
+        << "}";
+}
+
+Geometry GeometryOf(const forms::Control& c) {
+    return {c.Left.Twips(), c.Top.Twips(), c.Width.Twips(), c.Height.Twips(), c.FontSize};
+}
+
 std::vector<Geometry> LayoutOf(const forms::Form& form) {
     std::vector<Geometry> layout;
     for (const forms::Control* c : form.Controls()) {
-        if (!c->HasGeometry()) continue;
-        layout.push_back({c->Left, c->Top, c->Width, c->Height, c->FontSize});
+        if (c->HasGeometry()) layout.push_back(GeometryOf(*c));
     }
     return layout;
 }
@@ -91,19 +101,11 @@ class ResizerOnAForm : public ::testing::Test {
 TEST_F(ResizerOnAForm, HalfTheWidthHalvesLeftsWidthsAndFonts) {
     Capture();
     ResizeTo(6000, 9000);
-    EXPECT_EQ(form.lbl.Left.Twips(), 500);
-    EXPECT_EQ(form.lbl.Width.Twips(), 1500);
-    EXPECT_EQ(form.lbl.Top.Twips(), 2000);
-    EXPECT_EQ(form.lbl.Height.Twips(), 400);
-    EXPECT_EQ(form.lbl.FontSize.get(), 5);
+    EXPECT_EQ(GeometryOf(form.lbl), (Geometry{500, 2000, 1500, 400, 5}));
     // The tag keeps its place and lets it be sized only; its font follows all the same.
-    EXPECT_EQ(form.sizedOnly.Left.Twips(), 600);
-    EXPECT_EQ(form.sizedOnly.Top.Twips(), 600);
-    EXPECT_EQ(form.sizedOnly.Width.Twips(), 1000);
-    EXPECT_EQ(form.sizedOnly.Height.Twips(), 800);
+    EXPECT_EQ(GeometryOf(form.sizedOnly), (Geometry{600, 600, 1000, 800, 8.25f / 2}));
     // A control in a container is scaled in the container's units, so it stays in place in it.
-    EXPECT_EQ(form.inside.Left.Twips(), 150);
-    EXPECT_EQ(form.inside.Width.Twips(), 750);
+    EXPECT_EQ(GeometryOf(form.inside), (Geometry{150, 300, 750, 600, 8.25f / 2}));
     // Lines, menus and timers have nothing to scale.
     EXPECT_EQ(form.line.X2.Twips(), 9000);
 }

@@ -57,6 +57,21 @@ int CompareCells(int setting, const std::string& a, const std::string& b) {
 
 bool IsDescending(int setting) { return setting % 2 == 0; }
 
+// Writes `value` into `field` of entry `index`, or of every entry for index -1 (a checked index);
+// true when any entry changed.
+template <class Entry>
+bool SetOneOrAll(std::vector<Entry>& entries, int index, int Entry::*field, int value) {
+    const std::size_t first = index == -1 ? 0 : static_cast<std::size_t>(index);
+    const std::size_t end = index == -1 ? entries.size() : first + 1;
+    bool changed = false;
+    for (std::size_t i = first; i < end; ++i) {
+        int& current = entries[i].*field;
+        changed = changed || current != value;
+        current = value;
+    }
+    return changed;
+}
+
 }  // namespace
 
 FlexGrid::FlexGrid(Form* form, Control* container, std::string name, int index)
@@ -245,13 +260,7 @@ void FlexGrid::SetColWidth(int col, int twips) {
     if (twips < -1) basic::Raise(basic::kErrInvalidProperty);
     if (twips == -1) twips = kDefaultColWidth;
     if (col != -1) CheckColIndex(col);
-    bool changed = false;
-    for (int c = (col == -1 ? 0 : col); c <= (col == -1 ? GetCols() - 1 : col); ++c) {
-        int& width = m_cols[static_cast<std::size_t>(c)].width;
-        changed = changed || width != twips;
-        width = twips;
-    }
-    if (changed) Announce(PropId::GridLayout);
+    if (SetOneOrAll(m_cols, col, &ColData::width, twips)) Announce(PropId::GridLayout);
 }
 
 int FlexGrid::RowHeight(int row) const {
@@ -263,13 +272,7 @@ void FlexGrid::SetRowHeight(int row, int twips) {
     if (twips < -1) basic::Raise(basic::kErrInvalidProperty);
     if (twips == -1) twips = kDefaultRowHeight;
     if (row != -1) CheckRowIndex(row);
-    bool changed = false;
-    for (int r = (row == -1 ? 0 : row); r <= (row == -1 ? GetRows() - 1 : row); ++r) {
-        int& height = m_rows[static_cast<std::size_t>(r)].height;
-        changed = changed || height != twips;
-        height = twips;
-    }
-    if (changed) Announce(PropId::GridLayout);
+    if (SetOneOrAll(m_rows, row, &RowData::height, twips)) Announce(PropId::GridLayout);
 }
 
 int FlexGrid::ColAlignment(int col) const {
@@ -280,13 +283,7 @@ int FlexGrid::ColAlignment(int col) const {
 void FlexGrid::SetColAlignment(int col, int alignment) {
     if (!IsAlignment(alignment)) basic::Raise(basic::kErrInvalidProperty);
     if (col != -1) CheckColIndex(col);
-    bool changed = false;
-    for (int c = (col == -1 ? 0 : col); c <= (col == -1 ? GetCols() - 1 : col); ++c) {
-        int& current = m_cols[static_cast<std::size_t>(c)].alignment;
-        changed = changed || current != alignment;
-        current = alignment;
-    }
-    if (changed) Announce(PropId::GridContents);
+    if (SetOneOrAll(m_cols, col, &ColData::alignment, alignment)) Announce(PropId::GridContents);
 }
 
 int FlexGrid::ColAlignmentFixed(int col) const {
@@ -297,13 +294,7 @@ int FlexGrid::ColAlignmentFixed(int col) const {
 void FlexGrid::SetColAlignmentFixed(int col, int alignment) {
     if (!IsAlignment(alignment)) basic::Raise(basic::kErrInvalidProperty);
     if (col != -1) CheckColIndex(col);
-    bool changed = false;
-    for (int c = (col == -1 ? 0 : col); c <= (col == -1 ? GetCols() - 1 : col); ++c) {
-        int& current = m_cols[static_cast<std::size_t>(c)].alignmentFixed;
-        changed = changed || current != alignment;
-        current = alignment;
-    }
-    if (changed) Announce(PropId::GridContents);
+    if (SetOneOrAll(m_cols, col, &ColData::alignmentFixed, alignment)) Announce(PropId::GridContents);
 }
 
 // --- Cell formatting ----------------------------------------------------------------------------
@@ -520,8 +511,12 @@ void FlexGrid::DeliverFocus(bool focused) {
     }
 }
 
+bool FlexGrid::UserCanSelect(int row, int col) const {
+    return TakesInput() && row >= m_fixedRows && col >= m_fixedCols && row < GetRows() && col < GetCols();
+}
+
 void FlexGrid::DeliverCellPress(int row, int col) {
-    if (!TakesInput() || row < m_fixedRows || col < m_fixedCols || row >= GetRows() || col >= GetCols()) return;
+    if (!UserCanSelect(row, col)) return;
     FormRegistry::DispatchScope scope(Parent().Context().registry);
     switch (SelectionMode) {
         case flexSelectionByRow: MoveCurrent(row, m_fixedCols, row, GetCols() - 1); break;
@@ -531,7 +526,7 @@ void FlexGrid::DeliverCellPress(int row, int col) {
 }
 
 void FlexGrid::DeliverSelectionExtend(int row, int col) {
-    if (!TakesInput() || row < m_fixedRows || col < m_fixedCols || row >= GetRows() || col >= GetCols()) return;
+    if (!UserCanSelect(row, col)) return;
     FormRegistry::DispatchScope scope(Parent().Context().registry);
     switch (SelectionMode) {
         case flexSelectionByRow: MoveCurrent(m_row, m_col, row, m_colSel); break;

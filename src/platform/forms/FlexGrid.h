@@ -234,6 +234,7 @@ private:
     void FormatTarget(F&& change);
     void MoveCurrent(int row, int col, int rowSel, int colSel);
     void KeepInside();  // after a change of size or fixed part
+    bool UserCanSelect(int row, int col) const;  // a non-fixed cell, while the grid takes input
     void Announce(PropId id);
 
     std::vector<RowData> m_rows;

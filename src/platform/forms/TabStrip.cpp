@@ -9,7 +9,17 @@
 namespace forms {
 
 namespace {
+
 constexpr int kDefaultTabs = 3;
+
+// Writes `value` into `field`; true when that changed it.
+template <class T>
+bool Assign(T& field, const T& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
 }  // namespace
 
 TabStrip::TabStrip(Form* form, Control* container, std::string name, int index)
@@ -44,28 +54,19 @@ void TabStrip::SetTabs(int count) {
 std::string TabStrip::TabCaption(int tab) const { return At(tab).caption; }
 
 void TabStrip::SetTabCaption(int tab, const std::string& caption) {
-    TabInfo& info = At(tab);
-    if (info.caption == caption) return;
-    info.caption = caption;
-    Parent().Notify(this, PropId::Caption);
+    if (Assign(At(tab).caption, caption)) Parent().Notify(this, PropId::Caption);
 }
 
 bool TabStrip::TabVisible(int tab) const { return At(tab).visible; }
 
 void TabStrip::SetTabVisible(int tab, bool visible) {
-    TabInfo& info = At(tab);
-    if (info.visible == visible) return;
-    info.visible = visible;
-    Parent().Notify(this, PropId::Caption);
+    if (Assign(At(tab).visible, visible)) Parent().Notify(this, PropId::Caption);
 }
 
 bool TabStrip::TabEnabled(int tab) const { return At(tab).enabled; }
 
 void TabStrip::SetTabEnabled(int tab, bool enabled) {
-    TabInfo& info = At(tab);
-    if (info.enabled == enabled) return;
-    info.enabled = enabled;
-    Parent().Notify(this, PropId::Caption);
+    if (Assign(At(tab).enabled, enabled)) Parent().Notify(this, PropId::Caption);
 }
 
 void TabStrip::Place(Control& child, int tab) { m_pages[&child] = tab; }

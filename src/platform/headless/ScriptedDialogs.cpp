@@ -15,6 +15,15 @@ T Take(std::deque<T>& script, T fallback) {
     return front;
 }
 
+// An open and a save dialog record the same: their kind, title and whole request.
+DialogCall FileCall(DialogKind kind, const FileDialogRequest& request) {
+    DialogCall call;
+    call.kind = kind;
+    call.title = request.title;
+    call.file = request;
+    return call;
+}
+
 }  // namespace
 
 std::vector<DialogCall> ScriptedDialogs::Messages() const {
@@ -53,20 +62,12 @@ MsgBoxResult ScriptedDialogs::ShowMessage(const MessageBoxRequest& request) {
 }
 
 std::optional<std::string> ScriptedDialogs::OpenFile(const FileDialogRequest& request) {
-    DialogCall call;
-    call.kind = DialogKind::OpenFile;
-    call.title = request.title;
-    call.file = request;
-    m_calls.push_back(call);
+    m_calls.push_back(FileCall(DialogKind::OpenFile, request));
     return Take(m_openFiles, std::optional<std::string>());
 }
 
 std::optional<std::string> ScriptedDialogs::SaveFile(const FileDialogRequest& request) {
-    DialogCall call;
-    call.kind = DialogKind::SaveFile;
-    call.title = request.title;
-    call.file = request;
-    m_calls.push_back(call);
+    m_calls.push_back(FileCall(DialogKind::SaveFile, request));
     return Take(m_saveFiles, std::optional<std::string>());
 }
 

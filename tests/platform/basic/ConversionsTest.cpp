@@ -9,6 +9,19 @@
 
 using namespace basic;
 
+namespace {
+
+// Expects `convert` to raise error `error` or, when `error` is 0, to return `expected`.
+template <typename F, typename T>
+void ExpectConversion(F convert, int error, T expected) {
+    EXPECT_EQ(ErrorNumberOf(convert), error);
+    if (error == 0) {
+        EXPECT_EQ(convert(), expected);
+    }
+}
+
+}  // namespace
+
 TEST(Val, ReadsTheLeadingNumber) {
     const struct {
         const char* text;
@@ -128,18 +141,13 @@ TEST(IntegerConversions, RoundHalfToEvenAndOverflow) {
         {1e10, kOverflow, kOverflow},
         {nan, kOverflow, kOverflow},
     };
+    const auto errorFor = [&](long long expected) {
+        return expected == kOverflow ? static_cast<int>(kErrOverflow) : 0;
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        if (c.cint == kOverflow) {
-            EXPECT_EQ(ErrorNumberOf([&] { CInt(c.value); }), kErrOverflow);
-        } else {
-            EXPECT_EQ(CInt(c.value), c.cint);
-        }
-        if (c.clng == kOverflow) {
-            EXPECT_EQ(ErrorNumberOf([&] { CLng(c.value); }), kErrOverflow);
-        } else {
-            EXPECT_EQ(CLng(c.value), c.clng);
-        }
+        ExpectConversion([&] { return CInt(c.value); }, errorFor(c.cint), c.cint);
+        ExpectConversion([&] { return CLng(c.value); }, errorFor(c.clng), c.clng);
     }
 }
 
@@ -164,14 +172,8 @@ TEST(IntegerConversions, FromText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ErrorNumberOf([&] { CInt(c.text); }), c.cintError);
-        if (c.cintError == 0) {
-            EXPECT_EQ(CInt(c.text), c.cint);
-        }
-        EXPECT_EQ(ErrorNumberOf([&] { CLng(c.text); }), c.clngError);
-        if (c.clngError == 0) {
-            EXPECT_EQ(CLng(c.text), c.clng);
-        }
+        ExpectConversion([&] { return CInt(c.text); }, c.cintError, c.cint);
+        ExpectConversion([&] { return CLng(c.text); }, c.clngError, c.clng);
     }
 }
 
@@ -188,10 +190,7 @@ TEST(CBool, ReadsTruthWordsAndNumbers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ErrorNumberOf([&] { CBool(c.text); }), c.error);
-        if (c.error == 0) {
-            EXPECT_EQ(CBool(c.text), c.expected);
-        }
+        ExpectConversion([&] { return CBool(c.text); }, c.error, c.expected);
     }
 }
 
