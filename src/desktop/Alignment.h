@@ -18,4 +18,9 @@ inline Qt::Alignment HorizontalAlignment(int alignment) {
     }
 }
 
+// A check box's or option button's Alignment: right-justified puts the box after the caption.
+inline Qt::LayoutDirection ButtonDirection(int alignment) {
+    return alignment == forms::vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
 }  // namespace desktop

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 
+#include "desktop/Alignment.h"
 #include "desktop/ControlInput.h"
 #include "desktop/FormView.h"
 #include "desktop/QtStrings.h"
@@ -41,8 +42,7 @@ void CheckBoxView::Apply(forms::PropId id) {
             ShowValue();
             break;
         case PropId::Alignment:
-            m_check->setLayoutDirection(m_box.Alignment == forms::vbRightJustify ? Qt::RightToLeft
-                                                                                 : Qt::LeftToRight);
+            m_check->setLayoutDirection(ButtonDirection(m_box.Alignment));
             break;
         default:
             break;

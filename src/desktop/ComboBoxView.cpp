@@ -5,6 +5,7 @@
 
 #include "desktop/ControlInput.h"
 #include "desktop/FormView.h"
+#include "desktop/ListItems.h"
 #include "desktop/QtStrings.h"
 #include "desktop/ViewContext.h"
 #include "platform/forms/ComboBox.h"
@@ -58,16 +59,7 @@ void ComboBoxView::Apply(forms::PropId id) {
 
 void ComboBoxView::ShowItems() {
     m_applying = true;
-    const int count = m_combo.ListCount();
-    while (m_box->count() > count) m_box->removeItem(m_box->count() - 1);
-    for (int i = 0; i < count; ++i) {
-        const QString text = ToQString(m_combo.List(i));
-        if (i < m_box->count()) {
-            if (m_box->itemText(i) != text) m_box->setItemText(i, text);
-        } else {
-            m_box->addItem(text);
-        }
-    }
+    ShowListItems(*m_box->model(), m_combo);
     m_applying = false;
     ShowSelection();
     ShowText();

@@ -1,8 +1,8 @@
 #include "desktop/CommandButtonView.h"
 
 #include <QApplication>
-#include <QPushButton>
 
+#include "desktop/CommandButtonWidget.h"
 #include "desktop/ControlInput.h"
 #include "desktop/FormView.h"
 #include "desktop/QtStrings.h"
@@ -13,7 +13,7 @@
 namespace desktop {
 
 CommandButtonView::CommandButtonView(forms::CommandButton& button, FormView& owner, QWidget* parent)
-    : ControlView(button, owner), m_button(button), m_push(new QPushButton(parent)) {
+    : ControlView(button, owner), m_button(button), m_push(new CommandButtonWidget(parent)) {
     SetWidget(m_push);
     Input().SetClickFromMouse(false);
     QObject::connect(m_push, &QPushButton::clicked, this, [this] {

@@ -7,9 +7,9 @@ namespace forms {
 class CommandButton;
 }
 
-class QPushButton;
-
 namespace desktop {
+
+class CommandButtonWidget;
 
 class CommandButtonView : public ControlView {
   public:
@@ -21,7 +21,7 @@ class CommandButtonView : public ControlView {
 
   private:
     forms::CommandButton& m_button;
-    QPushButton* m_push;
+    CommandButtonWidget* m_push;
 };
 
 }  // namespace desktop

@@ -9,7 +9,7 @@
 #include "desktop/InputCodes.h"
 #include "desktop/KeyRouting.h"
 #include "desktop/ViewContext.h"
-#include "platform/forms/Control.h"
+#include "platform/forms/CommandButton.h"
 
 namespace desktop {
 
@@ -119,6 +119,12 @@ bool ControlInput::OnKey(QObject* watched, QKeyEvent* event) {
     context.Keys().Report(*event);
     // A disabled form, or one under a modal form, takes no keys, as it takes no clicks.
     if (m_owner.IsBlocked()) return true;
+    // Enter and Escape press the form's Default and Cancel buttons; no key event sees them then.
+    if (forms::CommandButton* button = ButtonForKey(m_control, *event)) {
+        if (event->type() == QEvent::KeyPress && !event->isAutoRepeat())
+            context.Run([button] { button->DeliverClick(); });
+        return true;
+    }
     KeyOutcome outcome;
     context.Run([&] { outcome = RouteKey(m_control, *event); });
     if (outcome.cancelled || !IsLive()) return true;

@@ -1,6 +1,7 @@
 // Turns the mouse and key events of a control's widgets into the control's events: MouseDown/
 // Move/Up with button and shift masks in pixels from the control's corner, Click and DblClick,
-// KeyDown/KeyPress/KeyUp (through the form's preview), and drops of a dragged control.
+// KeyDown/KeyPress/KeyUp (through the form's preview), Enter and Escape as clicks of the form's
+// Default and Cancel buttons, and drops of a dragged control.
 #pragma once
 
 #include <QObject>

@@ -20,6 +20,10 @@ void ApplyCursor(QWidget& widget, int mousePointer) {
         case forms::vbSizeAll:
             widget.setCursor(Qt::SizeAllCursor);
             break;
+        case forms::vbCustom:
+            // The game's only custom pointer is the hand it sets over links and clickable captions.
+            widget.setCursor(Qt::PointingHandCursor);
+            break;
         default:
             widget.unsetCursor();
             break;

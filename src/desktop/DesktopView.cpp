@@ -100,9 +100,10 @@ void DesktopView::OnUnloaded(forms::Form& form) {
     StackingChanged();
 }
 
-QPointF DesktopView::MainOriginTwips() const {
+QPointF DesktopView::DeskOriginTwips() const {
     if (!m_main) return {};
-    return {m_main->Left.Twips(), m_main->Top.Twips()};
+    return {m_main->Left.Twips() + m_main->FrameTwipsHorizontal() / 2,
+            m_main->Top.Twips() + m_main->CaptionTwips()};
 }
 
 QPoint DesktopView::DeskOrigin() const {

@@ -53,7 +53,7 @@ class DesktopView : public FormHost {
     FormView* ViewOf(const forms::Form& form) const;
 
     ViewContext& Context() override { return m_context; }
-    QPointF MainOriginTwips() const override;
+    QPointF DeskOriginTwips() const override;
     QPoint DeskOrigin() const override;
     void StackingChanged() override;
     void MainMoved() override;

@@ -17,15 +17,17 @@ class FormHost {
 
     virtual ViewContext& Context() = 0;
     virtual GameWindow& Window() = 0;
-    // The game screen's outer top left corner in screen twips; secondary windows sit relative to it.
-    virtual QPointF MainOriginTwips() const = 0;
-    // Where the game screen's inner area begins in the window, in pixels.
+    // Where the game screen's inner area begins, in screen twips: its outer top left corner plus its
+    // left border and its caption (title bar, menu bar and top border). A secondary window's
+    // position is measured from this point as it would be on the original platform.
+    virtual QPointF DeskOriginTwips() const = 0;
+    // Where the game screen's inner area begins in the window, in pixels: the same point.
     virtual QPoint DeskOrigin() const = 0;
     // A number larger than every one given before: the order in which windows came to the front.
     virtual long long NextStackSerial() = 0;
     // A window was shown, hidden, or shown modally: the stacking of the windows changes.
     virtual void StackingChanged() = 0;
-    // The game screen moved: the secondary windows move with it.
+    // The game screen moved, or its caption or menu bar changed: the secondary windows follow.
     virtual void MainMoved() = 0;
     // Whether a modal form shown over this one takes all input.
     virtual bool IsUnderModal(const FormView& view) const = 0;

@@ -8,13 +8,11 @@
 #include "desktop/ControlInput.h"
 #include "desktop/ControlView.h"
 #include "desktop/ControlViewFactory.h"
-#include "desktop/Fonts.h"
 #include "desktop/FormFrame.h"
 #include "desktop/FormHost.h"
 #include "desktop/GameWindow.h"
 #include "desktop/InputBlocker.h"
 #include "desktop/MenuBarView.h"
-#include "desktop/PictureFiles.h"
 #include "desktop/QtStrings.h"
 #include "desktop/SurfaceWidget.h"
 #include "desktop/ViewContext.h"
@@ -62,6 +60,7 @@ FormView::FormView(forms::Form& form, FormHost& host)
         Context().Run([this] { m_form.RequestClose(); });
     };
 
+    m_surface->SetSource(form, form.Picture, form.canvas, Context().Metrics());
     m_input = std::make_unique<ControlInput>(m_form, *m_surface->Inner(), *this);
     m_input->Watch(m_surface);
     m_input->Watch(m_surface->Inner());
@@ -231,7 +230,6 @@ void FormView::UpdateForm(forms::PropId id) {
         case PropId::Top:
             if (m_main) {
                 Layout();
-                m_host.MainMoved();
             } else {
                 PlacePanel();
             }
@@ -252,16 +250,6 @@ void FormView::UpdateForm(forms::PropId id) {
         case PropId::BackColor:
             m_surface->SetBackColor(ColorFromWindows(m_form.BackColor, QApplication::palette()));
             break;
-        case PropId::Picture:
-            m_surface->SetPicture(LoadPicture(m_form.Picture));
-            break;
-        case PropId::Drawing:
-        case PropId::FontName:
-        case PropId::FontSize:
-        case PropId::FontBold:
-        case PropId::FontItalic:
-            SyncCanvas();
-            break;
         case PropId::WindowState:
             ApplyWindowState();
             break;
@@ -270,6 +258,7 @@ void FormView::UpdateForm(forms::PropId id) {
             m_host.StackingChanged();
             break;
         default:
+            m_surface->ShowSourceChange(id);
             break;
     }
 }
@@ -304,6 +293,8 @@ void FormView::Layout() {
         window.setWindowTitle(decor.title);
         const QPoint pos(metrics.ToPixels(m_form.Left.Twips()), metrics.ToPixels(m_form.Top.Twips()));
         if (m_form.WindowState == forms::vbNormal) window.ApplyGeometry(pos, m_frame->size(), decor.sizable);
+        // The panels sit relative to the inner area, which moves with the caption and menu bar too.
+        m_host.MainMoved();
     } else {
         const int borderPx = metrics.ToPixels(border);
         const int captionPx = metrics.ToPixels(caption);
@@ -317,13 +308,15 @@ void FormView::Layout() {
     }
     m_menuBar->setVisible(menuPx > 0);
     ApplyBlocker();
-    SyncCanvas();
+    m_surface->SyncCanvas();
 }
 
 void FormView::PlacePanel() {
     if (m_main || !m_frame) return;
     const ViewMetrics& metrics = Context().Metrics();
-    const QPointF origin = m_host.MainOriginTwips();
+    // The panel's outer corner lands where the original platform puts the window's, so a window
+    // centred on the game screen by its outer size is centred here too.
+    const QPointF origin = m_host.DeskOriginTwips();
     const QPoint desk = m_host.DeskOrigin();
     m_frame->move(desk.x() + metrics.ToPixels(m_form.Left.Twips() - origin.x()),
                   desk.y() + metrics.ToPixels(m_form.Top.Twips() - origin.y()));
@@ -366,12 +359,6 @@ void FormView::ApplyWindowState() {
             if (window.isMinimized() || window.isMaximized()) window.showNormal();
             break;
     }
-}
-
-void FormView::SyncCanvas() {
-    m_surface->Canvas().Sync(m_form.canvas.Ops(), m_surface->Inner()->size(), Context().Metrics(),
-                             FontOf(m_form));
-    m_surface->update();
 }
 
 void FormView::OnWindowMoved() {

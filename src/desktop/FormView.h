@@ -72,7 +72,6 @@ class FormView : public QObject {
     void ApplyBlocker();
     void ApplyVisible();
     void ApplyWindowState();
-    void SyncCanvas();
     bool HasMenuBar() const;
     void OnWindowMoved();
     void OnWindowResized();

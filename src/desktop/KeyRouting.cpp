@@ -4,6 +4,7 @@
 
 #include "desktop/InputCodes.h"
 #include "desktop/services/VirtualKeys.h"
+#include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 
 namespace desktop {
@@ -65,6 +66,20 @@ KeyOutcome RouteKey(forms::Control& target, const QKeyEvent& event) {
     outcome.ascii = ascii;
     outcome.asciiChanged = passed && ascii != typed;
     return outcome;
+}
+
+forms::CommandButton* ButtonForKey(forms::Control& target, const QKeyEvent& event) {
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const bool escape = event.key() == Qt::Key_Escape;
+    if (!enter && !escape) return nullptr;
+    if (enter && target.GetKind() == forms::Kind::CommandButton && target.TakesInput())
+        return static_cast<forms::CommandButton*>(&target);
+    for (forms::Control* control : target.Parent().Controls()) {
+        if (control->GetKind() != forms::Kind::CommandButton || !control->TakesInput()) continue;
+        auto* button = static_cast<forms::CommandButton*>(control);
+        if (enter ? button->Default.get() : button->Cancel.get()) return button;
+    }
+    return nullptr;
 }
 
 }  // namespace desktop

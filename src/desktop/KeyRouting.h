@@ -5,8 +5,9 @@
 class QKeyEvent;
 
 namespace forms {
+class CommandButton;
 class Control;
-}
+}  // namespace forms
 
 namespace desktop {
 
@@ -18,5 +19,10 @@ struct KeyOutcome {
 
 // Raises KeyDown and KeyPress (key press) or KeyUp (key release) for `target` (a control or a form).
 KeyOutcome RouteKey(forms::Control& target, const QKeyEvent& event);
+
+// The button that Enter or Escape typed into `target` presses instead of reaching any key event:
+// for Enter a command button that has the focus itself, else the form's Default one; for Escape
+// the form's Cancel one. Nullptr for other keys, or when no such button takes input now.
+forms::CommandButton* ButtonForKey(forms::Control& target, const QKeyEvent& event);
 
 }  // namespace desktop

@@ -5,7 +5,7 @@
 
 #include "desktop/ControlInput.h"
 #include "desktop/FormView.h"
-#include "desktop/QtStrings.h"
+#include "desktop/ListItems.h"
 #include "desktop/ViewContext.h"
 #include "platform/forms/ListBox.h"
 
@@ -52,17 +52,7 @@ void ListBoxView::Apply(forms::PropId id) {
 
 void ListBoxView::ShowItems() {
     m_applying = true;
-    const int count = m_list.ListCount();
-    // Rewrites in place: most changes add or remove one item of a short list.
-    while (m_widgetList->count() > count) delete m_widgetList->takeItem(m_widgetList->count() - 1);
-    for (int i = 0; i < count; ++i) {
-        const QString text = ToQString(m_list.List(i));
-        if (i < m_widgetList->count()) {
-            if (m_widgetList->item(i)->text() != text) m_widgetList->item(i)->setText(text);
-        } else {
-            m_widgetList->addItem(text);
-        }
-    }
+    ShowListItems(*m_widgetList->model(), m_list);
     m_applying = false;
     ShowSelection();
     ShowTopIndex();

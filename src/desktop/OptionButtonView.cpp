@@ -2,6 +2,7 @@
 
 #include <QRadioButton>
 
+#include "desktop/Alignment.h"
 #include "desktop/ControlInput.h"
 #include "desktop/FormView.h"
 #include "desktop/QtStrings.h"
@@ -35,8 +36,7 @@ void OptionButtonView::Apply(forms::PropId id) {
             m_radio->setChecked(m_option.Value);
             break;
         case PropId::Alignment:
-            m_radio->setLayoutDirection(m_option.Alignment == forms::vbRightJustify ? Qt::RightToLeft
-                                                                                    : Qt::LeftToRight);
+            m_radio->setLayoutDirection(ButtonDirection(m_option.Alignment));
             break;
         default:
             break;

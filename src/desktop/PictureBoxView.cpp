@@ -3,9 +3,7 @@
 #include <QApplication>
 
 #include "desktop/ControlInput.h"
-#include "desktop/Fonts.h"
 #include "desktop/FormView.h"
-#include "desktop/PictureFiles.h"
 #include "desktop/SurfaceWidget.h"
 #include "desktop/ViewContext.h"
 #include "desktop/services/WindowsColor.h"
@@ -18,47 +16,27 @@ PictureBoxView::PictureBoxView(forms::PictureBox& box, FormView& owner, QWidget*
     m_surface->setFocusPolicy(Qt::ClickFocus);
     SetWidget(m_surface, m_surface->Inner());
     Input().Watch(m_surface->Inner());
+    m_surface->SetSource(box, box.Picture, box.canvas, Context().Metrics());
 }
 
 QWidget* PictureBoxView::ChildParent(const forms::Control&) const { return m_surface->Inner(); }
 
 void PictureBoxView::Apply(forms::PropId id) {
-    using forms::PropId;
-    switch (id) {
-        case PropId::Picture:
-            m_surface->SetPicture(LoadPicture(m_box.Picture));
-            break;
-        case PropId::BorderStyle:
-            m_surface->SetBorder(Context().Metrics().ToPixels(m_box.BorderTwips()));
-            SyncCanvas();
-            break;
-        case PropId::Drawing:
-        case PropId::FontName:
-        case PropId::FontSize:
-        case PropId::FontBold:
-        case PropId::FontItalic:
-            SyncCanvas();
-            break;
-        default:
-            break;
+    if (m_surface->ShowSourceChange(id)) return;
+    if (id == forms::PropId::BorderStyle) {
+        m_surface->SetBorder(Context().Metrics().ToPixels(m_box.BorderTwips()));
+        m_surface->SyncCanvas();
     }
 }
 
 void PictureBoxView::ApplyGeometry() {
     ControlView::ApplyGeometry();
-    SyncCanvas();
+    m_surface->SyncCanvas();
 }
 
 void PictureBoxView::ApplyColors() {
     m_surface->SetBackColor(ColorFromWindows(m_box.BackColor, QApplication::palette()));
-    SyncCanvas();
-}
-
-void PictureBoxView::SyncCanvas() {
-    const int border = m_surface->Border();
-    const QSize inner = m_surface->size() - QSize(2 * border, 2 * border);
-    m_surface->Canvas().Sync(m_box.canvas.Ops(), inner, Context().Metrics(), FontOf(m_box));
-    m_surface->update();
+    m_surface->SyncCanvas();
 }
 
 }  // namespace desktop

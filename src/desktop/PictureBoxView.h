@@ -24,8 +24,6 @@ class PictureBoxView : public ControlView {
     void ApplyColors() override;
 
   private:
-    void SyncCanvas();
-
     forms::PictureBox& m_box;
     SurfaceWidget* m_surface;
 };

@@ -4,12 +4,52 @@
 
 #include <QPainter>
 
+#include "desktop/Fonts.h"
+#include "desktop/PictureFiles.h"
+#include "platform/forms/Canvas.h"
+
 namespace desktop {
 
 SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent), m_inner(new QWidget(this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The surface paints for its inner area; the inner widget only holds the children.
     m_inner->setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void SurfaceWidget::SetSource(const forms::Control& owner, const forms::Prop<std::string>& picture,
+                              const forms::Canvas& canvas, const ViewMetrics& metrics) {
+    m_sourceOwner = &owner;
+    m_sourcePicture = &picture;
+    m_sourceCanvas = &canvas;
+    m_metrics = metrics;
+}
+
+bool SurfaceWidget::ShowSourceChange(forms::PropId id) {
+    using forms::PropId;
+    if (!m_sourceCanvas) return false;
+    switch (id) {
+        case PropId::Picture:
+            SetPicture(LoadPicture(m_sourcePicture->get()));
+            return true;
+        case PropId::Drawing:
+        case PropId::FontName:
+        case PropId::FontSize:
+        case PropId::FontBold:
+        case PropId::FontItalic:
+            SyncCanvas();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void SurfaceWidget::SyncCanvas() {
+    if (!m_sourceCanvas) return;
+    // From the surface's own size: a hidden widget gets its resize event, and so the inner area
+    // its size, only once shown.
+    const QSize inner = size() - QSize(2 * m_border, 2 * m_border);
+    m_canvas.Sync(m_sourceCanvas->Ops(), inner, m_metrics, FontOf(*m_sourceOwner));
+    update();
 }
 
 void SurfaceWidget::SetBackColor(const QColor& color) {

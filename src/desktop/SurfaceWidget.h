@@ -5,8 +5,16 @@
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
+#include <string>
 
 #include "desktop/CanvasLayer.h"
+#include "desktop/ViewMetrics.h"
+#include "platform/forms/Prop.h"
+
+namespace forms {
+class Canvas;
+class Control;
+}  // namespace forms
 
 namespace desktop {
 
@@ -16,13 +24,21 @@ class SurfaceWidget : public QWidget {
 
     // The area inside the border, parent of the children and origin of the drawing.
     QWidget* Inner() const { return m_inner; }
-    CanvasLayer& Canvas() { return m_canvas; }
+
+    // The control the surface draws for (a form or a picture box): its picture file and its
+    // drawing layer, which writes in the control's font.
+    void SetSource(const forms::Control& owner, const forms::Prop<std::string>& picture,
+                   const forms::Canvas& canvas, const ViewMetrics& metrics);
+    // Shows a change of the source's picture, its drawing or the drawing's font; false for any
+    // other property.
+    bool ShowSourceChange(forms::PropId id);
+    // Draws the source's layer again at the inner area's size (after a resize or a new border).
+    void SyncCanvas();
 
     void SetBackColor(const QColor& color);
     void SetPicture(const QPixmap& picture);
     // 0 for none, otherwise the width in pixels of a sunken frame.
     void SetBorder(int pixels);
-    int Border() const { return m_border; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,6 +46,10 @@ class SurfaceWidget : public QWidget {
 
   private:
     QWidget* m_inner;
+    const forms::Control* m_sourceOwner = nullptr;
+    const forms::Prop<std::string>* m_sourcePicture = nullptr;
+    const forms::Canvas* m_sourceCanvas = nullptr;
+    ViewMetrics m_metrics;
     CanvasLayer m_canvas;
     QColor m_back;
     QPixmap m_picture;

@@ -117,6 +117,8 @@ std::optional<std::string> QtDialogs::SaveFile(const platform::FileDialogRequest
 }
 
 std::optional<std::int32_t> QtDialogs::ChooseColor(std::int32_t initial) {
+    // The game expects a fresh dialog each time: no custom colour is kept from the last one.
+    for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::black);
     const QPalette palette = m_parent ? m_parent->palette() : QApplication::palette();
     const QColor chosen = QColorDialog::getColor(ColorFromWindows(initial, palette), m_parent);
     if (!chosen.isValid()) return std::nullopt;

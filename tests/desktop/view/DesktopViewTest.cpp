@@ -84,6 +84,11 @@ TEST_F(DesktopView, PropertyChangesReachTheirWidgets) {
     EXPECT_TRUE(W(m.lbl_Hidden)->isVisible());
     m.lbl_Score.FontSize = 14;
     EXPECT_DOUBLE_EQ(score->font().pointSizeF(), 14);
+    // The game's custom pointer is the hand.
+    m.lbl_Score.MousePointer = forms::vbCustom;
+    EXPECT_EQ(score->cursor().shape(), Qt::PointingHandCursor);
+    m.lbl_Score.MousePointer = forms::vbHourglass;
+    EXPECT_EQ(score->cursor().shape(), Qt::WaitCursor);
 
     m.tb_Name.Text = "Kelvane";
     EXPECT_EQ(As<QLineEdit>(m.tb_Name)->text(), QStringLiteral("Kelvane"));
@@ -253,10 +258,12 @@ TEST_F(DesktopView, DraggingAListItemOntoALabelDropsTheList) {
     EXPECT_EQ(dropped, "Baker");
 }
 
-TEST_F(DesktopView, ASecondaryFormIsAPanelAtItsTwipsOffsetFromTheGameScreen) {
+TEST_F(DesktopView, ASecondaryFormIsAPanelWhereTheOriginalPlatformPutsItsWindow) {
     Everything& m = ShowMain();
     Dialog& d = registry.Get<Dialog>();
-    d.Move(m.Left + 3000, m.Top + 1500);
+    // Both positions are outer corners in screen twips; the game screen's inner area begins past
+    // its left border (60) and its caption (title bar, menu bar and top border: 705).
+    d.Move(m.Left + 60 + 3000, m.Top + 705 + 1500);
     d.Show();
     QWidget* frame = view.FrameOf(d);
     const QPoint desk = view.ViewOf(m)->InnerOrigin();
@@ -271,6 +278,13 @@ TEST_F(DesktopView, ASecondaryFormIsAPanelAtItsTwipsOffsetFromTheGameScreen) {
     // It follows the game screen, and a far position is out of sight.
     m.Left = m.Left + 1500;
     EXPECT_EQ(frame->x(), desk.x() + 100);
+    // Centred on the game screen the game's way, a tall window shows whole; it covers the menu
+    // bar, as a window could.
+    d.Height = 8500;
+    d.Move(m.Left + (m.Width - d.Width) / 2, m.Top + (m.Height - d.Height) / 2);
+    EXPECT_EQ(frame->geometry(), QRect(250, 15, 300, 567));
+    EXPECT_TRUE(view.Window().rect().contains(frame->geometry()));
+    EXPECT_TRUE(frame->isAncestorOf(view.Window().childAt(QPoint(300, 18))));
     d.Left = 55000;
     EXPECT_FALSE(view.Window().rect().intersects(frame->geometry()));
     d.Hide();

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <string>
 #include <vector>
 
 #include "desktop/DesktopView.h"
 #include "desktop/GameWindow.h"
 #include "desktop/QtModalHost.h"
+#include "desktop/Settle.h"
 #include "desktop/view/ViewTestForms.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/headless/VirtualScheduler.h"
@@ -36,10 +36,7 @@ struct ViewFixture : ::testing::Test {
         Settle();
         return main;
     }
-    static void Settle() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+    static void Settle() { desktop_test::Settle(); }
     QWidget* W(const forms::Control& control) const { return view.WidgetOf(control); }
     template <class T>
     T* As(const forms::Control& control) const {

@@ -136,7 +136,9 @@ class Everything : public Form {
 class Dialog : public Form {
   public:
     Label lbl_Prompt{this, "lbl_Prompt"};
+    TextBox tb_Answer{this, "tb_Answer"};
     CommandButton cmd_OK{this, "cmd_OK"};
+    CommandButton cmd_Cancel{this, "cmd_Cancel"};
     Timer tmr_Close{this, "tmr_Close"};
 
     Dialog() : Form("Dialog") {
@@ -145,8 +147,13 @@ class Dialog : public Form {
         Design(0, 0, 4500, 2400);
         lbl_Prompt.Design(150, 150, 3000, 300);
         lbl_Prompt.Caption.Init("Send the runner?");
+        tb_Answer.Design(150, 450, 3000, 315);
         cmd_OK.Design(150, 900, 1200, 450);
         cmd_OK.Caption.Init("OK");
+        cmd_OK.Default.Init(true);
+        cmd_Cancel.Design(1500, 900, 1200, 450);
+        cmd_Cancel.Caption.Init("Cancel");
+        cmd_Cancel.Cancel.Init(true);
         tmr_Close.Enabled.Init(false);
     }
 };

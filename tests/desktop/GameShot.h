@@ -1,0 +1,40 @@
+// The game on the headless services with the desktop view over it, for tests that render its
+// windows into PNGs for a person to look at, in the folder KLV_SHOT_DIR names (they skip without).
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+#include "Program.h"
+#include "desktop/DesktopView.h"
+#include "desktop/GameWindow.h"
+#include "desktop/Settle.h"
+#include "shell/Main.h"
+#include "support/HeadlessProgram.h"
+
+namespace desktop_test {
+
+struct GameShot {
+    static QString Folder() { return qEnvironmentVariable("KLV_SHOT_DIR"); }
+
+    testing_support::HeadlessProgram headless;  // its settings may be written before Start
+    Program& program = *headless.program;
+    desktop::DesktopView view{program.forms, 1.0};
+
+    // Starts the program and shows the game screen as the game window.
+    shell::Main& Start() {
+        program.Start();
+        shell::Main& main = program.forms.Get<shell::Main>();
+        view.SetMainForm(main);
+        main.Show();
+        Settle();
+        return main;
+    }
+    // Saves the game window as it is now under `name` in the folder.
+    bool Save(const QString& name) {
+        Settle();
+        return view.Window().grab().save(QDir(Folder()).filePath(name));
+    }
+};
+
+}  // namespace desktop_test
