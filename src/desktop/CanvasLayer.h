@@ -22,7 +22,6 @@ class CanvasLayer {
     // cleared or resized. `font` draws printed text.
     void Sync(const std::vector<forms::DrawOp>& ops, const QSize& size, const ViewMetrics& metrics,
               const QFont& font);
-    bool IsEmpty() const { return m_drawn == 0; }
     void Draw(QPainter& painter) const;
 
   private:

@@ -22,10 +22,7 @@ ComboBoxView::ComboBoxView(forms::ComboBox& combo, FormView& owner, QWidget* par
     QObject::connect(m_box, &QComboBox::activated, this, [this](int index) {
         if (m_applying || !IsLive()) return;
         Context().Run([&] { m_combo.DeliverUserSelect(index); });
-        if (IsLive()) {
-            ShowSelection();
-            ShowText();
-        }
+        if (IsLive()) ShowSelection();
     });
     if (QLineEdit* edit = m_box->lineEdit()) {
         Input().Watch(edit);
@@ -61,8 +58,8 @@ void ComboBoxView::ShowItems() {
     m_applying = true;
     ShowListItems(*m_box->model(), m_combo);
     m_applying = false;
+    // The selection shows the text too.
     ShowSelection();
-    ShowText();
 }
 
 void ComboBoxView::ShowSelection() {

@@ -26,7 +26,6 @@ class DragTracker {
     bool Move(const QPoint& globalPos);
     // The source of the drag that ends here, or nullptr when there was none.
     ControlInput* Release();
-    bool Dragging() const { return m_dragging && m_source; }
 
   private:
     QHash<QWidget*, ControlInput*> m_inputs;

@@ -1,6 +1,7 @@
 #include "desktop/FlexGridTableModel.h"
 
 #include <QFont>
+#include <algorithm>
 
 #include "platform/forms/Types.h"
 
@@ -51,6 +52,15 @@ void FlexGridTableModel::SetSnapshot(GridSnapshot snapshot) {
 }
 
 void FlexGridTableModel::SetSelection(const GridSnapshot& selection) {
+    const GridSnapshot& s = m_snapshot;
+    const bool marksChanged = selection.row != s.row || selection.col != s.col || selection.rowSel != s.rowSel ||
+                              selection.colSel != s.colSel || selection.highlight != s.highlight ||
+                              selection.wholeLines != s.wholeLines;
+    // Only cells inside the old or the new selection can change colour; scrolling changes none.
+    const int top = std::min({s.row, s.rowSel, selection.row, selection.rowSel});
+    const int bottom = std::max({s.row, s.rowSel, selection.row, selection.rowSel});
+    const int left = std::min({s.col, s.colSel, selection.col, selection.colSel});
+    const int right = std::max({s.col, s.colSel, selection.col, selection.colSel});
     m_snapshot.row = selection.row;
     m_snapshot.col = selection.col;
     m_snapshot.rowSel = selection.rowSel;
@@ -59,14 +69,18 @@ void FlexGridTableModel::SetSelection(const GridSnapshot& selection) {
     m_snapshot.leftCol = selection.leftCol;
     m_snapshot.highlight = selection.highlight;
     m_snapshot.wholeLines = selection.wholeLines;
-    AllChanged();
+    if (marksChanged) CellsChanged(top, left, bottom, right);
 }
 
-void FlexGridTableModel::AllChanged() {
-    if (m_snapshot.rows > 0 && m_snapshot.cols > 0) {
-        emit dataChanged(index(0, 0), index(m_snapshot.rows - 1, m_snapshot.cols - 1));
-    }
+void FlexGridTableModel::CellsChanged(int top, int left, int bottom, int right) {
+    top = std::max(top, 0);
+    left = std::max(left, 0);
+    bottom = std::min(bottom, m_snapshot.rows - 1);
+    right = std::min(right, m_snapshot.cols - 1);
+    if (top <= bottom && left <= right) emit dataChanged(index(top, left), index(bottom, right));
 }
+
+void FlexGridTableModel::AllChanged() { CellsChanged(0, 0, m_snapshot.rows - 1, m_snapshot.cols - 1); }
 
 int FlexGridTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_snapshot.rows;

@@ -19,7 +19,7 @@ class FlexGridTableModel : public QAbstractTableModel {
     const GridSnapshot& Snapshot() const { return m_snapshot; }
     // A new copy of everything: a reset when the shape changed, otherwise a change of every cell.
     void SetSnapshot(GridSnapshot snapshot);
-    // A new selection only.
+    // A new selection only: a change of the cells whose colours it can change.
     void SetSelection(const GridSnapshot& selection);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -28,6 +28,8 @@ class FlexGridTableModel : public QAbstractTableModel {
 
   private:
     void AllChanged();
+    // Clipped to the grid; nothing when empty.
+    void CellsChanged(int top, int left, int bottom, int right);
 
     GridSnapshot m_snapshot;
 };

@@ -21,6 +21,8 @@ FormFrame::FormFrame(QWidget* parent) : QWidget(parent), m_close(new QToolButton
 }
 
 void FormFrame::SetDecor(const Decor& decor) {
+    // Every move of a window lays it out again; an unchanged frame needs no repaint.
+    if (decor == m_decor) return;
     m_decor = decor;
     m_close->setVisible(decor.panel && decor.closeButton && decor.titleHeight > 0);
     PlaceCloseButton();

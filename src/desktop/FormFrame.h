@@ -23,9 +23,10 @@ class FormFrame : public QWidget {
         bool closeButton = false;
         bool sizable = false;
         QString title;
+
+        bool operator==(const Decor&) const = default;
     };
     void SetDecor(const Decor& decor);
-    const Decor& GetDecor() const { return m_decor; }
 
     // The user pressed the close button.
     std::function<void()> onClose;

@@ -20,7 +20,6 @@ class LabelWidget : public QWidget {
     // Its own colours rather than a palette: a label's colours change often during play.
     void SetColors(const QColor& back, const QColor& fore);
     const QColor& Back() const { return m_back; }
-    const QColor& Fore() const { return m_fore; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -14,7 +14,6 @@ class LineWidget : public QWidget {
 
     // The segment in the widget's own coordinates.
     void SetLine(const QLineF& line, const QPen& pen);
-    const QLineF& Segment() const { return m_line; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -20,7 +20,6 @@ class ShapeWidget : public QWidget {
         QPen border{Qt::NoPen};
     };
     void SetLook(const Look& look);
-    const Look& GetLook() const { return m_look; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

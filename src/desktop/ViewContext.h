@@ -17,7 +17,6 @@ class ViewContext {
     ViewContext(forms::FormRegistry& registry, ViewMetrics metrics)
         : m_registry(&registry), m_metrics(metrics) {}
 
-    forms::FormRegistry& Registry() const { return *m_registry; }
     const ViewMetrics& Metrics() const { return m_metrics; }
     DragTracker& Drag() { return m_drag; }
     KeyStateFeed& Keys() { return m_keys; }
