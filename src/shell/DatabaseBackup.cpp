@@ -1,11 +1,11 @@
 #include "shell/DatabaseBackup.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "Program.h"
 #include "platform/ProgramFolder.h"
 #include "platform/basic/Error.h"
+#include "platform/basic/Format.h"
 #include "platform/db/Database.h"
 #include "shell/Main.h"
 #include "shell/Tables.h"
@@ -16,11 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string TwoDigits(int value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", value);
-    return text;
-}
+std::string TwoDigits(int value) { return basic::Format(value, "00"); }
 
 std::tm LocalNow() {
     const std::time_t now = std::time(nullptr);
@@ -66,12 +62,11 @@ void DatabaseBackup::mnu_Backup_Click() {
 
 void DatabaseBackup::BackupDatabase() {
     Program& p = m_program;
-    const std::string backupName = BackupFileName(clock());
-    const int minute = clock().tm_min;
-    const int second = clock().tm_sec;
+    // One reading of the clock: the two names must not straddle a second.
+    const std::tm now = clock();
     const fs::path source = p.services.folder.Join(platform::kGameDatabase);
-    const fs::path temporary = p.services.folder.Join(TemporaryFileName(minute, second));
-    const fs::path backup = p.services.folder.Join(backupName);
+    const fs::path temporary = p.services.folder.Join(TemporaryFileName(now.tm_min, now.tm_sec));
+    const fs::path backup = p.services.folder.Join(BackupFileName(now));
 
     // The compaction writes a new file and never replaces one.
     RaiseIfExists(temporary);

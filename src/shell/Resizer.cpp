@@ -1,8 +1,7 @@
 #include "shell/Resizer.h"
 
-#include <exception>
-
 #include "platform/basic/Strings.h"
+#include "platform/basic/Trap.h"
 #include "platform/forms/Form.h"
 
 namespace shell {
@@ -23,15 +22,6 @@ bool HasFont(forms::Kind kind) {
             return false;
         default:
             return true;
-    }
-}
-
-// Runs one step; a step that fails is skipped.
-template <class F>
-void Step(F&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
     }
 }
 
@@ -80,9 +70,11 @@ void Resizer::Rebuild() {
 
 void Resizer::Refresh() {
     if (m_busy || m_parent.WindowState == forms::vbMinimized) return;
+    // A step that fails is skipped.
+    basic::ResumeNext rn;
     if (KeepRatio) {
         m_busy = true;
-        Step([&] { m_parent.Height = m_parent.Width * m_ratio; });
+        rn.Step([&] { m_parent.Height = m_parent.Width * m_ratio; });
         m_busy = false;
     }
     const float x = static_cast<float>(m_parent.ScaleWidth()) / m_scaleWidth;
@@ -92,13 +84,13 @@ void Resizer::Refresh() {
     for (const Captured& record : m_controls) {
         forms::Control& c = *record.control;
         const ResizeFlags flags = ParseResizeTag(c.Tag);
-        if (ResizeFont && HasFont(c.GetKind())) Step([&] { c.FontSize = f * record.fontSize; });
+        if (ResizeFont && HasFont(c.GetKind())) rn.Step([&] { c.FontSize = f * record.fontSize; });
         // Menus, timers and lines have no place of their own to rescale.
         if (!c.HasGeometry()) continue;
-        if (flags.left) Step([&] { c.Left = x * record.left; });
-        if (flags.top) Step([&] { c.Top = y * record.top; });
-        if (flags.width) Step([&] { c.Width = x * record.width; });
-        if (flags.height) Step([&] { c.Height = y * record.height; });
+        if (flags.left) rn.Step([&] { c.Left = x * record.left; });
+        if (flags.top) rn.Step([&] { c.Top = y * record.top; });
+        if (flags.width) rn.Step([&] { c.Width = x * record.width; });
+        if (flags.height) rn.Step([&] { c.Height = y * record.height; });
     }
 }
 

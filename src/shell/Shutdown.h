@@ -24,7 +24,6 @@ class Shutdown {
 
     // True when the exit rule lets the program end: at once, or by the user's Yes.
     bool ExitRuleAllows();
-    bool Exiting() const { return m_exiting; }
 
   private:
     // Unloads the windows in order and ends the process; `withRosters` for ExitGame's list.

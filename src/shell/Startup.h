@@ -18,7 +18,8 @@ class Startup {
     // screen narrower than 1280 pixels.
     void ScreenResolution();
 
-    // Empty: kept because start-up and other procedures call them.
+    // Empty. The start-up calls Position_PlayerPhotos; the other two have no caller and stay as
+    // the form's procedures.
     void Position_PlayerPhotos() {}
     void ZoomPicture(int, int) {}
     void ResizePicboxImg() {}

@@ -27,5 +27,3 @@ void Take(CommonDialog& d, const std::optional<std::string>& chosen) {
 }  // namespace
 
 void CommonDialog::ShowOpen(platform::Dialogs& dialogs) { Take(*this, dialogs.OpenFile(RequestOf(*this))); }
-
-void CommonDialog::ShowSave(platform::Dialogs& dialogs) { Take(*this, dialogs.SaveFile(RequestOf(*this))); }

@@ -23,5 +23,4 @@ class CommonDialog {
     bool CancelError = false;
 
     void ShowOpen(platform::Dialogs& dialogs);
-    void ShowSave(platform::Dialogs& dialogs);
 };

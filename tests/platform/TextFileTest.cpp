@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/TempFolder.h"
 #include "platform/basic/ErrorNumberOf.h"
+#include "support/TempFolder.h"
 
 using platform::TextFile;
 
@@ -24,7 +24,7 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
 }  // namespace
 
 TEST(TextFile, WritesWindows1252WithCrLfAndReadsItBack) {
-    TempFolder folder;
+    testing_support::TempFolder folder;
     const auto file = folder / "layout.bpk";
     const std::vector<std::string> lines = {"Café é", "€100 – “quoted”", "", "plain"};
 
@@ -48,7 +48,7 @@ TEST(TextFile, EveryByteSurvivesTheRoundTripThroughUtf8) {
 }
 
 TEST(TextFile, ReadsCrLfAndLfLineEnds) {
-    TempFolder folder;
+    testing_support::TempFolder folder;
     const struct {
         const char* name;
         std::string bytes;
@@ -69,7 +69,7 @@ TEST(TextFile, ReadsCrLfAndLfLineEnds) {
 }
 
 TEST(TextFile, AppendLineCreatesTheFileThenAddsToIt) {
-    TempFolder folder;
+    testing_support::TempFolder folder;
     const auto file = folder / "replay.dat";
     TextFile::AppendLine(file, "1,2,3");
     TextFile::AppendLine(file, "Zoë");
@@ -77,7 +77,7 @@ TEST(TextFile, AppendLineCreatesTheFileThenAddsToIt) {
 }
 
 TEST(TextFile, FailuresRaiseTheFileErrors) {
-    TempFolder folder;
+    testing_support::TempFolder folder;
     const auto missingFolder = folder / "gamedata";
     EXPECT_EQ(ErrorNumberOf([&] { TextFile::ReadLines(folder / "none.txt"); }), 53);
     EXPECT_EQ(ErrorNumberOf([&] { TextFile::ReadLines(missingFolder / "x.txt"); }), 76);

@@ -1,25 +1,8 @@
 #include "support/HeadlessProgram.h"
 
-#include <atomic>
-
-#include <unistd.h>
-
 namespace testing_support {
 
 namespace fs = std::filesystem;
-
-TempFolder::TempFolder() {
-    static std::atomic<int> counter{0};
-    m_path = fs::temp_directory_path() /
-             ("kelvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(m_path);
-    fs::create_directories(m_path);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
-}
 
 void CopySampleProgramFolder(const fs::path& to) {
     // The game database is written by the game, so each test gets its own copy; the rest is only

@@ -18,19 +18,9 @@
 #include "platform/headless/ScriptedModalHost.h"
 #include "platform/headless/ScriptedRandom.h"
 #include "platform/headless/VirtualScheduler.h"
+#include "support/TempFolder.h"
 
 namespace testing_support {
-
-// A fresh folder under the system's temporary folder, removed again at the end.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 // Copies the generated sample program folder (databases, ballparks, logos, media...) into `to`.
 void CopySampleProgramFolder(const std::filesystem::path& to);

@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/TempFolder.h"
 #include "platform/db/Database.h"
 #include "sampledata/GameDatabase.h"
 #include "sampledata/Names.h"
 #include "sampledata/SampleTeams.h"
 #include "sampledata/StatsDatabase.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ const std::vector<sampledata::SampleTeam> kTeams = {
 };
 
 TEST(SampleDataGenerator, SameSeedGivesTheSameFilesAndAnotherSeedOthers) {
-    TempFolder folder;
+    testing_support::TempFolder folder;
     const sampledata::LeagueHistory history{1926, 1932};
     sampledata::WriteStatsDatabase((folder / "a.db").string(), 7, history);
     sampledata::WriteStatsDatabase((folder / "b.db").string(), 7, history);
@@ -41,7 +41,7 @@ TEST(SampleDataGenerator, SameSeedGivesTheSameFilesAndAnotherSeedOthers) {
 }
 
 TEST(SampleDataGenerator, RewritingReplacesTheWholeFile) {
-    TempFolder folder;
+    testing_support::TempFolder folder;
     const std::string path = (folder / "teams" / "LDB.db").string();  // the folder is made too
     sampledata::WriteStatsDatabase(path, 1, {1930, 1931});
     sampledata::WriteStatsDatabase(path, 1, {1930, 1930});
@@ -50,7 +50,7 @@ TEST(SampleDataGenerator, RewritingReplacesTheWholeFile) {
 }
 
 TEST(SampleDataGenerator, ReadsTheTeamListAndNamesTheFaultyLine) {
-    TempFolder folder;
+    testing_support::TempFolder folder;
     const std::string header = "TeamName\tCity\tNickname\tLogoFile\tHBackColor\tHFontColor\n";
     auto read = [&](const std::string& text) {
         const std::string path = (folder / "teams.tsv").string();

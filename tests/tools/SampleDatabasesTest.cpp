@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/TempFolder.h"
 #include "platform/db/Database.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST(GameDatabase, HasEveryTableWithItsColumnsInOrderAndEmptyGameTables) {
 // The game writes every value as the text of a grid cell; the columns must turn counts and rates
 // back into numbers so that the readers sort and sum them as numbers.
 TEST(GameDatabase, TextWrittenByTheGameIsStoredAsNumbers) {
-    TempFolder folder;
+    testing_support::TempFolder folder;
     const std::string copy = (folder / "KLVBB.db").string();
     OpenGameDatabase().VacuumInto(copy);
     db::Database database = db::Database::Open(copy);

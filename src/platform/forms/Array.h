@@ -35,7 +35,6 @@ public:
         element.Visible.Init(false);
         return element;
     }
-    int LBound() const { return m_elements.empty() ? 0 : m_elements.begin()->first; }
     int UBound() const { return m_elements.empty() ? -1 : m_elements.rbegin()->first; }
     int Count() const { return static_cast<int>(m_elements.size()); }
 

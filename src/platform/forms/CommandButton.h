@@ -15,10 +15,6 @@ public:
     Prop<int> Style{this, PropId::Style, 0};  // 1 graphical: BackColor shows
     Prop<bool> Default{this, PropId::Other, false};
     Prop<bool> Cancel{this, PropId::Other, false};
-    // Setting Value to true clicks the button, as the runtime does.
-    void SetValue(bool value) {
-        if (value) Click();
-    }
 };
 
 }  // namespace forms

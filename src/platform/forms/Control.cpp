@@ -74,10 +74,6 @@ void Control::DesignFont(const std::string& name, float size, bool bold, bool it
     FontItalic.Init(italic);
 }
 
-void Control::Unsupported(const char* what) const {
-    basic::Raise(438, std::string("Object doesn't support this property or method: ") + what);
-}
-
 bool Control::TakesInput() const {
     if (!Visible || !Enabled) return false;
     for (const Control* c = m_container; c; c = c->Container()) {

@@ -66,9 +66,6 @@ public:
     void Design(float left, float top, float width, float height);
     void DesignFont(const std::string& name, float size, bool bold = false, bool italic = false);
 
-    // Raises the error of a method the control does not support (error 438).
-    [[noreturn]] void Unsupported(const char* what) const;
-
     ScaledProp Left{this, PropId::Left};
     ScaledProp Top{this, PropId::Top};
     ScaledProp Width{this, PropId::Width};

@@ -85,7 +85,6 @@ public:
     int Subscribe(std::function<void(const Notice&)> observer);
     void Unsubscribe(int id);
     void Notify(Control* control, PropId prop);
-    bool HasObservers() const { return !m_observers.empty(); }
 
     const FormContext& Context() const { return m_context; }
     void Attach(const FormContext& context);  // by the registry

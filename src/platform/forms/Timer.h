@@ -19,7 +19,6 @@ public:
     // The form was given a scheduler (or lost it): arm or disarm.
     void Rearm();
     void Disarm();
-    bool IsArmed() const { return m_handle != 0; }
     void OnChanged(PropId id) override;
 
 private:

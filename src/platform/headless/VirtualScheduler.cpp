@@ -21,23 +21,13 @@ void VirtualScheduler::Advance(double ms) {
             if (it->second.due <= end && (next == m_timers.end() || it->second.due < next->second.due)) next = it;
         }
         if (next == m_timers.end()) break;
-        const Handle handle = next->first;
         m_now = std::max(m_now, next->second.due);
         next->second.due += next->second.intervalMs;
         // Copy: the handler may stop or restart its own timer.
         auto tick = next->second.tick;
         tick();
-        (void)handle;
     }
     m_now = std::max(m_now, end);
-}
-
-bool VirtualScheduler::AdvanceUntil(const std::function<bool()>& done, double limitMs, double stepMs) {
-    for (double spent = 0; spent < limitMs; spent += stepMs) {
-        if (done()) return true;
-        Advance(stepMs);
-    }
-    return done();
 }
 
 }  // namespace platform

@@ -17,9 +17,6 @@ public:
     // Moves the clock forward by `ms`, firing due ticks in time order (timers due at the same time
     // in the order they were started). A tick handler may itself advance the clock (a modal wait).
     void Advance(double ms);
-    // Advances until `done` holds or `limitMs` has passed; returns whether `done` held.
-    bool AdvanceUntil(const std::function<bool()>& done, double limitMs, double stepMs = 1);
-    int ActiveTimers() const { return static_cast<int>(m_timers.size()); }
 
 private:
     struct Entry {

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <functional>
 
-#include "platform/TempFolder.h"
 #include "platform/basic/Error.h"
 #include "platform/db/Database.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -23,7 +23,7 @@ protected:
         return database;
     }
 
-    TempFolder m_folder;
+    testing_support::TempFolder m_folder;
 };
 
 // Runs `action` and returns the database error it raises.

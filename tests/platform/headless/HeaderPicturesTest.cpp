@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 using platform::HeaderPictures;
 using platform::PictureSize;
@@ -50,7 +50,7 @@ std::string Jpeg(int width, int height, int frameMarker) {
 }  // namespace
 
 TEST(HeaderPictures, ReadsTheSizeFromEachFormatsHeader) {
-    TempFolder folder;
+    testing_support::TempFolder folder;
     const struct {
         const char* name;
         std::string bytes;

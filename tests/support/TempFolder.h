@@ -1,4 +1,5 @@
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder for one test under the system's temporary folder, removed with everything in it
+// afterwards.
 #pragma once
 
 #include <stdlib.h>
@@ -6,6 +7,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+
+namespace testing_support {
 
 class TempFolder {
 public:
@@ -27,3 +30,5 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+}  // namespace testing_support
