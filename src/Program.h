@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "options/Options.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/InstanceLock.h"
@@ -18,7 +19,6 @@
 #include "platform/Sound.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ModalHost.h"
-#include "options/Options.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
 #include "teams/Teams.h"
@@ -44,7 +44,7 @@ struct Services {
 };
 
 class Program {
-public:
+  public:
     explicit Program(Services services);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -65,6 +65,6 @@ public:
     options::Options options;
     teams::Teams teams;
 
-private:
+  private:
     bool m_ended = false;
 };

@@ -53,9 +53,9 @@ void FlexGridTableModel::SetSnapshot(GridSnapshot snapshot) {
 
 void FlexGridTableModel::SetSelection(const GridSnapshot& selection) {
     const GridSnapshot& s = m_snapshot;
-    const bool marksChanged = selection.row != s.row || selection.col != s.col || selection.rowSel != s.rowSel ||
-                              selection.colSel != s.colSel || selection.highlight != s.highlight ||
-                              selection.wholeLines != s.wholeLines;
+    const bool marksChanged = selection.row != s.row || selection.col != s.col ||
+                              selection.rowSel != s.rowSel || selection.colSel != s.colSel ||
+                              selection.highlight != s.highlight || selection.wholeLines != s.wholeLines;
     // Only cells inside the old or the new selection can change colour; scrolling changes none.
     const int top = std::min({s.row, s.rowSel, selection.row, selection.rowSel});
     const int bottom = std::max({s.row, s.rowSel, selection.row, selection.rowSel});

@@ -13,7 +13,7 @@ namespace options {
 class OptionsForm;
 
 class Options {
-public:
+  public:
     explicit Options(Program& program);
 
     // The game screen's "Options" entry: shows the panel centred on the game screen, or hides it
@@ -28,7 +28,7 @@ public:
     void Check1_DoStuff();
     void Check2_DoStuff();
 
-private:
+  private:
     void Bind(OptionsForm& form);
     void Form_Load();
 

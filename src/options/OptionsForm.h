@@ -49,7 +49,7 @@ struct FontDialog {
 
 // Controls are in design order. "Disabled" ones wait for a game to start (Options::EnableOptions).
 class OptionsForm : public forms::Form {
-public:
+  public:
     // --- Drawn under everything else ---
     // The white frame around the team colour group, and the rule above the wall distances.
     forms::Shape Shape1{this, "Shape1"};

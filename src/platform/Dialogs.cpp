@@ -5,11 +5,15 @@ namespace platform {
 MsgBoxResult FirstButton(MsgBoxButtons buttons) {
     switch (buttons) {
         case MsgBoxButtons::OKOnly:
-        case MsgBoxButtons::OKCancel: return MsgBoxResult::OK;
-        case MsgBoxButtons::AbortRetryIgnore: return MsgBoxResult::Abort;
+        case MsgBoxButtons::OKCancel:
+            return MsgBoxResult::OK;
+        case MsgBoxButtons::AbortRetryIgnore:
+            return MsgBoxResult::Abort;
         case MsgBoxButtons::YesNoCancel:
-        case MsgBoxButtons::YesNo: return MsgBoxResult::Yes;
-        case MsgBoxButtons::RetryCancel: return MsgBoxResult::Retry;
+        case MsgBoxButtons::YesNo:
+            return MsgBoxResult::Yes;
+        case MsgBoxButtons::RetryCancel:
+            return MsgBoxResult::Retry;
     }
     return MsgBoxResult::OK;
 }
@@ -17,19 +21,26 @@ MsgBoxResult FirstButton(MsgBoxButtons buttons) {
 bool HasButton(MsgBoxButtons buttons, MsgBoxResult answer) {
     using R = MsgBoxResult;
     switch (buttons) {
-        case MsgBoxButtons::OKOnly: return answer == R::OK;
-        case MsgBoxButtons::OKCancel: return answer == R::OK || answer == R::Cancel;
-        case MsgBoxButtons::AbortRetryIgnore: return answer == R::Abort || answer == R::Retry || answer == R::Ignore;
-        case MsgBoxButtons::YesNoCancel: return answer == R::Yes || answer == R::No || answer == R::Cancel;
-        case MsgBoxButtons::YesNo: return answer == R::Yes || answer == R::No;
-        case MsgBoxButtons::RetryCancel: return answer == R::Retry || answer == R::Cancel;
+        case MsgBoxButtons::OKOnly:
+            return answer == R::OK;
+        case MsgBoxButtons::OKCancel:
+            return answer == R::OK || answer == R::Cancel;
+        case MsgBoxButtons::AbortRetryIgnore:
+            return answer == R::Abort || answer == R::Retry || answer == R::Ignore;
+        case MsgBoxButtons::YesNoCancel:
+            return answer == R::Yes || answer == R::No || answer == R::Cancel;
+        case MsgBoxButtons::YesNo:
+            return answer == R::Yes || answer == R::No;
+        case MsgBoxButtons::RetryCancel:
+            return answer == R::Retry || answer == R::Cancel;
     }
     return false;
 }
 
 MsgBoxResult Dialogs::MsgBox(const std::string& text, MsgBoxButtons buttons, MsgBoxIcon icon,
                              const std::string& title, bool systemModal) {
-    return ShowMessage({text, buttons, icon, title.empty() ? std::string(kApplicationTitle) : title, systemModal});
+    return ShowMessage(
+        {text, buttons, icon, title.empty() ? std::string(kApplicationTitle) : title, systemModal});
 }
 
 }  // namespace platform

@@ -12,7 +12,14 @@ namespace platform {
 inline constexpr char kApplicationTitle[] = "Kelvane Baseball";
 
 // Button sets, numbered as the message box style numbers them.
-enum class MsgBoxButtons { OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+enum class MsgBoxButtons {
+    OKOnly = 0,
+    OKCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5
+};
 // Icons, numbered as the message box style numbers them.
 enum class MsgBoxIcon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
 // The answer: the number of the button the user pressed (vbOK = 1 ... vbNo = 7).
@@ -55,7 +62,7 @@ struct FontChoice {
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     // A modal message box; waits for the answer. An empty title becomes the application title.
@@ -73,7 +80,7 @@ public:
     // with the settings chosen here.
     virtual bool ShowPrinter() = 0;
 
-protected:
+  protected:
     virtual MsgBoxResult ShowMessage(const MessageBoxRequest& request) = 0;
 };
 

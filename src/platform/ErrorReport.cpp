@@ -15,7 +15,8 @@ std::string ErrorReport::Text(const std::string& code, int number, const std::st
 
 void ErrorReport::Report(const std::string& code, int number, const std::string& description) {
     m_last = ReportedError{code, number, description};
-    m_dialogs.MsgBox(Text(code, number, description), MsgBoxButtons::OKOnly, MsgBoxIcon::Critical, kErrorReportTitle);
+    m_dialogs.MsgBox(Text(code, number, description), MsgBoxButtons::OKOnly, MsgBoxIcon::Critical,
+                     kErrorReportTitle);
 }
 
 }  // namespace platform

@@ -25,7 +25,7 @@ struct ReportedError {
 
 // Shows each report in the standard message box: critical icon, OK only, "Program Error".
 class ErrorReport : public basic::ErrorSink {
-public:
+  public:
     explicit ErrorReport(Dialogs& dialogs) : m_dialogs(dialogs) {}
 
     // `code` is a form and procedure code ("001F-102", shown as "[ErrKLV001F-102]"), a bracketed
@@ -38,7 +38,7 @@ public:
 
     const std::optional<ReportedError>& LastReport() const { return m_last; }
 
-private:
+  private:
     Dialogs& m_dialogs;
     std::optional<ReportedError> m_last;
 };

@@ -5,7 +5,7 @@ namespace platform {
 
 // Held from a successful TryAcquire until the lock object is destroyed.
 class InstanceLock {
-public:
+  public:
     virtual ~InstanceLock() = default;
 
     // False when another copy of the game holds the lock.

@@ -28,21 +28,59 @@ enum VirtualKey : int {
     vbKeyInsert = 45,
     vbKeyDelete = 46,
     vbKey0 = 48,
-    vbKey1, vbKey2, vbKey3, vbKey4, vbKey5, vbKey6, vbKey7, vbKey8,
+    vbKey1,
+    vbKey2,
+    vbKey3,
+    vbKey4,
+    vbKey5,
+    vbKey6,
+    vbKey7,
+    vbKey8,
     vbKey9 = 57,
     vbKeyA = 65,
-    vbKeyB, vbKeyC, vbKeyD, vbKeyE, vbKeyF, vbKeyG, vbKeyH, vbKeyI, vbKeyJ, vbKeyK, vbKeyL, vbKeyM,
-    vbKeyN, vbKeyO, vbKeyP, vbKeyQ, vbKeyR, vbKeyS, vbKeyT, vbKeyU, vbKeyV, vbKeyW, vbKeyX, vbKeyY,
+    vbKeyB,
+    vbKeyC,
+    vbKeyD,
+    vbKeyE,
+    vbKeyF,
+    vbKeyG,
+    vbKeyH,
+    vbKeyI,
+    vbKeyJ,
+    vbKeyK,
+    vbKeyL,
+    vbKeyM,
+    vbKeyN,
+    vbKeyO,
+    vbKeyP,
+    vbKeyQ,
+    vbKeyR,
+    vbKeyS,
+    vbKeyT,
+    vbKeyU,
+    vbKeyV,
+    vbKeyW,
+    vbKeyX,
+    vbKeyY,
     vbKeyZ = 90,
     vbKeyF1 = 112,
-    vbKeyF2, vbKeyF3, vbKeyF4, vbKeyF5, vbKeyF6, vbKeyF7, vbKeyF8, vbKeyF9, vbKeyF10, vbKeyF11,
+    vbKeyF2,
+    vbKeyF3,
+    vbKeyF4,
+    vbKeyF5,
+    vbKeyF6,
+    vbKeyF7,
+    vbKeyF8,
+    vbKeyF9,
+    vbKeyF10,
+    vbKeyF11,
     vbKeyF12 = 123,
 };
 
 // The answers of the asynchronous key-state query. The view calls Press on every key-down it
 // receives (auto-repeat included) and Release on every key-up; nothing polls the keyboard.
 class KeyState {
-public:
+  public:
     static constexpr int kKeyCount = 256;
 
     void Press(int vk);
@@ -58,7 +96,7 @@ public:
     // Callers test it for non-zero, or combine two keys with a bitwise And.
     std::int16_t AsyncKeyState(int vk);
 
-private:
+  private:
     static bool Valid(int vk) { return vk >= 0 && vk < kKeyCount; }
 
     std::array<bool, kKeyCount> m_down{};

@@ -14,7 +14,7 @@ struct PictureSize {
 };
 
 class Pictures {
-public:
+  public:
     virtual ~Pictures() = default;
 
     // False for a missing file and for a file that is not a picture.

@@ -18,7 +18,7 @@ struct PagePicture {
 
 // Prints with the settings the user chose in the printer dialog (Dialogs::ShowPrinter).
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
 
     // Prints one page and ends the job. A picture that does not load is left off the page; false

@@ -12,7 +12,7 @@ inline constexpr std::string_view kGameDatabase = "KLVBB.db";
 inline constexpr std::string_view kLogosFolder = "logos";
 
 class ProgramFolder {
-public:
+  public:
     explicit ProgramFolder(std::filesystem::path root) : m_root(std::move(root)) {}
 
     const std::filesystem::path& Root() const { return m_root; }
@@ -24,9 +24,10 @@ public:
     // `folder` / `name` for a name that comes from data (a logo, a photo, a saved layout);
     // std::nullopt for a name that would lead out of the folder or is no file name at all:
     // empty, "." or "..", or holding a separator ("/" or "\") or a NUL.
-    static std::optional<std::filesystem::path> JoinInside(const std::filesystem::path& folder, std::string_view name);
+    static std::optional<std::filesystem::path> JoinInside(const std::filesystem::path& folder,
+                                                           std::string_view name);
 
-private:
+  private:
     std::filesystem::path m_root;
 };
 

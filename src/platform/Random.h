@@ -6,7 +6,7 @@ namespace platform {
 // A random number stream. The game keeps one for the draws that decide play and another for
 // anything cosmetic, so a change to the view never shifts a game's dice.
 class Random {
-public:
+  public:
     virtual ~Random() = default;
 
     // The next number in [0, 1).

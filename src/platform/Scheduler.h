@@ -7,7 +7,7 @@
 namespace platform {
 
 class Scheduler {
-public:
+  public:
     using Handle = int;
     virtual ~Scheduler() = default;
 

@@ -4,7 +4,7 @@
 namespace platform {
 
 class Screen {
-public:
+  public:
     virtual ~Screen() = default;
 
     // The screen's size in pixels.

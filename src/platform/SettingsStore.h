@@ -8,13 +8,14 @@ namespace platform {
 // Values are text, filed under a section and a key, as the program names them ("labels",
 // "lbl_PhotoPath").
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
 
     // The stored value, or `defaultValue` when there is none.
     virtual std::string GetSetting(const std::string& section, const std::string& key,
                                    const std::string& defaultValue) = 0;
-    virtual void SaveSetting(const std::string& section, const std::string& key, const std::string& value) = 0;
+    virtual void SaveSetting(const std::string& section, const std::string& key,
+                             const std::string& value) = 0;
     // Removes one value; removing a missing value does nothing.
     virtual void DeleteSetting(const std::string& section, const std::string& key) = 0;
 };

@@ -6,7 +6,7 @@
 namespace platform {
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
 
     // `pathOrUrl` is a local path or a URL with a scheme ("https://..."). False when nothing

@@ -15,7 +15,7 @@ enum class ClipChannel {
 
 // A missing or unplayable file never stops the game: nothing plays. Volumes run from 0 to 100.
 class Sound {
-public:
+  public:
     virtual ~Sound() = default;
 
     // Starts a wav file and returns at once; cuts the wav that is playing.

@@ -12,14 +12,14 @@ namespace platform {
 // clock reading still give different streams (a plain "seed = clock" would repeat draws made in
 // one tick).
 class SystemRandom : public Random {
-public:
+  public:
     SystemRandom();
 
     double Rnd() override;
     void Randomize() override;
     int Draw(int k) override;
 
-private:
+  private:
     std::mt19937_64 m_engine;
 };
 

@@ -14,7 +14,7 @@ namespace platform {
 // not found" for a missing folder, 75 "Path/File access error" for anything else; the
 // description names the file.
 class TextFile {
-public:
+  public:
     // Every line without its line end; a line may end in CR LF or in LF alone. A last line
     // without a line end counts; an empty file has no lines.
     static std::vector<std::string> ReadLines(const std::filesystem::path& file);

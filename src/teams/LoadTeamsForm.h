@@ -8,7 +8,7 @@
 namespace teams {
 
 class LoadTeamsForm : public forms::Form {
-public:
+  public:
     // The saved teams; an editable field, so a typed name is a pick too.
     forms::ComboBox Combo1{this, "Combo1"};
     forms::Label lbl_LoadVisitor{this, "lbl_LoadVisitor"};

@@ -17,7 +17,7 @@ namespace teams {
 std::optional<std::filesystem::path> PhotoFileFor(const std::string& folderText, const std::string& name);
 
 class MatchupPhotos {
-public:
+  public:
     explicit MatchupPhotos(Program& program) : m_program(program) {}
 
     // Main.Set_Photos: reloads the pitcher's photo, and the batter's while the home team bats.
@@ -26,7 +26,7 @@ public:
     // The photo of `name` in the options' player photo folder.
     std::optional<std::filesystem::path> PhotoFile(const std::string& name);
 
-private:
+  private:
     Program& m_program;
 };
 

@@ -43,10 +43,18 @@ void PitchingStaff::PitchingChange() {
     });
 }
 
-void PitchingStaff::MoveVisPitcherRowDown() { MoveRow(Store(m_program).MSHFlexGrid1, true, codes::kMoveVisPitcherRowDown); }
-void PitchingStaff::MoveVisPitcherRowUp() { MoveRow(Store(m_program).MSHFlexGrid1, false, codes::kMoveVisPitcherRowUp); }
-void PitchingStaff::MoveHomePitcherRowDown() { MoveRow(Store(m_program).MSHFlexGrid2, true, codes::kMoveHomePitcherRowDown); }
-void PitchingStaff::MoveHomePitcherRowUp() { MoveRow(Store(m_program).MSHFlexGrid2, false, codes::kMoveHomePitcherRowUp); }
+void PitchingStaff::MoveVisPitcherRowDown() {
+    MoveRow(Store(m_program).MSHFlexGrid1, true, codes::kMoveVisPitcherRowDown);
+}
+void PitchingStaff::MoveVisPitcherRowUp() {
+    MoveRow(Store(m_program).MSHFlexGrid1, false, codes::kMoveVisPitcherRowUp);
+}
+void PitchingStaff::MoveHomePitcherRowDown() {
+    MoveRow(Store(m_program).MSHFlexGrid2, true, codes::kMoveHomePitcherRowDown);
+}
+void PitchingStaff::MoveHomePitcherRowUp() {
+    MoveRow(Store(m_program).MSHFlexGrid2, false, codes::kMoveHomePitcherRowUp);
+}
 
 void PitchingStaff::MoveRow(forms::FlexGrid& grid, bool down, const char* code) {
     basic::Trap(m_program.errorReport, code, [&] {

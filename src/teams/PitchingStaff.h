@@ -11,7 +11,7 @@ class FlexGrid;
 namespace teams {
 
 class PitchingStaff {
-public:
+  public:
     explicit PitchingStaff(Program& program) : m_program(program) {}
 
     // While a game is under way only the fielding side's staff list takes input.
@@ -26,7 +26,7 @@ public:
     void MoveHomePitcherRowDown();
     void MoveHomePitcherRowUp();
 
-private:
+  private:
     void MoveRow(forms::FlexGrid& grid, bool down, const char* code);
 
     Program& m_program;

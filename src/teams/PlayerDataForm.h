@@ -13,9 +13,9 @@
 namespace teams {
 
 class PlayerDataForm : public forms::Form {
-public:
+  public:
     // --- Visitor half (top) ---
-    forms::Label Label1{this, "Label1"};  // the fixed title "VISITOR"
+    forms::Label Label1{this, "Label1"};      // the fixed title "VISITOR"
     forms::Image Picture3{this, "Picture3"};  // visitor logo
     // The visitor's caption: the scoreboard name at load time, in the team's colours.
     forms::Label lbl_VisitingTeam{this, "lbl_VisitingTeam"};
@@ -57,12 +57,12 @@ public:
     forms::Label lbl_Bench{this, &Frame1, "lbl_Bench"};
     // "SET Pitcher(s)": hidden; the pitcher drop runs its click procedure directly.
     forms::Label lbl_SetPitcher{this, "lbl_SetPitcher"};
-    forms::Label Label16{this, "Label16"};  // "ABORT GAME"
-    forms::Label Label5{this, "Label5"};    // a hidden "X"
+    forms::Label Label16{this, "Label16"};    // "ABORT GAME"
+    forms::Label Label5{this, "Label5"};      // a hidden "X"
     forms::Label lbl_exit{this, "lbl_exit"};  // "X": leaves the window through the lineup check
 
     // --- Home half (bottom) ---
-    forms::Label Label6{this, "Label6"};  // the fixed title "HOME"
+    forms::Label Label6{this, "Label6"};      // the fixed title "HOME"
     forms::Image Picture4{this, "Picture4"};  // home logo
     forms::Label lbl_HomeTeam{this, "lbl_HomeTeam"};
     forms::Label Label7{this, "Label7"};  // "Current Pitcher:"
@@ -295,11 +295,11 @@ inline PlayerDataForm::PlayerDataForm() : Form("PlayerDataForm") {
         const char* caption;
         float left, top, width;
     };
-    const Spot spots[] = {{&lbl_C, "C", 1665, 1935, 495},   {&lbl_1B, "1B", 2520, 1200, 345},
-                          {&lbl_2B, "2B", 2205, 720, 345},  {&lbl_3B, "3B", 960, 1200, 345},
-                          {&lbl_SS, "SS", 1280, 720, 345},  {&lbl_LF, "LF", 480, 360, 345},
-                          {&lbl_CF, "CF", 1750, 80, 345},   {&lbl_RF, "RF", 2880, 360, 345},
-                          {&lbl_P, "P", 1740, 1260, 345},   {&lbl_DH, "DH", 480, 1920, 345},
+    const Spot spots[] = {{&lbl_C, "C", 1665, 1935, 495},        {&lbl_1B, "1B", 2520, 1200, 345},
+                          {&lbl_2B, "2B", 2205, 720, 345},       {&lbl_3B, "3B", 960, 1200, 345},
+                          {&lbl_SS, "SS", 1280, 720, 345},       {&lbl_LF, "LF", 480, 360, 345},
+                          {&lbl_CF, "CF", 1750, 80, 345},        {&lbl_RF, "RF", 2880, 360, 345},
+                          {&lbl_P, "P", 1740, 1260, 345},        {&lbl_DH, "DH", 480, 1920, 345},
                           {&lbl_Bench, "BENCH", 2760, 1920, 735}};
     for (const Spot& spot : spots) {
         spot.label->Caption.Init(spot.caption);

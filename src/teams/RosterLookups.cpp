@@ -17,10 +17,14 @@ bool AnyRow(const std::string&) { return true; }
 // The grids by their numbers, as the highlight lists name them.
 forms::FlexGrid& GridNumber(PlayerDataForm& s, int n) {
     switch (n) {
-        case 1: return s.MSHFlexGrid1;
-        case 2: return s.MSHFlexGrid2;
-        case 3: return s.MSHFlexGrid3;
-        default: return s.MSHFlexGrid4;
+        case 1:
+            return s.MSHFlexGrid1;
+        case 2:
+            return s.MSHFlexGrid2;
+        case 3:
+            return s.MSHFlexGrid3;
+        default:
+            return s.MSHFlexGrid4;
     }
 }
 
@@ -31,10 +35,14 @@ void HighlightWithFocus(PlayerDataForm& s, const std::vector<int>& grids) {
 // The other grids that show their selection only while focused, after a lookup in `found`.
 std::vector<int> OthersAfter(int found, bool currentPitcher) {
     switch (found) {
-        case 1: return {currentPitcher ? 3 : 2};
-        case 2: return {1};
-        case 3: return {4, 2, 1};
-        default: return {3, 2, 1};
+        case 1:
+            return {currentPitcher ? 3 : 2};
+        case 2:
+            return {1};
+        case 3:
+            return {4, 2, 1};
+        default:
+            return {3, 2, 1};
     }
 }
 
@@ -57,14 +65,26 @@ int FindPlayerRow(const forms::FlexGrid& grid, const std::string& key, bool (*co
     return 0;
 }
 
-void RosterLookups::Return_VisitorLineupData() { Run({false, false, false, Report::Always, codes::kVisitorLineupData}); }
-void RosterLookups::Return_VisitorRosterData() { Run({false, false, false, Report::Always, codes::kVisitorRosterData}); }
-void RosterLookups::Return_HomeLineupData() { Run({true, false, false, Report::Always, codes::kHomeLineupData}); }
-void RosterLookups::Return_HomeRosterData() { Run({true, false, false, Report::Always, codes::kHomeRosterData}); }
+void RosterLookups::Return_VisitorLineupData() {
+    Run({false, false, false, Report::Always, codes::kVisitorLineupData});
+}
+void RosterLookups::Return_VisitorRosterData() {
+    Run({false, false, false, Report::Always, codes::kVisitorRosterData});
+}
+void RosterLookups::Return_HomeLineupData() {
+    Run({true, false, false, Report::Always, codes::kHomeLineupData});
+}
+void RosterLookups::Return_HomeRosterData() {
+    Run({true, false, false, Report::Always, codes::kHomeRosterData});
+}
 void RosterLookups::Return_VisitorPitcherData() { Run({false, true, false, Report::Never, ""}); }
 void RosterLookups::Return_HomePitcherData() { Run({true, true, false, Report::Never, ""}); }
-void RosterLookups::Return_CurrentVisPitcher() { Run({false, true, true, Report::BeforeFocus, codes::kCurrentVisPitcher}); }
-void RosterLookups::Return_CurrentHomePitcher() { Run({true, true, true, Report::BeforeFocus, codes::kCurrentHomePitcher}); }
+void RosterLookups::Return_CurrentVisPitcher() {
+    Run({false, true, true, Report::BeforeFocus, codes::kCurrentVisPitcher});
+}
+void RosterLookups::Return_CurrentHomePitcher() {
+    Run({true, true, true, Report::BeforeFocus, codes::kCurrentHomePitcher});
+}
 
 void RosterLookups::Run(const Lookup& l) {
     Program& p = m_program;
@@ -81,7 +101,8 @@ void RosterLookups::Run(const Lookup& l) {
         }
         gridNumber = l.pitching ? (l.home ? 2 : 1) : (l.home ? 4 : 3);
         grid = &GridNumber(*s, gridNumber);
-        row = FindPlayerRow(*grid, GameScreen(p).tb_FindSelection.Text, l.pitching ? IsPitcherRow : IsNotPitcherRow);
+        row = FindPlayerRow(*grid, GameScreen(p).tb_FindSelection.Text,
+                            l.pitching ? IsPitcherRow : IsNotPitcherRow);
     };
     const auto show = [&] {
         if (l.currentPitcher) s->Visible = true;
@@ -89,7 +110,8 @@ void RosterLookups::Run(const Lookup& l) {
     };
     const auto focus = [&] { grid->SetFocus(); };
     const auto highlight = [&] {
-        for (int n : OthersAfter(gridNumber, l.currentPitcher)) GridNumber(*s, n).HighLight = kHighLightWithFocus;
+        for (int n : OthersAfter(gridNumber, l.currentPitcher))
+            GridNumber(*s, n).HighLight = kHighLightWithFocus;
     };
 
     switch (l.report) {
@@ -216,14 +238,17 @@ void RosterLookups::lb_NowBatting_MouseDown(int, int, float, float) {
             if (m.lb_NowBatting.Selected(i)) m.tb_ListSelection.Text = m.lb_NowBatting.Text();
         }
     });
-    for (forms::ListBox* list : {&s.lb_Team1Roster, &s.lb_Team1Players, &s.lb_Team2Roster, &s.lb_Team2Players}) {
+    for (forms::ListBox* list :
+         {&s.lb_Team1Roster, &s.lb_Team1Players, &s.lb_Team2Roster, &s.lb_Team2Players}) {
         rn.Step([&] { list->ListIndex = -1; });
     }
     // The entry is the name followed by "=" and a code of two letters or one: cutting three
     // characters, then two, leaves the name. A cut the entry is too short for matches nothing.
     const std::string entry = m.tb_ListSelection.Text;
     const int n = basic::Len(entry);
-    const auto cutMatches = [&](int cut, const std::string& name) { return n >= cut && basic::Left(entry, n - cut) == name; };
+    const auto cutMatches = [&](int cut, const std::string& name) {
+        return n >= cut && basic::Left(entry, n - cut) == name;
+    };
     int found = 0;
     for (int r = 1; r < rows && found == 0; ++r) {
         rn.Step([&] {
@@ -235,7 +260,8 @@ void RosterLookups::lb_NowBatting_MouseDown(int, int, float, float) {
 
     rn.Step([&] { m.tb_FindSelection.Text = grid.TextMatrix(found, kNameCol); });
     rn.Step([&] {
-        if (const auto photo = p.teams.photos.PhotoFile(m.tb_FindSelection.Text)) LoadPictureInto(p, s.Image1, *photo);
+        if (const auto photo = p.teams.photos.PhotoFile(m.tb_FindSelection.Text))
+            LoadPictureInto(p, s.Image1, *photo);
     });
     rn.Step([&] { SelectWholeRow(grid, found); });
     rn.Step([&] {

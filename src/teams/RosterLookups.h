@@ -23,7 +23,7 @@ void SelectWholeRow(forms::FlexGrid& grid, int r);
 int FindPlayerRow(const forms::FlexGrid& grid, const std::string& key, bool (*codeTest)(const std::string&));
 
 class RosterLookups {
-public:
+  public:
     explicit RosterLookups(Program& program) : m_program(program) {}
 
     // The key is Main.tb_FindSelection; the lineup and bench lookups act only while the rosters
@@ -43,7 +43,7 @@ public:
     // A press in the game screen's batting list: opens the rosters window at that batter's row.
     void lb_NowBatting_MouseDown(int button, int shift, float x, float y);
 
-private:
+  private:
     enum class Report { Always, BeforeFocus, Never };
     struct Lookup {
         bool home;

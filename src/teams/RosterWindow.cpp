@@ -38,10 +38,12 @@ void RosterWindow::Bind(PlayerDataForm& form) {
     };
     // A pitching grid clicked: the other one shows its selection only while it has the focus.
     form.MSHFlexGrid1.Click = [&p, &form] {
-        basic::Trap(p.errorReport, codes::kGrid1Click, [&] { form.MSHFlexGrid2.HighLight = kHighLightWithFocus; });
+        basic::Trap(p.errorReport, codes::kGrid1Click,
+                    [&] { form.MSHFlexGrid2.HighLight = kHighLightWithFocus; });
     };
     form.MSHFlexGrid2.Click = [&p, &form] {
-        basic::Trap(p.errorReport, codes::kGrid2Click, [&] { form.MSHFlexGrid1.HighLight = kHighLightWithFocus; });
+        basic::Trap(p.errorReport, codes::kGrid2Click,
+                    [&] { form.MSHFlexGrid1.HighLight = kHighLightWithFocus; });
     };
     // While a side's tab strip is pressed its grids are out of sight.
     const auto hideWhilePressed = [](forms::TabStrip& tabs, forms::FlexGrid& a, forms::FlexGrid& b) {
@@ -82,8 +84,9 @@ void RosterWindow::SetTeamColors() {
 
 void RosterWindow::Label16_Click() {
     basic::Trap(m_program.errorReport, codes::kAbortClick, [&] {
-        const auto answer = m_program.services.dialogs.MsgBox(std::string(kAbortQuestion), platform::MsgBoxButtons::YesNo,
-                                                              platform::MsgBoxIcon::None, std::string(kAbortTitle));
+        const auto answer =
+            m_program.services.dialogs.MsgBox(std::string(kAbortQuestion), platform::MsgBoxButtons::YesNo,
+                                              platform::MsgBoxIcon::None, std::string(kAbortTitle));
         if (answer != platform::MsgBoxResult::Yes) return;
         // The game screen's exit rule is asked before anything is unloaded: a user who answers
         // that he wants to stay (an unsaved finished game) keeps his game and every window.

@@ -9,7 +9,7 @@ namespace teams {
 class PlayerDataForm;
 
 class RosterWindow {
-public:
+  public:
     explicit RosterWindow(Program& program) : m_program(program) {}
 
     // Binds the window's event procedures; run on every creation of the window.
@@ -22,7 +22,7 @@ public:
     // "ABORT GAME".
     void Label16_Click();
 
-private:
+  private:
     Program& m_program;
 };
 

@@ -22,10 +22,10 @@ inline constexpr int kLineupRows = 9;
 
 // Header texts of row 0, columns 1-20 (index 0 is column 1).
 inline constexpr std::array<std::string_view, 20> kBattingHeaders = {
-    "Player", "Team", "POS", "G",  "AB", "R",  "H",  "2B",  "3B",   "HR",
+    "Player", "Team", "POS", "G",  "AB", "R",  "H",   "2B",   "3B",   "HR",
     "RBI",    "BATS", "BB",  "SO", "SB", "CS", "OBP", "vs-L", "vs-R", "FPCT"};
 inline constexpr std::array<std::string_view, 20> kPitchingHeaders = {
-    "Pitcher", "Team", "POS", "vs-R", "ERA", "G",  "GS", "CG",   "ARM", "SAV",
+    "Pitcher", "Team", "POS", "vs-R", "ERA", "G",  "GS",   "CG", "ARM", "SAV",
     "PA",      "IP",   "H",   "R",    "ER",  "HR", "vs-L", "BB", "SO",  "FPCT"};
 
 // Position codes: a pitcher in the pitching table, and a pitcher in the batting table.
@@ -57,10 +57,10 @@ struct ColumnFormat {
     int col;
     std::string_view pattern;
 };
-inline constexpr std::array<ColumnFormat, 4> kBattingFormats = {{
-    {17, ".000"}, {18, ".000"}, {19, ".000"}, {20, ".000"}}};
-inline constexpr std::array<ColumnFormat, 5> kPitchingFormats = {{
-    {4, ".000"}, {5, ".00"}, {12, ".00"}, {17, ".000"}, {20, ".000"}}};
+inline constexpr std::array<ColumnFormat, 4> kBattingFormats = {
+    {{17, ".000"}, {18, ".000"}, {19, ".000"}, {20, ".000"}}};
+inline constexpr std::array<ColumnFormat, 5> kPitchingFormats = {
+    {{4, ".000"}, {5, ".00"}, {12, ".00"}, {17, ".000"}, {20, ".000"}}};
 
 // A pitcher with few at-bats (or a row without any) bats with fixed averages, written as plain
 // numbers rather than in the ".000" form.
@@ -75,8 +75,8 @@ inline constexpr float kRowNumberWidth = 300;
 inline constexpr float kNameWidth = 1250;
 inline constexpr float kTeamWidth = 950;
 inline constexpr float kStatWidth = 500;
-inline constexpr float kWideStatWidth = 700;      // BATS / ARM column when the rows arrive
-inline constexpr float kBattingBatsWidth = 600;   // BATS column once the team is finished
+inline constexpr float kWideStatWidth = 700;     // BATS / ARM column when the rows arrive
+inline constexpr float kBattingBatsWidth = 600;  // BATS column once the team is finished
 inline constexpr int kWideCol = 12;
 
 // Hidden rows and the grids' selection mode.

@@ -130,7 +130,8 @@ bool TeamLoading::LoadTable(const Side& side, bool batting) {
     if (batting) {
         for (int r = 1; r < grid.Rows; ++r) {
             rn.Step([&] {
-                if (grid.TextMatrix(r, kPosCol) == kPitcherCode) grid.SetTextMatrix(r, kPosCol, std::string(kPitcherBatsCode));
+                if (grid.TextMatrix(r, kPosCol) == kPitcherCode)
+                    grid.SetTextMatrix(r, kPosCol, std::string(kPitcherBatsCode));
             });
         }
     }
@@ -227,7 +228,8 @@ void TeamLoading::FinishSide(const Side& side, LoadTeamsForm& form) {
     });
     if (!side.home) {
         // A test that cannot be made (no second pitching row) counts as passed.
-        if (rn.Test([&] { return !side.pitching.TextMatrix(2, kTeamCol).empty(); })) ++p.vars.TeamsLoadedCount;
+        if (rn.Test([&] { return !side.pitching.TextMatrix(2, kTeamCol).empty(); }))
+            ++p.vars.TeamsLoadedCount;
     }
     forms::Label& loaded = side.home ? form.lbl_LoadedHome : form.lbl_LoadedVisitor;
     rn.Step([&] { loaded.Visible = true; });
@@ -248,12 +250,22 @@ void TeamLoading::lbl_SetLineups_Click(LoadTeamsForm& form) {
     Program& p = m_program;
     PlayerDataForm& s = Store(p);
     shell::Main& m = GameScreen(p);
-    const Side visitor{false,           form.tb_VIS.Text,  s.MSHFlexGrid3,    s.MSHFlexGrid1,    s.grd_VisLogo,
-                       s.tb_VisLogo,    s.tb_VisBackColor, s.tb_VisForeColor, m.Picture3,        s.Picture3,
-                       m.lbl_VisitorTeam, s.lb_Team1Roster, kMissingVisitorData};
-    const Side home{true,             form.tb_HOME.Text,  s.MSHFlexGrid4,     s.MSHFlexGrid2, s.grd_HomeLogo,
-                    s.tb_HomeLogo,    s.tb_HomeBackColor, s.tb_HomeForeColor, m.Picture4,     s.Picture4,
-                    m.lbl_HomeTeam,   s.lb_Team2Roster,   kMissingHomeData};
+    const Side visitor{false,
+                       form.tb_VIS.Text,
+                       s.MSHFlexGrid3,
+                       s.MSHFlexGrid1,
+                       s.grd_VisLogo,
+                       s.tb_VisLogo,
+                       s.tb_VisBackColor,
+                       s.tb_VisForeColor,
+                       m.Picture3,
+                       s.Picture3,
+                       m.lbl_VisitorTeam,
+                       s.lb_Team1Roster,
+                       kMissingVisitorData};
+    const Side home{true,           form.tb_HOME.Text,  s.MSHFlexGrid4,     s.MSHFlexGrid2, s.grd_HomeLogo,
+                    s.tb_HomeLogo,  s.tb_HomeBackColor, s.tb_HomeForeColor, m.Picture4,     s.Picture4,
+                    m.lbl_HomeTeam, s.lb_Team2Roster,   kMissingHomeData};
 
     // Only the side being loaded is tested for players: an earlier load that stopped at the home
     // team must not stop this one at the visitors.
@@ -304,7 +316,8 @@ void TeamLoading::SetPitchersAverages() {
             rn.Step([&] {
                 const std::string& atBats = grid->TextMatrix(r, kAtBatsCol);
                 const bool noAtBats = !basic::IsNumeric(atBats);
-                const bool fewAtBats = grid->TextMatrix(r, kPosCol) == kPitcherBatsCode && basic::Val(atBats) < kPitcherAtBatsFloor;
+                const bool fewAtBats = grid->TextMatrix(r, kPosCol) == kPitcherBatsCode &&
+                                       basic::Val(atBats) < kPitcherAtBatsFloor;
                 if (!noAtBats && !fewAtBats) return;
                 grid->SetTextMatrix(r, kVsLeftCol, std::string(kPitcherVsLeft));
                 grid->SetTextMatrix(r, kVsRightCol, std::string(kPitcherVsRight));

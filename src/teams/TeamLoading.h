@@ -15,7 +15,7 @@ namespace teams {
 class LoadTeamsForm;
 
 class TeamLoading {
-public:
+  public:
     explicit TeamLoading(Program& program) : m_program(program) {}
 
     // Binds the dialog's event procedures; run on every creation of the dialog.
@@ -32,7 +32,7 @@ public:
     void lbl_SetLineups_Click(LoadTeamsForm& form);
     void Form_Unload();
 
-private:
+  private:
     struct Side;
     void Pick(LoadTeamsForm& form, bool home);
     // Loads one batting or pitching table into its grid; false when the load must stop there.

@@ -11,7 +11,8 @@ namespace {
 template <std::size_t N>
 void WriteHeaders(forms::FlexGrid& grid, const std::array<std::string_view, N>& headers) {
     grid.Cols = kGridCols;
-    for (std::size_t i = 0; i < N; ++i) grid.SetTextMatrix(0, static_cast<int>(i) + 1, std::string(headers[i]));
+    for (std::size_t i = 0; i < N; ++i)
+        grid.SetTextMatrix(0, static_cast<int>(i) + 1, std::string(headers[i]));
 }
 
 // The statistics window (subsystem 10) shows each team's name on its batting and pitching
@@ -27,7 +28,8 @@ void TeamStore::Form_Load(PlayerDataForm& form) {
     // mirror; touching the panel loads it when it is not loaded yet.
     rn.Step([&] { p.options.Check1_DoStuff(); });
     rn.Step([&] { p.options.Check2_DoStuff(); });
-    for (forms::FlexGrid* grid : {&form.MSHFlexGrid1, &form.MSHFlexGrid2, &form.MSHFlexGrid3, &form.MSHFlexGrid4}) {
+    for (forms::FlexGrid* grid :
+         {&form.MSHFlexGrid1, &form.MSHFlexGrid2, &form.MSHFlexGrid3, &form.MSHFlexGrid4}) {
         rn.Step([&] {
             grid->FontName = "Calibri";
             grid->FontSize = 9.0f;
@@ -37,7 +39,8 @@ void TeamStore::Form_Load(PlayerDataForm& form) {
     rn.Step([&] { form.Height = 10245; });
     rn.Step([&] { form.Left = GameScreen(p).Left; });
     rn.Step([&] { p.shell.CenterAllForms(); });
-    for (forms::ListBox* list : {&form.lb_Team1Players, &form.lb_Team1Roster, &form.lb_Team2Players, &form.lb_Team2Roster}) {
+    for (forms::ListBox* list :
+         {&form.lb_Team1Players, &form.lb_Team1Roster, &form.lb_Team2Players, &form.lb_Team2Roster}) {
         rn.Step([&] { list->ListIndex = -1; });
     }
     rn.Step([&] { form.lb_VisPitchers.Clear(); });

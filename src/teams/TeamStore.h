@@ -13,7 +13,7 @@ namespace teams {
 class PlayerDataForm;
 
 class TeamStore {
-public:
+  public:
     explicit TeamStore(Program& program) : m_program(program) {}
 
     // The rosters window's load: runs once, when the window is first touched.
@@ -30,7 +30,7 @@ public:
     void Load_Visitor();
     void Load_Home();
 
-private:
+  private:
     void FormatGrids(forms::FlexGrid& pitching, forms::FlexGrid& batting);
     // The first nine batting rows into the batting order; a batting grid with fewer fails at the
     // first missing row.

@@ -8,7 +8,12 @@
 namespace teams {
 
 Teams::Teams(Program& program)
-    : store(program), window(program), loading(program), lookups(program), staff(program), photos(program),
+    : store(program),
+      window(program),
+      loading(program),
+      lookups(program),
+      staff(program),
+      photos(program),
       m_program(program) {
     forms::FormRegistry& forms = m_program.forms;
     forms.OnCreate<PlayerDataForm>([this](PlayerDataForm& form) {

@@ -20,7 +20,7 @@ namespace teams {
 // The procedures, grouped by what they do. Other subsystems call the ones below by the names the
 // game has always used; the groups are public for the tests.
 class Teams {
-public:
+  public:
     // Binds the event procedures of the team store's windows and of the game screen's batting list.
     explicit Teams(Program& program);
     Teams(const Teams&) = delete;
@@ -65,7 +65,7 @@ public:
     PitchingStaff staff;
     MatchupPhotos photos;
 
-private:
+  private:
     Program& m_program;
 };
 

@@ -1,7 +1,5 @@
 // The files the set-up puts into the program folder beside the game's databases: ballparks, sound
 // clips, logos, the photo stand-in and the help page, checked the way the game will read them.
-#include "platform/basic/Conversions.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/basic/Conversions.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The view tests' entry point: one QApplication for every test (offscreen in CTest).
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     // Test discovery runs this program outside CTest's environment, where there may be no display.

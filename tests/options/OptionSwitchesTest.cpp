@@ -13,7 +13,7 @@ using forms::vbChecked;
 using forms::vbUnchecked;
 
 class OptionSwitchesTest : public OptionsFixture {
-protected:
+  protected:
     std::vector<forms::Label*> Fielders() {
         shell::Main& m = main();
         return {&m.lbl_LF,  &m.lbl_CF,  &m.lbl_RF,    &m.lbl_3rd,  &m.lbl_SS,

@@ -12,7 +12,7 @@
 namespace options_test {
 
 class OptionsFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { p.program->Start(); }
 
     Program& program() { return *p.program; }

@@ -8,7 +8,7 @@ constexpr forms::Color kWhite = 16777215;
 constexpr forms::Color kNavy = 0x800000;
 
 class TeamColoursTest : public OptionsFixture {
-protected:
+  protected:
     void SetUp() override {
         OptionsFixture::SetUp();
         StartGame();

@@ -1,7 +1,6 @@
-#include "platform/ErrorReport.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/ErrorReport.h"
 #include "platform/basic/Error.h"
 #include "platform/basic/Trap.h"
 #include "platform/headless/ScriptedDialogs.h"
@@ -10,7 +9,8 @@ using platform::ErrorReport;
 
 namespace {
 
-const std::string kSupportLine = "\r\n\r\nPlease send any numeric error codes to support@kelvane-baseball.example";
+const std::string kSupportLine =
+    "\r\n\r\nPlease send any numeric error codes to support@kelvane-baseball.example";
 
 }  // namespace
 
@@ -33,7 +33,8 @@ TEST(ErrorReport, TextCoversEveryCodeForm) {
          "[ErrKLV001F-X_BoxScore] The following error has occurred: 381, Invalid property array index" +
              kSupportLine},
     };
-    for (const auto& c : cases) EXPECT_EQ(ErrorReport::Text(c.code, c.number, c.description), c.expected) << c.code;
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorReport::Text(c.code, c.number, c.description), c.expected) << c.code;
 }
 
 TEST(ErrorReport, TrappedErrorShowsTheProgramErrorBox) {
@@ -44,7 +45,8 @@ TEST(ErrorReport, TrappedErrorShowsTheProgramErrorBox) {
 
     const auto shown = dialogs.LastMessage();
     ASSERT_TRUE(shown.has_value());
-    EXPECT_EQ(shown->text, "[ErrKLV014F-002] The following error has occurred: 13, Type mismatch" + kSupportLine);
+    EXPECT_EQ(shown->text,
+              "[ErrKLV014F-002] The following error has occurred: 13, Type mismatch" + kSupportLine);
     EXPECT_EQ(shown->title, "Program Error");
     EXPECT_EQ(shown->icon, platform::MsgBoxIcon::Critical);
     EXPECT_EQ(shown->buttons, platform::MsgBoxButtons::OKOnly);

@@ -1,6 +1,6 @@
-#include "platform/KeyState.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/KeyState.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
-#include "platform/ProgramFolder.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/ProgramFolder.h"
 
 using platform::ProgramFolder;
 
@@ -19,7 +19,15 @@ TEST(ProgramFolder, JoinInsideKeepsDataNamesInTheirFolder) {
     EXPECT_EQ(ProgramFolder::JoinInside(logos, "..hidden.jpg"), "/opt/klv/logos/..hidden.jpg");
 
     const std::string_view refused[] = {
-        "", ".", "..", "../KLVBB.db", "photos/x.jpg", "..\\KLVBB.db", "C:\\x.jpg", "/etc/passwd", "\\x",
+        "",
+        ".",
+        "..",
+        "../KLVBB.db",
+        "photos/x.jpg",
+        "..\\KLVBB.db",
+        "C:\\x.jpg",
+        "/etc/passwd",
+        "\\x",
         std::string_view("a\0b", 3),
     };
     for (const std::string_view name : refused) {

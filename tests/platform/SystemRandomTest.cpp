@@ -1,9 +1,9 @@
-#include "platform/SystemRandom.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
+
+#include "platform/SystemRandom.h"
 
 TEST(SystemRandom, DrawFromUnitIsIntOfRndTimesKPlusOne) {
     const struct {

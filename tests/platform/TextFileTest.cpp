@@ -1,10 +1,9 @@
-#include "platform/TextFile.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
+#include "platform/TextFile.h"
 #include "platform/basic/ErrorNumberOf.h"
 #include "support/TempFolder.h"
 
@@ -30,15 +29,17 @@ TEST(TextFile, WritesWindows1252WithCrLfAndReadsItBack) {
 
     TextFile::WriteLines(file, lines);
 
-    EXPECT_EQ(Bytes(file), "Caf\xE9 \xE9\r\n\x80" "100 \x96 \x93quoted\x94\r\n\r\nplain\r\n");
+    EXPECT_EQ(Bytes(file),
+              "Caf\xE9 \xE9\r\n\x80"
+              "100 \x96 \x93quoted\x94\r\n\r\nplain\r\n");
     EXPECT_EQ(TextFile::ReadLines(file), lines);
 }
 
 TEST(TextFile, CharactersOutsideWindows1252BecomeQuestionMarks) {
     EXPECT_EQ(TextFile::ToWindows1252("日本 ok"), "?? ok");
-    EXPECT_EQ(TextFile::ToWindows1252("\xF0\x9F\x98\x80!"), "?!");      // one character outside the BMP
-    EXPECT_EQ(TextFile::ToWindows1252("a\xC3(b"), "a?(b");             // broken UTF-8
-    EXPECT_EQ(TextFile::ToWindows1252("\xC0\xAF"), "??");              // overlong "/"
+    EXPECT_EQ(TextFile::ToWindows1252("\xF0\x9F\x98\x80!"), "?!");  // one character outside the BMP
+    EXPECT_EQ(TextFile::ToWindows1252("a\xC3(b"), "a?(b");          // broken UTF-8
+    EXPECT_EQ(TextFile::ToWindows1252("\xC0\xAF"), "??");           // overlong "/"
 }
 
 TEST(TextFile, EveryByteSurvivesTheRoundTripThroughUtf8) {

@@ -21,9 +21,21 @@ void CopySampleProgramFolder(const fs::path& to) {
 }
 
 Services HeadlessServices::For(const fs::path& folder) {
-    return Services{clock,     modal,        random, cosmeticRandom, dialogs, settings,
-                    sound,     keys,         pictures, printer,      instanceLock, shell,
-                    screen,    platform::ProgramFolder(folder), [this] { ++endCalls; }};
+    return Services{clock,
+                    modal,
+                    random,
+                    cosmeticRandom,
+                    dialogs,
+                    settings,
+                    sound,
+                    keys,
+                    pictures,
+                    printer,
+                    instanceLock,
+                    shell,
+                    screen,
+                    platform::ProgramFolder(folder),
+                    [this] { ++endCalls; }};
 }
 
 HeadlessProgram::HeadlessProgram(bool withSampleData) {

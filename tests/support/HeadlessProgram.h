@@ -46,7 +46,7 @@ struct HeadlessServices {
 
 // The whole program over headless services in a temporary copy of the sample program folder.
 class HeadlessProgram {
-public:
+  public:
     // `withSampleData` false gives an empty program folder.
     explicit HeadlessProgram(bool withSampleData = true);
 

@@ -33,7 +33,7 @@ TEST(PhotoFileFor, JoinsFolderTextAndNameAsTheyStandInsideTheFolder) {
 }
 
 class MatchupPhotosTest : public TeamsFixture {
-protected:
+  protected:
     void SetUp() override {
         TeamsFixture::SetUp();
         m_photos = p.folder.Path() / "photos";
@@ -67,10 +67,8 @@ TEST_F(MatchupPhotosTest, TheGatesAndTheSideAtBatDecideWhichPhotosLoad) {
         bool batter;
     };
     const Case cases[] = {
-        {"markers shown", 1, 1, 2, false, false},
-        {"photos off", 0, 0, 2, false, false},
-        {"visitors at bat", 0, 1, 1, true, false},
-        {"home team at bat", 0, 1, 2, true, true},
+        {"markers shown", 1, 1, 2, false, false},  {"photos off", 0, 0, 2, false, false},
+        {"visitors at bat", 0, 1, 1, true, false}, {"home team at bat", 0, 1, 2, true, true},
         {"no team at bat", 0, 1, 0, false, false},
     };
     for (const Case& c : cases) {

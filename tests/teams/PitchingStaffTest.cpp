@@ -15,8 +15,8 @@ TEST_F(PitchingStaffTest, OnlyTheFieldingSidesStaffOpensWhileAGameIsUnderWay) {
         bool homeOpen;
     };
     const Case cases[] = {
-        {"0", 1, true, true}, {"999", 2, true, true},  // before play: as they were
-        {"1", 1, false, true}, {"1", 2, true, false}, {"1", 0, true, true},
+        {"0", 1, true, true},  {"999", 2, true, true},  // before play: as they were
+        {"1", 1, false, true}, {"1", 2, true, false},  {"1", 0, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.state) + " / " + std::to_string(c.atBat));
@@ -48,14 +48,15 @@ TEST_F(PitchingStaffTest, APitchingChangeRecordsTheCurrentPitchersAsThePreviousO
 }
 
 class MoverTest : public TeamsFixture {
-protected:
+  protected:
     void SetUp() override {
         TeamsFixture::SetUp();
         store().Show();
         forms::FlexGrid& g = grid();
         g.Rows = 40;
         for (int r = 0; r < 40; ++r) {
-            for (int c = 0; c < g.Cols; ++c) g.SetTextMatrix(r, c, std::to_string(r) + ":" + std::to_string(c));
+            for (int c = 0; c < g.Cols; ++c)
+                g.SetTextMatrix(r, c, std::to_string(r) + ":" + std::to_string(c));
         }
     }
     forms::FlexGrid& grid() { return store().MSHFlexGrid1; }

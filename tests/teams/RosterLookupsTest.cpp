@@ -6,7 +6,7 @@ namespace teams_test {
 namespace {
 
 class RosterLookupsTest : public FixtureTeamsTest {
-protected:
+  protected:
     void Fill(FixtureDatabase& f) override {
         FixtureTeamsTest::Fill(f);
         // A pitcher who also bats, and a fielder who pitched.
@@ -53,10 +53,10 @@ TEST_F(RosterLookupsTest, LineupLookupsMatchTheWholeNameExactly) {
         int row;  // 0: nothing changes
     };
     const Case cases[] = {
-        {"Alpha_2", 2},   {"alpha_2", 0},  {"Alpha_2 ", 0}, {"Twin", 6},        {"Alpha_4", 0},
-        {"Alpha_7", 7},  // hidden rows are found
-        {"Player", 0},    // never the header row
-        {"Alpha_P1", 12}, // a pitcher who bats, coded "Pi"
+        {"Alpha_2", 2},   {"alpha_2", 0}, {"Alpha_2 ", 0},
+        {"Twin", 6},      {"Alpha_4", 0}, {"Alpha_7", 7},  // hidden rows are found
+        {"Player", 0},                                     // never the header row
+        {"Alpha_P1", 12},                                  // a pitcher who bats, coded "Pi"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -88,7 +88,12 @@ TEST_F(RosterLookupsTest, EachLookupSearchesItsGridUnderItsCondition) {
         {"home bench", &teams::Teams::Return_HomeRosterData, "Bravo_11", 4, 11, {2, 2, 2, 1}},
         {"visitor staff", &teams::Teams::Return_VisitorPitcherData, "Alpha_P2", 1, 2, {1, 2, 1, 1}},
         {"home staff", &teams::Teams::Return_HomePitcherData, "Bravo_P4", 2, 4, {2, 1, 1, 1}},
-        {"staff: a fielder who pitched is no pitcher", &teams::Teams::Return_VisitorPitcherData, "Alpha_RF", 1, 0, {}},
+        {"staff: a fielder who pitched is no pitcher",
+         &teams::Teams::Return_VisitorPitcherData,
+         "Alpha_RF",
+         1,
+         0,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,7 +138,7 @@ TEST_F(RosterLookupsTest, CurrentPitcherLookupsNeedACurrentPitcherAndOpenTheWind
 }
 
 class PositionPlayerDataTest : public RosterLookupsTest {
-protected:
+  protected:
     void SetUp() override {
         RosterLookupsTest::SetUp();
         store().Hide();
@@ -184,12 +189,13 @@ TEST_F(PositionPlayerDataTest, NoMatchLeavesTheGameScreenUsable) {
 }
 
 class NowBattingTest : public PositionPlayerDataTest {
-protected:
+  protected:
     void SetUp() override {
         PositionPlayerDataTest::SetUp();
         forms::ListBox& list = main().lb_NowBatting;
         list.Enabled = true;
-        for (int i = 0; i < store().lb_Team1Players.ListCount(); ++i) list.AddItem(store().lb_Team1Players.List(i));
+        for (int i = 0; i < store().lb_Team1Players.ListCount(); ++i)
+            list.AddItem(store().lb_Team1Players.List(i));
         program().vars.TeamAtBat = 1;
         ctrls().tb_GameInProgress.Text = "1";
         store().lb_Team1Players.ListIndex = 0;

@@ -32,10 +32,11 @@ TEST_F(SampleLoadingTest, NewGameListsTheSavedTeamsAndFillsTheStore) {
     });
     program().teams.ShowLoadTeams();
 
-    const std::vector<std::string> descending = {"Wexborough Wolves", "Vellacourt Vipers",  "Thistlecombe Owls",
-                                                 "Saltmere Tides",    "Quillan Herons",     kODowds,
-                                                 "Norgate Lanterns",  "Marrowby Millers",   "Cinder Falls Stokers",
-                                                 kFoxes};
+    const std::vector<std::string> descending = {"Wexborough Wolves",    "Vellacourt Vipers",
+                                                 "Thistlecombe Owls",    "Saltmere Tides",
+                                                 "Quillan Herons",       kODowds,
+                                                 "Norgate Lanterns",     "Marrowby Millers",
+                                                 "Cinder Falls Stokers", kFoxes};
     EXPECT_EQ(listed, descending);
     EXPECT_FALSE(program().forms.IsLoaded<LoadTeamsForm>());
     EXPECT_TRUE(store().Visible.get());
@@ -60,7 +61,9 @@ TEST_F(SampleLoadingTest, NewGameListsTheSavedTeamsAndFillsTheStore) {
     }
     EXPECT_EQ(Items(s.lb_Team1Players), lineup);
     EXPECT_EQ(Items(s.lb_Team1Roster), bench);
-    EXPECT_EQ(std::count_if(bench.begin(), bench.end(), [](const std::string& e) { return EndsWith(e, "=Pi"); }), 2);
+    EXPECT_EQ(
+        std::count_if(bench.begin(), bench.end(), [](const std::string& e) { return EndsWith(e, "=Pi"); }),
+        2);
     EXPECT_EQ(s.lb_HomePitchers.ListCount(), 12);
     for (const std::string& item : Items(s.lb_HomePitchers)) EXPECT_TRUE(EndsWith(item, "=P")) << item;
     for (forms::ListBox* list : {&s.lb_VisPitchers, &s.lb_HomePitchers, &s.lb_Team1Roster, &s.lb_Team1Players,
@@ -97,16 +100,19 @@ TEST_F(SampleLoadingTest, NewGameListsTheSavedTeamsAndFillsTheStore) {
     const std::regex twoDecimals(R"(\d*\.\d{2})");
     for (forms::FlexGrid* grid : {&s.MSHFlexGrid3, &s.MSHFlexGrid4}) {
         for (int c : {17, 18, 19, 20}) {
-            for (const std::string& cell : Column(*grid, c)) EXPECT_TRUE(std::regex_match(cell, rate)) << cell;
+            for (const std::string& cell : Column(*grid, c))
+                EXPECT_TRUE(std::regex_match(cell, rate)) << cell;
         }
         for (int r = 0; r < grid->GetRows(); ++r) EXPECT_EQ(grid->StyleAt(r, 18).back, 16760576);
     }
     for (forms::FlexGrid* grid : {&s.MSHFlexGrid1, &s.MSHFlexGrid2}) {
         for (int c : {4, 17, 20}) {
-            for (const std::string& cell : Column(*grid, c)) EXPECT_TRUE(std::regex_match(cell, rate)) << cell;
+            for (const std::string& cell : Column(*grid, c))
+                EXPECT_TRUE(std::regex_match(cell, rate)) << cell;
         }
         for (int c : {5, 12}) {
-            for (const std::string& cell : Column(*grid, c)) EXPECT_TRUE(std::regex_match(cell, twoDecimals)) << cell;
+            for (const std::string& cell : Column(*grid, c))
+                EXPECT_TRUE(std::regex_match(cell, twoDecimals)) << cell;
         }
         for (int r = 0; r < grid->GetRows(); ++r) EXPECT_EQ(grid->StyleAt(r, 9).back, 65535);
     }
@@ -136,13 +142,14 @@ TEST_F(SampleLoadingTest, AMissingStatisticsDatabaseDoesNotStopNewGame) {
 // --- Edge cases on a fixture database ---------------------------------------------------------
 
 class EdgeLoadingTest : public FixtureTeamsTest {
-protected:
+  protected:
     void Fill(FixtureDatabase& f) override {
         FixtureTeamsTest::Fill(f);
         using B = FixtureDatabase::Batter;
         f.AddBatter("Edge", B{"Dup", "1B", "100", "0.3", "0.25", "0.26", "0.98", 1});
         for (int i = 1; i <= 8; ++i) {
-            f.AddBatter("Edge", B{"E_" + std::to_string(i), i == 1 ? "C" : "SS", std::to_string(510 - 10 * i)});
+            f.AddBatter("Edge",
+                        B{"E_" + std::to_string(i), i == 1 ? "C" : "SS", std::to_string(510 - 10 * i)});
         }
         f.AddBatter("Edge", B{"Dup", "1B", "485", "0.3", "0.25", "0.26", "0.98", 2});
         f.AddBatter("Edge", B{"Pete", "P", "49", "0.3", "0.4", "0.41"});
@@ -166,8 +173,8 @@ TEST_F(EdgeLoadingTest, RowsAreCleanedNumberedFormattedAndHidden) {
     const forms::FlexGrid& batting = s.MSHFlexGrid3;
 
     // Most at-bats first, an empty at-bats value last; a repeated player keeps his busiest row.
-    const std::vector<std::string> names = {"E_1", "E_2", "Dup", "E_3", "Rates", "E_4", "E_5", "E_6",
-                                            "E_7", "E_8", "Fifty", "Pete", "", "NoAB"};
+    const std::vector<std::string> names = {"E_1", "E_2", "Dup", "E_3",   "Rates", "E_4", "E_5",
+                                            "E_6", "E_7", "E_8", "Fifty", "Pete",  "",    "NoAB"};
     EXPECT_EQ(Column(batting, 1), names);
     EXPECT_EQ(batting.TextMatrix(3, 10), "2");
     EXPECT_EQ(Column(batting, 0).back(), "14");
@@ -175,7 +182,9 @@ TEST_F(EdgeLoadingTest, RowsAreCleanedNumberedFormattedAndHidden) {
     EXPECT_EQ(batting.TextMatrix(13, 3), "C");
 
     // Fixed averages for pitchers under 50 at-bats and for any row without at-bats.
-    const auto averages = [&](int r) { return std::make_pair(batting.TextMatrix(r, 18), batting.TextMatrix(r, 19)); };
+    const auto averages = [&](int r) {
+        return std::make_pair(batting.TextMatrix(r, 18), batting.TextMatrix(r, 19));
+    };
     EXPECT_EQ(averages(12), std::make_pair(std::string("0.142"), std::string("0.148")));  // Pete, 49
     EXPECT_EQ(averages(11), std::make_pair(std::string(".300"), std::string(".310")));    // Fifty, 50
     EXPECT_EQ(averages(14), std::make_pair(std::string("0.142"), std::string("0.148")));  // NoAB, a fielder
@@ -185,7 +194,8 @@ TEST_F(EdgeLoadingTest, RowsAreCleanedNumberedFormattedAndHidden) {
     EXPECT_EQ(batting.TextMatrix(5, 20), ".000");
 
     // The bench: rows below the nine, pitchers with "=Pi", the nameless row too.
-    EXPECT_EQ(Items(s.lb_Team1Roster), (std::vector<std::string>{"E_8=SS", "Fifty=Pi", "Pete=Pi", "=C", "NoAB=LF"}));
+    EXPECT_EQ(Items(s.lb_Team1Roster),
+              (std::vector<std::string>{"E_8=SS", "Fifty=Pi", "Pete=Pi", "=C", "NoAB=LF"}));
     EXPECT_EQ(s.lb_Team1Players.List(2), "Dup=1B");
 
     // Pitching: the busiest "Ace" row stays; a fielder who pitched stays hidden and off the staff.
@@ -213,7 +223,8 @@ TEST_F(EdgeLoadingTest, AMissingTeamStopsTheLoadWithItsSideMessage) {
         const char* home;
         std::string_view message;
     };
-    const Case cases[] = {{"Teams", "Bravo", teams::kMissingVisitorData}, {"Alpha", "Nobody", teams::kMissingHomeData}};
+    const Case cases[] = {{"Teams", "Bravo", teams::kMissingVisitorData},
+                          {"Alpha", "Nobody", teams::kMissingHomeData}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.visitor);
         p.io.dialogs.ClearCalls();

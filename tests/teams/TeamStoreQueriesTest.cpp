@@ -8,12 +8,16 @@ namespace teams_test {
 namespace {
 
 class TeamStoreQueriesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         FixtureDatabase f(m_folder.Path() / "KLVBB.db");
         using B = FixtureDatabase::Batter;
-        for (const auto& [name, ab] : std::vector<std::pair<std::string, std::optional<std::string>>>{
-                 {"Nine", "9"}, {"Empty", ""}, {"Null", std::nullopt}, {"Hundred", "100"}, {"Twenty", "20"}}) {
+        for (const auto& [name, ab] :
+             std::vector<std::pair<std::string, std::optional<std::string>>>{{"Nine", "9"},
+                                                                             {"Empty", ""},
+                                                                             {"Null", std::nullopt},
+                                                                             {"Hundred", "100"},
+                                                                             {"Twenty", "20"}}) {
             f.AddBatter("O'Brien's Best", B{name, "C", ab});
         }
         f.AddBatter("Other", B{"Elsewhere", "C", "500"});
@@ -22,7 +26,9 @@ protected:
         f.AddLooks("O'Brien's Best", "first.jpg", 1, 2);
         f.AddLooks("O'Brien's Best", "second.jpg", 3, 4);
     }
-    db::Database Open() { return db::Database::Open((m_folder.Path() / "KLVBB.db").string(), db::Database::Mode::ReadOnly); }
+    db::Database Open() {
+        return db::Database::Open((m_folder.Path() / "KLVBB.db").string(), db::Database::Mode::ReadOnly);
+    }
     static std::vector<std::string> Names(const db::Result& result) {
         std::vector<std::string> names;
         for (std::size_t r = 0; r < result.rows.size(); ++r) names.push_back(result.Text(r, 0));
@@ -38,7 +44,8 @@ TEST_F(TeamStoreQueriesTest, RowsComeByTheirNumbersWithEmptyCountsLast) {
     EXPECT_EQ(Names(batting), (std::vector<std::string>{"Hundred", "Twenty", "Nine", "Empty", "Null"}));
     EXPECT_EQ(batting.columns.size(), 20u);
     EXPECT_EQ(batting.columns[17], "VS-L");
-    EXPECT_EQ(Names(teams::QueryPitchingRows(database, "O'Brien's Best")), (std::vector<std::string>{"Long", "Short"}));
+    EXPECT_EQ(Names(teams::QueryPitchingRows(database, "O'Brien's Best")),
+              (std::vector<std::string>{"Long", "Short"}));
     EXPECT_TRUE(teams::QueryBattingRows(database, "O'Brien").rows.empty());
     EXPECT_TRUE(teams::QueryBattingRows(database, "x' OR '1'='1").rows.empty());
 

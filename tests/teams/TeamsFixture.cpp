@@ -28,28 +28,34 @@ FixtureDatabase::FixtureDatabase(const std::filesystem::path& file)
 FixtureDatabase::~FixtureDatabase() { m_db.Commit(); }
 
 void FixtureDatabase::AddBatter(const std::string& team, const Batter& b) {
-    m_db.Execute("INSERT INTO AllTeamsBatting VALUES (?, ?, ?, 100, ?, 10, 20, 5, 1, ?, 30, 'R', 10, 20, 2, 1, ?, ?, ?, ?)",
-                 {b.name, team, b.pos, Optional(b.ab), std::int64_t{b.hr}, b.obp, b.vsL, b.vsR, b.fpct});
+    m_db.Execute(
+        "INSERT INTO AllTeamsBatting VALUES (?, ?, ?, 100, ?, 10, 20, 5, 1, ?, 30, 'R', 10, 20, 2, 1, ?, ?, "
+        "?, ?)",
+        {b.name, team, b.pos, Optional(b.ab), std::int64_t{b.hr}, b.obp, b.vsL, b.vsR, b.fpct});
 }
 
 void FixtureDatabase::AddPitcher(const std::string& team, const Pitcher& p) {
-    m_db.Execute("INSERT INTO AllTeamsPitching VALUES (?, ?, ?, ?, ?, 30, 20, 2, 'R', 0, 700, ?, 150, 70, 60, 12, ?, 50, 120, 0.95)",
-                 {p.name, team, p.pos, p.vsR, p.era, p.ip, p.vsL});
+    m_db.Execute(
+        "INSERT INTO AllTeamsPitching VALUES (?, ?, ?, ?, ?, 30, 20, 2, 'R', 0, 700, ?, 150, 70, 60, 12, ?, "
+        "50, 120, 0.95)",
+        {p.name, team, p.pos, p.vsR, p.era, p.ip, p.vsL});
 }
 
-void FixtureDatabase::AddLooks(const std::string& team, std::optional<std::string> logo, std::optional<long long> back,
-                               std::optional<long long> fore) {
+void FixtureDatabase::AddLooks(const std::string& team, std::optional<std::string> logo,
+                               std::optional<long long> back, std::optional<long long> fore) {
     const auto number = [](std::optional<long long> n) -> db::Param {
         if (!n) return nullptr;
         return std::int64_t{*n};
     };
-    m_db.Execute("INSERT INTO TeamsColorsLogos (TeamName, LogoFile, HBackColor, HFontColor) VALUES (?, ?, ?, ?)",
-                 {team, Optional(logo), number(back), number(fore)});
+    m_db.Execute(
+        "INSERT INTO TeamsColorsLogos (TeamName, LogoFile, HBackColor, HFontColor) VALUES (?, ?, ?, ?)",
+        {team, Optional(logo), number(back), number(fore)});
 }
 
 void FixtureDatabase::AddTeam(const std::string& team, const std::string& prefix, int batters, int pitchers) {
     for (int i = 0; i < batters; ++i) {
-        AddBatter(team, {prefix + "_" + std::to_string(i + 1), kPositions[i % 12], std::to_string(600 - 10 * i)});
+        AddBatter(team,
+                  {prefix + "_" + std::to_string(i + 1), kPositions[i % 12], std::to_string(600 - 10 * i)});
     }
     for (int i = 0; i < pitchers; ++i) {
         AddPitcher(team, {prefix + "_P" + std::to_string(i + 1), "P", std::to_string(200 - 10 * i)});

@@ -26,7 +26,7 @@ inline const std::string kODowds = "Port Brannagh O'Dowds";
 
 // A game database holding only the rows a test writes: the saved-team tables as the game has them.
 class FixtureDatabase {
-public:
+  public:
     // The rows are written in one transaction, committed when the fixture goes.
     explicit FixtureDatabase(const std::filesystem::path& file);
     ~FixtureDatabase();
@@ -57,12 +57,12 @@ public:
     // pitchers "<prefix>_P1"..
     void AddTeam(const std::string& team, const std::string& prefix, int batters, int pitchers);
 
-private:
+  private:
     db::Database m_db;
 };
 
 class TeamsFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { p.program->Start(); }
 
     Program& program() { return *p.program; }
@@ -85,7 +85,7 @@ protected:
 
 // The same on the fixture database: the game database is replaced before the program starts.
 class FixtureTeamsTest : public TeamsFixture {
-protected:
+  protected:
     void SetUp() override;
     // Fills the fixture database; called before the program starts.
     virtual void Fill(FixtureDatabase& fixture);

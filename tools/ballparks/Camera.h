@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QPointF>
-
 #include <optional>
 
 namespace parks {

@@ -1,13 +1,12 @@
 // The sky and the ground of a park picture.
 #include "GroundPainter.h"
 
-#include "Noise.h"
-
 #include <QPolygonF>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "Noise.h"
 
 namespace parks {
 

@@ -2,13 +2,13 @@
 // and the chalk lines and bases on the field.
 #pragma once
 
-#include "Camera.h"
-#include "ParkGeometry.h"
-#include "ParkSpec.h"
-
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+
+#include "Camera.h"
+#include "ParkGeometry.h"
+#include "ParkSpec.h"
 
 namespace parks {
 

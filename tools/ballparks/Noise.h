@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QColor>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

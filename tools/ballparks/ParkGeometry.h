@@ -1,11 +1,11 @@
 // The shape of a ballpark on the ground: diamond, walls, foul territory and what covers each spot.
 #pragma once
 
-#include "Camera.h"
-#include "ParkSpec.h"
-
 #include <array>
 #include <vector>
+
+#include "Camera.h"
+#include "ParkSpec.h"
 
 namespace parks {
 

@@ -1,14 +1,13 @@
 // Where the game's labels go over a ballpark picture, and the layout file that stores them.
 #pragma once
 
-#include "Camera.h"
-#include "ParkGeometry.h"
-
 #include <QRectF>
-
 #include <array>
 #include <string>
 #include <vector>
+
+#include "Camera.h"
+#include "ParkGeometry.h"
 
 namespace parks {
 

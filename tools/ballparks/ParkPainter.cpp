@@ -1,11 +1,11 @@
 // Draws the picture of a sample ballpark.
 #include "ParkPainter.h"
 
+#include <QPainter>
+
 #include "GroundPainter.h"
 #include "ParkLayout.h"
 #include "SceneryPainter.h"
-
-#include <QPainter>
 
 namespace parks {
 

@@ -1,11 +1,11 @@
 // Draws the picture of a sample ballpark as the game's field shows it: seen from high behind home.
 #pragma once
 
+#include <QImage>
+
 #include "Camera.h"
 #include "ParkGeometry.h"
 #include "ParkSpec.h"
-
-#include <QImage>
 
 namespace parks {
 

@@ -1,16 +1,15 @@
 // Everything that stands up in a park picture.
 #include "SceneryPainter.h"
 
-#include "GroundPainter.h"
-#include "ParkLayout.h"
-
 #include <QFont>
 #include <QFontMetricsF>
 #include <QTransform>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "GroundPainter.h"
+#include "ParkLayout.h"
 
 namespace parks {
 

@@ -2,15 +2,14 @@
 // scoreboard, the light towers and the land beyond.
 #pragma once
 
+#include <QPainter>
+#include <QPolygonF>
+#include <vector>
+
 #include "Camera.h"
 #include "Noise.h"
 #include "ParkGeometry.h"
 #include "ParkSpec.h"
-
-#include <QPainter>
-#include <QPolygonF>
-
-#include <vector>
 
 namespace parks {
 

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QString>
 #include <QStringList>
-
 #include <cstdio>
 #include <vector>
 

@@ -2,16 +2,15 @@
 // (.bmp) of the same name.
 //
 // Usage: make_ballparks OUTDIR
+#include <QGuiApplication>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
 #include "ParkGeometry.h"
 #include "ParkLayout.h"
 #include "ParkPainter.h"
 #include "ParkSpec.h"
-
-#include <QGuiApplication>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -16,7 +16,6 @@
 #include <QPainterPath>
 #include <QString>
 #include <QStringList>
-
 #include <cmath>
 #include <cstdio>
 #include <numbers>

@@ -99,7 +99,7 @@ db::Param Count(int value) { return std::int64_t{value}; }
 db::Param Text(char c) { return std::string(1, c); }
 
 class TeamWriter {
-public:
+  public:
     TeamWriter(db::Database& database, Rng& rng)
         : m_batter(database.Prepare(kInsertBatter)),
           m_pitcher(database.Prepare(kInsertPitcher)),
@@ -138,7 +138,7 @@ public:
         m_looks.Reset();
     }
 
-private:
+  private:
     // A name no other player of the database has: names key every lookup in the game.
     std::string NewName() {
         for (;;) {

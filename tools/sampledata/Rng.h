@@ -10,7 +10,7 @@ namespace sampledata {
 // Only integer arithmetic and exact scaling are used (no std:: distributions, no libm), so a seed
 // gives the same sample files whatever the compiler or standard library.
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed) : m_state(seed) {}
 
     std::uint64_t Next() {
@@ -46,7 +46,7 @@ public:
     // unchanged.
     Rng Fork(std::uint64_t salt) { return Rng(Next() ^ (salt * 0xD1B54A32D192ED03ull)); }
 
-private:
+  private:
     std::uint64_t m_state;
 };
 

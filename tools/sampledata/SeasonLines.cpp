@@ -33,16 +33,26 @@ struct FieldingNorm {
 };
 constexpr FieldingNorm Norm(Position position) {
     switch (position) {
-        case Position::C: return {6.0, 0.80, 0.984, 0.008};
-        case Position::First: return {8.8, 0.65, 0.990, 0.004};
-        case Position::Second: return {2.3, 3.00, 0.977, 0.010};
-        case Position::Third: return {1.0, 2.10, 0.952, 0.015};
-        case Position::Short: return {2.0, 3.10, 0.958, 0.014};
-        case Position::Left: return {1.9, 0.08, 0.973, 0.012};
-        case Position::Center: return {2.6, 0.08, 0.978, 0.010};
-        case Position::Right: return {1.9, 0.10, 0.972, 0.012};
-        case Position::DH: return {0.0, 0.00, 1.000, 0.000};
-        case Position::P: return {0.7, 1.40, 0.955, 0.030};  // per nine innings
+        case Position::C:
+            return {6.0, 0.80, 0.984, 0.008};
+        case Position::First:
+            return {8.8, 0.65, 0.990, 0.004};
+        case Position::Second:
+            return {2.3, 3.00, 0.977, 0.010};
+        case Position::Third:
+            return {1.0, 2.10, 0.952, 0.015};
+        case Position::Short:
+            return {2.0, 3.10, 0.958, 0.014};
+        case Position::Left:
+            return {1.9, 0.08, 0.973, 0.012};
+        case Position::Center:
+            return {2.6, 0.08, 0.978, 0.010};
+        case Position::Right:
+            return {1.9, 0.10, 0.972, 0.012};
+        case Position::DH:
+            return {0.0, 0.00, 1.000, 0.000};
+        case Position::P:
+            return {0.7, 1.40, 0.955, 0.030};  // per nine innings
     }
     return {};
 }
@@ -90,16 +100,26 @@ char BattingSide(Rng& rng) {
 
 const char* PositionCode(Position position) {
     switch (position) {
-        case Position::C: return "C";
-        case Position::First: return "1B";
-        case Position::Second: return "2B";
-        case Position::Third: return "3B";
-        case Position::Short: return "SS";
-        case Position::Left: return "LF";
-        case Position::Center: return "CF";
-        case Position::Right: return "RF";
-        case Position::DH: return "DH";
-        case Position::P: return "P";
+        case Position::C:
+            return "C";
+        case Position::First:
+            return "1B";
+        case Position::Second:
+            return "2B";
+        case Position::Third:
+            return "3B";
+        case Position::Short:
+            return "SS";
+        case Position::Left:
+            return "LF";
+        case Position::Center:
+            return "CF";
+        case Position::Right:
+            return "RF";
+        case Position::DH:
+            return "DH";
+        case Position::P:
+            return "P";
     }
     return "";
 }

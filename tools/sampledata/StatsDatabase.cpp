@@ -92,15 +92,32 @@ Position SecondPosition(Position position, bool throwsLeft, Rng& rng) {
     };
     Pair pair{Position::First, Position::Left};
     switch (position) {
-        case Position::C: pair = {Position::First, Position::Third}; break;
-        case Position::First: pair = {Position::Left, Position::Third}; break;
-        case Position::Second: pair = {Position::Short, Position::Third}; break;
-        case Position::Third: pair = {Position::First, Position::Short}; break;
-        case Position::Short: pair = {Position::Second, Position::Third}; break;
-        case Position::Left: pair = {Position::Right, Position::First}; break;
-        case Position::Center: pair = {Position::Left, Position::Right}; break;
-        case Position::Right: pair = {Position::Left, Position::First}; break;
-        default: break;
+        case Position::C:
+            pair = {Position::First, Position::Third};
+            break;
+        case Position::First:
+            pair = {Position::Left, Position::Third};
+            break;
+        case Position::Second:
+            pair = {Position::Short, Position::Third};
+            break;
+        case Position::Third:
+            pair = {Position::First, Position::Short};
+            break;
+        case Position::Short:
+            pair = {Position::Second, Position::Third};
+            break;
+        case Position::Left:
+            pair = {Position::Right, Position::First};
+            break;
+        case Position::Center:
+            pair = {Position::Left, Position::Right};
+            break;
+        case Position::Right:
+            pair = {Position::Left, Position::First};
+            break;
+        default:
+            break;
     }
     return throwsLeft || rng.Chance(0.5) ? pair.first : pair.second;
 }
@@ -155,7 +172,7 @@ struct Inserts {
 db::Param Int(int value) { return std::int64_t{value}; }
 
 class League {
-public:
+  public:
     League(db::Database& database, std::uint64_t seed) : m_rng(seed), m_insert(database) {}
 
     void Play(const LeagueHistory& history) {
@@ -175,7 +192,7 @@ public:
         }
     }
 
-private:
+  private:
     static const char* TeamId(const Franchise& franchise, int year) {
         return franchise.movedIn != 0 && year >= franchise.movedIn ? franchise.newTeamId : franchise.teamId;
     }

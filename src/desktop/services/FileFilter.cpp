@@ -25,7 +25,8 @@ QString QtFileFilter(const std::string& filter) {
         }
         if (patterns.isEmpty()) patterns << QStringLiteral("*");
         const QString list = patterns.join(QLatin1Char(' '));
-        filters << (description.isEmpty() ? list : description + QStringLiteral(" (") + list + QLatin1Char(')'));
+        filters << (description.isEmpty() ? list
+                                          : description + QStringLiteral(" (") + list + QLatin1Char(')'));
     }
     return filters.join(QStringLiteral(";;"));
 }

@@ -24,53 +24,80 @@ using platform::MsgBoxResult;
 
 QMessageBox::Icon QtIcon(MsgBoxIcon icon) {
     switch (icon) {
-        case MsgBoxIcon::None: return QMessageBox::NoIcon;
-        case MsgBoxIcon::Critical: return QMessageBox::Critical;
-        case MsgBoxIcon::Question: return QMessageBox::Question;
-        case MsgBoxIcon::Exclamation: return QMessageBox::Warning;
-        case MsgBoxIcon::Information: return QMessageBox::Information;
+        case MsgBoxIcon::None:
+            return QMessageBox::NoIcon;
+        case MsgBoxIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgBoxIcon::Question:
+            return QMessageBox::Question;
+        case MsgBoxIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgBoxIcon::Information:
+            return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons QtButtons(MsgBoxButtons buttons) {
     switch (buttons) {
-        case MsgBoxButtons::OKOnly: return QMessageBox::Ok;
-        case MsgBoxButtons::OKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case MsgBoxButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-        case MsgBoxButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case MsgBoxButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-        case MsgBoxButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+        case MsgBoxButtons::OKOnly:
+            return QMessageBox::Ok;
+        case MsgBoxButtons::OKCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MsgBoxButtons::AbortRetryIgnore:
+            return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+        case MsgBoxButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MsgBoxButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case MsgBoxButtons::RetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
 
 QMessageBox::StandardButton QtButton(MsgBoxResult answer) {
     switch (answer) {
-        case MsgBoxResult::OK: return QMessageBox::Ok;
-        case MsgBoxResult::Cancel: return QMessageBox::Cancel;
-        case MsgBoxResult::Abort: return QMessageBox::Abort;
-        case MsgBoxResult::Retry: return QMessageBox::Retry;
-        case MsgBoxResult::Ignore: return QMessageBox::Ignore;
-        case MsgBoxResult::Yes: return QMessageBox::Yes;
-        case MsgBoxResult::No: return QMessageBox::No;
+        case MsgBoxResult::OK:
+            return QMessageBox::Ok;
+        case MsgBoxResult::Cancel:
+            return QMessageBox::Cancel;
+        case MsgBoxResult::Abort:
+            return QMessageBox::Abort;
+        case MsgBoxResult::Retry:
+            return QMessageBox::Retry;
+        case MsgBoxResult::Ignore:
+            return QMessageBox::Ignore;
+        case MsgBoxResult::Yes:
+            return QMessageBox::Yes;
+        case MsgBoxResult::No:
+            return QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
 
 MsgBoxResult Answer(int button, MsgBoxButtons buttons) {
     switch (button) {
-        case QMessageBox::Ok: return MsgBoxResult::OK;
-        case QMessageBox::Cancel: return MsgBoxResult::Cancel;
-        case QMessageBox::Abort: return MsgBoxResult::Abort;
-        case QMessageBox::Retry: return MsgBoxResult::Retry;
-        case QMessageBox::Ignore: return MsgBoxResult::Ignore;
-        case QMessageBox::Yes: return MsgBoxResult::Yes;
-        case QMessageBox::No: return MsgBoxResult::No;
-        default: break;
+        case QMessageBox::Ok:
+            return MsgBoxResult::OK;
+        case QMessageBox::Cancel:
+            return MsgBoxResult::Cancel;
+        case QMessageBox::Abort:
+            return MsgBoxResult::Abort;
+        case QMessageBox::Retry:
+            return MsgBoxResult::Retry;
+        case QMessageBox::Ignore:
+            return MsgBoxResult::Ignore;
+        case QMessageBox::Yes:
+            return MsgBoxResult::Yes;
+        case QMessageBox::No:
+            return MsgBoxResult::No;
+        default:
+            break;
     }
     // Closed without a button: the answer a closed box gives (Cancel when it has one).
-    return platform::HasButton(buttons, MsgBoxResult::Cancel) ? MsgBoxResult::Cancel : platform::FirstButton(buttons);
+    return platform::HasButton(buttons, MsgBoxResult::Cancel) ? MsgBoxResult::Cancel
+                                                              : platform::FirstButton(buttons);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace desktop {
 
 // Every dialog is modal and parented to the game window once SetParent has been called.
 class QtDialogs : public platform::Dialogs {
-public:
+  public:
     // The printer dialog sets up `printer`, which the printer service then prints with.
     explicit QtDialogs(QPrinter& printer) : m_printer(printer) {}
 
@@ -24,10 +24,10 @@ public:
     std::optional<platform::FontChoice> ChooseFont(const platform::FontChoice& initial) override;
     bool ShowPrinter() override;
 
-protected:
+  protected:
     platform::MsgBoxResult ShowMessage(const platform::MessageBoxRequest& request) override;
 
-private:
+  private:
     std::optional<std::string> RunFileDialog(const platform::FileDialogRequest& request, bool save);
 
     QPrinter& m_printer;

@@ -9,7 +9,7 @@
 namespace desktop {
 
 class QtInstanceLock : public platform::InstanceLock {
-public:
+  public:
     // A lock file named after the application in the user's runtime folder (the temporary folder
     // when there is none).
     QtInstanceLock();
@@ -17,7 +17,7 @@ public:
 
     bool TryAcquire() override;
 
-private:
+  private:
     QLockFile m_lock;
 };
 

@@ -6,7 +6,7 @@
 namespace desktop {
 
 class QtPictures : public platform::Pictures {
-public:
+  public:
     // Decodes the whole file: a picture whose header is fine but whose data is broken does not load.
     bool CanLoad(const std::filesystem::path& file) override;
     std::optional<platform::PictureSize> SizeOf(const std::filesystem::path& file) override;

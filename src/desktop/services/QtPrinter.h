@@ -9,12 +9,12 @@ namespace desktop {
 
 // Owns the printer that QtDialogs::ShowPrinter sets up.
 class QtPrinter : public platform::Printer {
-public:
+  public:
     QPrinter& Device() { return m_printer; }
 
     bool PrintPage(const std::vector<platform::PagePicture>& pictures) override;
 
-private:
+  private:
     QPrinter m_printer;
 };
 

@@ -8,7 +8,7 @@ namespace desktop {
 // Sizes are in the device-independent pixels the view draws in, at 15 twips each whatever the
 // screen's scale factor.
 class QtScreen : public platform::Screen {
-public:
+  public:
     int Width() const override;
     int Height() const override;
     int TwipsPerPixel() const override;

@@ -32,7 +32,8 @@ std::string QtSettingsStore::GetSetting(const std::string& section, const std::s
     return value.isValid() ? ToStdString(value.toString()) : defaultValue;
 }
 
-void QtSettingsStore::SaveSetting(const std::string& section, const std::string& key, const std::string& value) {
+void QtSettingsStore::SaveSetting(const std::string& section, const std::string& key,
+                                  const std::string& value) {
     m_settings->setValue(SettingKey(section, key), ToQString(value));
     m_settings->sync();
 }

@@ -3,7 +3,6 @@
 
 #include <QSettings>
 #include <QString>
-
 #include <memory>
 
 #include "platform/SettingsStore.h"
@@ -11,7 +10,7 @@
 namespace desktop {
 
 class QtSettingsStore : public platform::SettingsStore {
-public:
+  public:
     // The user's settings of this application.
     QtSettingsStore();
     // Settings kept in one INI file (tests).
@@ -22,7 +21,7 @@ public:
     void SaveSetting(const std::string& section, const std::string& key, const std::string& value) override;
     void DeleteSetting(const std::string& section, const std::string& key) override;
 
-private:
+  private:
     std::unique_ptr<QSettings> m_settings;
 };
 

@@ -6,7 +6,7 @@
 namespace desktop {
 
 class QtShell : public platform::Shell {
-public:
+  public:
     bool Open(const std::string& pathOrUrl) override;
 };
 

@@ -27,7 +27,8 @@ bool Playable(const std::filesystem::path& file) { return QFileInfo(FileName(fil
 // 0..100 as the ear hears it, to the linear factor Qt wants.
 float Linear(int volume) {
     const qreal level = qBound(0, volume, 100) / 100.0;
-    return static_cast<float>(QAudio::convertVolume(level, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale));
+    return static_cast<float>(
+        QAudio::convertVolume(level, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale));
 }
 
 }  // namespace
@@ -58,15 +59,17 @@ struct QtSound::Player {
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-        QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop, [&loop](QMediaPlayer::MediaStatus status) {
-            if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia ||
-                status == QMediaPlayer::NoMedia) {
-                loop.quit();
-            }
-        });
-        QObject::connect(&player, &QMediaPlayer::playbackStateChanged, &loop, [&loop](QMediaPlayer::PlaybackState state) {
-            if (state == QMediaPlayer::StoppedState) loop.quit();
-        });
+        QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop,
+                         [&loop](QMediaPlayer::MediaStatus status) {
+                             if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia ||
+                                 status == QMediaPlayer::NoMedia) {
+                                 loop.quit();
+                             }
+                         });
+        QObject::connect(&player, &QMediaPlayer::playbackStateChanged, &loop,
+                         [&loop](QMediaPlayer::PlaybackState state) {
+                             if (state == QMediaPlayer::StoppedState) loop.quit();
+                         });
         QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
         const auto armFor = [this, &guard](qint64 duration) {
             if (duration > 0) guard.start(static_cast<int>(duration - player.position()) + kEndMarginMs);
@@ -101,7 +104,8 @@ void QtSound::PlayWav(const std::filesystem::path& file) {
     m_wav->play();
 }
 
-void QtSound::PlayClip(platform::ClipChannel channel, const std::filesystem::path& file, bool wait, int volume) {
+void QtSound::PlayClip(platform::ClipChannel channel, const std::filesystem::path& file, bool wait,
+                       int volume) {
     Player& player = ClipPlayer(channel);
     player.Start(file, volume, 1);
     if (wait) player.WaitForEnd();

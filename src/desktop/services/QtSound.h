@@ -15,18 +15,19 @@ namespace desktop {
 // Players are made on first use, so a game that never plays a sound never opens an audio device.
 // A file that is missing stops its channel and plays nothing.
 class QtSound : public platform::Sound {
-public:
+  public:
     QtSound();
     ~QtSound() override;
 
     void PlayWav(const std::filesystem::path& file) override;
-    void PlayClip(platform::ClipChannel channel, const std::filesystem::path& file, bool wait, int volume) override;
+    void PlayClip(platform::ClipChannel channel, const std::filesystem::path& file, bool wait,
+                  int volume) override;
     void StartLoop(const std::filesystem::path& file, int volume) override;
     void SetLoopVolume(int volume) override;
     void StopLoop() override;
     void StopAll() override;
 
-private:
+  private:
     struct Player;
 
     Player& ClipPlayer(platform::ClipChannel channel);

@@ -35,10 +35,7 @@ std::string CStr(double value);
 std::string CStr(float value);
 std::string CStr(bool value);  // "True" / "False"
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-std::string CStr(T value) {
-    return std::to_string(value);
-}
+requires(!std::same_as<T, bool>) std::string CStr(T value) { return std::to_string(value); }
 
 // Int rounds down (Int(-1.5) = -2), Fix rounds toward zero (Fix(-1.5) = -1).
 double Int(double value);

@@ -28,14 +28,14 @@ std::string ErrorDescription(int number);
 
 // A run-time error: caught by the trap and resume-next helpers, shown in the error report.
 class Error : public std::runtime_error {
-public:
+  public:
     explicit Error(int number);
     Error(int number, std::string description);
 
     int Number() const { return m_number; }
     const std::string& Description() const { return m_description; }
 
-private:
+  private:
     int m_number;
     std::string m_description;
 };

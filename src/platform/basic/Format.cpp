@@ -39,9 +39,7 @@ struct Decimal {
     std::string digits;
     int point = 0;
 
-    char DigitAt(int i) const {
-        return (i >= 0 && i < static_cast<int>(digits.size())) ? digits[i] : '0';
-    }
+    char DigitAt(int i) const { return (i >= 0 && i < static_cast<int>(digits.size())) ? digits[i] : '0'; }
 };
 
 Decimal ToDecimal(double value) {

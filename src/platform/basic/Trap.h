@@ -9,7 +9,7 @@ namespace basic {
 
 // Where trapped errors are reported; the error report service formats and shows them.
 class ErrorSink {
-public:
+  public:
     virtual ~ErrorSink() = default;
     // `code` is the procedure's error code ("001F-023"), "" when it has none, or its bracketed
     // identifier ("[ABCDEFGHIJ0123456789]").
@@ -32,7 +32,7 @@ bool Trap(ErrorSink& sink, const std::string& code, const std::function<void()>&
 
 // "On Error Resume Next": each step that fails is skipped, and the last error is remembered.
 class ResumeNext {
-public:
+  public:
     void Step(const std::function<void()>& step);
 
     // The condition of an If: one that fails counts as passed, so the guarded steps run.
@@ -52,7 +52,7 @@ public:
     const ErrObject& LastError() const { return m_lastError; }
     void ClearError() { m_lastError = {}; }
 
-private:
+  private:
     ErrObject m_lastError;
 };
 

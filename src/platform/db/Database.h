@@ -38,7 +38,7 @@ struct Result {
 
 // A prepared statement for row-by-row reading or repeated execution.
 class Statement {
-public:
+  public:
     Statement(Statement&&) noexcept;
     Statement& operator=(Statement&&) noexcept;
     ~Statement();
@@ -51,7 +51,7 @@ public:
     std::string ColumnName(int column) const;
     Cell Column(int column) const;
 
-private:
+  private:
     friend class Database;
     Statement(sqlite3* owner, sqlite3_stmt* statement);
     sqlite3* m_db = nullptr;
@@ -59,7 +59,7 @@ private:
 };
 
 class Database {
-public:
+  public:
     enum class Mode { ReadOnly, ReadWrite, Create };
 
     // Opens an existing database file; the game never creates its databases, so a missing file is
@@ -89,7 +89,7 @@ public:
     const std::string& Path() const { return m_path; }
     sqlite3* Handle() const { return m_db; }
 
-private:
+  private:
     Database(sqlite3* handle, std::string path);
     sqlite3* m_db = nullptr;
     std::string m_path;
@@ -97,12 +97,12 @@ private:
 
 // A transaction that rolls back unless committed.
 class Transaction {
-public:
+  public:
     explicit Transaction(Database& db);
     ~Transaction();
     void Commit();
 
-private:
+  private:
     Database& m_db;
     bool m_done = false;
 };

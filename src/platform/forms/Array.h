@@ -14,7 +14,7 @@ class Control;
 
 template <class T>
 class Array {
-public:
+  public:
     // Elements with indexes first..first+count-1, created in design order.
     Array(Form* form, Control* container, std::string name, int count, int first = 0)
         : m_form(form), m_container(container), m_name(std::move(name)) {
@@ -24,7 +24,8 @@ public:
     // A missing element raises error 340, as the runtime does for a control array.
     T& operator[](int index) const {
         auto it = m_elements.find(index);
-        if (it == m_elements.end()) basic::Raise(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
+        if (it == m_elements.end())
+            basic::Raise(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
         return *it->second;
     }
     bool Exists(int index) const { return m_elements.count(index) != 0; }
@@ -45,7 +46,7 @@ public:
     auto begin() const { return m_elements.begin(); }
     auto end() const { return m_elements.end(); }
 
-private:
+  private:
     T& Create(int index) {
         auto& slot = m_elements[index];
         slot = std::make_unique<T>(m_form, m_container, m_name, index);

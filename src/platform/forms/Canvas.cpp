@@ -31,8 +31,14 @@ void Canvas::Line(double x1, double y1, double x2, double y2, Color color) {
 }
 
 void Canvas::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
-    Add({filled ? DrawOp::Shape::FilledBox : DrawOp::Shape::Box, float(x1), float(y1), float(x2), float(y2),
-         Resolve(color), 1, {}});
+    Add({filled ? DrawOp::Shape::FilledBox : DrawOp::Shape::Box,
+         float(x1),
+         float(y1),
+         float(x2),
+         float(y2),
+         Resolve(color),
+         1,
+         {}});
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -44,8 +50,8 @@ void Canvas::Circle(double x, double y, double radius, Color color) {
 }
 
 void Canvas::Print(const std::string& text) {
-    Add({DrawOp::Shape::Text, float(CurrentX), float(CurrentY), float(CurrentX), float(CurrentY),
-         Resolve(-1), 1, text});
+    Add({DrawOp::Shape::Text, float(CurrentX), float(CurrentY), float(CurrentX), float(CurrentY), Resolve(-1),
+         1, text});
 }
 
 void Canvas::Cls() {

@@ -20,7 +20,7 @@ struct DrawOp {
 };
 
 class Canvas {
-public:
+  public:
     explicit Canvas(Control* owner) : m_owner(owner) {}
 
     // Coordinates in the owner's scale units; a colour of -1 means the owner's ForeColor.
@@ -37,7 +37,7 @@ public:
 
     const std::vector<DrawOp>& Ops() const { return m_ops; }
 
-private:
+  private:
     void Add(DrawOp op);
     Color Resolve(Color color) const;
 

@@ -6,7 +6,7 @@
 namespace forms {
 
 class CheckBox : public Control {
-public:
+  public:
     CheckBox(Form* form, Control* container, std::string name, int index = -1)
         : Control(form, container, std::move(name), Kind::CheckBox, index) {}
     CheckBox(Form* form, std::string name) : CheckBox(form, nullptr, std::move(name)) {}

@@ -9,7 +9,7 @@
 namespace forms {
 
 class ComboBox : public ListControl {
-public:
+  public:
     ComboBox(Form* form, Control* container, std::string name, int index = -1)
         : ListControl(form, container, std::move(name), Kind::ComboBox, index) {
         BackColor.Init(kSysWindowBackground);
@@ -31,10 +31,10 @@ public:
 
     void OnChanged(PropId id) override;
 
-protected:
+  protected:
     void OnItemsChanged(bool cleared) override;
 
-private:
+  private:
     void ShowText(const std::string& text);  // Text without Change
 };
 

@@ -6,7 +6,7 @@
 namespace forms {
 
 class CommandButton : public Control {
-public:
+  public:
     CommandButton(Form* form, Control* container, std::string name, int index = -1)
         : Control(form, container, std::move(name), Kind::CommandButton, index) {}
     CommandButton(Form* form, std::string name) : CommandButton(form, nullptr, std::move(name)) {}

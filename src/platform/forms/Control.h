@@ -36,7 +36,7 @@ enum class Kind {
 };
 
 class Control {
-public:
+  public:
     // `container` is the frame or picture box the control sits in, nullptr for the form itself.
     Control(Form* form, Control* container, std::string name, Kind kind, int index = -1);
     Control(const Control&) = delete;
@@ -111,12 +111,12 @@ public:
     // Called once a real change has been written: fires the control's own event (Change, Click).
     virtual void OnChanged(PropId id);
 
-protected:
+  protected:
     void BindForm(Form* form) { m_form = form; }
     // Units per pixel for mouse coordinates reported to this control's events.
     virtual double EventUnitTwips() const;
 
-private:
+  private:
     Form* m_form;
     Control* m_container;
     std::string m_name;

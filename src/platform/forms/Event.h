@@ -8,7 +8,7 @@ namespace forms {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event& operator=(Handler handler) {
@@ -21,7 +21,7 @@ public:
     }
     explicit operator bool() const { return static_cast<bool>(m_handler); }
 
-private:
+  private:
     Handler m_handler;
 };
 

@@ -39,7 +39,8 @@ int CompareNoCase(const std::string& a, const std::string& b) {
 int CompareCells(int setting, const std::string& a, const std::string& b) {
     switch (setting) {
         case flexSortNumericAscending:
-        case flexSortNumericDescending: return CompareNumbers(basic::Val(a), basic::Val(b));
+        case flexSortNumericDescending:
+            return CompareNumbers(basic::Val(a), basic::Val(b));
         case flexSortGenericAscending:
         case flexSortGenericDescending: {
             // Numbers come before texts, so that the order stays one order whatever the mix.
@@ -50,8 +51,10 @@ int CompareCells(int setting, const std::string& a, const std::string& b) {
             return CompareNoCase(a, b);
         }
         case flexSortStringNoCaseAscending:
-        case flexSortStringNoCaseDescending: return CompareNoCase(a, b);
-        default: return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+        case flexSortStringNoCaseDescending:
+            return CompareNoCase(a, b);
+        default:
+            return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
     }
 }
 
@@ -190,7 +193,8 @@ void FlexGrid::SetText(const std::string& text) {
 FlexGrid::Range FlexGrid::Target() const {
     CheckCell(m_row, m_col);
     if (FillStyle != flexFillRepeat) return {m_row, m_col, m_row, m_col};
-    return {std::min(m_row, m_rowSel), std::min(m_col, m_colSel), std::max(m_row, m_rowSel), std::max(m_col, m_colSel)};
+    return {std::min(m_row, m_rowSel), std::min(m_col, m_colSel), std::max(m_row, m_rowSel),
+            std::max(m_col, m_colSel)};
 }
 
 // --- Current cell and selection -----------------------------------------------------------------
@@ -333,8 +337,9 @@ FlexGrid::CellStyle FlexGrid::StyleAt(int row, int col) const {
     const bool fixed = row < m_fixedRows || col < m_fixedCols;
     const CellFormat* f = FormatAt(row, col);
     const ColData& column = m_cols[static_cast<std::size_t>(col)];
-    CellStyle style{fixed ? BackColorFixed.get() : BackColor.get(), fixed ? ForeColorFixed.get() : ForeColor.get(),
-                    FontBold.get(), fixed ? column.alignmentFixed : column.alignment};
+    CellStyle style{fixed ? BackColorFixed.get() : BackColor.get(),
+                    fixed ? ForeColorFixed.get() : ForeColor.get(), FontBold.get(),
+                    fixed ? column.alignmentFixed : column.alignment};
     if (f) {
         if (f->back != 0) style.back = f->back;
         if (f->fore != 0) style.fore = f->fore;
@@ -439,7 +444,8 @@ void FlexGrid::Clear() {
 }
 
 void FlexGrid::SetSort(int setting) {
-    if (setting < flexSortNone || setting > flexSortStringDescending) basic::Raise(basic::kErrInvalidProperty);
+    if (setting < flexSortNone || setting > flexSortStringDescending)
+        basic::Raise(basic::kErrInvalidProperty);
     m_sort = setting;
     if (setting == flexSortNone || GetRows() == 0 || GetCols() == 0) return;
     const int first = m_row == m_rowSel ? m_fixedRows : std::min(m_row, m_rowSel);
@@ -448,13 +454,14 @@ void FlexGrid::SetSort(int setting) {
     const std::size_t key1 = static_cast<std::size_t>(std::min(m_col, m_colSel));
     const std::size_t key2 = static_cast<std::size_t>(std::max(m_col, m_colSel));
     const bool descending = IsDescending(setting);
-    std::stable_sort(m_rows.begin() + first, m_rows.begin() + last + 1, [&](const RowData& a, const RowData& b) {
-        for (std::size_t c = key1; c <= key2; ++c) {
-            const int order = CompareCells(setting, a.cells[c], b.cells[c]);
-            if (order != 0) return descending ? order > 0 : order < 0;
-        }
-        return false;
-    });
+    std::stable_sort(m_rows.begin() + first, m_rows.begin() + last + 1,
+                     [&](const RowData& a, const RowData& b) {
+                         for (std::size_t c = key1; c <= key2; ++c) {
+                             const int order = CompareCells(setting, a.cells[c], b.cells[c]);
+                             if (order != 0) return descending ? order > 0 : order < 0;
+                         }
+                         return false;
+                     });
     Announce(PropId::GridLayout);
 }
 
@@ -469,7 +476,8 @@ void FlexGrid::Bind(const db::Result& result) {
     for (const std::vector<db::Cell>& record : result.rows) {
         RowData& row = m_rows.emplace_back();
         row.cells.resize(fields + 1);
-        for (std::size_t f = 0; f < fields && f < record.size(); ++f) row.cells[f + 1] = record[f].value_or("");
+        for (std::size_t f = 0; f < fields && f < record.size(); ++f)
+            row.cells[f + 1] = record[f].value_or("");
     }
     m_fixedRows = 1;
     m_fixedCols = 1;
@@ -519,9 +527,15 @@ void FlexGrid::DeliverCellPress(int row, int col) {
     if (!UserCanSelect(row, col)) return;
     FormRegistry::DispatchScope scope(Parent().Context().registry);
     switch (SelectionMode) {
-        case flexSelectionByRow: MoveCurrent(row, m_fixedCols, row, GetCols() - 1); break;
-        case flexSelectionByColumn: MoveCurrent(m_fixedRows, col, GetRows() - 1, col); break;
-        default: MoveCurrent(row, col, row, col); break;
+        case flexSelectionByRow:
+            MoveCurrent(row, m_fixedCols, row, GetCols() - 1);
+            break;
+        case flexSelectionByColumn:
+            MoveCurrent(m_fixedRows, col, GetRows() - 1, col);
+            break;
+        default:
+            MoveCurrent(row, col, row, col);
+            break;
     }
 }
 
@@ -529,9 +543,15 @@ void FlexGrid::DeliverSelectionExtend(int row, int col) {
     if (!UserCanSelect(row, col)) return;
     FormRegistry::DispatchScope scope(Parent().Context().registry);
     switch (SelectionMode) {
-        case flexSelectionByRow: MoveCurrent(m_row, m_col, row, m_colSel); break;
-        case flexSelectionByColumn: MoveCurrent(m_row, m_col, m_rowSel, col); break;
-        default: MoveCurrent(m_row, m_col, row, col); break;
+        case flexSelectionByRow:
+            MoveCurrent(m_row, m_col, row, m_colSel);
+            break;
+        case flexSelectionByColumn:
+            MoveCurrent(m_row, m_col, m_rowSel, col);
+            break;
+        default:
+            MoveCurrent(m_row, m_col, row, col);
+            break;
     }
 }
 

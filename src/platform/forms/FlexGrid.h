@@ -19,7 +19,7 @@ namespace forms {
 // raises 381 "Subscript out of range", as the grid words it; Row, RowSel and TopRow out of range
 // raise 30009 "Invalid Row value", Col, ColSel and LeftCol 30010 "Invalid Col value".
 class FlexGrid : public Control {
-public:
+  public:
     static constexpr int kDefaultColWidth = 960;   // twips
     static constexpr int kDefaultRowHeight = 240;  // twips
 
@@ -202,7 +202,7 @@ public:
     // The keyboard focus came or went.
     void DeliverFocus(bool focused);
 
-private:
+  private:
     struct CellFormat {
         Color back = 0;  // 0: the default
         Color fore = 0;
@@ -233,7 +233,7 @@ private:
     template <class F>
     void FormatTarget(F&& change);
     void MoveCurrent(int row, int col, int rowSel, int colSel);
-    void KeepInside();  // after a change of size or fixed part
+    void KeepInside();                           // after a change of size or fixed part
     bool UserCanSelect(int row, int col) const;  // a non-fixed cell, while the grid takes input
     void Announce(PropId id);
 

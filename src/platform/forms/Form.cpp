@@ -77,10 +77,13 @@ bool Form::RequestClose() {
 
 float Form::FrameTwipsHorizontal() const {
     switch (BorderStyle) {
-        case vbFormBorderNone: return 0;
+        case vbFormBorderNone:
+            return 0;
         case vbFormSizable:
-        case vbFormSizableToolWindow: return 2 * kSizableBorderTwips;
-        default: return 2 * kFixedBorderTwips;
+        case vbFormSizableToolWindow:
+            return 2 * kSizableBorderTwips;
+        default:
+            return 2 * kFixedBorderTwips;
     }
 }
 
@@ -119,9 +122,13 @@ namespace {
 double UnitOf(int mode) { return mode == vbPixels ? kTwipsPerPixel : 1.0; }
 }  // namespace
 
-double Form::ScaleX(double value, int fromMode, int toMode) const { return value * UnitOf(fromMode) / UnitOf(toMode); }
+double Form::ScaleX(double value, int fromMode, int toMode) const {
+    return value * UnitOf(fromMode) / UnitOf(toMode);
+}
 
-double Form::ScaleY(double value, int fromMode, int toMode) const { return value * UnitOf(fromMode) / UnitOf(toMode); }
+double Form::ScaleY(double value, int fromMode, int toMode) const {
+    return value * UnitOf(fromMode) / UnitOf(toMode);
+}
 
 int Form::Subscribe(std::function<void(const Notice&)> observer) {
     const int id = m_nextObserverId++;

@@ -32,7 +32,7 @@ struct FormContext {
 };
 
 class Form : public Control {
-public:
+  public:
     explicit Form(std::string name);
     ~Form() override;
 
@@ -62,7 +62,9 @@ public:
 
     // The drawing layer.
     void PSet(double x, double y, Color color = -1) { canvas.PSet(x, y, color); }
-    void Line(double x1, double y1, double x2, double y2, Color color = -1) { canvas.Line(x1, y1, x2, y2, color); }
+    void Line(double x1, double y1, double x2, double y2, Color color = -1) {
+        canvas.Line(x1, y1, x2, y2, color);
+    }
     void Cls() { canvas.Cls(); }
 
     Prop<std::string> Caption{this, PropId::Caption};
@@ -98,10 +100,10 @@ public:
 
     void OnChanged(PropId id) override;
 
-protected:
+  protected:
     double EventUnitTwips() const override;
 
-private:
+  private:
     std::vector<Control*> m_controls;
     std::vector<std::pair<int, std::function<void(const Notice&)>>> m_observers;
     int m_nextObserverId = 1;

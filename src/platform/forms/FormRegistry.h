@@ -13,7 +13,7 @@
 namespace forms {
 
 class FormRegistry {
-public:
+  public:
     explicit FormRegistry(FormContext context);
     ~FormRegistry();
 
@@ -49,18 +49,18 @@ public:
     // Every entry from outside into the model (a user input, a timer tick) runs inside a scope, so
     // that forms unloaded by a handler are destroyed only after the outermost handler returned.
     class DispatchScope {
-    public:
+      public:
         explicit DispatchScope(FormRegistry* registry);
         ~DispatchScope();
         DispatchScope(const DispatchScope&) = delete;
         DispatchScope& operator=(const DispatchScope&) = delete;
 
-    private:
+      private:
         FormRegistry* m_registry;
     };
     void CollectUnloaded();
 
-private:
+  private:
     struct Slot {
         std::unique_ptr<Form> instance;
         std::vector<std::function<void(Form&)>> binders;
@@ -79,14 +79,14 @@ private:
 // A form's default instance as the game's code names it: `program.OptionsForm->Check3.Value`.
 template <class T>
 class FormRef {
-public:
+  public:
     explicit FormRef(FormRegistry& registry) : m_registry(&registry) {}
     T* operator->() const { return &m_registry->Get<T>(); }
     T& operator*() const { return m_registry->Get<T>(); }
     bool IsLoaded() const { return m_registry->IsLoaded<T>(); }
     void Unload() const { m_registry->Unload<T>(); }
 
-private:
+  private:
     FormRegistry* m_registry;
 };
 

@@ -9,7 +9,7 @@
 namespace forms {
 
 class Frame : public Control {
-public:
+  public:
     Frame(Form* form, Control* container, std::string name, int index = -1)
         : Control(form, container, std::move(name), Kind::Frame, index) {}
     Frame(Form* form, std::string name) : Frame(form, nullptr, std::move(name)) {}

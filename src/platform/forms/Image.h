@@ -8,7 +8,7 @@
 namespace forms {
 
 class Image : public Control {
-public:
+  public:
     Image(Form* form, Control* container, std::string name, int index = -1)
         : Control(form, container, std::move(name), Kind::Image, index) {}
     Image(Form* form, std::string name) : Image(form, nullptr, std::move(name)) {}

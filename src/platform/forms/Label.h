@@ -6,7 +6,7 @@
 namespace forms {
 
 class Label : public Control {
-public:
+  public:
     Label(Form* form, Control* container, std::string name, int index = -1)
         : Control(form, container, std::move(name), Kind::Label, index) {}
     Label(Form* form, std::string name) : Label(form, nullptr, std::move(name)) {}

@@ -7,7 +7,7 @@
 namespace forms {
 
 class Line : public Control {
-public:
+  public:
     Line(Form* form, Control* container, std::string name, int index = -1)
         : Control(form, container, std::move(name), Kind::Line, index) {}
     Line(Form* form, std::string name) : Line(form, nullptr, std::move(name)) {}

@@ -6,7 +6,7 @@
 namespace forms {
 
 class ListBox : public ListControl {
-public:
+  public:
     ListBox(Form* form, Control* container, std::string name, int index = -1)
         : ListControl(form, container, std::move(name), Kind::ListBox, index) {
         BackColor.Init(kSysWindowBackground);

@@ -29,8 +29,9 @@ void ListControl::AddItem(const std::string& item, int index) {
     if (index < -1 || index > ListCount()) basic::Raise(basic::kErrInvalidCall);
     if (index == -1) {
         if (Sorted) {
-            auto at = std::upper_bound(m_items.begin(), m_items.end(), item,
-                                       [](const std::string& text, const Item& it) { return LessNoCase(text, it.text); });
+            auto at = std::upper_bound(
+                m_items.begin(), m_items.end(), item,
+                [](const std::string& text, const Item& it) { return LessNoCase(text, it.text); });
             index = static_cast<int>(at - m_items.begin());
         } else {
             index = ListCount();

@@ -11,7 +11,7 @@
 namespace forms {
 
 class ListControl : public Control {
-public:
+  public:
     // Inserts at `index` (0..ListCount), or with -1 at the end (at its sorted place when Sorted).
     // Another index raises error 5. The selected item stays selected.
     void AddItem(const std::string& item, int index = -1);
@@ -52,7 +52,7 @@ public:
 
     void OnChanged(PropId id) override;
 
-protected:
+  protected:
     ListControl(Form* form, Control* container, std::string name, Kind kind, int index);
 
     // The items changed other than through the selection: added, removed, rewritten, or all
@@ -60,12 +60,14 @@ protected:
     virtual void OnItemsChanged(bool cleared) { (void)cleared; }
     // For list boxes with MultiSelect.
     bool ItemSelected(int index) const { return m_items[static_cast<std::size_t>(index)].selected; }
-    void SetItemSelected(int index, bool selected) { m_items[static_cast<std::size_t>(index)].selected = selected; }
+    void SetItemSelected(int index, bool selected) {
+        m_items[static_cast<std::size_t>(index)].selected = selected;
+    }
     void CheckIndex(int index) const;  // error 381 when out of range
     // Moves the selection without a Click: the runtime raises none when items move under it.
     void ShiftSelection(int listIndex);
 
-private:
+  private:
     struct Item {
         std::string text;
         int data = 0;

@@ -10,7 +10,7 @@
 namespace forms {
 
 class Menu : public Control {
-public:
+  public:
     // `parent` is the menu entry this one drops down from, nullptr on the menu bar.
     Menu(Form* form, Control* parent, std::string name, int index = -1)
         : Control(form, parent, std::move(name), Kind::Menu, index) {}

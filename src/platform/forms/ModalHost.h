@@ -6,7 +6,7 @@ namespace forms {
 class Form;
 
 class ModalHost {
-public:
+  public:
     virtual ~ModalHost() = default;
     // Returns once `form` is no longer visible. Timers keep ticking meanwhile.
     virtual void RunModal(Form& form) = 0;

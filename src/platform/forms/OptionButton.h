@@ -7,7 +7,7 @@
 namespace forms {
 
 class OptionButton : public Control {
-public:
+  public:
     OptionButton(Form* form, Control* container, std::string name, int index = -1)
         : Control(form, container, std::move(name), Kind::OptionButton, index) {}
     OptionButton(Form* form, std::string name) : OptionButton(form, nullptr, std::move(name)) {}

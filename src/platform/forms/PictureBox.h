@@ -9,7 +9,7 @@
 namespace forms {
 
 class PictureBox : public Control {
-public:
+  public:
     PictureBox(Form* form, Control* container, std::string name, int index = -1)
         : Control(form, container, std::move(name), Kind::PictureBox, index) {}
     PictureBox(Form* form, std::string name) : PictureBox(form, nullptr, std::move(name)) {}
@@ -33,14 +33,16 @@ public:
 
     // The drawing layer, in the box's scale units.
     void PSet(double x, double y, Color color = -1) { canvas.PSet(x, y, color); }
-    void Line(double x1, double y1, double x2, double y2, Color color = -1) { canvas.Line(x1, y1, x2, y2, color); }
+    void Line(double x1, double y1, double x2, double y2, Color color = -1) {
+        canvas.Line(x1, y1, x2, y2, color);
+    }
     void Cls() { canvas.Cls(); }
     Canvas canvas{this};
     int& DrawWidth = canvas.DrawWidth;
     // Kept for the code that sets it; a line wider than one pixel is drawn solid whatever it says.
     int DrawStyle = 0;
 
-protected:
+  protected:
     double EventUnitTwips() const override { return ScaleUnitTwips(); }
 };
 

@@ -21,8 +21,9 @@ double UnitTwips(const Control* owner);
 
 template <class T>
 class Prop {
-public:
-    Prop(Control* owner, PropId id, T initial = T{}) : m_owner(owner), m_id(id), m_value(std::move(initial)) {}
+  public:
+    Prop(Control* owner, PropId id, T initial = T{})
+        : m_owner(owner), m_id(id), m_value(std::move(initial)) {}
     Prop(const Prop&) = delete;
 
     Prop& operator=(const T& value) {
@@ -34,8 +35,7 @@ public:
     Prop& operator=(const Prop& other) { return *this = other.m_value; }
     // Lets `lbl.Caption = "text"` and `BackColor = 0` work on string and number properties alike.
     template <class U>
-        requires std::is_constructible_v<T, U> && (!std::is_same_v<std::decay_t<U>, T>)
-    Prop& operator=(U&& value) {
+    requires std::is_constructible_v<T, U> &&(!std::is_same_v<std::decay_t<U>, T>)Prop& operator=(U&& value) {
         return *this = T(std::forward<U>(value));
     }
 
@@ -46,7 +46,7 @@ public:
     // Sets the value without firing anything: for design values and for the model's own bookkeeping.
     void Init(const T& value) { m_value = value; }
 
-private:
+  private:
     Control* m_owner;
     PropId m_id;
     T m_value;
@@ -65,7 +65,7 @@ inline std::string operator+(const char* a, const Prop<std::string>& b) { return
 // A position or size: kept in twips, read and written in the units of the coordinate system it is
 // measured in (twips, or pixels while the container's ScaleMode says so).
 class ScaledProp {
-public:
+  public:
     ScaledProp(Control* owner, PropId id, float twips = 0) : m_owner(owner), m_id(id), m_twips(twips) {}
     ScaledProp(const ScaledProp&) = delete;
 
@@ -85,7 +85,7 @@ public:
     }
     void InitTwips(float twips) { m_twips = twips; }
 
-private:
+  private:
     Control* m_owner;
     PropId m_id;
     float m_twips;

@@ -13,7 +13,7 @@ namespace forms {
 // changes anything, a grid's Rows reshapes its cells.
 template <class Owner, class T, auto Get, auto Set>
 class ProxyProp {
-public:
+  public:
     explicit ProxyProp(Owner* owner) : m_owner(owner) {}
     ProxyProp(const ProxyProp&) = delete;
 
@@ -23,9 +23,9 @@ public:
     }
     ProxyProp& operator=(const ProxyProp& other) { return *this = other.get(); }
     template <class U>
-        requires std::is_constructible_v<T, U> && (!std::is_same_v<std::decay_t<U>, T>) &&
-                 (!std::is_same_v<std::decay_t<U>, ProxyProp>)
-    ProxyProp& operator=(U&& value) {
+    requires std::is_constructible_v<T, U> &&
+        (!std::is_same_v<std::decay_t<U>, T>)&&(!std::is_same_v<std::decay_t<U>, ProxyProp>)ProxyProp&
+        operator=(U&& value) {
         return *this = T(std::forward<U>(value));
     }
 
@@ -34,18 +34,16 @@ public:
     T operator()() const { return get(); }
 
     friend bool operator==(const ProxyProp& a, const T& b) { return a.get() == b; }
-    friend std::string operator+(const ProxyProp& a, const std::string& b)
-        requires std::is_same_v<T, std::string>
-    {
+    friend std::string operator+(const ProxyProp& a,
+                                 const std::string& b) requires std::is_same_v<T, std::string> {
         return a.get() + b;
     }
-    friend std::string operator+(const std::string& a, const ProxyProp& b)
-        requires std::is_same_v<T, std::string>
-    {
+    friend std::string operator+(const std::string& a,
+                                 const ProxyProp& b) requires std::is_same_v<T, std::string> {
         return a + b.get();
     }
 
-private:
+  private:
     Owner* m_owner;
 };
 

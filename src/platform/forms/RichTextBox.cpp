@@ -96,8 +96,8 @@ void RichTextBox::Replace(int start, int end, const std::string& text) {
     const int p2 = ParagraphOf(end);
     const ParaFormat kept = m_paras[static_cast<std::size_t>(p1)];
     m_paras.erase(m_paras.begin() + p1 + 1, m_paras.begin() + p2 + 1);
-    m_paras.insert(m_paras.begin() + p1 + 1, static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')),
-                   kept);
+    m_paras.insert(m_paras.begin() + p1 + 1,
+                   static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')), kept);
 
     m_replacing = true;
     struct Done {
@@ -196,7 +196,9 @@ void RichTextBox::FormatParagraphs(F&& change) {
     Parent().Notify(this, PropId::Text);
 }
 
-int RichTextBox::GetSelAlignment() const { return m_paras[static_cast<std::size_t>(ParagraphOf(m_selStart))].alignment; }
+int RichTextBox::GetSelAlignment() const {
+    return m_paras[static_cast<std::size_t>(ParagraphOf(m_selStart))].alignment;
+}
 
 void RichTextBox::SetSelAlignment(int alignment) {
     if (alignment < rtfLeft || alignment > rtfCenter) basic::Raise(basic::kErrInvalidProperty);
@@ -232,8 +234,8 @@ std::vector<RichTextBox::Span> RichTextBox::Spans() const {
     std::vector<Span> spans;
     for (int i = 0; i < TextLength(); ++i) {
         const CharFormat& f = m_chars[static_cast<std::size_t>(i)];
-        const Span s{i, 1, f.bold >= 0 ? f.bold != 0 : FontBold.get(), f.color != -1 ? f.color : ForeColor.get(),
-                     f.size > 0 ? f.size : FontSize.get()};
+        const Span s{i, 1, f.bold >= 0 ? f.bold != 0 : FontBold.get(),
+                     f.color != -1 ? f.color : ForeColor.get(), f.size > 0 ? f.size : FontSize.get()};
         if (!spans.empty() && spans.back().bold == s.bold && spans.back().color == s.color &&
             spans.back().size == s.size) {
             ++spans.back().length;
@@ -283,7 +285,8 @@ std::string RichTextBox::TextRTF() const {
     std::vector<Run> runs(count);
     for (std::size_t i = 0; i < count; ++i) {
         const CharFormat& f = m_chars[i];
-        runs[i] = {f.bold >= 0 ? f.bold != 0 : FontBold.get(), colorIndex(f.color != -1 ? f.color : ForeColor.get()),
+        runs[i] = {f.bold >= 0 ? f.bold != 0 : FontBold.get(),
+                   colorIndex(f.color != -1 ? f.color : ForeColor.get()),
                    static_cast<int>(std::lround(2 * (f.size > 0 ? f.size : FontSize.get())))};
     }
 

@@ -17,7 +17,7 @@ inline constexpr int rtfCenter = 2;
 
 // Positions count characters, a CR LF as two. A paragraph ends after each LF.
 class RichTextBox : public Control {
-public:
+  public:
     RichTextBox(Form* form, Control* container, std::string name, int index = -1)
         : Control(form, container, std::move(name), Kind::RichTextBox, index) {
         BackColor.Init(kSysWindowBackground);
@@ -58,7 +58,8 @@ public:
 
     ProxyProp<RichTextBox, bool, &RichTextBox::GetSelBold, &RichTextBox::SetSelBold> SelBold{this};
     ProxyProp<RichTextBox, Color, &RichTextBox::GetSelColor, &RichTextBox::SetSelColor> SelColor{this};
-    ProxyProp<RichTextBox, float, &RichTextBox::GetSelFontSize, &RichTextBox::SetSelFontSize> SelFontSize{this};
+    ProxyProp<RichTextBox, float, &RichTextBox::GetSelFontSize, &RichTextBox::SetSelFontSize> SelFontSize{
+        this};
 
     // --- Paragraph format of every paragraph the selection touches; a read gives the first's.
     int GetSelAlignment() const;
@@ -69,7 +70,8 @@ public:
     double SelTabs(int index) const;
     void SetSelTabs(int index, double position);
 
-    ProxyProp<RichTextBox, int, &RichTextBox::GetSelAlignment, &RichTextBox::SetSelAlignment> SelAlignment{this};
+    ProxyProp<RichTextBox, int, &RichTextBox::GetSelAlignment, &RichTextBox::SetSelAlignment> SelAlignment{
+        this};
     ProxyProp<RichTextBox, int, &RichTextBox::GetSelTabCount, &RichTextBox::SetSelTabCount> SelTabCount{this};
 
     // The content as rich text: what saving the box as an .rtf file writes (the reports code
@@ -101,7 +103,7 @@ public:
 
     void OnChanged(PropId id) override;
 
-private:
+  private:
     struct CharFormat {
         signed char bold = -1;  // -1: the box's FontBold
         Color color = -1;       // -1: the box's ForeColor

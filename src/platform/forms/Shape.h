@@ -6,7 +6,7 @@
 namespace forms {
 
 class Shape : public Control {
-public:
+  public:
     Shape(Form* form, Control* container, std::string name, int index = -1)
         : Control(form, container, std::move(name), Kind::Shape, index) {
         BackColor.Init(kSysWindowBackground);
@@ -19,7 +19,7 @@ public:
     Prop<Color> FillColor{this, PropId::FillColor, vbBlack};
     Prop<int> FillStyle{this, PropId::FillStyle, vbFSTransparent};
     Prop<Color> BorderColor{this, PropId::BorderColor, kSysWindowText};
-    Prop<int> BorderWidth{this, PropId::BorderWidth, 1};  // pixels
+    Prop<int> BorderWidth{this, PropId::BorderWidth, 1};          // pixels
     Prop<int> BorderStyle{this, PropId::BorderStyle, vbBSSolid};  // vbTransparent: no outline
     Prop<int> BackStyle{this, PropId::BackStyle, vbTransparent};
 };

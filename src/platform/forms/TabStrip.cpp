@@ -83,7 +83,8 @@ bool TabStrip::IsOnShownPage(const Control& child) const {
 
 void TabStrip::DeliverUserSelect(int tab) {
     if (!TakesInput() || tab < 0 || tab >= GetTabs()) return;
-    if (!m_tabs[static_cast<std::size_t>(tab)].visible || !m_tabs[static_cast<std::size_t>(tab)].enabled) return;
+    if (!m_tabs[static_cast<std::size_t>(tab)].visible || !m_tabs[static_cast<std::size_t>(tab)].enabled)
+        return;
     FormRegistry::DispatchScope scope(Parent().Context().registry);
     SetTab(tab);
 }

@@ -12,7 +12,7 @@
 namespace forms {
 
 class TabStrip : public Control {
-public:
+  public:
     TabStrip(Form* form, Control* container, std::string name, int index = -1);
     TabStrip(Form* form, std::string name) : TabStrip(form, nullptr, std::move(name)) {}
 
@@ -48,7 +48,7 @@ public:
 
     void OnChanged(PropId id) override;
 
-private:
+  private:
     struct TabInfo {
         std::string caption;
         bool visible = true;

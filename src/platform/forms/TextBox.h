@@ -6,7 +6,7 @@
 namespace forms {
 
 class TextBox : public Control {
-public:
+  public:
     TextBox(Form* form, Control* container, std::string name, int index = -1)
         : Control(form, container, std::move(name), Kind::TextBox, index) {
         BackColor.Init(kSysWindowBackground);

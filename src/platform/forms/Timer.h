@@ -6,7 +6,7 @@
 namespace forms {
 
 class Timer : public Control {
-public:
+  public:
     Timer(Form* form, Control* container, std::string name, int index = -1);
     Timer(Form* form, std::string name) : Timer(form, nullptr, std::move(name)) {}
     ~Timer() override;
@@ -21,7 +21,7 @@ public:
     void Disarm();
     void OnChanged(PropId id) override;
 
-private:
+  private:
     void Fire();
     int m_handle = 0;
     bool m_running = false;

@@ -9,7 +9,7 @@
 namespace forms {
 
 class WebBrowser : public Control {
-public:
+  public:
     WebBrowser(Form* form, Control* container, std::string name, int index = -1)
         : Control(form, container, std::move(name), Kind::WebBrowser, index) {}
     WebBrowser(Form* form, std::string name) : WebBrowser(form, nullptr, std::move(name)) {}

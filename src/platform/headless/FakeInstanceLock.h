@@ -6,11 +6,11 @@
 namespace platform {
 
 class FakeInstanceLock : public InstanceLock {
-public:
+  public:
     bool TryAcquire() override { return !m_otherCopyRunning; }
     void SetOtherCopyRunning(bool running) { m_otherCopyRunning = running; }
 
-private:
+  private:
     bool m_otherCopyRunning = false;
 };
 

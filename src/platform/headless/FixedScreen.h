@@ -7,7 +7,7 @@
 namespace platform {
 
 class FixedScreen : public Screen {
-public:
+  public:
     FixedScreen() = default;
     FixedScreen(int width, int height, int twipsPerPixel = forms::kTwipsPerPixel)
         : m_width(width), m_height(height), m_twipsPerPixel(twipsPerPixel) {}
@@ -22,7 +22,7 @@ public:
     }
     void SetTwipsPerPixel(int twipsPerPixel) { m_twipsPerPixel = twipsPerPixel; }
 
-private:
+  private:
     int m_width = 1920;
     int m_height = 1080;
     int m_twipsPerPixel = forms::kTwipsPerPixel;

@@ -14,7 +14,9 @@ constexpr std::size_t kMaxHeaderBytes = 1 << 20;
 
 std::uint32_t Byte(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
 
-std::uint32_t LittleEndian16(std::string_view s, std::size_t at) { return Byte(s, at) | Byte(s, at + 1) << 8; }
+std::uint32_t LittleEndian16(std::string_view s, std::size_t at) {
+    return Byte(s, at) | Byte(s, at + 1) << 8;
+}
 
 std::uint32_t LittleEndian32(std::string_view s, std::size_t at) {
     return LittleEndian16(s, at) | LittleEndian16(s, at + 2) << 16;
@@ -64,7 +66,8 @@ std::optional<PictureSize> JpegSize(std::string_view s) {
         if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // image data before any frame header
         const std::uint32_t length = BigEndian16(s, at + 2);
         if (length < 2) return std::nullopt;
-        const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool frameHeader =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frameHeader) {
             if (at + 9 > s.size()) return std::nullopt;
             return Checked(BigEndian16(s, at + 7), BigEndian16(s, at + 5));

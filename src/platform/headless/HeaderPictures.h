@@ -9,7 +9,7 @@ namespace platform {
 
 // Reads only the header that gives the size; a file with a valid header counts as loadable.
 class HeaderPictures : public Pictures {
-public:
+  public:
     bool CanLoad(const std::filesystem::path& file) override { return SizeOf(file).has_value(); }
     std::optional<PictureSize> SizeOf(const std::filesystem::path& file) override;
 

@@ -10,7 +10,7 @@
 namespace platform {
 
 class MemorySettingsStore : public SettingsStore {
-public:
+  public:
     std::string GetSetting(const std::string& section, const std::string& key,
                            const std::string& defaultValue) override {
         const auto it = m_values.find({section, key});
@@ -19,9 +19,11 @@ public:
     void SaveSetting(const std::string& section, const std::string& key, const std::string& value) override {
         m_values[{section, key}] = value;
     }
-    void DeleteSetting(const std::string& section, const std::string& key) override { m_values.erase({section, key}); }
+    void DeleteSetting(const std::string& section, const std::string& key) override {
+        m_values.erase({section, key});
+    }
 
-private:
+  private:
     std::map<std::pair<std::string, std::string>, std::string> m_values;
 };
 

@@ -8,7 +8,7 @@
 namespace platform {
 
 class RecordingPrinter : public Printer {
-public:
+  public:
     bool PrintPage(const std::vector<PagePicture>& pictures) override {
         m_pages.push_back(pictures);
         return m_result;
@@ -18,7 +18,7 @@ public:
     // What PrintPage answers (true unless set).
     void SetResult(bool result) { m_result = result; }
 
-private:
+  private:
     std::vector<std::vector<PagePicture>> m_pages;
     bool m_result = true;
 };

@@ -9,7 +9,7 @@
 namespace platform {
 
 class RecordingShell : public Shell {
-public:
+  public:
     bool Open(const std::string& pathOrUrl) override {
         m_opened.push_back(pathOrUrl);
         return m_result;
@@ -19,7 +19,7 @@ public:
     // What Open answers (true unless set).
     void SetResult(bool result) { m_result = result; }
 
-private:
+  private:
     std::vector<std::string> m_opened;
     bool m_result = true;
 };

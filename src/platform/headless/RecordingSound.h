@@ -21,7 +21,7 @@ struct SoundCall {
 };
 
 class RecordingSound : public Sound {
-public:
+  public:
     void PlayWav(const std::filesystem::path& file) override {
         m_calls.push_back({SoundAction::PlayWav, file.string(), ClipChannel::Effects, false, 0});
     }
@@ -34,13 +34,15 @@ public:
     void SetLoopVolume(int volume) override {
         m_calls.push_back({SoundAction::SetLoopVolume, "", ClipChannel::Effects, false, volume});
     }
-    void StopLoop() override { m_calls.push_back({SoundAction::StopLoop, "", ClipChannel::Effects, false, 0}); }
+    void StopLoop() override {
+        m_calls.push_back({SoundAction::StopLoop, "", ClipChannel::Effects, false, 0});
+    }
     void StopAll() override { m_calls.push_back({SoundAction::StopAll, "", ClipChannel::Effects, false, 0}); }
 
     const std::vector<SoundCall>& Calls() const { return m_calls; }
     void Clear() { m_calls.clear(); }
 
-private:
+  private:
     std::vector<SoundCall> m_calls;
 };
 

@@ -34,7 +34,7 @@ struct DialogCall {
 // every other dialog is cancelled. An answer a box does not offer throws std::logic_error, as
 // that is a mistake in the test's script.
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     void QueueAnswer(MsgBoxResult answer) { m_answers.push_back(answer); }
     void QueueOpenFile(std::optional<std::string> path) { m_openFiles.push_back(std::move(path)); }
     void QueueSaveFile(std::optional<std::string> path) { m_saveFiles.push_back(std::move(path)); }
@@ -56,10 +56,10 @@ public:
     std::optional<FontChoice> ChooseFont(const FontChoice& initial) override;
     bool ShowPrinter() override;
 
-protected:
+  protected:
     MsgBoxResult ShowMessage(const MessageBoxRequest& request) override;
 
-private:
+  private:
     std::vector<DialogCall> m_calls;
     std::deque<MsgBoxResult> m_answers;
     std::deque<std::optional<std::string>> m_openFiles;

@@ -12,7 +12,8 @@ ScriptedRandom::ScriptedRandom(std::uint64_t seed) : m_engine(seed) {}
 void ScriptedRandom::QueueDraw(int value) { m_script.push_back({true, value, 0.0}); }
 
 void ScriptedRandom::QueueRnd(double r) {
-    if (!(r >= 0.0 && r < 1.0)) throw std::logic_error("scripted Rnd value outside [0, 1): " + std::to_string(r));
+    if (!(r >= 0.0 && r < 1.0))
+        throw std::logic_error("scripted Rnd value outside [0, 1): " + std::to_string(r));
     m_script.push_back({false, 0, r});
 }
 

@@ -14,7 +14,7 @@ namespace platform {
 // queue is empty the draws come from a generator with a fixed seed, so a test that scripts
 // nothing is still repeatable. Randomize does nothing: reseeding would break repeatability.
 class ScriptedRandom : public Random {
-public:
+  public:
     static constexpr std::uint64_t kDefaultSeed = 20240611;
 
     explicit ScriptedRandom(std::uint64_t seed = kDefaultSeed);
@@ -31,7 +31,7 @@ public:
     void Randomize() override {}
     int Draw(int k) override;
 
-private:
+  private:
     struct Scripted {
         bool isDraw;
         int draw;

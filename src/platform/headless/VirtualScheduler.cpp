@@ -18,7 +18,8 @@ void VirtualScheduler::Advance(double ms) {
     for (;;) {
         auto next = m_timers.end();
         for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
-            if (it->second.due <= end && (next == m_timers.end() || it->second.due < next->second.due)) next = it;
+            if (it->second.due <= end && (next == m_timers.end() || it->second.due < next->second.due))
+                next = it;
         }
         if (next == m_timers.end()) break;
         m_now = std::max(m_now, next->second.due);

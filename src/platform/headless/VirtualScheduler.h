@@ -8,7 +8,7 @@
 namespace platform {
 
 class VirtualScheduler : public Scheduler {
-public:
+  public:
     Handle Start(int intervalMs, std::function<void()> tick) override;
     void Stop(Handle handle) override;
     double NowMs() const override { return m_now; }
@@ -18,7 +18,7 @@ public:
     // in the order they were started). A tick handler may itself advance the clock (a modal wait).
     void Advance(double ms);
 
-private:
+  private:
     struct Entry {
         int intervalMs;
         double due;

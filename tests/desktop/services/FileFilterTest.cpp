@@ -1,6 +1,6 @@
-#include "desktop/services/FileFilter.h"
-
 #include <gtest/gtest.h>
+
+#include "desktop/services/FileFilter.h"
 
 TEST(QtFileFilter, ConvertsCommonDialogFilters) {
     const struct {

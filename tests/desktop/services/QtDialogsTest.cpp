@@ -1,4 +1,4 @@
-#include "desktop/services/QtDialogs.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QColorDialog>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "desktop/services/QtDialogs.h"
 
 namespace {
 

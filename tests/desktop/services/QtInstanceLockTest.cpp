@@ -1,10 +1,9 @@
-#include "desktop/services/QtInstanceLock.h"
-
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <memory>
+
+#include "desktop/services/QtInstanceLock.h"
 
 TEST(QtInstanceLock, SecondCopyIsRefusedUntilTheFirstEnds) {
     QTemporaryDir dir;

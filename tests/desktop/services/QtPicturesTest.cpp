@@ -1,10 +1,10 @@
-#include "desktop/services/QtPictures.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include "desktop/services/QtPictures.h"
 
 TEST(QtPictures, LoadsWholePicturesOnly) {
     QTemporaryDir dir;

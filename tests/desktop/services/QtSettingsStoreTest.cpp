@@ -1,8 +1,8 @@
-#include "desktop/services/QtSettingsStore.h"
+#include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include "desktop/services/QtSettingsStore.h"
 
 TEST(QtSettingsStore, ValuesSurviveAReopenExactly) {
     QTemporaryDir dir;

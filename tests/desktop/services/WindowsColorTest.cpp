@@ -1,6 +1,6 @@
-#include "desktop/services/WindowsColor.h"
-
 #include <gtest/gtest.h>
+
+#include "desktop/services/WindowsColor.h"
 
 using desktop::ColorFromWindows;
 using desktop::WindowsFromColor;
@@ -11,12 +11,8 @@ TEST(WindowsColor, ColourNumbersAreBlueGreenRedFromHighToLow) {
         forms::Color number;
         QColor color;
     } cases[] = {
-        {255, QColor(255, 0, 0)},
-        {0xFF0000, QColor(0, 0, 255)},
-        {65280, QColor(0, 255, 0)},
-        {65535, QColor(255, 255, 0)},
-        {33023, QColor(255, 128, 0)},
-        {0x004E88A5, QColor(0xA5, 0x88, 0x4E)},
+        {255, QColor(255, 0, 0)},     {0xFF0000, QColor(0, 0, 255)}, {65280, QColor(0, 255, 0)},
+        {65535, QColor(255, 255, 0)}, {33023, QColor(255, 128, 0)},  {0x004E88A5, QColor(0xA5, 0x88, 0x4E)},
         {0, QColor(0, 0, 0)},
     };
     for (const auto& c : cases) {

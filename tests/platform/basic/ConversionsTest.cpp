@@ -1,10 +1,9 @@
-#include "platform/basic/Conversions.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+#include "platform/basic/Conversions.h"
 #include "platform/basic/ErrorNumberOf.h"
 
 using namespace basic;
@@ -31,16 +30,16 @@ TEST(Val, ReadsTheLeadingNumber) {
         {"abc", 0},
         {"$5", 0},
         {"123", 123},
-        {" 1 2 3", 123},       // blanks inside the number are skipped too
+        {" 1 2 3", 123},  // blanks inside the number are skipped too
         {"\t-4.5\n", -4.5},
-        {"\r5", 0},            // carriage returns are not blanks to Val
+        {"\r5", 0},  // carriage returns are not blanks to Val
         {"- 3", -3},
         {"+7", 7},
         {".5", 0.5},
         {"-.5", -0.5},
         {"1.2.3", 1.2},
         {"12abc", 12},
-        {"1,5", 1},            // "." is the only decimal separator
+        {"1,5", 1},  // "." is the only decimal separator
         {"1e3", 1000},
         {"2.5D-1", 0.25},
         {"1e", 1},
@@ -48,9 +47,9 @@ TEST(Val, ReadsTheLeadingNumber) {
         {"1e-400", 0},
         {"&HFF", 255},
         {"&hff", 255},
-        {"&HFFFF", -1},        // up to four hex digits: a 16-bit Integer
+        {"&HFFFF", -1},  // up to four hex digits: a 16-bit Integer
         {"&H8000", -32768},
-        {"&H8000&", 32768},    // the "&" makes it a Long
+        {"&H8000&", 32768},  // the "&" makes it a Long
         {"&HFFFF&", 65535},
         {"&H10000", 65536},
         {"&H80000005&", -2147483643},
@@ -75,25 +74,11 @@ TEST(StrictConversions, AcceptOnlyAWholeNumber) {
         bool numeric;
         double value;
     } cases[] = {
-        {" 12 ", true, 12},
-        {"\t12\r\n", true, 12},
-        {"1e3", true, 1000},
-        {"2.5D1", true, 25},
-        {"&HFF", true, 255},
-        {"&HFFFF", true, -1},
-        {"-.5", true, -0.5},
-        {"+3", true, 3},
-        {"1.", true, 1},
-        {"", false, 0},
-        {"   ", false, 0},
-        {"abc", false, 0},
-        {"1 2", false, 0},
-        {"1,5", false, 0},
-        {"12abc", false, 0},
-        {".", false, 0},
-        {"-", false, 0},
-        {"1e", false, 0},
-        {"&H", false, 0},
+        {" 12 ", true, 12},  {"\t12\r\n", true, 12}, {"1e3", true, 1000}, {"2.5D1", true, 25},
+        {"&HFF", true, 255}, {"&HFFFF", true, -1},   {"-.5", true, -0.5}, {"+3", true, 3},
+        {"1.", true, 1},     {"", false, 0},         {"   ", false, 0},   {"abc", false, 0},
+        {"1 2", false, 0},   {"1,5", false, 0},      {"12abc", false, 0}, {".", false, 0},
+        {"-", false, 0},     {"1e", false, 0},       {"&H", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -183,9 +168,14 @@ TEST(CBool, ReadsTruthWordsAndNumbers) {
         int error;
         bool expected;
     } cases[] = {
-        {"True", 0, true},   {"false", 0, false}, {" TRUE ", 0, true},
-        {"0", 0, false},     {"-1", 0, true},     {"0.5", 0, true},
-        {"yes", kErrTypeMismatch, false},         {"", kErrTypeMismatch, false},
+        {"True", 0, true},
+        {"false", 0, false},
+        {" TRUE ", 0, true},
+        {"0", 0, false},
+        {"-1", 0, true},
+        {"0.5", 0, true},
+        {"yes", kErrTypeMismatch, false},
+        {"", kErrTypeMismatch, false},
         {"Tr ue", kErrTypeMismatch, false},
     };
     for (const auto& c : cases) {
@@ -223,12 +213,8 @@ TEST(CStr, WritesNumbersAsTheRuntimeDoes) {
         float value;
         const char* expected;
     } singles[] = {
-        {1.0f / 3, "0.3333333"},
-        {0.1f, "0.1"},
-        {2.0f / 3, "0.6666667"},
-        {1234567.0f, "1234567"},
-        {1e7f, "1E+07"},
-        {-2.5f, "-2.5"},
+        {1.0f / 3, "0.3333333"}, {0.1f, "0.1"},   {2.0f / 3, "0.6666667"},
+        {1234567.0f, "1234567"}, {1e7f, "1E+07"}, {-2.5f, "-2.5"},
     };
     for (const auto& c : singles) {
         SCOPED_TRACE(c.expected);

@@ -1,6 +1,6 @@
-#include "platform/basic/Error.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/basic/Error.h"
 
 TEST(Error, CarriesNumberAndStandardDescription) {
     const basic::Error e(basic::kErrInvalidArrayIndex);

@@ -1,8 +1,7 @@
-#include "platform/basic/Format.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/basic/ErrorNumberOf.h"
+#include "platform/basic/Format.h"
 
 using basic::Format;
 
@@ -62,12 +61,8 @@ TEST(Format, TextIsFormattedOnlyWhenNumeric) {
         const char* pattern;
         const char* expected;
     } cases[] = {
-        {"0.2857", "#.000", ".286"},
-        {" 12 ", "00", "12"},
-        {"&HFF", "0", "255"},
-        {"abc", ".000", "abc"},
-        {"", "#.000", ""},
-        {"1 2", "#", "1 2"},
+        {"0.2857", "#.000", ".286"}, {" 12 ", "00", "12"}, {"&HFF", "0", "255"},
+        {"abc", ".000", "abc"},      {"", "#.000", ""},    {"1 2", "#", "1 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

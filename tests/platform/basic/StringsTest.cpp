@@ -1,8 +1,7 @@
-#include "platform/basic/Strings.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/basic/ErrorNumberOf.h"
+#include "platform/basic/Strings.h"
 
 using namespace basic;
 
@@ -100,12 +99,9 @@ TEST(Strings, ReplaceSplitJoin) {
         const char* with;
         const char* expected;
     } replaces[] = {
-        {"a.b.c", ".", "--", "a--b--c"},
-        {"aaa", "aa", "b", "ba"},
-        {"abc", "", "x", "abc"},
-        {"", "a", "b", ""},
-        {"abc", "b", "", "ac"},
-        {"\r\n\r\n", "\r\n\r\n", "\r\n", "\r\n"},
+        {"a.b.c", ".", "--", "a--b--c"}, {"aaa", "aa", "b", "ba"},
+        {"abc", "", "x", "abc"},         {"", "a", "b", ""},
+        {"abc", "b", "", "ac"},          {"\r\n\r\n", "\r\n\r\n", "\r\n", "\r\n"},
     };
     for (const auto& c : replaces) {
         SCOPED_TRACE(c.s);
@@ -157,10 +153,10 @@ TEST(Strings, StrComp) {
         CompareMethod compare;
         int expected;
     } cases[] = {
-        {"a", "b", kBinaryCompare, -1},   {"b", "a", kBinaryCompare, 1},
-        {"abc", "ABC", kBinaryCompare, 1}, {"abc", "ABC", kTextCompare, 0},
-        {"ab", "abc", kBinaryCompare, -1}, {"", "", kBinaryCompare, 0},
-        {"B", "a", kBinaryCompare, -1},   {"B", "a", kTextCompare, 1},
+        {"a", "b", kBinaryCompare, -1},       {"b", "a", kBinaryCompare, 1},
+        {"abc", "ABC", kBinaryCompare, 1},    {"abc", "ABC", kTextCompare, 0},
+        {"ab", "abc", kBinaryCompare, -1},    {"", "", kBinaryCompare, 0},
+        {"B", "a", kBinaryCompare, -1},       {"B", "a", kTextCompare, 1},
         {"\xC3\xA9", "z", kBinaryCompare, 1},  // bytes compare unsigned
     };
     for (const auto& c : cases) {

@@ -1,5 +1,3 @@
-#include "platform/basic/Trap.h"
-
 #include <gtest/gtest.h>
 
 #include <new>
@@ -8,6 +6,7 @@
 
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Error.h"
+#include "platform/basic/Trap.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ struct Report {
 };
 
 class RecordingSink : public basic::ErrorSink {
-public:
+  public:
     void Report(const std::string& code, int number, const std::string& description) override {
         reports.push_back({code, number, description});
     }
@@ -62,7 +61,7 @@ TEST(Trap, PassesCodesThroughAndStaysQuietOnSuccess) {
     basic::Trap(sink, "", [] { basic::Raise(basic::kErrSubscript); });
     basic::Trap(sink, "[ABCDEFGHIJ0123456789]", [] { basic::Raise(basic::kErrDivisionByZero); });
     EXPECT_EQ(sink.reports, (std::vector<Report>{{"", 9, "Subscript out of range"},
-                                                  {"[ABCDEFGHIJ0123456789]", 11, "Division by zero"}}));
+                                                 {"[ABCDEFGHIJ0123456789]", 11, "Division by zero"}}));
 }
 
 TEST(ResumeNext, SkipsFailingStepsAndRemembersTheLastError) {

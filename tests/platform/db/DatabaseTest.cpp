@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class DatabaseTest : public ::testing::Test {
-protected:
+  protected:
     std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
 
     db::Database CreatePeople() {

@@ -11,7 +11,7 @@ namespace {
 using namespace forms;
 
 class Panel : public Form {
-public:
+  public:
     OptionButton Option1{this, "Option1"};
     OptionButton Option2{this, "Option2"};
     Frame Frame1{this, "Frame1"};
@@ -158,7 +158,8 @@ TEST(RichTextBoxTest, BoxReportFormattingReachesTheRichText) {
     const std::string rtf = box.TextRTF();
     EXPECT_NE(rtf.find("{\\fonttbl{\\f0\\fnil Courier New;}}"), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("\\red102\\green102\\blue192;"), std::string::npos) << rtf;
-    EXPECT_NE(rtf.find("\\pard\\tx15\\tx2100 \\cf0\\b\\fs18 T\\cf1\\b\\fs18 eam\\tab AB\\par"), std::string::npos)
+    EXPECT_NE(rtf.find("\\pard\\tx15\\tx2100 \\cf0\\b\\fs18 T\\cf1\\b\\fs18 eam\\tab AB\\par"),
+              std::string::npos)
         << rtf;
     ASSERT_EQ(box.Spans().size(), 2u);
     EXPECT_EQ(box.Spans()[1].color, Rgb(102, 102, 192));

@@ -14,7 +14,7 @@ namespace {
 using namespace forms;
 
 class Stats : public Form {
-public:
+  public:
     FlexGrid grd_VisStats{this, "grd_VisStats"};
     FlexGrid grd_HomeStats{this, "grd_HomeStats"};
     Stats() : Form("Stats") {}
@@ -85,7 +85,7 @@ TEST_F(FlexGridTest, ResizingKeepsTheTextsThatRemain) {
     grid.Cols = 3;
     EXPECT_EQ(Column(1), (std::vector<std::string>{"Adams", "Baker", "", ""}));
     EXPECT_EQ(Column(2), (std::vector<std::string>{"", "", "", ""}));  // dropped texts do not come back
-    grid.Rows = 1;  // the idiom that keeps only the header
+    grid.Rows = 1;                                                     // the idiom that keeps only the header
     EXPECT_EQ(grid.FixedRows, 1);
     EXPECT_EQ(grid.Row, 0);
 }
@@ -220,8 +220,12 @@ TEST_F(FlexGridTest, BindingAResultPutsFieldNamesInRowZeroAndAnEmptyColumnZero) 
 TEST_F(FlexGridTest, CurrentCellAndSelectionEventsFireOnRealChanges) {
     Fill({{"Adams", "1"}, {"Baker", "2"}, {"Cole", "3"}});
     std::vector<std::string> log;
-    grid.RowColChange = [&] { log.push_back("RowCol " + std::to_string(grid.Row) + "," + std::to_string(grid.Col)); };
-    grid.SelChange = [&] { log.push_back("Sel " + std::to_string(grid.RowSel) + "," + std::to_string(grid.ColSel)); };
+    grid.RowColChange = [&] {
+        log.push_back("RowCol " + std::to_string(grid.Row) + "," + std::to_string(grid.Col));
+    };
+    grid.SelChange = [&] {
+        log.push_back("Sel " + std::to_string(grid.RowSel) + "," + std::to_string(grid.ColSel));
+    };
     grid.Row = 1;  // already there
     grid.ColSel = 2;
     grid.Row = 1;  // the same cell, but the selection collapses onto it

@@ -17,7 +17,7 @@ namespace {
 using namespace forms;
 
 class Panel : public Form {
-public:
+  public:
     Label lbl_Outs{this, "lbl_Outs"};
     TextBox tb_Count{this, "tb_Count"};
     CheckBox Check1{this, "Check1"};
@@ -38,7 +38,7 @@ public:
 };
 
 class Other : public Form {
-public:
+  public:
     Label Label1{this, "Label1"};
     Other() : Form("Other") {}
 };
@@ -121,7 +121,8 @@ TEST_F(FormsModel, TimersInterleaveOnTheVirtualClock) {
     p.tmr_Fast.Enabled = true;
     p.tmr_Slow.Enabled = true;
     clock.Advance(140);
-    EXPECT_EQ(log, (std::vector<std::string>{"25@25", "25@50", "66@66", "25@75", "25@100", "25@125", "66@132"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"25@25", "25@50", "66@66", "25@75", "25@100", "25@125", "66@132"}));
     p.tmr_Fast.Enabled = false;
     log.clear();
     clock.Advance(70);

@@ -14,7 +14,7 @@ namespace {
 using namespace forms;
 
 class Lists : public Form {
-public:
+  public:
     ListBox lb_BaseRunner{this, "lb_BaseRunner"};
     ComboBox cmb_Speed{this, "cmb_Speed"};
     ComboBox Combo3{this, "Combo3"};

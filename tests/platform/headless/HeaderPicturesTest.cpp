@@ -1,9 +1,8 @@
-#include "platform/headless/HeaderPictures.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "platform/headless/HeaderPictures.h"
 #include "support/TempFolder.h"
 
 using platform::HeaderPictures;
@@ -25,8 +24,8 @@ std::string BigEndian(std::uint32_t v, int bytes) {
 
 std::string Bmp(std::int32_t width, std::int32_t height) {
     return "BM" + LittleEndian(0, 4) + LittleEndian(0, 4) + LittleEndian(54, 4) + LittleEndian(40, 4) +
-           LittleEndian(static_cast<std::uint32_t>(width), 4) + LittleEndian(static_cast<std::uint32_t>(height), 4) +
-           LittleEndian(1, 2) + LittleEndian(24, 2);
+           LittleEndian(static_cast<std::uint32_t>(width), 4) +
+           LittleEndian(static_cast<std::uint32_t>(height), 4) + LittleEndian(1, 2) + LittleEndian(24, 2);
 }
 
 std::string CoreBmp(int width, int height) {
@@ -41,9 +40,11 @@ std::string Png(int width, int height) {
 
 // SOI, an APP0 segment, then a frame header of the given kind (0xC0 baseline, 0xC2 progressive).
 std::string Jpeg(int width, int height, int frameMarker) {
-    const std::string app0 = "\xFF\xE0" + BigEndian(16, 2) + std::string("JFIF\0\x01\x01\x00\x00\x01\x00\x01\x00\x00", 14);
-    const std::string frame = "\xFF" + std::string(1, static_cast<char>(frameMarker)) + BigEndian(11, 2) + "\x08" +
-                              BigEndian(height, 2) + BigEndian(width, 2) + std::string("\x01\x01\x11\x00", 4);
+    const std::string app0 =
+        "\xFF\xE0" + BigEndian(16, 2) + std::string("JFIF\0\x01\x01\x00\x00\x01\x00\x01\x00\x00", 14);
+    const std::string frame = "\xFF" + std::string(1, static_cast<char>(frameMarker)) + BigEndian(11, 2) +
+                              "\x08" + BigEndian(height, 2) + BigEndian(width, 2) +
+                              std::string("\x01\x01\x11\x00", 4);
     return "\xFF\xD8" + app0 + frame;
 }
 

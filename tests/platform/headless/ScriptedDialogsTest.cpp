@@ -1,8 +1,8 @@
-#include "platform/headless/ScriptedDialogs.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "platform/headless/ScriptedDialogs.h"
 
 using platform::DialogKind;
 using platform::MsgBoxButtons;
@@ -33,9 +33,12 @@ TEST(ScriptedDialogs, UnscriptedMessagesAnswerTheirFirstButtonOrTheSetDefault) {
         MsgBoxButtons buttons;
         MsgBoxResult first;
     } cases[] = {
-        {MsgBoxButtons::OKOnly, MsgBoxResult::OK},       {MsgBoxButtons::OKCancel, MsgBoxResult::OK},
-        {MsgBoxButtons::AbortRetryIgnore, MsgBoxResult::Abort}, {MsgBoxButtons::YesNoCancel, MsgBoxResult::Yes},
-        {MsgBoxButtons::YesNo, MsgBoxResult::Yes},       {MsgBoxButtons::RetryCancel, MsgBoxResult::Retry},
+        {MsgBoxButtons::OKOnly, MsgBoxResult::OK},
+        {MsgBoxButtons::OKCancel, MsgBoxResult::OK},
+        {MsgBoxButtons::AbortRetryIgnore, MsgBoxResult::Abort},
+        {MsgBoxButtons::YesNoCancel, MsgBoxResult::Yes},
+        {MsgBoxButtons::YesNo, MsgBoxResult::Yes},
+        {MsgBoxButtons::RetryCancel, MsgBoxResult::Retry},
     };
     ScriptedDialogs dialogs;
     for (const auto& c : cases) EXPECT_EQ(dialogs.MsgBox("?", c.buttons), c.first);

@@ -1,8 +1,8 @@
-#include "platform/headless/ScriptedRandom.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "platform/headless/ScriptedRandom.h"
 
 using platform::ScriptedRandom;
 
