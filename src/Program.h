@@ -21,6 +21,7 @@
 #include "platform/forms/ModalHost.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
+#include "stats/Stats.h"
 #include "teams/Teams.h"
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
@@ -64,6 +65,7 @@ class Program {
     shell::Shell shell;
     options::Options options;
     teams::Teams teams;
+    stats::Stats stats;
 
   private:
     bool m_ended = false;

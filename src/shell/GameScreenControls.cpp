@@ -9,6 +9,7 @@
 #include "shell/Main.h"
 #include "shell/Tables.h"
 #include "state/Main_ctrls.h"
+#include "stats/StatsForm.h"
 #include "teams/PlayerDataForm.h"
 
 namespace shell {
@@ -134,12 +135,13 @@ void GameScreenControls::PickLogo(bool visitor) {
     }
     Main& m = p.forms.Get<Main>();
     teams::PlayerDataForm& rosters = p.forms.Get<teams::PlayerDataForm>();
+    stats::StatsForm& statistics = p.forms.Get<stats::StatsForm>();
     for (forms::Image* logo :
-         {visitor ? &m.Picture3 : &m.Picture4, visitor ? &rosters.Picture3 : &rosters.Picture4}) {
+         {visitor ? &m.Picture3 : &m.Picture4, visitor ? &rosters.Picture3 : &rosters.Picture4,
+          visitor ? &statistics.Picture3 : &statistics.Picture4}) {
         logo->Picture = file;
         logo->Tag = file;
     }
-    // The statistics window's logo follows with that window (subsystem 10).
 }
 
 }  // namespace shell
