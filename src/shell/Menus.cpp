@@ -114,9 +114,9 @@ void Menus::mnu_Stats_Click() {
     // At game over the totals rows (Main.TotalFinalStats) come first, with scoring (subsystem 11).
     p.shell.CenterAllForms();
     // Main.X_BoxScore, which does nothing, comes with scoring (subsystem 11).
-    stats::StatsForm& statistics = p.forms.Get<stats::StatsForm>();
-    if (!m.tmr_AutoPlayWait.Enabled) statistics.Show(forms::vbModal);
+    if (!m.tmr_AutoPlayWait.Enabled) p.forms.Get<stats::StatsForm>().Show(forms::vbModal);
     // Back in sight over the game screen, also from where the rosters window parked it.
+    stats::StatsForm& statistics = p.forms.Get<stats::StatsForm>();
     statistics.Left = m.Left + (m.Width - statistics.Width) / 2;
 }
 

@@ -69,7 +69,7 @@ TEST_F(BoxReportTest, TheFirstFormMatchesItsGoldenFileAndSavesAsRichText) {
     report().mnuSave.Click();
     const std::string rtf = ReadBytes(file);
     EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi", 0), 0u);
-    EXPECT_EQ(rtf.back(), '}');
+    EXPECT_EQ(rtf[rtf.find_last_not_of("\r\n")], '}');
     ExpectGolden(rtf, "report-first.rtf");
     ASSERT_TRUE(p.io.dialogs.Calls().back().file);
     EXPECT_EQ(p.io.dialogs.Calls().back().file->filter, stats::kRtfFilter);

@@ -50,8 +50,11 @@ TEST(StatsWindowLoad, AMissingDatabaseIsReportedAndTheWindowStillWorks) {
     std::filesystem::remove(p.program->services.folder.Join(platform::kGameDatabase));
     p.program->Start();
     stats::StatsForm& f = p.program->forms.Get<stats::StatsForm>();
-    ASSERT_TRUE(p.program->errorReport.LastReport());
-    EXPECT_EQ(p.program->errorReport.LastReport()->code, stats::codes::kFormLoad);
+    int reports = 0;
+    for (const platform::DialogCall& call : p.io.dialogs.Messages()) {
+        if (call.text.rfind("[ErrKLV005F-004]", 0) == 0) ++reports;
+    }
+    EXPECT_EQ(reports, 1);
     EXPECT_FALSE(f.db.has_value());
     EXPECT_EQ(f.grd_BoxScore.TextMatrix(0, 21), "R");
     EXPECT_EQ(f.Width.Twips(), stats::kStatsWidth);
@@ -75,6 +78,17 @@ TEST_F(StatsWindowTest, GameStatsFillsBlankCountsAndShowsTheWindowCentred) {
     form().grd_HomeStats.SetTextMatrix(2, 12, "");
     form().Left = stats::kParkedLeft;
     program().forms.Get<Main_ctrls>().tb_GameInProgress.Text = "1";
+    // While autoplay waits between plays the window stays hidden, but comes back into place.
+    main().tmr_AutoPlayWait.Enabled = true;
+    main().mnu_Stats.Click();
+    EXPECT_TRUE(p.io.modal.Opened().empty());
+    EXPECT_LT(form().Left.Twips(), stats::kParkedLeft);
+
+    main().tmr_AutoPlayWait.Enabled = false;
+    p.io.modal.OnceModal("StatsForm", [](forms::Form& shown) {
+        EXPECT_TRUE(shown.Visible);
+        static_cast<stats::StatsForm&>(shown).lbl_Exit.Click();
+    });
     main().mnu_Stats.Click();
     EXPECT_EQ(p.io.modal.Opened(), std::vector<std::string>{"StatsForm"});
     EXPECT_EQ(form().grd_VisStats.TextMatrix(3, 4), "0");

@@ -12,6 +12,7 @@
 #include "desktop/services/QtPrinter.h"
 #include "stats/StatsForm.h"
 #include "teams/LoadTeamsForm.h"
+#include "teams/PlayerDataForm.h"
 
 namespace {
 
