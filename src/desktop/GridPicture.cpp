@@ -46,35 +46,37 @@ void PaintGridPicture(QPainter& painter, const forms::FlexGrid& grid) {
     font.setPixelSize(static_cast<int>(std::lround(grid.FontSize.get() * kTwipsPerPoint)));
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
-    double top = 0;
-    for (int r = 0; r < s.rows; ++r) {
-        const double height = s.rowHeights[static_cast<std::size_t>(r)];
-        double left = 0;
-        for (int c = 0; c < s.cols; ++c) {
-            const double width = s.colWidths[static_cast<std::size_t>(c)];
-            if (width <= 0 || height <= 0) {
+    // The cells first, then the lines over them, so that no cell covers its neighbour's line.
+    for (const bool lines : {false, true}) {
+        if (lines && !s.gridLines) break;
+        double top = 0;
+        for (int r = 0; r < s.rows; ++r) {
+            const double height = s.rowHeights[static_cast<std::size_t>(r)];
+            double left = 0;
+            for (int c = 0; c < s.cols; ++c) {
+                const double width = s.colWidths[static_cast<std::size_t>(c)];
+                const QRectF rect(left, top, width, height);
                 left += width;
-                continue;
+                if (width <= 0 || height <= 0) continue;
+                if (lines) {
+                    painter.setPen(QPen(s.IsFixed(r, c) ? s.gridColorFixed : s.gridColor, kLineWidth));
+                    painter.drawLine(QPointF(rect.right(), rect.top()), rect.bottomRight());
+                    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+                    continue;
+                }
+                const GridCell& cell = s.At(r, c);
+                painter.fillRect(rect, cell.back);
+                font.setBold(cell.bold);
+                painter.setFont(font);
+                painter.setPen(cell.fore);
+                painter.setClipRect(rect);
+                painter.drawText(
+                    rect.adjusted(kTextInset, 0, -kTextInset, 0),
+                    static_cast<int>(AlignmentOf(cell.alignment, cell.text)) | Qt::TextSingleLine, cell.text);
+                painter.setClipping(false);
             }
-            const GridCell& cell = s.At(r, c);
-            const QRectF rect(left, top, width, height);
-            painter.fillRect(rect, cell.back);
-            font.setBold(cell.bold);
-            painter.setFont(font);
-            painter.setPen(cell.fore);
-            painter.setClipRect(rect);
-            painter.drawText(rect.adjusted(kTextInset, 0, -kTextInset, 0),
-                             static_cast<int>(AlignmentOf(cell.alignment, cell.text)) | Qt::TextSingleLine,
-                             cell.text);
-            painter.setClipping(false);
-            if (s.gridLines) {
-                painter.setPen(QPen(s.IsFixed(r, c) ? s.gridColorFixed : s.gridColor, kLineWidth));
-                painter.drawLine(QPointF(rect.right(), rect.top()), rect.bottomRight());
-                painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-            }
-            left += width;
+            top += height;
         }
-        top += height;
     }
     painter.restore();
 }

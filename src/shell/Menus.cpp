@@ -76,7 +76,7 @@ void Menus::mnu_LineupRost_Click() {
     }
     // The rosters window's own close enables the game screen again once the lineups are accepted.
     m.Enabled = false;
-    // The statistics window is moved out of sight with its own subsystem (10).
+    p.stats.ParkStatsForm();
 }
 
 void Menus::mnu_Options_Click() {
