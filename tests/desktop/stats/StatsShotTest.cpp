@@ -10,6 +10,8 @@
 #include "desktop/GameShot.h"
 #include "desktop/QtStrings.h"
 #include "desktop/services/QtPrinter.h"
+#include "stats/BoxRpt.h"
+#include "stats/Stats.h"
 #include "stats/StatsForm.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
@@ -77,6 +79,12 @@ TEST(StatsShot, StatisticsWindowAfterAGame) {
     shot.program.shell.CenterAllForms();
     f.Show();
     EXPECT_TRUE(shot.Save(QStringLiteral("stats-window.png")));
+    f.Hide();
+
+    shot.program.vars.TickerText = "Ann O'Hara singles to left.\r\nBo Li doubles, Ann O'Hara scores.\r\n";
+    shot.program.stats.RunBoxRpt();
+    shot.program.forms.Get<stats::BoxRpt>().Show();
+    EXPECT_TRUE(shot.Save(QStringLiteral("box-report.png")));
 }
 
 TEST(StatsPrint, PrintsTheThreeGridsToAPdfPage) {
