@@ -13,6 +13,9 @@
 #include "shell/Main.h"
 #include "state/Main_ctrls.h"
 #include "teams/PlayerDataForm.h"
+#include "state/Vars.h"
+#include "teams/Teams.h"
+#include "shell/Shell.h"
 
 namespace options {
 

@@ -6,6 +6,7 @@
 #include "platform/basic/Trap.h"
 #include "shell/Tables.h"
 #include "shell/frmAbout.h"
+#include "shell/Shell.h"
 
 namespace shell {
 

@@ -10,6 +10,9 @@
 #include "shell/Tables.h"
 #include "state/Main_ctrls.h"
 #include "teams/PlayerDataForm.h"
+#include "state/Colours.h"
+#include "state/Vars.h"
+#include "shell/Shell.h"
 
 namespace shell {
 

@@ -12,6 +12,9 @@
 #include "state/Main_ctrls.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
+#include "teams/Teams.h"
+#include "options/Options.h"
+#include "shell/Shell.h"
 
 namespace shell {
 

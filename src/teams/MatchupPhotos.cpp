@@ -3,6 +3,7 @@
 #include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
 #include "teams/StoreAccess.h"
+#include "state/Vars.h"
 
 namespace teams {
 

@@ -4,6 +4,8 @@
 
 #include "platform/basic/Trap.h"
 #include "teams/StoreAccess.h"
+#include "state/Vars.h"
+#include "shell/Shell.h"
 
 namespace teams {
 

@@ -7,6 +7,8 @@
 #include "shell/Tables.h"
 #include "teams/StoreAccess.h"
 #include "teams/TeamStoreQueries.h"
+#include "state/Vars.h"
+#include "teams/Teams.h"
 
 namespace teams {
 

@@ -2,6 +2,8 @@
 
 #include "platform/basic/Trap.h"
 #include "teams/StoreAccess.h"
+#include "options/Options.h"
+#include "shell/Shell.h"
 
 namespace teams {
 

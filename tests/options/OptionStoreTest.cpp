@@ -5,6 +5,7 @@
 
 #include "OptionsFixture.h"
 #include "platform/basic/Conversions.h"
+#include "options/Options.h"
 
 namespace options_test {
 namespace {

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "OptionsFixture.h"
+#include "state/Vars.h"
+#include "options/Options.h"
 
 namespace options_test {
 namespace {

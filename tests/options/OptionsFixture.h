@@ -8,6 +8,7 @@
 #include "state/Main_ctrls.h"
 #include "support/HeadlessProgram.h"
 #include "teams/PlayerDataForm.h"
+#include "options/Options.h"
 
 namespace options_test {
 

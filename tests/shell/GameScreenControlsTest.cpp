@@ -5,6 +5,7 @@
 #include "ShellFixture.h"
 #include "shell/GameScreenControls.h"
 #include "state/Vars.h"
+#include "state/Colours.h"
 
 namespace shell_test {
 namespace {

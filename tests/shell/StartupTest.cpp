@@ -5,6 +5,8 @@
 
 #include "ShellFixture.h"
 #include "shell/Tables.h"
+#include "state/Vars.h"
+#include "shell/Shell.h"
 
 namespace shell_test {
 namespace {

@@ -5,6 +5,7 @@
 #include "shell/WindowPlacement.h"
 #include "shell/frmAbout.h"
 #include "teams/LoadTeamsForm.h"
+#include "shell/Shell.h"
 
 namespace shell_test {
 namespace {

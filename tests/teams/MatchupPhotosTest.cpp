@@ -2,6 +2,8 @@
 #include "Program.h"
 #include "TeamsFixture.h"
 #include "teams/MatchupPhotos.h"
+#include "state/Vars.h"
+#include "teams/Teams.h"
 
 namespace teams_test {
 namespace {

@@ -5,6 +5,7 @@
 #include "desktop/GameShot.h"
 #include "options/OptionsForm.h"
 #include "state/Main_ctrls.h"
+#include "options/Options.h"
 
 namespace {
 
