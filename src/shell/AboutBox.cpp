@@ -4,9 +4,9 @@
 
 #include "Program.h"
 #include "platform/basic/Trap.h"
+#include "shell/Shell.h"
 #include "shell/Tables.h"
 #include "shell/frmAbout.h"
-#include "shell/Shell.h"
 
 namespace shell {
 

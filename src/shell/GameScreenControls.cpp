@@ -7,12 +7,12 @@
 #include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
 #include "shell/Main.h"
-#include "shell/Tables.h"
-#include "state/Main_ctrls.h"
-#include "teams/PlayerDataForm.h"
-#include "state/Colours.h"
-#include "state/Vars.h"
 #include "shell/Shell.h"
+#include "shell/Tables.h"
+#include "state/Colours.h"
+#include "state/Main_ctrls.h"
+#include "state/Vars.h"
+#include "teams/PlayerDataForm.h"
 
 namespace shell {
 

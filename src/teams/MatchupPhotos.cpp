@@ -2,8 +2,8 @@
 
 #include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
-#include "teams/StoreAccess.h"
 #include "state/Vars.h"
+#include "teams/StoreAccess.h"
 
 namespace teams {
 

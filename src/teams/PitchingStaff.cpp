@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/basic/Trap.h"
-#include "teams/StoreAccess.h"
-#include "state/Vars.h"
 #include "shell/Shell.h"
+#include "state/Vars.h"
+#include "teams/StoreAccess.h"
 
 namespace teams {
 

@@ -4,8 +4,8 @@
 
 #include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
-#include "teams/StoreAccess.h"
 #include "state/Vars.h"
+#include "teams/StoreAccess.h"
 #include "teams/Teams.h"
 
 namespace teams {

@@ -1,9 +1,9 @@
 #include "teams/TeamStore.h"
 
-#include "platform/basic/Trap.h"
-#include "teams/StoreAccess.h"
 #include "options/Options.h"
+#include "platform/basic/Trap.h"
 #include "shell/Shell.h"
+#include "teams/StoreAccess.h"
 
 namespace teams {
 

@@ -63,7 +63,7 @@ class Teams {
     // a file there.
     std::optional<std::filesystem::path> PhotoFile(const std::string& name) { return photos.PhotoFile(name); }
 
-private:
+  private:
     // Tests reach a group through it (tests/support/SubsystemAccess.h).
     friend struct ::SubsystemAccess;
 

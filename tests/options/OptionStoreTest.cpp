@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "OptionsFixture.h"
-#include "platform/basic/Conversions.h"
 #include "options/Options.h"
+#include "platform/basic/Conversions.h"
 
 namespace options_test {
 namespace {

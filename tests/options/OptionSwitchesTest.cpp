@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "OptionsFixture.h"
-#include "state/Vars.h"
 #include "options/Options.h"
+#include "state/Vars.h"
 
 namespace options_test {
 namespace {

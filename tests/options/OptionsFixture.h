@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "options/Options.h"
 #include "options/OptionsForm.h"
 #include "shell/Main.h"
 #include "state/Main_ctrls.h"
 #include "support/HeadlessProgram.h"
 #include "teams/PlayerDataForm.h"
-#include "options/Options.h"
 
 namespace options_test {
 

@@ -1,7 +1,7 @@
 // Team colours, fonts and the tracer colour, with scripted colour and font dialogs.
 #include "OptionsFixture.h"
-#include "state/Vars.h"
 #include "options/Options.h"
+#include "state/Vars.h"
 
 namespace options_test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "ShellFixture.h"
 #include "shell/GameScreenControls.h"
-#include "state/Vars.h"
 #include "state/Colours.h"
+#include "state/Vars.h"
 
 namespace shell_test {
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "shell/Shell.h"
 #include "shell/Tables.h"
 #include "state/Vars.h"
-#include "shell/Shell.h"
 
 namespace shell_test {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "ShellFixture.h"
 #include "shell/CustMsgBox.h"
+#include "shell/Shell.h"
 #include "shell/WindowPlacement.h"
 #include "shell/frmAbout.h"
 #include "teams/LoadTeamsForm.h"
-#include "shell/Shell.h"
 
 namespace shell_test {
 namespace {

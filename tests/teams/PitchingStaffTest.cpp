@@ -100,7 +100,8 @@ TEST_F(MoverTest, TheMoversStopAtTheirBounds) {
         SCOPED_TRACE(c.row);
         const std::string before = grid().TextMatrix(c.row, 1);
         At(c.row);
-        c.down ? SubsystemAccess::Staff(program().teams).MoveVisPitcherRowDown() : SubsystemAccess::Staff(program().teams).MoveVisPitcherRowUp();
+        c.down ? SubsystemAccess::Staff(program().teams).MoveVisPitcherRowDown()
+               : SubsystemAccess::Staff(program().teams).MoveVisPitcherRowUp();
         EXPECT_EQ(grid().GetRow(), c.newRow);
         EXPECT_EQ(grid().TextMatrix(c.row, 1) != before, c.exchanged);
     }

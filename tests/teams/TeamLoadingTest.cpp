@@ -3,8 +3,8 @@
 
 #include "Program.h"
 #include "TeamsFixture.h"
-#include "teams/Tables.h"
 #include "state/Vars.h"
+#include "teams/Tables.h"
 #include "teams/Teams.h"
 
 namespace teams_test {

@@ -14,12 +14,13 @@ using Integer = std::int16_t;
 // The Boolean: True is -1 and False is 0, so it takes part in Integer arithmetic and comparisons
 // as the game's code expects (`If flag = -1`). It converts to bool where a condition reads it.
 class Boolean {
-public:
+  public:
     constexpr Boolean() = default;
     constexpr Boolean(bool value) : m_value(value ? kTrue : kFalse) {}  // NOLINT: reads as the language
     // Only a bool makes a Boolean implicitly; a number is a conversion the caller writes out.
+    // (A bool picks the constructor above: a non-template wins a tie.)
     template <class T>
-    requires(!std::same_as<T, bool>) Boolean(T) = delete;
+    Boolean(T) = delete;
 
     constexpr explicit operator bool() const { return m_value != kFalse; }
     // -1 or 0.
@@ -34,7 +35,7 @@ public:
     static constexpr Integer kTrue = -1;
     static constexpr Integer kFalse = 0;
 
-private:
+  private:
     Integer m_value = kFalse;
 };
 
