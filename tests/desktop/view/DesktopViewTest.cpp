@@ -329,7 +329,7 @@ TEST_F(DesktopView, ErrorsOfHandlersGoToTheErrorHandler) {
     m.lbl_Score.Click = [] { basic::Raise(5); };
     QTest::mouseClick(W(m.lbl_Score), Qt::LeftButton);
     ASSERT_EQ(errors.size(), 1u);
-    m.lbl_Score.Click = [] { throw std::runtime_error("boom"); };
+    m.lbl_Score.Click.Rebind([] { throw std::runtime_error("boom"); });
     QTest::mouseClick(W(m.lbl_Score), Qt::LeftButton);
     EXPECT_EQ(errors.back(), "boom");
 }
