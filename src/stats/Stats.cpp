@@ -9,6 +9,8 @@
 #include "platform/basic/Trap.h"
 #include "shell/CustMsgBox.h"
 #include "shell/Main.h"
+#include "shell/Shell.h"
+#include "state/Vars.h"
 #include "stats/BoxRpt.h"
 #include "stats/BoxScoreText.h"
 #include "stats/GameRecords.h"

@@ -4,8 +4,10 @@
 
 #include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
+#include "state/Vars.h"
 #include "stats/Stats.h"
 #include "teams/StoreAccess.h"
+#include "teams/Teams.h"
 
 namespace teams {
 
@@ -262,7 +264,7 @@ void RosterLookups::lb_NowBatting_MouseDown(int, int, float, float) {
 
     rn.Step([&] { m.tb_FindSelection.Text = grid.TextMatrix(found, kNameCol); });
     rn.Step([&] {
-        if (const auto photo = p.teams.photos.PhotoFile(m.tb_FindSelection.Text))
+        if (const auto photo = p.teams.PhotoFile(m.tb_FindSelection.Text))
             LoadPictureInto(p, s.Image1, *photo);
     });
     rn.Step([&] { SelectWholeRow(grid, found); });

@@ -1,6 +1,8 @@
 #include "teams/TeamStore.h"
 
+#include "options/Options.h"
 #include "platform/basic/Trap.h"
+#include "shell/Shell.h"
 #include "stats/StatsForm.h"
 #include "stats/Tables.h"
 #include "teams/StoreAccess.h"

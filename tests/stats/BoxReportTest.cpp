@@ -9,6 +9,7 @@
 
 #include "Program.h"
 #include "platform/ProgramFolder.h"
+#include "state/Vars.h"
 #include "stats/BoxRpt.h"
 #include "stats/BoxScoreText.h"
 #include "stats/Stats.h"

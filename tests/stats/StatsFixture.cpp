@@ -2,6 +2,7 @@
 
 #include "Program.h"
 #include "platform/ProgramFolder.h"
+#include "state/Vars.h"
 #include "stats/Stats.h"
 
 namespace stats_test {

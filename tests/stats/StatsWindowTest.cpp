@@ -11,6 +11,7 @@
 #include "stats/StatsFixture.h"
 #include "stats/Tables.h"
 #include "teams/PlayerDataForm.h"
+#include "teams/Teams.h"
 
 namespace stats_test {
 namespace {
@@ -99,9 +100,9 @@ TEST_F(StatsWindowTest, GameStatsFillsBlankCountsAndShowsTheWindowCentred) {
 }
 
 TEST_F(StatsWindowTest, TeamNamesReachTheWindowFromTeamLoading) {
-    program().teams.store.Load_Visitor();  // no teams in the store: the names stay as they are
+    program().teams.Load_Visitor();  // no teams in the store: the names stay as they are
     program().forms.Get<teams::PlayerDataForm>().MSHFlexGrid1.SetTextMatrix(1, 2, kVisitors);
-    program().teams.store.Load_Visitor();
+    program().teams.Load_Visitor();
     EXPECT_EQ(form().lbl_VisTeam.Caption.get(), kVisitors);
     EXPECT_EQ(form().grd_BoxScore.TextMatrix(1, 0), kVisitors);
     EXPECT_EQ(form().lbl_VisTeamPitch.Caption.get(), kVisitors);

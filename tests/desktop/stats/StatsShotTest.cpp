@@ -10,6 +10,8 @@
 #include "desktop/GameShot.h"
 #include "desktop/QtStrings.h"
 #include "desktop/services/QtPrinter.h"
+#include "shell/Shell.h"
+#include "state/Vars.h"
 #include "stats/BoxRpt.h"
 #include "stats/Stats.h"
 #include "stats/StatsForm.h"
