@@ -1,12 +1,16 @@
 #include "Program.h"
 
+#include "ballpark/Ballpark.h"
+
 Program::Program(Services s)
-    : services(std::move(s)),
+    : m_ballpark(std::make_unique<ballpark::Ballpark>(*this)),
+      services(std::move(s)),
       forms(forms::FormContext{nullptr, &services.scheduler, &services.modalHost}),
       errorReport(services.dialogs),
       shell(*this),
       options(*this),
-      teams(*this) {}
+      teams(*this),
+      ballpark(*m_ballpark) {}
 
 void Program::Start() { shell.Start(); }
 

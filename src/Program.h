@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "options/Options.h"
 #include "platform/Dialogs.h"
@@ -43,7 +44,14 @@ struct Services {
     std::function<void()> endProcess;
 };
 
+namespace ballpark {
+class Ballpark;
+}
+
 class Program {
+    // Storage of the subsystems held by reference below; declared first so it is built first.
+    std::unique_ptr<ballpark::Ballpark> m_ballpark;
+
   public:
     explicit Program(Services services);
     Program(const Program&) = delete;
@@ -64,6 +72,7 @@ class Program {
     shell::Shell shell;
     options::Options options;
     teams::Teams teams;
+    ballpark::Ballpark& ballpark;
 
   private:
     bool m_ended = false;

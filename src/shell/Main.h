@@ -3,6 +3,7 @@
 // values, in design order (later controls are drawn over earlier ones).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <tuple>
@@ -45,32 +46,32 @@ class Main : public forms::Form {
     forms::Image Picture3{this, &fra_logo, "Picture3"};  // visitor logo
     forms::Image Picture4{this, &fra_logo, "Picture4"};  // home logo
 
-    // --- Field dimension markers, over the ballpark picture (hidden until shown) ---
-    Array lbl_TopWall{this, nullptr, "lbl_TopWall", 7};
-    Array lbl_BottomWall{this, nullptr, "lbl_BottomWall", 7};
-    Array lbl_HomerLoc{this, nullptr, "lbl_HomerLoc", 7};
-    Array lbl_NormPosOF{this, nullptr, "lbl_NormPosOF", 7};
-    Array lbl_ShortPosOF{this, nullptr, "lbl_ShortPosOF", 7};
-    Array lbl_InfPO{this, nullptr, "lbl_InfPO", 4};
-    forms::Label lbl_Lpole{this, "lbl_Lpole"};
-    forms::Label lbl_Rpole{this, "lbl_Rpole"};
-    forms::Label lbl_HomeToCF{this, "lbl_HomeToCF"};
-    forms::Label lbl_DX{this, "lbl_DX"};
+    // --- Field dimension markers, on the ballpark picture (hidden until shown) ---
+    Array lbl_TopWall{this, &Picture2, "lbl_TopWall", 7};
+    Array lbl_BottomWall{this, &Picture2, "lbl_BottomWall", 7};
+    Array lbl_HomerLoc{this, &Picture2, "lbl_HomerLoc", 7};
+    Array lbl_NormPosOF{this, &Picture2, "lbl_NormPosOF", 7};
+    Array lbl_ShortPosOF{this, &Picture2, "lbl_ShortPosOF", 7};
+    Array lbl_InfPO{this, &Picture2, "lbl_InfPO", 4};
+    forms::Label lbl_Lpole{this, &Picture2, "lbl_Lpole"};
+    forms::Label lbl_Rpole{this, &Picture2, "lbl_Rpole"};
+    forms::Label lbl_HomeToCF{this, &Picture2, "lbl_HomeToCF"};
+    forms::Label lbl_DX{this, &Picture2, "lbl_DX"};
 
-    // --- Players on the field ---
-    forms::Label lbl_LF{this, "lbl_LF"};
-    forms::Label lbl_CF{this, "lbl_CF"};
-    forms::Label lbl_RF{this, "lbl_RF"};
-    forms::Label lbl_3rd{this, "lbl_3rd"};
-    forms::Label lbl_SS{this, "lbl_SS"};
-    forms::Label lbl_2nd{this, "lbl_2nd"};
-    forms::Label lbl_1st{this, "lbl_1st"};
-    forms::Label lbl_Pitch{this, "lbl_Pitch"};
-    forms::Label lbl_Catch{this, "lbl_Catch"};
-    forms::Label lbl_Batter{this, "lbl_Batter"};
-    forms::Label lbl_1Brunner{this, "lbl_1Brunner"};
-    forms::Label lbl_2Brunner{this, "lbl_2Brunner"};
-    forms::Label lbl_3Brunner{this, "lbl_3Brunner"};
+    // --- Players on the field, on the ballpark picture ---
+    forms::Label lbl_LF{this, &Picture2, "lbl_LF"};
+    forms::Label lbl_CF{this, &Picture2, "lbl_CF"};
+    forms::Label lbl_RF{this, &Picture2, "lbl_RF"};
+    forms::Label lbl_3rd{this, &Picture2, "lbl_3rd"};
+    forms::Label lbl_SS{this, &Picture2, "lbl_SS"};
+    forms::Label lbl_2nd{this, &Picture2, "lbl_2nd"};
+    forms::Label lbl_1st{this, &Picture2, "lbl_1st"};
+    forms::Label lbl_Pitch{this, &Picture2, "lbl_Pitch"};
+    forms::Label lbl_Catch{this, &Picture2, "lbl_Catch"};
+    forms::Label lbl_Batter{this, &Picture2, "lbl_Batter"};
+    forms::Label lbl_1Brunner{this, &Picture2, "lbl_1Brunner"};
+    forms::Label lbl_2Brunner{this, &Picture2, "lbl_2Brunner"};
+    forms::Label lbl_3Brunner{this, &Picture2, "lbl_3Brunner"};
 
     // --- Banners over the ballpark ---
     forms::Label lbl_PlayBall{this, "lbl_PlayBall"};
@@ -176,6 +177,8 @@ class Main : public forms::Form {
     // fractions by them. 32-bit: a window wider than 2184 pixels overflows 16 bits.
     std::int32_t LayoutBaseWidth = 0;
     std::int32_t LayoutBaseHeight = 0;
+    // 0 until a ballpark layout has been loaded, then 777 for the rest of the run.
+    std::int16_t ChangeParkLayout = 0;
     // 0: the player pop-up card must be filled at the next hover.
     std::int16_t PopCardFilled = 0;
     // Nothing sets it; kept because the form offers it.
@@ -191,6 +194,7 @@ class Main : public forms::Form {
 inline Main::Main() : Form("Main") {
     using namespace forms;
     constexpr Color kDarkGrey = 0x404040;
+    constexpr Color kOrange = 33023;
 
     Caption.Init("Kelvane Baseball");
     Design(0, 0, 19200, 11520);
@@ -236,17 +240,54 @@ inline Main::Main() : Form("Main") {
     Picture3.ToolTipText.Init("Visitor logo");
     Picture4.ToolTipText.Init("Home logo");
 
-    for (Label* marker : {&lbl_Lpole, &lbl_Rpole, &lbl_HomeToCF, &lbl_DX}) {
-        marker->Design(0, 0, 255, 255);
-        marker->Visible.Init(false);
-    }
-    for (Array* markers :
-         {&lbl_TopWall, &lbl_BottomWall, &lbl_HomerLoc, &lbl_NormPosOF, &lbl_ShortPosOF, &lbl_InfPO}) {
-        markers->ForEach([](Label& marker, int) {
-            marker.Design(0, 0, 255, 255);
+    // Marker looks: size, back colour and text colour; the captions name the zone or the spot.
+    struct MarkerLook {
+        Array* markers;
+        float width;
+        Color back;
+        Color text;
+        std::array<const char*, 7> captions;
+    };
+    const MarkerLook looks[] = {
+        {&lbl_TopWall, 600, vbWhite, vbRed, {"xLF_T", "LF_T", "LC_T", "CFL_T", "CFR_T", "RF_T", "xRF_T"}},
+        {&lbl_BottomWall, 600, vbRed, vbWhite, {"xLF_B", "LF_B", "LC_B", "CF_B", "RC_B", "RF_B", "xRF_B"}},
+        {&lbl_HomerLoc,
+         735,
+         vbMagenta,
+         vbWhite,
+         {"HR_xLF", "HR_LF", "HR_LC", "HR_CFL", "HR_CFR", "HR_RF", "HR_XRF"}},
+        {&lbl_NormPosOF, 600, vbGreen, vbBlack, {"xLF", "LF", "LC", "CFL", "CFR", "RF", "xRF"}},
+        {&lbl_ShortPosOF,
+         615,
+         kOrange,
+         vbBlack,
+         {"xLF_SH", "LF_SH", "LC_SH", "CFL_SH", "CFR_SH", "RF_SH", "xRF_SH"}},
+        {&lbl_InfPO, 615, vbBlue, vbWhite, {"3B_DP", "SS_DP", "2B_DP", "1B_DP"}},
+    };
+    for (const MarkerLook& look : looks) {
+        look.markers->ForEach([&](Label& marker, int index) {
+            marker.Caption.Init(look.captions[static_cast<std::size_t>(index)]);
+            marker.Design(0, 0, look.width, 255);
+            marker.BackColor.Init(look.back);
+            marker.ForeColor.Init(look.text);
+            marker.Alignment.Init(vbCenter);
             marker.Visible.Init(false);
         });
     }
+    lbl_Lpole.ToolTipText.Init("Left Foul Pole");
+    lbl_Rpole.ToolTipText.Init("Right Foul Pole");
+    for (Label* pole : {&lbl_Lpole, &lbl_Rpole}) {
+        pole->Design(0, 0, 135, 2505);
+        pole->BackColor.Init(vbYellow);
+    }
+    lbl_HomeToCF.ToolTipText.Init("Home to CF wall distance");
+    lbl_HomeToCF.Design(45, 1305, 135, 6165);
+    lbl_HomeToCF.BackColor.Init(vbCyan);
+    lbl_DX.Caption.Init("DX");
+    lbl_DX.Design(6525, 1800, 465, 315);
+    lbl_DX.BackColor.Init(vbCyan);
+    lbl_DX.Alignment.Init(vbCenter);
+    for (Label* marker : {&lbl_Lpole, &lbl_Rpole, &lbl_HomeToCF, &lbl_DX}) marker->Visible.Init(false);
 
     const std::pair<Label*, const char*> fielders[] = {
         {&lbl_LF, "LF"},  {&lbl_CF, "CF"},  {&lbl_RF, "RF"},   {&lbl_3rd, "3B"}, {&lbl_SS, "SS"},
@@ -338,6 +379,12 @@ inline Main::Main() : Form("Main") {
     MSFlexGrid1[0].Design(1320, 240, 3225, 3300);
     MSFlexGrid1[1].Design(1320, 240, 3225, 3300);
     MSFlexGrid1[2].Design(120, 1680, 2400, 500);
+    // The range cards: seven columns (three hit ranges, a spacer, three other ranges) and six
+    // rows (the header, four ranges, an empty one).
+    for (int card = 0; card < 2; ++card) {
+        MSFlexGrid1[card].Cols = 7;
+        MSFlexGrid1[card].Rows = 6;
+    }
     MSFlexGrid1[2].Visible.Init(false);
     Label5[19].Caption.Init("FAT");
     Label5[19].Design(120, 3600, 495, 195);

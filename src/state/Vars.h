@@ -13,9 +13,15 @@ inline constexpr forms::Color IdleColour = 4210752;
 // The back colour that marks the card (batter's or pitcher's) that resolved the plate appearance.
 inline constexpr forms::Color CardUsedColour = 16746012;
 
+// The ballpark layout's variables.
+struct BallparkVars {
+    // The loaded layout's photo: the program folder's ballparks folder and the photo's file name.
+    std::string BallparkPhotoPath;
+};
+
 // Plain data with no procedures: each subsystem adds the variables it owns. Integers keep the
 // 16-bit width the game's arithmetic was written for.
-struct Vars {
+struct Vars : BallparkVars {
     // --- Game flow ---
     // 1 while the visitors bat, 2 while the home team bats.
     std::int16_t TeamAtBat = 0;
