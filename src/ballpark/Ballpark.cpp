@@ -58,10 +58,6 @@ std::vector<Ballpark::Placement> Ballpark::LayoutLabels(shell::Main& m) {
     return labels;
 }
 
-bool Ballpark::LayoutLoaded() const {
-    return m_program.forms.Get<shell::Main>().ChangeParkLayout == kLayoutLoaded;
-}
-
 // --- Layout file ---------------------------------------------------------------------------------
 
 void Ballpark::ExistingLayout() {

@@ -31,8 +31,6 @@ class Ballpark {
     void ExistingLayout();
     // "Save ballpark layout": writes the distances and the labels' places to a chosen file.
     void mnu_SaveLayout_Click();
-    // Whether a layout has been loaded in this run.
-    bool LayoutLoaded() const;
 
     // --- Window ---
     // Called before the game screen's resizer moves its controls on a resize: notes where the

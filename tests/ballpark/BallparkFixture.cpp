@@ -1,10 +1,19 @@
 #include "ballpark/BallparkFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 
 namespace ballpark_test {
+
+BallparkFixture::BallparkFixture() {
+    const std::filesystem::path parks = Parks();
+    const std::filesystem::path samples = std::filesystem::read_symlink(parks);
+    std::filesystem::remove(parks);
+    std::filesystem::copy(samples, parks);
+}
 
 std::vector<std::string> BallparkFixture::DistinctValues() {
     std::vector<std::string> values;
@@ -78,6 +87,13 @@ std::vector<float> BallparkFixture::ExpectedPlaces(const std::vector<std::string
         places.push_back(static_cast<float>(left * width));
     }
     return places;
+}
+
+void BallparkFixture::ExpectPlaces(const std::vector<float>& expected) {
+    const std::vector<float> places = Places();
+    ASSERT_EQ(places.size(), expected.size());
+    for (std::size_t i = 0; i < places.size(); ++i)
+        EXPECT_NEAR(places[i], expected[i], 0.01) << "place " << i;
 }
 
 std::string BallparkFixture::LastMessage() const {

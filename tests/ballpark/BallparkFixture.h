@@ -13,6 +13,10 @@ namespace ballpark_test {
 
 class BallparkFixture : public shell_test::StartedShell {
   protected:
+    // The tests write layouts and photos: the ballparks folder becomes a copy of the samples
+    // rather than a link to the build's own.
+    BallparkFixture();
+
     ballpark::Ballpark& park() { return program().ballpark; }
     std::filesystem::path Parks() const { return p.folder.Path() / "ballparks"; }
     std::filesystem::path SamplePhoto() const { return Parks() / "LakeshoreYards.bmp"; }
@@ -39,6 +43,9 @@ class BallparkFixture : public shell_test::StartedShell {
     // The places the values give for a window of `width` x `height` twips.
     static std::vector<float> ExpectedPlaces(const std::vector<std::string>& values, double width,
                                              double height);
+
+    // The labels stand at `expected`, within the precision of a fraction kept in single precision.
+    void ExpectPlaces(const std::vector<float>& expected);
 
     // The last message box's text, "" when none was shown.
     std::string LastMessage() const;

@@ -28,7 +28,9 @@ TEST(LayoutFile, PositionValuesReadInEitherDecimalForm) {
         SCOPED_TRACE(c.text);
         const std::optional<double> value = ParsePosition(c.text);
         ASSERT_EQ(value.has_value(), c.value.has_value());
-        if (value) EXPECT_DOUBLE_EQ(*value, *c.value);
+        if (value) {
+            EXPECT_DOUBLE_EQ(*value, *c.value);
+        }
     }
 }
 

@@ -74,6 +74,7 @@ TEST_F(LayoutSave, NumbersUseAPointWhateverTheLocale) {
     std::vector<std::string> comma = values;
     for (std::size_t i = 7; i < comma.size(); ++i) comma[i][comma[i].find('.')] = ',';
     const std::vector<float> withPoint = Places();
+    p.io.dialogs.ClearCalls();
     Load(WriteLayout("Commas.bpk", Join(comma)));
     EXPECT_TRUE(p.io.dialogs.Messages().empty());
     EXPECT_EQ(Places(), withPoint);
@@ -120,9 +121,10 @@ TEST_F(LayoutSave, ADialogSetUpForLayoutsThatRemembersTheName) {
 }
 
 TEST_F(LayoutSave, ANewNameIsConfirmedAndNoGoesBackToTheDialog) {
-    p.io.dialogs.QueueAnswer(MsgBoxResult::No);
+    p.io.dialogs.QueueSaveFile((Parks() / "New.bpk").string());
     p.io.dialogs.QueueSaveFile((Parks() / "Other.bpk").string());
-    Save(Parks() / "New.bpk");
+    p.io.dialogs.QueueAnswer(MsgBoxResult::No);
+    AsUser([&] { main().mnu_SaveLayout.Click(); });
     EXPECT_FALSE(std::filesystem::exists(Parks() / "New.bpk"));
     EXPECT_TRUE(std::filesystem::exists(Parks() / "Other.bpk"));
     const auto messages = p.io.dialogs.Messages();

@@ -18,7 +18,7 @@ TEST_F(Resize, CardGridsTakeFixedSharesOfTheirSize) {
         grid.Height.SetTwips(1000);
         grid.SetColWidth(3, 100);
     }
-    main().Resize();
+    park().Form_Resize();
     for (int g = 0; g < 2; ++g) {
         SCOPED_TRACE(g);
         const forms::FlexGrid& grid = main().MSFlexGrid1[g];
@@ -52,8 +52,8 @@ TEST_F(Resize, AfterALayoutTheFieldStaysInPlayWithItsLabelsAtTheLayoutFractions)
     shell::Main& m = main();
     EXPECT_TRUE(m.Picture2.Visible);
     std::vector<std::string> moved = values;
-    moved[7 + 2 * 50 + 1] = "0.5";  // lbl_HomerLoc(2) Left: value 84
-    EXPECT_EQ(Places(), ExpectedPlaces(moved, 24000, 14400));
+    moved[84] = "0.5";  // lbl_HomerLoc(2) Left
+    ExpectPlaces(ExpectedPlaces(moved, 24000, 14400));
     EXPECT_FLOAT_EQ(m.lbl_HomerLoc[2].Left.Twips(), 12000);
     // The photo is read again and stretched to the field's new inner size.
     EXPECT_FLOAT_EQ(m.Picture2.Width.Twips(), 24000);
@@ -79,7 +79,7 @@ TEST_F(Resize, MinimizingStopsTheCrowdAndRestoringBringsTheFieldBack) {
     main().WindowState = forms::vbNormal;
     main().Resize();
     EXPECT_TRUE(main().Picture2.Visible);
-    EXPECT_EQ(Places(), ExpectedPlaces(values, 19200, 11520));
+    ExpectPlaces(ExpectedPlaces(values, 19200, 11520));
 }
 
 TEST_F(Resize, APhotoRemovedAfterTheLoadLeavesTheFieldAsItWas) {
