@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "ballpark/Ballpark.h"
 #include "options/Options.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
@@ -9,12 +10,14 @@
 // Constructed in this order; a subsystem's constructor only binds its windows' events, so none of
 // them reaches another subsystem before all exist.
 struct Program::Parts {
-    explicit Parts(Program& program) : shell(program), options(program), teams(program), stats(program) {}
+    explicit Parts(Program& program)
+        : shell(program), options(program), teams(program), ballpark(program), stats(program) {}
 
     Vars vars;
     shell::Shell shell;
     options::Options options;
     teams::Teams teams;
+    ballpark::Ballpark ballpark;
     stats::Stats stats;
 };
 
@@ -27,6 +30,7 @@ Program::Program(Services s)
       shell(m_parts->shell),
       options(m_parts->options),
       teams(m_parts->teams),
+      ballpark(m_parts->ballpark),
       stats(m_parts->stats) {}
 
 void Program::Start() { shell.Start(); }

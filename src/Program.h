@@ -33,6 +33,9 @@ class Options;
 namespace teams {
 class Teams;
 }
+namespace ballpark {
+class Ballpark;
+}
 namespace stats {
 class Stats;
 }
@@ -85,6 +88,7 @@ class Program {
     shell::Shell& shell;
     options::Options& options;
     teams::Teams& teams;
+    ballpark::Ballpark& ballpark;
     stats::Stats& stats;
 
   private:
