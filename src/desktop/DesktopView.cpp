@@ -155,6 +155,11 @@ void DesktopView::StackingChanged() {
     } else {
         m_modalCover->hide();
     }
+    for (FormView* view : m_views) view->ApplyBlocker();
+    for (QObject* child : m_window->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && widget->property(kTopmostProperty).toBool()) widget->raise();
+    }
 }
 
 }  // namespace desktop
