@@ -7,7 +7,7 @@
 namespace desktop {
 
 inline QColor DisabledText(const QColor& fore, const QColor& back) {
-    constexpr double kDim = 0.4;  // how far toward the back colour
+    constexpr double kDim = 0.35;  // how far toward the back colour
     const auto mix = [](int f, int b) { return static_cast<int>(f + (b - f) * kDim + 0.5); };
     return QColor(mix(fore.red(), back.red()), mix(fore.green(), back.green()),
                   mix(fore.blue(), back.blue()));

@@ -53,6 +53,11 @@ FormView::FormView(forms::Form& form, FormHost& host)
     m_frame->hide();
     m_surface->setFocusPolicy(Qt::ClickFocus);
     m_menuBar->setNativeMenuBar(false);
+    // The entry under the mouse lights up, as the runtime's menu bars do (the style lights only
+    // a pressed one); a disabled bar greys its entries.
+    m_menuBar->setStyleSheet(
+        QStringLiteral("QMenuBar::item:selected:enabled { background: palette(highlight); color: "
+                       "palette(highlighted-text); }"));
     m_menuBar->hide();
     m_menuBar->installEventFilter(this);
     m_frame->onClose = [this] {
@@ -361,6 +366,7 @@ void FormView::ApplyVisible() {
     m_host.StackingChanged();
     if (m_main && visible) {
         ApplyWindowState();
+        m_host.Window().FitToScreenOnce();
         if (!QApplication::focusWidget()) m_surface->setFocus();
     }
 }

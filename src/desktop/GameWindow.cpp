@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QScreen>
-#include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
 
@@ -36,9 +35,8 @@ void GameWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && !m_applying && onUserStateChanged) onUserStateChanged();
 }
 
-void GameWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!m_fitsScreen || m_fitted || event->spontaneous()) return;
+void GameWindow::FitToScreenOnce() {
+    if (!m_fitsScreen || m_fitted) return;
     m_fitted = true;
     // Once the window manager has framed it.
     QTimer::singleShot(0, this, [this] { FitToScreen(); });
@@ -51,6 +49,11 @@ void GameWindow::FitToScreen() {
     const QRect outer = frameGeometry();
     if (usable.contains(outer)) return;
     const QSize frame = outer.size() - size();
+    // The window manager's frame may not be known yet: wait for it a little before guessing none.
+    if (frame.isNull() && m_fitTries++ < 5) {
+        QTimer::singleShot(100, this, [this] { FitToScreen(); });
+        return;
+    }
     const QSize client = size().boundedTo(usable.size() - frame);
     if (client != size() && maximumSize() != minimumSize()) resize(client);
     const QSize whole = client + frame;

@@ -3,6 +3,7 @@
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QColorDialog>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFont>
 #include <QFontDialog>
@@ -181,16 +182,29 @@ int RunAsPanel(QWidget& window, const platform::MessageBoxRequest& request) {
     QTimer::singleShot(0, box, [box] {
         if (QPushButton* button = box->defaultButton()) button->setFocus();
     });
-    return box->exec();
+    // Its own loop rather than exec(): a dialog that is no window of its own must not make the
+    // game window modal-blocked by it.
+    QEventLoop loop;
+    QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::exit);
+    box->show();
+    return loop.exec(QEventLoop::DialogExec);
 }
 
 }  // namespace
 
 MsgBoxResult QtDialogs::ShowMessage(const platform::MessageBoxRequest& request) {
-    if (m_parent && m_parent->isVisible()) return Answer(RunAsPanel(*m_parent, request), request.buttons);
-    // Before the game window shows, the box is a window of its own, framed like the game's panels:
-    // a title and a close button, nothing to minimise or maximise.
-    QMessageBox box(m_parent);
+    if (m_parent) {
+        // A box before the game screen shows (start-up checks) shows the game window too, as any
+        // of the game's windows does, for as long as it is open.
+        const bool shown = m_parent->isVisible();
+        if (!shown) m_parent->show();
+        const int answer = RunAsPanel(*m_parent, request);
+        if (!shown && m_parent) m_parent->hide();
+        return Answer(answer, request.buttons);
+    }
+    // With no game window, a window of its own, framed as near the game's panels as a window
+    // manager allows: a title and a close button, nothing to minimise or maximise.
+    QMessageBox box;
     SetUp(box, request);
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);

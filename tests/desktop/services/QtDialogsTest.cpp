@@ -90,7 +90,25 @@ TEST(QtDialogs, AMessageBoxOverTheGameIsOneOfItsPanels) {
     EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("MessageBox")), nullptr);
 }
 
-TEST(QtDialogs, AMessageBoxBeforeTheGameShowsCannotBeMinimisedOrMaximised) {
+TEST(QtDialogs, AMessageBoxBeforeTheGameShowsShowsTheGameWindowWhileItIsOpen) {
+    QPrinter printer;
+    desktop::QtDialogs dialogs(printer);
+    QWidget window;
+    window.resize(800, 600);
+    dialogs.SetParent(&window);
+    bool windowShown = false;
+    Once([&] { return window.findChild<QWidget*>(QStringLiteral("MessageBox")); },
+         [&](QWidget& panel) {
+             windowShown = window.isVisible();
+             panel.findChild<QMessageBox*>()->button(QMessageBox::Ok)->click();
+         });
+    EXPECT_EQ(dialogs.MsgBox("Your screen resolution must be set to the minimum requirement of 1280 x 1024"),
+              platform::MsgBoxResult::OK);
+    EXPECT_TRUE(windowShown);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(QtDialogs, AMessageBoxWithNoGameWindowCannotBeMinimisedOrMaximised) {
     QPrinter printer;
     desktop::QtDialogs dialogs(printer);
     Qt::WindowFlags flags;

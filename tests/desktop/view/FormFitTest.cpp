@@ -7,7 +7,11 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "desktop/LabelWidget.h"
 #include "desktop/SurfaceWidget.h"
 #include "desktop/ViewText.h"
+#include "desktop/services/QtDialogs.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Label.h"
@@ -55,7 +60,7 @@ std::vector<std::string> Misfits(desktop::DesktopView& view, forms::Form& form) 
     // The form's drawing surface is its client area (a hidden form's inner area is not laid out).
     QWidget* client = formView->Surface();
     const QRect clientRect = client->rect();
-    const double pixelsPerTwip = 1.0 / forms::kTwipsPerPixel;
+    const double pixelsPerTwip = view.Context().Metrics().ToPixels(1500) / 1500.0;
     for (forms::Control* control : form.Controls()) {
         QWidget* widget = view.WidgetOf(*control);
         if (!widget || widget == client || !widget->isVisibleTo(client)) continue;
@@ -146,6 +151,42 @@ TEST_F(FormFit, ListsCutLongEntriesAndCombosShowTheStartOfTheirPick) {
             }
         }
     }
+}
+
+// The windows a new player meets first, into PNGs for a person to look at (with KLV_SHOT_DIR).
+TEST_F(FormFit, ShotsOfTheFirstWindows) {
+    if (desktop_test::GameShot::Folder().isEmpty()) GTEST_SKIP() << "set KLV_SHOT_DIR to write the pictures";
+    shot.Start();
+    Program& program = shot.program;
+    auto& about = program.forms.Get<shell::frmAbout>();
+    about.Show();
+    EXPECT_TRUE(shot.Save(QStringLiteral("about.png")));
+    about.Hide();
+
+    auto& box = program.forms.Get<shell::CustMsgBox>();
+    box.Label1.Caption = "Database has been compacted/repaired and backed up.";
+    box.Show();
+    EXPECT_TRUE(shot.Save(QStringLiteral("message-box.png")));
+    box.Hide();
+
+    teams::LoadTeamsForm& dialog = program.forms.Get<teams::LoadTeamsForm>();
+    dialog.Show();
+    dialog.Combo1.Text = "Bramblewick Foxes";
+    dialog.lbl_LoadVisitor.Click();
+    dialog.Combo1.Text = "Port Brannagh O'Dowds";
+    dialog.lbl_LoadHome.Click();
+    EXPECT_TRUE(shot.Save(QStringLiteral("load-teams-dialog.png")));
+    dialog.Hide();
+
+    QPrinter printer;
+    desktop::QtDialogs dialogs(printer);
+    dialogs.SetParent(&shot.view.Window());
+    QTimer::singleShot(300, [&] {
+        shot.Save(QStringLiteral("standard-message.png"));
+        if (auto* standard = shot.view.Window().findChild<QMessageBox*>())
+            standard->button(QMessageBox::Ok)->click();
+    });
+    dialogs.MsgBox("[ErrKLVfrmAbout-004]System Information Is Unavailable At This Time");
 }
 
 }  // namespace
