@@ -1,12 +1,19 @@
 #include "Program.h"
 
+#include "lineups/Lineups.h"
+#include "savegame/SaveGame.h"
+
 Program::Program(Services s)
     : services(std::move(s)),
-      forms(forms::FormContext{nullptr, &services.scheduler, &services.modalHost}),
+      forms(forms::FormContext{nullptr, &services.scheduler, &services.modalHost, &services.dragHost}),
       errorReport(services.dialogs),
       shell(*this),
       options(*this),
-      teams(*this) {}
+      teams(*this),
+      m_lineups(std::make_unique<lineups::Lineups>(*this)),
+      m_savegame(std::make_unique<savegame::SaveGame>(*this)),
+      lineups(*m_lineups),
+      savegame(*m_savegame) {}
 
 void Program::Start() { shell.Start(); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "options/Options.h"
 #include "platform/Dialogs.h"
@@ -17,6 +18,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
+#include "platform/forms/DragHost.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ModalHost.h"
 #include "shell/Shell.h"
@@ -27,6 +29,7 @@
 struct Services {
     platform::Scheduler& scheduler;
     forms::ModalHost& modalHost;
+    forms::DragHost& dragHost;
     platform::Random& random;          // the draws that decide play
     platform::Random& cosmeticRandom;  // anything else, so the view never shifts a game's dice
     platform::Dialogs& dialogs;
@@ -42,6 +45,13 @@ struct Services {
     // Ends the process ("End"); the tests record the call instead.
     std::function<void()> endProcess;
 };
+
+namespace lineups {
+class Lineups;
+}
+namespace savegame {
+class SaveGame;
+}
 
 class Program {
   public:
@@ -64,6 +74,15 @@ class Program {
     shell::Shell shell;
     options::Options options;
     teams::Teams teams;
+
+  private:
+    // Owners of the subsystems held by reference below.
+    std::unique_ptr<lineups::Lineups> m_lineups;
+    std::unique_ptr<savegame::SaveGame> m_savegame;
+
+  public:
+    lineups::Lineups& lineups;
+    savegame::SaveGame& savegame;
 
   private:
     bool m_ended = false;

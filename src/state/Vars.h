@@ -21,6 +21,9 @@ struct Vars {
     std::int16_t TeamAtBat = 0;
     // The batting team's lineup items ("name=POS"), element 0 the player at the head of the list.
     std::array<std::string, 9> BattingOrder{};
+    // The innings played so far, (inning - 1) + outs / 3 with two decimals (3.33: one out in the
+    // fourth).
+    double InningsElapsed = 0;
 
     // --- Play-by-play ---
     // The whole play-by-play text of the game; lines end with CR LF.

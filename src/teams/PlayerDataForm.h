@@ -55,6 +55,12 @@ class PlayerDataForm : public forms::Form {
     forms::Label lbl_P{this, &Frame1, "lbl_P"};
     forms::Label lbl_DH{this, &Frame1, "lbl_DH"};
     forms::Label lbl_Bench{this, &Frame1, "lbl_Bench"};
+    // The list pressed last (1 visitor bench, 2 visitor lineup, 3 home lineup, 4 home bench, 0
+    // none or a staff list), the staff list pressed last (1 visitor, 2 home) and the pinch-runner
+    // flag.
+    forms::TextBox tb_Player_LB_Selected{this, &Frame1, "tb_Player_LB_Selected"};
+    forms::TextBox tb_Pitcher_LB_Selected{this, &Frame1, "tb_Pitcher_LB_Selected"};
+    forms::TextBox tb_ChangeRunner{this, &Frame1, "tb_ChangeRunner"};
     // "SET Pitcher(s)": hidden; the pitcher drop runs its click procedure directly.
     forms::Label lbl_SetPitcher{this, "lbl_SetPitcher"};
     forms::Label Label16{this, "Label16"};    // "ABORT GAME"
@@ -117,6 +123,14 @@ class PlayerDataForm : public forms::Form {
     forms::TextBox tb_FieldMarkers{this, "tb_FieldMarkers"};
     forms::Label lbl_BallparkPathPart2{this, "lbl_BallparkPathPart2"};
     forms::TextBox tb_ListSelected{this, "tb_ListSelected"};
+    // The drops' working fields: the batting-order player last pressed (name and "=" + position),
+    // and the player being dropped.
+    forms::TextBox tb_SwapGuy{this, "tb_SwapGuy"};
+    forms::TextBox tb_SwapExt{this, "tb_SwapExt"};
+    forms::TextBox tb_dropped{this, "tb_dropped"};
+    forms::TextBox tb_ExtDropped{this, "tb_ExtDropped"};
+    // Keeps the benches free of empty items.
+    forms::Timer Timer1{this, "Timer1"};
     // Dead boxes: hidden and disabled, read and written by nobody.
     forms::TextBox Text1{this, "Text1"};
     forms::TextBox Text2{this, "Text2"};
@@ -310,6 +324,9 @@ inline PlayerDataForm::PlayerDataForm() : Form("PlayerDataForm") {
         spot.label->ForeColor.Init(vbBlack);
     }
     lbl_C.BackColor.Init(kDiagramBrown);
+    for (const Spot& spot : spots) spot.label->OLEDropMode.Init(vbOLEDropManual);
+    lb_VisPitchers.OLEDragMode.Init(vbOLEDragAutomatic);
+    lb_HomePitchers.OLEDragMode.Init(vbOLEDragAutomatic);
 
     lbl_SetPitcher.Caption.Init("SET Pitcher(s)");
     lbl_SetPitcher.Design(13080, 3600, 1935, 375);
@@ -365,6 +382,13 @@ inline PlayerDataForm::PlayerDataForm() : Form("PlayerDataForm") {
         {&tb_SaveGameInitiated, "0"},
         {&tb_FieldMarkers, ""},
         {&tb_ListSelected, ""},
+        {&tb_Player_LB_Selected, "0"},
+        {&tb_Pitcher_LB_Selected, "0"},
+        {&tb_ChangeRunner, "0"},
+        {&tb_SwapGuy, ""},
+        {&tb_SwapExt, ""},
+        {&tb_dropped, ""},
+        {&tb_ExtDropped, ""},
         {&Text1, ""},
         {&Text2, ""},
     };
@@ -375,6 +399,7 @@ inline PlayerDataForm::PlayerDataForm() : Form("PlayerDataForm") {
     }
     Text1.Enabled.Init(false);
     Text2.Enabled.Init(false);
+    Timer1.Interval.Init(100);
     for (FlexGrid* looks : {&grd_VisLogo, &grd_HomeLogo}) {
         looks->Design(0, 0, 1215, 615);
         looks->Visible.Init(false);
