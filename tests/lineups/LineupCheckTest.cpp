@@ -7,10 +7,10 @@
 namespace lineups_test {
 namespace {
 
-using Items = std::vector<std::string>;
+using Entries = std::vector<std::string>;
 
-Items Order(int n, const std::string& prefix) {
-    Items items;
+Entries Order(int n, const std::string& prefix) {
+    Entries items;
     for (int i = 0; i < n; ++i) items.push_back(prefix + std::to_string(i) + "=C");
     return items;
 }
@@ -121,8 +121,8 @@ TEST_F(LineupCheck, AcceptanceStartsPlayOnlyBeforeTheGameIsUnderWay) {
 
 TEST_F(LineupCheck, TheBaseTrackerFollowsItsOptionOnEveryClose) {
     options::OptionsForm& panel = program().forms.Get<options::OptionsForm>();
-    main().Picture1.Visible = false;
     panel.Check5.Value = forms::vbUnchecked;
+    main().Picture1.Visible = false;
     store().lbl_exit.Click();  // refused: the sample lineups hold nine, but no pitcher is set
     EXPECT_FALSE(main().Picture1.Visible.get());
     panel.Check5.Value = forms::vbChecked;

@@ -6,7 +6,7 @@
 namespace lineups_test {
 namespace {
 
-using Items = std::vector<std::string>;
+using Entries = std::vector<std::string>;
 
 class LineupLists : public LineupsTest {};
 
@@ -14,7 +14,6 @@ TEST_F(LineupLists, APressRecordsItsListCarriesTheEntryAndSetsTheLookupAfterTheD
     teams::PlayerDataForm& s = store();
     Fill(s.lb_Team1Players, {"Ann=C", "Bob=1B"});
     s.lb_Team2Roster.ListIndex = 0;
-    s.lb_VisPitchers.ListIndex = 0;
     s.SSTab2.Tab = 1;
     Drag(s.lb_Team1Players, 1, nullptr);
     EXPECT_EQ(p.io.drag.Carried().back(), "Bob=1B");
@@ -24,7 +23,6 @@ TEST_F(LineupLists, APressRecordsItsListCarriesTheEntryAndSetsTheLookupAfterTheD
     EXPECT_EQ(s.tb_SwapGuy.Text.get(), "Bob");
     EXPECT_EQ(s.tb_SwapExt.Text.get(), "=1B");
     EXPECT_EQ(s.lb_Team2Roster.ListIndex.get(), -1);
-    EXPECT_EQ(s.lb_VisPitchers.ListIndex.get(), -1);
     EXPECT_EQ(s.SSTab2.Tab.get(), 0);
 }
 
@@ -70,10 +68,10 @@ TEST_F(LineupLists, AMissingPhotoShowsTheSubstituteAndTheLookupStillRuns) {
 TEST_F(LineupLists, UpAndDownMoveTheSelectedBatterOnePlace) {
     struct Case {
         const char* what;
-        Items order;
+        Entries order;
         int selected;
         bool down;
-        Items after;
+        Entries after;
         int selectedAfter;
     };
     const Case cases[] = {

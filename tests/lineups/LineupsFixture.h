@@ -7,6 +7,8 @@
 
 #include "Program.h"
 #include "lineups/Lineups.h"
+#include "lineups/PlayerEntry.h"
+#include "platform/basic/Conversions.h"
 #include "teams/TeamsFixture.h"
 
 namespace lineups_test {

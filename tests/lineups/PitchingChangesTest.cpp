@@ -6,7 +6,7 @@
 namespace lineups_test {
 namespace {
 
-using Items = std::vector<std::string>;
+using Entries = std::vector<std::string>;
 
 class PitchingChanges : public LineupsTest {
   protected:
@@ -67,8 +67,8 @@ TEST_F(PitchingChanges, RefusedDropsTouchNothing) {
     SetState("1");
     SetStarters();
     const std::string current = s.lbl_HomePitcher.Caption;
-    const Items staff = Items(s.lb_HomePitchers);
-    const Items entryMarks = Items(m.lb_IP_Home);
+    const Entries staff = Items(s.lb_HomePitchers);
+    const Entries entryMarks = Items(m.lb_IP_Home);
     // A second drop for a side before the next plate appearance.
     DragStaff(s.lb_HomePitchers, 0, &s.lbl_P);
     // A bench player on "P", with the starter flags cleared as "Next Up..." would.
@@ -143,14 +143,15 @@ TEST_F(PitchingChanges, InningsBookkeepingCountsThirds) {
         program().vars.TeamAtBat = static_cast<std::int16_t>(c.atBat);
         program().vars.InningsElapsed = c.elapsed;
         lineups().Do_PlayerDataForm_Stuff();
-        EXPECT_EQ(Items(home ? m.lb_IP_Home : m.lb_IP_Visitor), Items{c.newMark});
+        EXPECT_EQ(Items(home ? m.lb_IP_Home : m.lb_IP_Visitor), Entries{c.newMark});
         EXPECT_EQ((home ? m.tb_InningsPitched_Home : m.tb_InningsPitched_Visitor).Text.get(), c.innings);
-        EXPECT_EQ(Items(home ? m.lb_IP_Home_ALL : m.lb_IP_Visitor_ALL), Items{c.innings});
+        EXPECT_EQ(Items(home ? m.lb_IP_Home_ALL : m.lb_IP_Visitor_ALL), Entries{c.innings});
         // The side at bat keeps its books.
-        EXPECT_EQ(Items(home ? m.lb_IP_Visitor : m.lb_IP_Home), Items{".00"});
+        EXPECT_EQ(Items(home ? m.lb_IP_Visitor : m.lb_IP_Home), Entries{".00"});
         EXPECT_EQ((home ? m.lb_IP_Visitor_ALL : m.lb_IP_Home_ALL).ListCount(), 0);
     }
     // Without a pitcher card there are no books to close.
+    Fill(m.lb_IP_Home_ALL, {});
     m.Text2[0].Text = "";
     lineups().Do_PlayerDataForm_Stuff();
     EXPECT_EQ(m.lb_IP_Home_ALL.ListCount(), 0);

@@ -8,14 +8,14 @@
 namespace lineups_test {
 namespace {
 
-using Items = std::vector<std::string>;
+using Entries = std::vector<std::string>;
 
-const Items kVisitorOrder = {"Ann=C",  "Bob=1B", "Cal=2B", "Dan=3B", "Eli=SS",
+const Entries kVisitorOrder = {"Ann=C",  "Bob=1B", "Cal=2B", "Dan=3B", "Eli=SS",
                              "Fay=LF", "Gus=CF", "Hal=RF", "Ivy=DH"};
-const Items kVisitorBench = {"Joe=C", "Kim=SS", "Lou=2B"};
-const Items kHomeOrder = {"Max=SS", "Ned=C",  "Oz=1B",  "Pat=2B", "Quin=3B",
+const Entries kVisitorBench = {"Joe=C", "Kim=SS", "Lou=2B"};
+const Entries kHomeOrder = {"Max=SS", "Ned=C",  "Oz=1B",  "Pat=2B", "Quin=3B",
                           "Rex=LF", "Sam=CF", "Tom=RF", "Uli=Pi"};
-const Items kHomeBench = {"Vic=C", "Wes=DH"};
+const Entries kHomeBench = {"Vic=C", "Wes=DH"};
 
 class PositionDrops : public LineupsTest {
   protected:
@@ -46,8 +46,8 @@ struct DropCase {
     int source;  // 1 visitor bench, 2 visitor lineup, 3 home lineup, 4 home bench
     int index;
     const char* target;  // C, 1B, ..., DH, Bench; "" for no target
-    Items lineup;        // of the source's side
-    Items bench;
+    Entries lineup;        // of the source's side
+    Entries bench;
 };
 
 const DropCase kDropCases[] = {
@@ -209,7 +209,7 @@ TEST_F(PositionDrops, ARefusedSubstitutionKeepsThePlayerOnHisBench) {
     Fill(store().lb_Team1Players, {"Ann=P", "Bob=SS"});
     Drag(store().lb_Team1Roster, 1, &store().lbl_SS);
     EXPECT_EQ(Items(store().lb_Team1Roster), kVisitorBench);
-    EXPECT_EQ(Items(store().lb_Team1Players), (Items{"Ann=P", "Bob=SS"}));
+    EXPECT_EQ(Items(store().lb_Team1Players), (Entries{"Ann=P", "Bob=SS"}));
 }
 
 TEST_F(PositionDrops, ASwapTakesTheVacatedPositionFromTheDraggedPlayer) {
@@ -220,7 +220,7 @@ TEST_F(PositionDrops, ASwapTakesTheVacatedPositionFromTheDraggedPlayer) {
     // ...and a home player pressed last would leave his: neither may reach the center fielder.
     Drag(store().lb_Team2Players, 0, nullptr);
     Drag(store().lb_Team1Players, 4, &store().lbl_CF);
-    EXPECT_EQ(Items(store().lb_Team1Players), (Items{"Ann=C", "Bob=1B", "Cal=2B", "Dan=3B", "Eli=CF",
+    EXPECT_EQ(Items(store().lb_Team1Players), (Entries{"Ann=C", "Bob=1B", "Cal=2B", "Dan=3B", "Eli=CF",
                                                      "Fay=LF", "Gus=SS", "Hal=RF", "Ivy=DH"}));
 }
 
@@ -263,8 +263,8 @@ TEST_F(PositionDrops, EmptyTextAndStaffDragsAreHandled) {
 
 TEST_F(PositionDrops, RemoveDuplicatesKeepsFirstPlacesWhateverTheCase) {
     struct Case {
-        Items in;
-        Items out;
+        Entries in;
+        Entries out;
     };
     const Case cases[] = {
         {{"A=C", "B=1B", "A=C"}, {"A=C", "B=1B"}},
@@ -283,8 +283,8 @@ TEST_F(PositionDrops, BenchUpkeepRemovesEmptyItemsEveryTick) {
     Fill(store().lb_Team1Roster, {"Joe=C", "", "Kim=SS", ""});
     Fill(store().lb_Team2Roster, {"  ", "Vic=C"});
     p.io.clock.Advance(100);
-    EXPECT_EQ(Items(store().lb_Team1Roster), (Items{"Joe=C", "Kim=SS"}));
-    EXPECT_EQ(Items(store().lb_Team2Roster), (Items{"  ", "Vic=C"}));
+    EXPECT_EQ(Items(store().lb_Team1Roster), (Entries{"Joe=C", "Kim=SS"}));
+    EXPECT_EQ(Items(store().lb_Team2Roster), (Entries{"  ", "Vic=C"}));
 }
 
 }  // namespace

@@ -88,9 +88,10 @@ TEST_F(LineupDrag, ABenchPlayerDraggedOntoTheCatchersSpotWithTheMouseReplacesHim
     ASSERT_EQ(s.lb_Team1Roster.ListCount(), 2);
     EXPECT_EQ(s.lb_Team1Roster.List(0), "Kim=SS");
     EXPECT_EQ(s.lb_Team1Roster.List(1), "Ann=C");
-    // After the drag the press went on: the entry is the lookup key, the bench tab shows.
+    // After the drag the press went on, with the bench as the drop left it: nothing selected.
     EXPECT_EQ(s.tb_Player_LB_Selected.Text.get(), "1");
-    EXPECT_EQ(program.forms.Get<shell::Main>().tb_FindSelection.Text.get(), "Joe=C");
+    EXPECT_EQ(s.lb_Team1Roster.ListIndex.get(), -1);
+    EXPECT_EQ(s.SSTab2.Tab.get(), 0);
 }
 
 TEST_F(LineupDrag, ADragLetGoOutsideEveryTargetChangesNothing) {
