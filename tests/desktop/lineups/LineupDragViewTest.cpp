@@ -119,8 +119,17 @@ TEST(LineupShot, PlayPanelsAfterX) {
     if (desktop_test::GameShot::Folder().isEmpty()) GTEST_SKIP() << "set KLV_SHOT_DIR to write the picture";
     desktop_test::GameShot shot;
     Program& program = shot.program;
-    shot.Start();
-    LoadTeams(program);
+    shell::Main& main = shot.Start();
+    // New Game: both teams picked in the team loading dialog, then "Set Pitchers/Lineups".
+    shot.headless.io.modal.OnceModal("LoadTeamsForm", [](forms::Form& form) {
+        auto& dialog = static_cast<teams::LoadTeamsForm&>(form);
+        dialog.Combo1.Text = "Bramblewick Foxes";
+        dialog.lbl_LoadVisitor.Click();
+        dialog.Combo1.Text = "Port Brannagh O'Dowds";
+        dialog.lbl_LoadHome.Click();
+        dialog.lbl_SetLineups.Click();
+    });
+    main.mnu_LoadTeams.Click();
     teams::PlayerDataForm& s = program.forms.Get<teams::PlayerDataForm>();
     // Both starters onto "P", as a user drags them.
     for (forms::ListBox* staff : {&s.lb_VisPitchers, &s.lb_HomePitchers}) {
@@ -132,7 +141,13 @@ TEST(LineupShot, PlayPanelsAfterX) {
     EXPECT_TRUE(shot.Save(QStringLiteral("rosters-starters.png")));
     s.lbl_exit.Click();
     ASSERT_FALSE(s.Visible.get());
+    EXPECT_TRUE(main.pbx_Controls.Visible.get());
+    EXPECT_TRUE(main.lbl_Command3.Enabled.get());
+    EXPECT_TRUE(main.Frame4.Visible.get());
     EXPECT_TRUE(shot.Save(QStringLiteral("play-panels.png")));
+    // KLV_SHOT_HOLD_MS keeps the window on screen a while, for a screenshot of the whole display.
+    const int hold = qEnvironmentVariableIntValue("KLV_SHOT_HOLD_MS");
+    if (hold > 0) QTest::qWait(hold);
 }
 
 }  // namespace
