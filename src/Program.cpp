@@ -1,19 +1,37 @@
 #include "Program.h"
 
 #include "lineups/Lineups.h"
+#include "options/Options.h"
 #include "savegame/SaveGame.h"
+#include "shell/Shell.h"
+#include "state/Vars.h"
+#include "teams/Teams.h"
+
+// Constructed in this order; a subsystem's constructor only binds its windows' events, so none of
+// them reaches another subsystem before all exist.
+struct Program::Parts {
+    explicit Parts(Program& program)
+        : shell(program), options(program), teams(program), lineups(program), savegame(program) {}
+
+    Vars vars;
+    shell::Shell shell;
+    options::Options options;
+    teams::Teams teams;
+    lineups::Lineups lineups;
+    savegame::SaveGame savegame;
+};
 
 Program::Program(Services s)
     : services(std::move(s)),
       forms(forms::FormContext{nullptr, &services.scheduler, &services.modalHost, &services.dragHost}),
       errorReport(services.dialogs),
-      shell(*this),
-      options(*this),
-      teams(*this),
-      m_lineups(std::make_unique<lineups::Lineups>(*this)),
-      m_savegame(std::make_unique<savegame::SaveGame>(*this)),
-      lineups(*m_lineups),
-      savegame(*m_savegame) {}
+      m_parts(std::make_unique<Parts>(*this)),
+      vars(m_parts->vars),
+      shell(m_parts->shell),
+      options(m_parts->options),
+      teams(m_parts->teams),
+      lineups(m_parts->lineups),
+      savegame(m_parts->savegame) {}
 
 void Program::Start() { shell.Start(); }
 

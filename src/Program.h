@@ -1,10 +1,12 @@
-// The composition root: the services, the form registry and every subsystem of the game.
+// The composition root: the services, the form registry, the shared variables and every subsystem
+// of the game. The subsystems are only named here: a caller includes the header of the subsystem
+// it calls (and "state/Vars.h" for the variables), so editing one subsystem rebuilds only its own
+// callers.
 #pragma once
 
 #include <functional>
 #include <memory>
 
-#include "options/Options.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/InstanceLock.h"
@@ -21,9 +23,23 @@
 #include "platform/forms/DragHost.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ModalHost.h"
-#include "shell/Shell.h"
-#include "state/Vars.h"
-#include "teams/Teams.h"
+
+struct Vars;
+namespace shell {
+class Shell;
+}
+namespace options {
+class Options;
+}
+namespace teams {
+class Teams;
+}
+namespace lineups {
+class Lineups;
+}
+namespace savegame {
+class SaveGame;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -46,13 +62,6 @@ struct Services {
     std::function<void()> endProcess;
 };
 
-namespace lineups {
-class Lineups;
-}
-namespace savegame {
-class SaveGame;
-}
-
 class Program {
   public:
     explicit Program(Services services);
@@ -69,18 +78,18 @@ class Program {
     Services services;
     forms::FormRegistry forms;
     platform::ErrorReport errorReport;
-    Vars vars;
-
-    shell::Shell shell;
-    options::Options options;
-    teams::Teams teams;
 
   private:
-    // Owners of the subsystems held by reference below.
-    std::unique_ptr<lineups::Lineups> m_lineups;
-    std::unique_ptr<savegame::SaveGame> m_savegame;
+    // The variables and the subsystems, created together in Program.cpp; the members below name them.
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
 
   public:
+    Vars& vars;
+
+    shell::Shell& shell;
+    options::Options& options;
+    teams::Teams& teams;
     lineups::Lineups& lineups;
     savegame::SaveGame& savegame;
 

@@ -2,8 +2,11 @@
 
 #include "lineups/PlayerEntry.h"
 #include "lineups/Tables.h"
+#include "options/Options.h"
 #include "platform/basic/Trap.h"
+#include "state/Vars.h"
 #include "teams/StoreAccess.h"
+#include "teams/Teams.h"
 
 namespace lineups {
 

@@ -1,10 +1,13 @@
 #include "lineups/Lineups.h"
 
 #include "lineups/Tables.h"
+#include "options/Options.h"
 #include "platform/Dialogs.h"
 #include "platform/basic/Trap.h"
 #include "savegame/SaveGame.h"
+#include "state/Vars.h"
 #include "teams/StoreAccess.h"
+#include "teams/Teams.h"
 
 namespace lineups {
 

@@ -1,10 +1,13 @@
 #include "savegame/SaveGame.h"
 
+#include "options/Options.h"
 #include "platform/basic/Trap.h"
 #include "platform/db/Database.h"
 #include "savegame/Tables.h"
 #include "savegame/TeamReloadQueries.h"
+#include "state/Vars.h"
 #include "teams/StoreAccess.h"
+#include "teams/Teams.h"
 
 namespace savegame {
 

@@ -9,6 +9,7 @@
 #include "lineups/Lineups.h"
 #include "lineups/PlayerEntry.h"
 #include "platform/basic/Conversions.h"
+#include "state/Vars.h"
 #include "teams/TeamsFixture.h"
 
 namespace lineups_test {
