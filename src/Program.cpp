@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "ballpark/Ballpark.h"
 #include "lineups/Lineups.h"
 #include "options/Options.h"
 #include "savegame/SaveGame.h"
@@ -11,12 +12,18 @@
 // them reaches another subsystem before all exist.
 struct Program::Parts {
     explicit Parts(Program& program)
-        : shell(program), options(program), teams(program), lineups(program), savegame(program) {}
+        : shell(program),
+          options(program),
+          teams(program),
+          ballpark(program),
+          lineups(program),
+          savegame(program) {}
 
     Vars vars;
     shell::Shell shell;
     options::Options options;
     teams::Teams teams;
+    ballpark::Ballpark ballpark;
     lineups::Lineups lineups;
     savegame::SaveGame savegame;
 };
@@ -30,6 +37,7 @@ Program::Program(Services s)
       shell(m_parts->shell),
       options(m_parts->options),
       teams(m_parts->teams),
+      ballpark(m_parts->ballpark),
       lineups(m_parts->lineups),
       savegame(m_parts->savegame) {}
 

@@ -40,6 +40,9 @@ class Lineups;
 namespace savegame {
 class SaveGame;
 }
+namespace ballpark {
+class Ballpark;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -90,6 +93,7 @@ class Program {
     shell::Shell& shell;
     options::Options& options;
     teams::Teams& teams;
+    ballpark::Ballpark& ballpark;
     lineups::Lineups& lineups;
     savegame::SaveGame& savegame;
 
