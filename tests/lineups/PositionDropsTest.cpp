@@ -11,10 +11,10 @@ namespace {
 using Entries = std::vector<std::string>;
 
 const Entries kVisitorOrder = {"Ann=C",  "Bob=1B", "Cal=2B", "Dan=3B", "Eli=SS",
-                             "Fay=LF", "Gus=CF", "Hal=RF", "Ivy=DH"};
+                               "Fay=LF", "Gus=CF", "Hal=RF", "Ivy=DH"};
 const Entries kVisitorBench = {"Joe=C", "Kim=SS", "Lou=2B"};
 const Entries kHomeOrder = {"Max=SS", "Ned=C",  "Oz=1B",  "Pat=2B", "Quin=3B",
-                          "Rex=LF", "Sam=CF", "Tom=RF", "Uli=Pi"};
+                            "Rex=LF", "Sam=CF", "Tom=RF", "Uli=Pi"};
 const Entries kHomeBench = {"Vic=C", "Wes=DH"};
 
 class PositionDrops : public LineupsTest {
@@ -46,7 +46,7 @@ struct DropCase {
     int source;  // 1 visitor bench, 2 visitor lineup, 3 home lineup, 4 home bench
     int index;
     const char* target;  // C, 1B, ..., DH, Bench; "" for no target
-    Entries lineup;        // of the source's side
+    Entries lineup;      // of the source's side
     Entries bench;
 };
 
@@ -221,7 +221,7 @@ TEST_F(PositionDrops, ASwapTakesTheVacatedPositionFromTheDraggedPlayer) {
     Drag(store().lb_Team2Players, 0, nullptr);
     Drag(store().lb_Team1Players, 4, &store().lbl_CF);
     EXPECT_EQ(Items(store().lb_Team1Players), (Entries{"Ann=C", "Bob=1B", "Cal=2B", "Dan=3B", "Eli=CF",
-                                                     "Fay=LF", "Gus=SS", "Hal=RF", "Ivy=DH"}));
+                                                       "Fay=LF", "Gus=SS", "Hal=RF", "Ivy=DH"}));
 }
 
 TEST_F(PositionDrops, APinchRunnerTakesTheReplacedRunnersBaseOncePerPause) {
