@@ -1,7 +1,9 @@
 #include "Program.h"
 
 #include "ballpark/Ballpark.h"
+#include "lineups/Lineups.h"
 #include "options/Options.h"
+#include "savegame/SaveGame.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
 #include "stats/Stats.h"
@@ -11,19 +13,27 @@
 // them reaches another subsystem before all exist.
 struct Program::Parts {
     explicit Parts(Program& program)
-        : shell(program), options(program), teams(program), ballpark(program), stats(program) {}
+        : shell(program),
+          options(program),
+          teams(program),
+          ballpark(program),
+          lineups(program),
+          savegame(program),
+          stats(program) {}
 
     Vars vars;
     shell::Shell shell;
     options::Options options;
     teams::Teams teams;
     ballpark::Ballpark ballpark;
+    lineups::Lineups lineups;
+    savegame::SaveGame savegame;
     stats::Stats stats;
 };
 
 Program::Program(Services s)
     : services(std::move(s)),
-      forms(forms::FormContext{nullptr, &services.scheduler, &services.modalHost}),
+      forms(forms::FormContext{nullptr, &services.scheduler, &services.modalHost, &services.dragHost}),
       errorReport(services.dialogs),
       m_parts(std::make_unique<Parts>(*this)),
       vars(m_parts->vars),
@@ -31,6 +41,8 @@ Program::Program(Services s)
       options(m_parts->options),
       teams(m_parts->teams),
       ballpark(m_parts->ballpark),
+      lineups(m_parts->lineups),
+      savegame(m_parts->savegame),
       stats(m_parts->stats) {}
 
 void Program::Start() { shell.Start(); }

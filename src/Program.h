@@ -20,6 +20,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
+#include "platform/forms/DragHost.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ModalHost.h"
 
@@ -33,6 +34,12 @@ class Options;
 namespace teams {
 class Teams;
 }
+namespace lineups {
+class Lineups;
+}
+namespace savegame {
+class SaveGame;
+}
 namespace ballpark {
 class Ballpark;
 }
@@ -44,6 +51,7 @@ class Stats;
 struct Services {
     platform::Scheduler& scheduler;
     forms::ModalHost& modalHost;
+    forms::DragHost& dragHost;
     platform::Random& random;          // the draws that decide play
     platform::Random& cosmeticRandom;  // anything else, so the view never shifts a game's dice
     platform::Dialogs& dialogs;
@@ -89,6 +97,8 @@ class Program {
     options::Options& options;
     teams::Teams& teams;
     ballpark::Ballpark& ballpark;
+    lineups::Lineups& lineups;
+    savegame::SaveGame& savegame;
     stats::Stats& stats;
 
   private:

@@ -12,6 +12,7 @@
 #include "Program.h"
 #include "desktop/DesktopView.h"
 #include "desktop/GameWindow.h"
+#include "desktop/QtDragHost.h"
 #include "desktop/QtModalHost.h"
 #include "desktop/QtScheduler.h"
 #include "desktop/QtStrings.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
 
     desktop::QtScheduler scheduler;
     desktop::QtModalHost modalHost;
+    desktop::QtDragHost dragHost;
     platform::SystemRandom random;
     platform::SystemRandom cosmeticRandom;
     desktop::QtPrinter printer;
@@ -74,8 +76,8 @@ int main(int argc, char** argv) {
     // The program folder is the executable's: the game finds its files beside it.
     const platform::ProgramFolder folder(desktop::ToStdString(QCoreApplication::applicationDirPath()));
 
-    Program program(Services{scheduler, modalHost, random, cosmeticRandom, dialogs, settings, sound, keys,
-                             pictures, printer, instanceLock, shell, screen, folder,
+    Program program(Services{scheduler, modalHost, dragHost, random, cosmeticRandom, dialogs, settings, sound,
+                             keys, pictures, printer, instanceLock, shell, screen, folder,
                              [] { QCoreApplication::exit(0); }});
 
     // An error no procedure traps is shown in the program's report rather than ending the game.
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
     desktop::DesktopView view(program.forms);
     view.SetErrorHandler(reportUntrapped);
     view.AttachModalHost(modalHost);
+    view.AttachDragHost(dragHost);
     view.SetKeyHook([&keys](int vk, bool down) {
         if (down) {
             keys.Press(vk);

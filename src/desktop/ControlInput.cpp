@@ -1,5 +1,6 @@
 #include "desktop/ControlInput.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -62,12 +63,31 @@ bool ControlInput::OnMouse(QMouseEvent* event) {
             const int button = ButtonMask(event->button());
             m_afterDoubleClick = false;
             m_pressedInside = true;
-            if (m_dragSource && button == forms::vbLeftButton)
-                context.Drag().Press(*this, event->globalPosition().toPoint());
+            if (button == forms::vbLeftButton) {
+                context.Drag().NotePress(*this, event->globalPosition().toPoint());
+                if (m_dragSource) context.Drag().Press(*this, event->globalPosition().toPoint());
+            }
             context.Run([&] { control.DeliverMouseDown(button, shift, x, y); });
+            // A text drag ran inside the press and the release has come: the widget never sees
+            // this press, or it would act on where the pointer went down, among changed items.
+            if (context.Drag().TakeTextDrag()) {
+                m_pressedInside = false;
+                return true;
+            }
             break;
         }
         case QEvent::MouseMove: {
+            // A control dragged in automatic mode starts its text drag once the pointer has moved
+            // far enough with the button held.
+            if (control.OLEDragMode.get() == forms::vbOLEDragAutomatic && context.Drag().Pressed() == this &&
+                (event->buttons() & Qt::LeftButton) &&
+                (event->globalPosition().toPoint() - context.Drag().PressedAt()).manhattanLength() >=
+                    QApplication::startDragDistance()) {
+                m_pressedInside = false;
+                context.Run([&] { control.OLEDrag(); });
+                context.Drag().TakeTextDrag();
+                return true;
+            }
             // While a control is dragged the widget under the press (a list) must not follow the
             // pointer with its selection.
             if (context.Drag().Move(event->globalPosition().toPoint())) return true;
@@ -80,6 +100,7 @@ bool ControlInput::OnMouse(QMouseEvent* event) {
             const bool click = m_clickFromMouse && m_pressedInside && !m_afterDoubleClick &&
                                button == forms::vbLeftButton && m_origin.rect().contains(local.toPoint());
             m_pressedInside = false;
+            context.Drag().NoteRelease();
             ControlInput* dragged = context.Drag().Release();
             ControlInput* target =
                 dragged ? context.Drag().InputAt(event->globalPosition().toPoint()) : nullptr;
@@ -111,6 +132,13 @@ void ControlInput::Drop(ControlInput& source, const QPoint& globalPos) {
         m_control.DeliverDragDrop(sourceControl, metrics.ToModelPixels(local.x()),
                                   metrics.ToModelPixels(local.y()));
     });
+}
+
+bool ControlInput::DropText(forms::DataObject& data, const QPoint& globalPos) {
+    const QPointF local = m_origin.mapFromGlobal(QPointF(globalPos));
+    const ViewMetrics& metrics = Context().Metrics();
+    return m_control.DeliverOLEDragDrop(data, forms::vbLeftButton, 0, metrics.ToModelPixels(local.x()),
+                                        metrics.ToModelPixels(local.y()));
 }
 
 bool ControlInput::OnKey(QObject* watched, QKeyEvent* event) {

@@ -6,11 +6,13 @@
 
 #include <QObject>
 #include <QPoint>
+#include <functional>
 #include <vector>
 
 namespace forms {
 class Control;
-}
+class DataObject;
+}  // namespace forms
 
 class QKeyEvent;
 class QMouseEvent;
@@ -39,6 +41,16 @@ class ControlInput : public QObject {
     bool IsLive() const;
     // `source` was dropped here at the global position.
     void Drop(ControlInput& source, const QPoint& globalPos);
+    // Dragged text released here; whether the control took it.
+    bool DropText(forms::DataObject& data, const QPoint& globalPos);
+    // What a press does in the widget before a text drag starts from it (a list selects the
+    // item under the pointer); set by the control's view.
+    void SetPressSelect(std::function<void(const QPoint& globalPos)> select) {
+        m_pressSelect = std::move(select);
+    }
+    void PressSelect(const QPoint& globalPos) {
+        if (m_pressSelect) m_pressSelect(globalPos);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +68,7 @@ class ControlInput : public QObject {
     bool m_dragSource = false;
     bool m_afterDoubleClick = false;
     bool m_pressedInside = false;
+    std::function<void(const QPoint&)> m_pressSelect;
 };
 
 }  // namespace desktop

@@ -8,6 +8,7 @@
 #include "desktop/FormView.h"
 #include "desktop/GameWindow.h"
 #include "desktop/InputBlocker.h"
+#include "desktop/QtDragHost.h"
 #include "desktop/QtModalHost.h"
 #include "desktop/SurfaceWidget.h"
 #include "platform/forms/FormRegistry.h"
@@ -54,6 +55,8 @@ void DesktopView::AttachModalHost(QtModalHost& host) {
         if (auto view = link.lock(); view && *view) (*view)->StackingChanged();
     });
 }
+
+void DesktopView::AttachDragHost(QtDragHost& host) { host.Attach(&m_context); }
 
 FormView* DesktopView::ViewOf(const forms::Form& form) const {
     auto it =

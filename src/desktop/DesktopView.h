@@ -25,6 +25,7 @@ namespace desktop {
 class FormView;
 class GameWindow;
 class InputBlocker;
+class QtDragHost;
 class QtModalHost;
 
 class DesktopView : public FormHost {
@@ -44,6 +45,8 @@ class DesktopView : public FormHost {
     void SetErrorHandler(ErrorHandler handler) { m_context.SetErrorHandler(std::move(handler)); }
     // Lets a modal form cover everything under it while its loop runs.
     void AttachModalHost(QtModalHost& host);
+    // Drags run by `host` start from and end on the controls of this view.
+    void AttachDragHost(QtDragHost& host);
 
     GameWindow& Window() override { return *m_window; }
     // The widget drawing a control (the drawing surface for a form), nullptr when there is none.

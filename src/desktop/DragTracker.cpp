@@ -39,4 +39,30 @@ ControlInput* DragTracker::Release() {
     return source;
 }
 
+ControlInput* DragTracker::InputOf(const forms::Control& control) const {
+    for (ControlInput* input : m_inputs) {
+        if (&input->GetControl() == &control) return input;
+    }
+    return nullptr;
+}
+
+void DragTracker::NotePress(ControlInput& input, const QPoint& globalPos) {
+    m_pressed = &input;
+    m_pressedAt = globalPos;
+    m_textDragTookPress = false;
+}
+
+void DragTracker::TextDragTookPress() {
+    m_source = nullptr;
+    m_dragging = false;
+    m_pressed = nullptr;
+    m_textDragTookPress = true;
+}
+
+bool DragTracker::TakeTextDrag() {
+    const bool took = m_textDragTookPress;
+    m_textDragTookPress = false;
+    return took;
+}
+
 }  // namespace desktop

@@ -1,6 +1,7 @@
 // A drag of one control onto another: begun by a left press on a control that is a drag source
 // and a move past the drag distance, ended by the release over the target, whose DragDrop event
-// receives the source.
+// receives the source. It also remembers the last left press of any control, from which a text
+// drag (QtDragHost) may start.
 #pragma once
 
 #include <QHash>
@@ -10,6 +11,10 @@
 #include "desktop/ControlInput.h"
 
 class QWidget;
+
+namespace forms {
+class Control;
+}
 
 namespace desktop {
 
@@ -27,11 +32,26 @@ class DragTracker {
     // The source of the drag that ends here, or nullptr when there was none.
     ControlInput* Release();
 
+    // The input drawing `control`, nullptr when it has none on screen.
+    ControlInput* InputOf(const forms::Control& control) const;
+    // The left press under way: its control and where it went down; nullptr once released.
+    void NotePress(ControlInput& input, const QPoint& globalPos);
+    ControlInput* Pressed() const { return m_pressed.data(); }
+    QPoint PressedAt() const { return m_pressedAt; }
+    // A text drag took the press over: no drag of the control itself follows, and the press's
+    // own work in the widget is skipped (TakeTextDrag tells it once).
+    void TextDragTookPress();
+    bool TakeTextDrag();
+    void NoteRelease() { m_pressed = nullptr; }
+
   private:
     QHash<QWidget*, ControlInput*> m_inputs;
     QPointer<ControlInput> m_source;
     QPoint m_pressPos;
     bool m_dragging = false;
+    QPointer<ControlInput> m_pressed;
+    QPoint m_pressedAt;
+    bool m_textDragTookPress = false;
 };
 
 }  // namespace desktop

@@ -23,6 +23,14 @@ ListBoxView::ListBoxView(forms::ListBox& list, FormView& owner, QWidget* parent)
     Input().Watch(m_widgetList->viewport());
     Input().SetClickFromMouse(false);
     Input().SetDragSource(true);
+    // A press that starts a text drag selects the item under the pointer first, so the drag
+    // carries the player the user took hold of.
+    Input().SetPressSelect([this](const QPoint& globalPos) {
+        const QModelIndex item = m_widgetList->indexAt(m_widgetList->viewport()->mapFromGlobal(globalPos));
+        if (!item.isValid() || !IsLive()) return;
+        m_list.DeliverUserSelect(item.row());
+        if (IsLive()) ShowSelection();
+    });
     QObject::connect(m_widgetList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (m_applying || !IsLive()) return;
         Context().Run([&] { m_list.DeliverUserSelect(row); });

@@ -311,6 +311,15 @@ Main::Main() : Form("Main") {
              &tb_lb_IP_Home_ALL_count, &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection}) {
         hidden->Visible.Init(false);
     }
+    for (TextBox* innings : {&tb_InningsPitched_Visitor, &tb_InningsPitched_Home}) {
+        innings->Text.Init("0");
+        innings->Design(0, 0, 1335, 285);
+        innings->Visible.Init(false);
+    }
+    Text2.ForEach([](TextBox& card, int) {
+        card.Design(0, 0, 1335, 285);
+        card.Visible.Init(false);
+    });
 
     for (Timer* timer : {&Timer1, &Timer2, &Timer4, &Timer5, &Timer6, &Timer8, &tmr_BaserunnerRefresh}) {
         timer->Interval.Init(1);

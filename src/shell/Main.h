@@ -148,6 +148,11 @@ class Main : public forms::Form {
     forms::TextBox tb_lb_IP_Home_count{this, "tb_lb_IP_Home_count"};
     forms::TextBox tb_lb_IP_Home_ALL_count{this, "tb_lb_IP_Home_ALL_count"};
     forms::TextBox tb_lb_IP_Visitor_ALL_count{this, "tb_lb_IP_Visitor_ALL_count"};
+    // The innings pitched by each side's last replaced pitcher.
+    forms::TextBox tb_InningsPitched_Visitor{this, "tb_InningsPitched_Visitor"};
+    forms::TextBox tb_InningsPitched_Home{this, "tb_InningsPitched_Home"};
+    // The pitcher data card: columns 1-20 of the current pitcher's row, (0) his name.
+    forms::Array<forms::TextBox> Text2{this, nullptr, "Text2", 20};
     // The name of the player being looked up.
     forms::TextBox tb_FindSelection{this, "tb_FindSelection"};
     // The lineup entry picked in the now-batting list.

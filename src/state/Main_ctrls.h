@@ -2,6 +2,7 @@
 // game screen's procedures. It is created during start-up and never shown.
 #pragma once
 
+#include "platform/forms/Array.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
@@ -14,6 +15,15 @@ class Main_ctrls : public forms::Form {
     // --- Game state ---
     // The game state code: "0" no game, "999" first plate appearance being prepared, "1" game under way.
     forms::TextBox tb_GameInProgress{this, "tb_GameInProgress"};
+    // "1" from the first plate appearance of a half inning to its third out, "0" otherwise.
+    forms::TextBox tb_InningInProgress{this, "tb_InningInProgress"};
+    // The fielders' fielding percentages by position index, (0) the pitcher.
+    forms::Array<forms::TextBox> tb_FieldPosition{this, nullptr, "tb_FieldPosition", 9};
+    // Each side's pitcher fatigue counter.
+    forms::TextBox tb_VisFatigueCounter{this, "tb_VisFatigueCounter"};
+    forms::TextBox tb_HomeFatigueCounter{this, "tb_HomeFatigueCounter"};
+    // The batter label's Left, kept with a saved game.
+    forms::TextBox tb_BatterLabelLeft{this, "tb_BatterLabelLeft"};
     // The screen size in pixels, "1280 X 1024".
     forms::Label lbl_ScreenRes{this, "lbl_ScreenRes"};
 

@@ -25,6 +25,9 @@ struct FlowVars {
     basic::Integer TeamAtBat = 0;
     // The batting team's lineup items ("name=POS"), element 0 the player at the head of the list.
     std::array<std::string, 9> BattingOrder{};
+    // The innings played so far, (inning - 1) + outs / 3 with two decimals (3.33: one out in the
+    // fourth).
+    double InningsElapsed = 0;
 };
 
 // The play-by-play.

@@ -189,6 +189,9 @@ PlayerDataForm::PlayerDataForm() : Form("PlayerDataForm") {
         spot.label->ForeColor.Init(vbBlack);
     }
     lbl_C.BackColor.Init(kDiagramBrown);
+    for (const Spot& spot : spots) spot.label->OLEDropMode.Init(vbOLEDropManual);
+    lb_VisPitchers.OLEDragMode.Init(vbOLEDragAutomatic);
+    lb_HomePitchers.OLEDragMode.Init(vbOLEDragAutomatic);
 
     lbl_SetPitcher.Caption.Init("SET Pitcher(s)");
     lbl_SetPitcher.Design(13080, 3600, 1935, 375);
@@ -244,6 +247,13 @@ PlayerDataForm::PlayerDataForm() : Form("PlayerDataForm") {
         {&tb_SaveGameInitiated, "0"},
         {&tb_FieldMarkers, ""},
         {&tb_ListSelected, ""},
+        {&tb_Player_LB_Selected, "0"},
+        {&tb_Pitcher_LB_Selected, "0"},
+        {&tb_ChangeRunner, "0"},
+        {&tb_SwapGuy, ""},
+        {&tb_SwapExt, ""},
+        {&tb_dropped, ""},
+        {&tb_ExtDropped, ""},
         {&Text1, ""},
         {&Text2, ""},
     };
@@ -254,6 +264,7 @@ PlayerDataForm::PlayerDataForm() : Form("PlayerDataForm") {
     }
     Text1.Enabled.Init(false);
     Text2.Enabled.Init(false);
+    Timer1.Interval.Init(100);
     for (FlexGrid* looks : {&grd_VisLogo, &grd_HomeLogo}) {
         looks->Design(0, 0, 1215, 615);
         looks->Visible.Init(false);

@@ -52,6 +52,12 @@ class PlayerDataForm : public forms::Form {
     forms::Label lbl_P{this, &Frame1, "lbl_P"};
     forms::Label lbl_DH{this, &Frame1, "lbl_DH"};
     forms::Label lbl_Bench{this, &Frame1, "lbl_Bench"};
+    // The list pressed last (1 visitor bench, 2 visitor lineup, 3 home lineup, 4 home bench, 0
+    // none or a staff list), the staff list pressed last (1 visitor, 2 home) and the pinch-runner
+    // flag.
+    forms::TextBox tb_Player_LB_Selected{this, &Frame1, "tb_Player_LB_Selected"};
+    forms::TextBox tb_Pitcher_LB_Selected{this, &Frame1, "tb_Pitcher_LB_Selected"};
+    forms::TextBox tb_ChangeRunner{this, &Frame1, "tb_ChangeRunner"};
     // "SET Pitcher(s)": hidden; the pitcher drop runs its click procedure directly.
     forms::Label lbl_SetPitcher{this, "lbl_SetPitcher"};
     forms::Label Label16{this, "Label16"};    // "ABORT GAME"
@@ -114,6 +120,14 @@ class PlayerDataForm : public forms::Form {
     forms::TextBox tb_FieldMarkers{this, "tb_FieldMarkers"};
     forms::Label lbl_BallparkPathPart2{this, "lbl_BallparkPathPart2"};
     forms::TextBox tb_ListSelected{this, "tb_ListSelected"};
+    // The drops' working fields: the batting-order player last pressed (name and "=" + position),
+    // and the player being dropped.
+    forms::TextBox tb_SwapGuy{this, "tb_SwapGuy"};
+    forms::TextBox tb_SwapExt{this, "tb_SwapExt"};
+    forms::TextBox tb_dropped{this, "tb_dropped"};
+    forms::TextBox tb_ExtDropped{this, "tb_ExtDropped"};
+    // Keeps the benches free of empty items.
+    forms::Timer Timer1{this, "Timer1"};
     // Dead boxes: hidden and disabled, read and written by nobody.
     forms::TextBox Text1{this, "Text1"};
     forms::TextBox Text2{this, "Text2"};

@@ -23,6 +23,7 @@ void CopySampleProgramFolder(const fs::path& to) {
 Services HeadlessServices::For(const fs::path& folder) {
     return Services{clock,
                     modal,
+                    dragHost ? *dragHost : static_cast<forms::DragHost&>(drag),
                     random,
                     cosmeticRandom,
                     dialogs,
@@ -38,7 +39,8 @@ Services HeadlessServices::For(const fs::path& folder) {
                     [this] { ++endCalls; }};
 }
 
-HeadlessProgram::HeadlessProgram(bool withSampleData) {
+HeadlessProgram::HeadlessProgram(bool withSampleData, forms::DragHost* dragHost) {
+    io.dragHost = dragHost;
     if (withSampleData) CopySampleProgramFolder(folder.Path());
     program = std::make_unique<Program>(io.For(folder.Path()));
 }

@@ -15,6 +15,7 @@
 #include "platform/headless/RecordingShell.h"
 #include "platform/headless/RecordingSound.h"
 #include "platform/headless/ScriptedDialogs.h"
+#include "platform/headless/ScriptedDragHost.h"
 #include "platform/headless/ScriptedModalHost.h"
 #include "platform/headless/ScriptedRandom.h"
 #include "platform/headless/VirtualScheduler.h"
@@ -28,6 +29,9 @@ void CopySampleProgramFolder(const std::filesystem::path& to);
 struct HeadlessServices {
     platform::VirtualScheduler clock;
     platform::ScriptedModalHost modal;
+    platform::ScriptedDragHost drag;
+    // When set, drags go here rather than to `drag` (the desktop view's own drags).
+    forms::DragHost* dragHost = nullptr;
     platform::ScriptedRandom random;
     platform::ScriptedRandom cosmeticRandom;
     platform::ScriptedDialogs dialogs;
@@ -48,7 +52,7 @@ struct HeadlessServices {
 class HeadlessProgram {
   public:
     // `withSampleData` false gives an empty program folder.
-    explicit HeadlessProgram(bool withSampleData = true);
+    explicit HeadlessProgram(bool withSampleData = true, forms::DragHost* dragHost = nullptr);
 
     TempFolder folder;
     HeadlessServices io;

@@ -132,3 +132,33 @@ void Control::DeliverDragDrop(Control& source, double xPx, double yPx) {
 }
 
 }  // namespace forms
+
+namespace forms {
+
+void Control::OLEDrag() {
+    DragHost* host = m_form->Context().dragHost;
+    if (!host) return;
+    FormRegistry::DispatchScope scope(m_form->Context().registry);
+    host->RunDrag(*this);
+}
+
+DataObject Control::BeginOLEDrag(int& allowedEffects) {
+    FormRegistry::DispatchScope scope(m_form->Context().registry);
+    DataObject data;
+    allowedEffects = vbDropEffectMove;
+    OLEStartDrag(data, allowedEffects);
+    return data;
+}
+
+bool Control::AcceptsOLEDrops() const { return OLEDropMode.get() == vbOLEDropManual && TakesInput(); }
+
+bool Control::DeliverOLEDragDrop(DataObject& data, int button, int shift, double xPx, double yPx) {
+    if (!AcceptsOLEDrops()) return false;
+    FormRegistry::DispatchScope scope(m_form->Context().registry);
+    const double unit = EventUnitTwips();
+    int effect = vbDropEffectMove;
+    OLEDragDrop(data, effect, button, shift, ToUnits(*this, xPx, unit), ToUnits(*this, yPx, unit));
+    return true;
+}
+
+}  // namespace forms

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/forms/DragHost.h"
 #include "platform/forms/Event.h"
 #include "platform/forms/Prop.h"
 #include "platform/forms/Types.h"
@@ -98,6 +99,17 @@ class Control {
     Event<Control&, float, float> DragDrop;  // source, X, Y
     Event<Control&, float, float, int> DragOver;
 
+    // Drag and drop of text between controls of the game. A source in manual mode starts its
+    // drags itself with OLEDrag, one in automatic mode is dragged by the user; a target in manual
+    // drop mode hears of every drop in OLEDragDrop.
+    Prop<int> OLEDragMode{this, PropId::Other, vbOLEDragManual};
+    Prop<int> OLEDropMode{this, PropId::Other, vbOLEDropNone};
+    Event<DataObject&, int&> OLEStartDrag;                         // data, allowed effects
+    Event<DataObject&, int&, int, int, float, float> OLEDragDrop;  // data, effect, button, shift, X, Y
+    // Starts a drag of this control and returns once it has ended; a drop runs before. Without a
+    // drag host, or while another drag runs, nothing happens.
+    void OLEDrag();
+
     // Input from the view, in pixels relative to the control's top left corner; converted to the
     // units the events take. Disabled or hidden controls take no input.
     void DeliverMouseDown(int button, int shift, double xPx, double yPx);
@@ -106,6 +118,13 @@ class Control {
     void DeliverClick();
     void DeliverDblClick();
     void DeliverDragDrop(Control& source, double xPx, double yPx);
+    // For drag hosts: the data of a drag that starts here (OLEStartDrag fills it); the effects
+    // the source allows come back in `allowedEffects`, move when it says nothing.
+    DataObject BeginOLEDrag(int& allowedEffects);
+    // For drag hosts: `data` dropped here, at pixels from the control's corner. Only a target in
+    // manual drop mode that takes input accepts it; returns whether it did.
+    bool AcceptsOLEDrops() const;
+    bool DeliverOLEDragDrop(DataObject& data, int button, int shift, double xPx, double yPx);
     bool TakesInput() const;
 
     // Called once a real change has been written: fires the control's own event (Change, Click).

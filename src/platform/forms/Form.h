@@ -29,6 +29,7 @@ struct FormContext {
     FormRegistry* registry = nullptr;
     platform::Scheduler* scheduler = nullptr;
     ModalHost* modalHost = nullptr;
+    DragHost* dragHost = nullptr;  // none: drags start nothing
 };
 
 class Form : public Control {

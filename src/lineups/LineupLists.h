@@ -1,0 +1,49 @@
+// The four player lists of the rosters window (the benches and the batting orders) as drag
+// sources and lookups, and the buttons that move a batter up and down his batting order.
+#pragma once
+
+class Program;
+
+namespace forms {
+class DataObject;
+class ListBox;
+}  // namespace forms
+
+namespace lineups {
+
+class LineupLists {
+  public:
+    explicit LineupLists(Program& program) : m_program(program) {}
+
+    // A press records the list (1 visitor bench, 2 visitor lineup, 3 home lineup, 4 home bench),
+    // runs the drag, and after it takes the entry as the lookup key and the swap fields.
+    void Press(int list);
+    void lb_Team1Roster_MouseDown() { Press(1); }
+    void lb_Team1Players_MouseDown() { Press(2); }
+    void lb_Team2Players_MouseDown() { Press(3); }
+    void lb_Team2Roster_MouseDown() { Press(4); }
+    // The drag carries the selected entry; only a move is offered.
+    void StartDrag(int list, forms::DataObject& data, int& allowedEffects);
+    // A change of the list's selection: the player's photo and his row in the batting table.
+    void Selection(int list);
+    void lb_Team1Roster_Click() { Selection(1); }
+    void lb_Team1Players_Click() { Selection(2); }
+    void lb_Team2Players_Click() { Selection(3); }
+    void lb_Team2Roster_Click() { Selection(4); }
+
+    // "UP" and "DN" of each batting order.
+    void cmdMoveUp_Click();
+    void cmdMoveDown_Click();
+    void cmdMoveUp2_Click();
+    void cmdMoveDown2_Click();
+
+    forms::ListBox& List(int list);
+
+  private:
+    void Move(forms::ListBox& order, bool down, const char* code);
+    void SelectionPass(int list, bool substitutePhoto);
+
+    Program& m_program;
+};
+
+}  // namespace lineups

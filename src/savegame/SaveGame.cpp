@@ -1,0 +1,71 @@
+#include "savegame/SaveGame.h"
+
+#include "options/Options.h"
+#include "platform/basic/Trap.h"
+#include "platform/db/Database.h"
+#include "savegame/Tables.h"
+#include "savegame/TeamReloadQueries.h"
+#include "state/Vars.h"
+#include "teams/StoreAccess.h"
+#include "teams/Teams.h"
+
+namespace savegame {
+
+void SaveGame::ReLoad(bool home) {
+    Program& p = m_program;
+    basic::Trap(p.errorReport, home ? codes::kReLoadHome : codes::kReLoadVisitor, [&] {
+        teams::PlayerDataForm& s = teams::Store(p);
+        const std::string team = (home ? s.lbl_HomeTeam : s.lbl_VisitingTeam).Caption;
+        forms::FlexGrid& batting = s.BattingGrid(home);
+        forms::FlexGrid& pitching = s.PitchingGrid(home);
+        const auto open = [&] {
+            return db::Database::Open(p.services.folder.Join(platform::kGameDatabase).string(),
+                                      db::Database::Mode::ReadOnly);
+        };
+        {
+            db::Database database = open();
+            batting.Bind(QueryTeamBatting(database, team));
+        }
+        {
+            db::Database database = open();
+            pitching.Bind(QueryTeamPitching(database, team));
+        }
+        p.teams.FlexGrid_Headers();
+        for (forms::FlexGrid* grid : {&batting, &pitching}) {
+            grid->SetColWidth(teams::kHiddenCol, 0);
+            grid->SetColWidth(0, static_cast<int>(kRowNumberWidth));
+            for (int c = kFirstStatCol; c <= kLastStatCol; ++c)
+                grid->SetColWidth(c, static_cast<int>(kStatWidth));
+        }
+        if (home) {
+            s.MSHFlexGrid1.SetColWidth(kInningsCol, static_cast<int>(kInningsWidth));
+            s.MSHFlexGrid2.SetColWidth(kInningsCol, static_cast<int>(kInningsWidth));
+        }
+        // The game finds a player's row by his name, then takes its number from column 0.
+        for (forms::FlexGrid* grid : {&batting, &pitching}) {
+            for (int r = 0; r < grid->Rows; ++r) grid->SetTextMatrix(r, 0, std::to_string(r));
+            grid->SetTextMatrix(0, 0, "");
+        }
+        for (int r = 1; r < batting.Rows; ++r) {
+            for (const ColumnFormat& f : kBattingFormats) teams::FormatCell(batting, r, f.col, f.pattern);
+        }
+        for (int r = 1; r < pitching.Rows; ++r) {
+            for (const ColumnFormat& f : kPitchingFormats) teams::FormatCell(pitching, r, f.col, f.pattern);
+        }
+    });
+}
+
+void SaveGame::StartGame() {
+    shell::Main& m = teams::GameScreen(m_program);
+    m.fra_RangeData[0].Visible = true;
+    m.fra_RangeData[1].Visible = true;
+    m.pbx_Controls.Visible = true;
+    m.Frame4.Visible = true;
+    m.lb_ResultsTicker.Visible = true;
+    m.Picture3.Visible = true;
+    m.Picture4.Visible = true;
+    m.Frame8.Visible = true;
+    m_program.options.EnableOptions();
+}
+
+}  // namespace savegame

@@ -1,0 +1,23 @@
+#include "savegame/TeamReloadQueries.h"
+
+namespace savegame {
+
+namespace {
+
+// Team names compare without regard to letter case, as the saved-team tables always did. The
+// rows come as they were saved: the reload sorts nothing.
+constexpr const char* kBatting = "SELECT * FROM AllTeamsBatting WHERE Team = ? COLLATE NOCASE ORDER BY rowid";
+constexpr const char* kPitching =
+    "SELECT * FROM AllTeamsPitching WHERE Team = ? COLLATE NOCASE ORDER BY rowid";
+
+}  // namespace
+
+db::Result QueryTeamBatting(db::Database& database, const std::string& team) {
+    return database.Query(kBatting, {team});
+}
+
+db::Result QueryTeamPitching(db::Database& database, const std::string& team) {
+    return database.Query(kPitching, {team});
+}
+
+}  // namespace savegame

@@ -1,0 +1,90 @@
+// Fetching both teams' rows again by name, and the start of play.
+#include <gtest/gtest.h>
+
+#include "Program.h"
+#include "options/OptionsForm.h"
+#include "savegame/SaveGame.h"
+#include "teams/TeamsFixture.h"
+
+namespace {
+
+using teams_test::FixtureDatabase;
+
+class TeamReload : public teams_test::FixtureTeamsTest {
+  protected:
+    void Fill(FixtureDatabase& fixture) override {
+        fixture.AddTeam("Alpha", "Alpha", 3, 2);
+        fixture.AddBatter("Port Brannagh O'Dowds", {"Dowd", "SS", "345", "0.345", ".3", "1", ""});
+        fixture.AddBatter("Port Brannagh O'Dowds", {"Keane", "P", "12"});
+        fixture.AddPitcher("Port Brannagh O'Dowds", {"Mallon", "P", "182.1", "4"});
+    }
+    savegame::SaveGame& save() { return program().savegame; }
+};
+
+TEST_F(TeamReload, AnyTeamNameReloadsItsRowsAsTheyWereSaved) {
+    teams::PlayerDataForm& s = store();
+    s.lbl_VisitingTeam.Caption = "Alpha";
+    s.lbl_HomeTeam.Caption = "Port Brannagh O'Dowds";
+    save().ReLoad_Visitor();
+    save().ReLoad_Home();
+    EXPECT_FALSE(LastReport().has_value());
+
+    EXPECT_EQ(Column(s.MSHFlexGrid3, 1), (std::vector<std::string>{"Alpha_1", "Alpha_2", "Alpha_3"}));
+    EXPECT_EQ(Column(s.MSHFlexGrid3, 0), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(s.MSHFlexGrid3.TextMatrix(0, 0), "");
+    EXPECT_EQ(s.MSHFlexGrid3.TextMatrix(0, 1), "Player");
+    EXPECT_EQ(s.MSHFlexGrid1.TextMatrix(0, 1), "Pitcher");
+    EXPECT_EQ(s.MSHFlexGrid3.GetCols(), 22);
+
+    // The apostrophe is a name like any other; a batting pitcher keeps "P"; rows are not sorted.
+    EXPECT_EQ(Column(s.MSHFlexGrid4, 1), (std::vector<std::string>{"Dowd", "Keane"}));
+    EXPECT_EQ(s.MSHFlexGrid4.TextMatrix(2, 3), "P");
+    // Rates in ".000", ERA and IP in ".00".
+    EXPECT_EQ(s.MSHFlexGrid4.TextMatrix(1, 17), ".345");
+    EXPECT_EQ(s.MSHFlexGrid4.TextMatrix(1, 18), ".300");
+    EXPECT_EQ(s.MSHFlexGrid4.TextMatrix(1, 19), "1.000");
+    EXPECT_EQ(s.MSHFlexGrid4.TextMatrix(1, 20), ".000");
+    EXPECT_EQ(s.MSHFlexGrid2.TextMatrix(1, 5), "4.00");
+    EXPECT_EQ(s.MSHFlexGrid2.TextMatrix(1, 12), "182.10");
+
+    // Widths: IP 700 in both pitching grids, 500 in the batting ones; the hidden column 0 wide.
+    for (forms::FlexGrid* grid : {&s.MSHFlexGrid1, &s.MSHFlexGrid2}) EXPECT_EQ(grid->ColWidth(12), 700);
+    for (forms::FlexGrid* grid : {&s.MSHFlexGrid3, &s.MSHFlexGrid4}) {
+        EXPECT_EQ(grid->ColWidth(12), 500);
+        EXPECT_EQ(grid->ColWidth(21), 0);
+        EXPECT_EQ(grid->ColWidth(0), 300);
+    }
+}
+
+TEST_F(TeamReload, AnUnknownTeamLeavesOnlyTheHeaderRow) {
+    store().lbl_VisitingTeam.Caption = "Nobody";
+    save().ReLoad_Visitor();
+    EXPECT_FALSE(LastReport().has_value());
+    EXPECT_EQ(store().MSHFlexGrid3.GetRows(), 1);
+    EXPECT_EQ(store().MSHFlexGrid1.GetRows(), 1);
+}
+
+TEST_F(TeamReload, AMissingDatabaseIsReportedWithTheSidesCode) {
+    std::filesystem::remove(p.folder.Path() / "KLVBB.db");
+    store().lbl_HomeTeam.Caption = "Alpha";
+    save().ReLoad_Home();
+    ASSERT_TRUE(LastReport().has_value());
+    EXPECT_EQ(LastReport()->code, "001F-170");
+}
+
+TEST_F(TeamReload, StartGameShowsThePlayPanelsAndOpensTheOptions) {
+    shell::Main& m = main();
+    save().StartGame();
+    for (forms::Control* panel : std::initializer_list<forms::Control*>{
+             &m.fra_RangeData[0], &m.fra_RangeData[1], &m.pbx_Controls, &m.Frame4, &m.lb_ResultsTicker,
+             &m.Picture3, &m.Picture4, &m.Frame8}) {
+        SCOPED_TRACE(panel->Name());
+        EXPECT_TRUE(panel->Visible.get());
+    }
+    EXPECT_TRUE(program().forms.Get<options::OptionsForm>().Check5.Enabled.get());
+    // Again: nothing changes, the options are enabled once more.
+    save().StartGame();
+    EXPECT_TRUE(m.Frame8.Visible.get());
+}
+
+}  // namespace
