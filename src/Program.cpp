@@ -6,7 +6,8 @@ Program::Program(Services s)
       errorReport(services.dialogs),
       shell(*this),
       options(*this),
-      teams(*this) {}
+      teams(*this),
+      atbat(*this) {}
 
 void Program::Start() { shell.Start(); }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "atbat/AtBat.h"
 #include "options/Options.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
@@ -64,6 +65,7 @@ class Program {
     shell::Shell shell;
     options::Options options;
     teams::Teams teams;
+    atbat::AtBat atbat;
 
   private:
     bool m_ended = false;

@@ -3,8 +3,10 @@
 // values, in design order (later controls are drawn over earlier ones).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -56,6 +58,8 @@ class Main : public forms::Form {
     forms::Label lbl_Rpole{this, "lbl_Rpole"};
     forms::Label lbl_HomeToCF{this, "lbl_HomeToCF"};
     forms::Label lbl_DX{this, "lbl_DX"};
+    forms::Shape Shape2{this, &Picture2, "Shape2"};  // the pitched ball
+    forms::Shape Ob{this, &Picture2, "Ob"};          // the ball in play
 
     // --- Players on the field ---
     forms::Label lbl_LF{this, "lbl_LF"};
@@ -87,6 +91,8 @@ class Main : public forms::Form {
     forms::Shape shp_out2{this, &fra_Scoreboard, "shp_out2"};
     // The outs figure "0".."3"; stays hidden, its changes light the out lights.
     forms::Label lbl_ScoreboardOuts{this, &fra_Scoreboard, "lbl_ScoreboardOuts"};
+    forms::Label lbl_VisitorScore{this, &fra_Scoreboard, "lbl_VisitorScore"};
+    forms::Label lbl_HomeScore{this, &fra_Scoreboard, "lbl_HomeScore"};
 
     // --- Lineup panel ---
     forms::Frame Frame4{this, "Frame4"};
@@ -94,15 +100,20 @@ class Main : public forms::Form {
 
     // --- Player card panels: (0) the batter, (1) the pitcher ---
     forms::Array<forms::Frame> fra_RangeData{this, nullptr, "fra_RangeData", 2};
-    forms::Image img_BATTER{this, &fra_RangeData[0], "img_BATTER"};
-    forms::Image img_PITCHER{this, &fra_RangeData[1], "img_PITCHER"};
+    // (0) and (1): each panel's inner area, which takes no input, so the panel's own handlers act
+    // anywhere on it; (2): the hidden data panel below.
+    forms::Array<forms::PictureBox> Picture5{this, nullptr, "Picture5", 3};
+    forms::Image img_BATTER{this, &Picture5[0], "img_BATTER"};
+    forms::Image img_PITCHER{this, &Picture5[1], "img_PITCHER"};
+    // The data cards: the batter's and the pitcher's values, columns 1-20 of their rows.
+    forms::Array<forms::TextBox> Text1{this, &Picture5[0], "Text1", 20};
+    forms::Array<forms::TextBox> Text2{this, &Picture5[1], "Text2", 20};
     // The range card grids: (0) batter, (1) pitcher, (2) a third one, hidden.
-    forms::Array<forms::FlexGrid> MSFlexGrid1{this, &fra_RangeData[0], "MSFlexGrid1", 3};
-    forms::Array<forms::Label> Label5{this, &fra_RangeData[1], "Label5", 1, 19};  // (19): "FAT"
-    forms::Label lbl_PitcherFatigue{this, &fra_RangeData[1], "lbl_PitcherFatigue"};
+    forms::Array<forms::FlexGrid> MSFlexGrid1{this, &Picture5[0], "MSFlexGrid1", 3};
+    forms::Array<forms::Label> Label5{this, &Picture5[1], "Label5", 1, 19};  // (19): "FAT"
+    forms::Label lbl_PitcherFatigue{this, &Picture5[1], "lbl_PitcherFatigue"};
 
     // --- Data card rows panel (hidden; the keyboard shows it) ---
-    forms::Array<forms::PictureBox> Picture5{this, nullptr, "Picture5", 1, 2};
     forms::Label lbl_BatterStats{this, &Picture5[2], "lbl_BatterStats"};
     forms::Label lbl_PitcherStats{this, &Picture5[2], "lbl_PitcherStats"};
 
@@ -118,8 +129,13 @@ class Main : public forms::Form {
     forms::CommandButton Command5{this, &pbx_Controls, "Command5"};
     forms::CommandButton Command6{this, &pbx_Controls, "Command6"};
     forms::CommandButton cmd_IntBB{this, &pbx_Controls, "cmd_IntBB"};
-    forms::Label lbl_value{this, &pbx_Controls, "lbl_value"};    // the hit roll
-    forms::Label lbl_value2{this, &pbx_Controls, "lbl_value2"};  // the range roll
+    // The red die: six faces on one spot, only the rolled one shown.
+    forms::Frame Frame11{this, &pbx_Controls, "Frame11"};
+    forms::Array<forms::Image> img_RedDie{this, &Frame11, "img_RedDie", 6};
+    forms::Label lbl6sideA{this, &pbx_Controls, "lbl6sideA"};  // the card die, "0" until rolled
+    forms::Array<forms::Frame> Frame10{this, &pbx_Controls, "Frame10", 1, 1};
+    forms::Label lbl_value{this, &Frame10[1], "lbl_value"};    // the hit roll
+    forms::Label lbl_value2{this, &Frame10[1], "lbl_value2"};  // the range roll
     forms::Label lbl_Stop{this, &pbx_Controls, "lbl_Stop"};
     forms::CheckBox chk_move{this, &pbx_Controls, "chk_move"};
     forms::Label lblDiceTime{this, &pbx_Controls, "lblDiceTime"};  // the number animation's step count
@@ -156,6 +172,9 @@ class Main : public forms::Form {
     forms::TextBox tb_FindSelection{this, "tb_FindSelection"};
     // The lineup entry picked in the now-batting list.
     forms::TextBox tb_ListSelection{this, "tb_ListSelection"};
+    // The outs of the half inning, and those at the start of the plate appearance.
+    forms::TextBox tb_OUTS{this, "tb_OUTS"};
+    forms::TextBox tb_OutsAdjust{this, "tb_OutsAdjust"};
 
     // --- Timers ---
     forms::Timer Timer1{this, "Timer1"};
@@ -166,7 +185,8 @@ class Main : public forms::Form {
     forms::Timer Timer6{this, "Timer6"};
     forms::Timer Timer7{this, "Timer7"};
     forms::Timer Timer8{this, "Timer8"};
-    forms::Timer tmrDice1{this, "tmrDice1"};  // the number animation
+    forms::Timer tmrDieRoll{this, "tmrDieRoll"};  // the die animation
+    forms::Timer tmrDice1{this, "tmrDice1"};      // the number animation
     forms::Timer tmr_PlayBall{this, "tmr_PlayBall"};
     forms::Timer tmr_AutoPlayWait{this, "tmr_AutoPlayWait"};
     forms::Timer tmr_BaserunnerRefresh{this, "tmr_BaserunnerRefresh"};
@@ -178,6 +198,16 @@ class Main : public forms::Form {
     std::int32_t LayoutBaseHeight = 0;
     // 0: the player pop-up card must be filled at the next hover.
     std::int16_t PopCardFilled = 0;
+    // The replay move codes of the current play: the batter, the runners from 1st, 2nd and 3rd.
+    std::array<std::string, 4> ReplayMoves{};
+    // 1 once replay rows may be written; never cleared.
+    std::int16_t ReplayReady = 0;
+    // The outs when an out in play starts.
+    std::int16_t OutsBeforePlay = 0;
+    // The bases given by the current fielding error.
+    std::int16_t ErrorBases = 0;
+    // 1 once any at-bat has started in this run; never cleared.
+    std::int16_t AtBatStarted = 0;
     // Nothing sets it; kept because the form offers it.
     std::int16_t UnloadHostForm() const { return 0; }
 
@@ -236,6 +266,13 @@ inline Main::Main() : Form("Main") {
     Picture3.ToolTipText.Init("Visitor logo");
     Picture4.ToolTipText.Init("Home logo");
 
+    for (Shape* ball : {&Shape2, &Ob}) {
+        ball->Design(0, 0, 120, 120);
+        ball->ShapeKind.Init(vbShapeCircle);
+        ball->FillStyle.Init(vbFSSolid);
+        ball->FillColor.Init(vbWhite);
+        ball->Visible.Init(false);
+    }
     for (Label* marker : {&lbl_Lpole, &lbl_Rpole, &lbl_HomeToCF, &lbl_DX}) {
         marker->Design(0, 0, 255, 255);
         marker->Visible.Init(false);
@@ -306,6 +343,15 @@ inline Main::Main() : Form("Main") {
         light->FillColor.Init(IdleColour);
         light->BorderColor.Init(0xC0C0C0);
     }
+    lbl_VisitorScore.Design(2100, 300, 555, 315);
+    lbl_HomeScore.Design(2100, 660, 555, 315);
+    for (Label* score : {&lbl_VisitorScore, &lbl_HomeScore}) {
+        score->Caption.Init("0");
+        score->DesignFont("Arial", 9.75f, true);
+        score->ForeColor.Init(vbWhite);
+        score->BackColor.Init(vbBlack);
+        score->Alignment.Init(vbCenter);
+    }
     lbl_ScoreboardOuts.Caption.Init("0");
     lbl_ScoreboardOuts.Design(3300, 1140, 255, 255);
     lbl_ScoreboardOuts.Visible.Init(false);
@@ -327,23 +373,48 @@ inline Main::Main() : Form("Main") {
         card.ForeColor.Init(vbWhite);
         card.Visible.Init(false);
     });
-    img_BATTER.Design(120, 240, 1095, 1335);
-    img_PITCHER.Design(120, 240, 1095, 1335);
+    Picture5[0].SetContainer(&fra_RangeData[0]);
+    Picture5[1].SetContainer(&fra_RangeData[1]);
+    for (int card : {0, 1}) {
+        Picture5[card].Design(75, 210, 3330, 3220);
+        Picture5[card].BackColor.Init(kDarkGrey);
+        Picture5[card].BorderStyle.Init(vbBSNone);
+        Picture5[card].Enabled.Init(false);
+    }
+    img_BATTER.Design(60, 60, 1350, 2025);
+    img_PITCHER.Design(60, 60, 1350, 2025);
     for (Image* photo : {&img_BATTER, &img_PITCHER}) {
         photo->Stretch.Init(true);
         photo->BorderStyle.Init(vbFixedSingle);
     }
-    MSFlexGrid1[1].SetContainer(&fra_RangeData[1]);
-    MSFlexGrid1[2].SetContainer(&fra_RangeData[1]);
-    MSFlexGrid1[0].Design(1320, 240, 3225, 3300);
-    MSFlexGrid1[1].Design(1320, 240, 3225, 3300);
+    // Each data card: the name across the top, then two columns of values beside the photo.
+    for (forms::Array<TextBox>* card : {&Text1, &Text2}) {
+        card->ForEach([](TextBox& box, int i) {
+            constexpr float kLeft = 1470, kTop = 60, kRow = 180, kColumn = 930;
+            if (i == 0) {
+                box.Design(kLeft, kTop, 2 * kColumn - 60, kRow);
+            } else {
+                const int column = (i - 1) / 10;
+                box.Design(kLeft + column * kColumn, kTop + kRow * (1 + (i - 1) % 10), kColumn - 60, kRow);
+            }
+            box.DesignFont("Arial", 6.75f);
+            box.BackColor.Init(vbBlack);
+            box.ForeColor.Init(0xC0C0C0);
+            box.BorderStyle.Init(vbBSNone);
+        });
+    }
+    MSFlexGrid1[1].SetContainer(&Picture5[1]);
+    MSFlexGrid1[2].SetContainer(&Picture5[1]);
+    MSFlexGrid1[0].Design(20, 2100, 3290, 1000);
+    MSFlexGrid1[1].Design(20, 2100, 3290, 1000);
     MSFlexGrid1[2].Design(120, 1680, 2400, 500);
     MSFlexGrid1[2].Visible.Init(false);
     Label5[19].Caption.Init("FAT");
-    Label5[19].Design(120, 3600, 495, 195);
+    Label5[19].Design(2400, 1860, 420, 180);
     lbl_PitcherFatigue.Caption.Init("1.00");
-    lbl_PitcherFatigue.Design(660, 3600, 615, 195);
+    lbl_PitcherFatigue.Design(2820, 1860, 450, 180);
     for (Label* label : {&Label5[19], &lbl_PitcherFatigue}) {
+        label->DesignFont("Arial", 6.75f, true);
         label->ForeColor.Init(vbWhite);
         label->BackColor.Init(kDarkGrey);
     }
@@ -384,9 +455,24 @@ inline Main::Main() : Form("Main") {
         button->Caption.Init(caption);
         button->Design(left, top, 735, 300);
     }
-    lbl_value.Design(2500, 810, 705, 300);
+    Frame11.Design(2530, 80, 720, 630);
+    Frame10[1].Design(2440, 720, 800, 825);
+    for (Frame* frame : {&Frame11, &Frame10[1]}) {
+        frame->BorderStyle.Init(vbBSNone);
+        frame->BackColor.Init(kDarkGrey);
+    }
+    Frame10[1].Enabled.Init(false);
+    img_RedDie.ForEach([](Image& face, int i) {
+        face.Design(120, 120, 435, 435);
+        face.Stretch.Init(true);
+        face.Visible.Init(i == 0);
+    });
+    lbl6sideA.Caption.Init("0");
+    lbl6sideA.Design(2160, 120, 255, 255);
+    lbl6sideA.Visible.Init(false);
+    lbl_value.Design(60, 90, 705, 300);
     lbl_value.BackColor.Init(vbBlue);
-    lbl_value2.Design(2500, 1170, 705, 300);
+    lbl_value2.Design(60, 450, 705, 300);
     lbl_value2.BackColor.Init(0x008000);
     for (Label* roll : {&lbl_value, &lbl_value2}) {
         roll->Caption.Init("0000");
@@ -435,14 +521,18 @@ inline Main::Main() : Form("Main") {
     lb_PitcherOwnedRunner.Design(0, 0, 1335, 645);
     for (ListBox* list : {&lb_IP_Home, &lb_IP_Visitor, &lb_IP_Home_ALL, &lb_IP_Visitor_ALL})
         list->Design(0, 0, 1335, 645);
-    for (TextBox* box : {&tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count, &tb_lb_IP_Home_ALL_count,
-                         &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection}) {
+    for (TextBox* box :
+         {&tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count, &tb_lb_IP_Home_ALL_count,
+          &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection, &tb_OUTS, &tb_OutsAdjust}) {
         box->Design(0, 0, 1335, 285);
     }
+    tb_OUTS.Text.Init("0");
+    tb_OutsAdjust.Text.Init("-1");
     for (Control* hidden : std::initializer_list<Control*>{
              &lbl_HitBar, &lbl_TestFire, &lb_BaseRunner, &lb_PitcherOwnedRunner, &lb_IP_Home, &lb_IP_Visitor,
              &lb_IP_Home_ALL, &lb_IP_Visitor_ALL, &tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count,
-             &tb_lb_IP_Home_ALL_count, &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection}) {
+             &tb_lb_IP_Home_ALL_count, &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection,
+             &tb_OUTS, &tb_OutsAdjust}) {
         hidden->Visible.Init(false);
     }
 
@@ -453,8 +543,10 @@ inline Main::Main() : Form("Main") {
     Timer3.Interval.Init(1);
     Timer7.Interval.Init(100);
     Timer7.Enabled.Init(false);
-    tmrDice1.Interval.Init(25);
-    tmrDice1.Enabled.Init(false);
+    for (Timer* dice : {&tmrDieRoll, &tmrDice1}) {
+        dice->Interval.Init(25);
+        dice->Enabled.Init(false);
+    }
     tmr_PlayBall.Interval.Init(1000);
     tmr_PlayBall.Enabled.Init(false);
     tmr_AutoPlayWait.Interval.Init(1);

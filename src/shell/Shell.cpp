@@ -1,6 +1,7 @@
 #include "shell/Shell.h"
 
 #include "Program.h"
+#include "atbat/AtBat.h"
 #include "shell/CustMsgBox.h"
 #include "shell/CustMsgBoxBinary.h"
 #include "shell/Main.h"
@@ -123,6 +124,17 @@ void Shell::BindMain(Main& m) {
     m.tb_FindSelection.Change = [this] { controls.tb_FindSelection_Change(); };
     m.Picture3.DblClick = [this] { controls.Picture3_DblClick(); };
     m.Picture4.Click = [this] { controls.Picture4_Click(); };
+
+    // The player cards: the die, the number animation, the data card boxes and, until the pitch is
+    // animated, the pitch's tick.
+    atbat::AtBat& cards = m_program.atbat;
+    m.img_RedDie.ForEach(
+        [&cards](forms::Image& face, int) { face.Click = [&cards] { cards.img_RedDie_Click(); }; });
+    m.tmrDieRoll.TimerEvent = [&cards] { cards.tmrDieRoll_Timer(); };
+    m.tmrDice1.TimerEvent = [&cards] { cards.tmrDice1_Timer(); };
+    m.Timer4.TimerEvent = [&cards] { cards.Timer4_Timer(); };
+    m.Text1.ForEach([&cards](forms::TextBox& box, int) { box.Change = [&cards] { cards.Text1_Change(); }; });
+    m.Text2.ForEach([&cards](forms::TextBox& box, int) { box.Change = [&cards] { cards.Text2_Change(); }; });
 }
 
 }  // namespace shell

@@ -96,7 +96,8 @@ void Startup::TrappedSteps(Main& m) {
     m.lbl_billboard.BackStyle = forms::vbTransparent;
     m.lbl_billboard.Top = 600;
 
-    // 12. The range card grids get their layout with the player cards (subsystem 4).
+    // 12. The range card grids.
+    p.atbat.RangeData();
     // 13. The box report window comes with the statistics window (subsystem 10).
 
     // 14, 15. The result bar and the pitcher-owned runner list.

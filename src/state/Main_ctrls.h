@@ -2,6 +2,8 @@
 // game screen's procedures. It is created during start-up and never shown.
 #pragma once
 
+#include <utility>
+
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
@@ -16,6 +18,23 @@ class Main_ctrls : public forms::Form {
     forms::TextBox tb_GameInProgress{this, "tb_GameInProgress"};
     // The screen size in pixels, "1280 X 1024".
     forms::Label lbl_ScreenRes{this, "lbl_ScreenRes"};
+
+    // --- The plate appearance ---
+    // The play call code: "0" none, "1" hit-and-run, "555" squeeze bunt, "777" sacrifice bunt.
+    forms::TextBox tb_HitNRun{this, "tb_HitNRun"};
+    // The pitchers' fatigue counters (1 for a pitcher who has just entered) and factors.
+    forms::TextBox tb_HomeFatigueCounter{this, "tb_HomeFatigueCounter"};
+    forms::TextBox tb_VisFatigueCounter{this, "tb_VisFatigueCounter"};
+    forms::TextBox tb_HomePitcherFatigue{this, "tb_HomePitcherFatigue"};
+    forms::TextBox tb_VisPitcherFatigue{this, "tb_VisPitcherFatigue"};
+    // "1": this plate appearance is a walk and charges no at-bat.
+    forms::TextBox tb_IntBB{this, "tb_IntBB"};
+    // "1" while the out in play is a pop-up.
+    forms::TextBox tb_PopoutStatus{this, "tb_PopoutStatus"};
+    // The last hit's word, "Single", "Double" or "Triple", for the stretch-a-hit offer.
+    forms::TextBox tb_RawHit{this, "tb_RawHit"};
+    // The sacrifice flag: "1" until an at-bat has been taken back.
+    forms::TextBox tb_SacBuntSuccess{this, "tb_SacBuntSuccess"};
 
     // --- Ball in play ---
     forms::CommandButton cmd_PrepLaunch{this, "cmd_PrepLaunch"};
@@ -39,6 +58,21 @@ class Main_ctrls : public forms::Form {
         tb_GameInProgress.Design(120, 120, 1215, 285);
         lbl_ScreenRes.Caption.Init("Screen Resolution");
         lbl_ScreenRes.Design(120, 480, 2175, 255);
+        const std::pair<forms::TextBox*, const char*> playBoxes[] = {{&tb_HitNRun, "0"},
+                                                                     {&tb_HomeFatigueCounter, "1"},
+                                                                     {&tb_VisFatigueCounter, "1"},
+                                                                     {&tb_HomePitcherFatigue, "1.000"},
+                                                                     {&tb_VisPitcherFatigue, "1.000"},
+                                                                     {&tb_IntBB, "0"},
+                                                                     {&tb_PopoutStatus, "0"},
+                                                                     {&tb_RawHit, ""},
+                                                                     {&tb_SacBuntSuccess, "0"}};
+        float top = 1320;
+        for (const auto& [box, text] : playBoxes) {
+            box->Text.Init(text);
+            box->Design(120, top, 1215, 285);
+            top += 300;
+        }
         cmd_PrepLaunch.Caption.Init("Prep Launch");
         cmd_PrepLaunch.Design(120, 840, 1215, 375);
 
