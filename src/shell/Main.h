@@ -407,6 +407,20 @@ inline Main::Main() : Form("Main") {
     MSFlexGrid1[2].SetContainer(&Picture5[1]);
     MSFlexGrid1[0].Design(20, 2100, 3290, 1000);
     MSFlexGrid1[1].Design(20, 2100, 3290, 1000);
+    // The range cards: light text on black, grey lines, no selection to show.
+    for (int card : {0, 1}) {
+        FlexGrid& grid = MSFlexGrid1[card];
+        grid.BackColor.Init(vbBlack);
+        grid.BackColorFixed.Init(vbBlack);
+        grid.ForeColorFixed.Init(vbWhite);
+        grid.BackColorBkg.Init(0x808080);
+        grid.GridColor.Init(0x808080);
+        grid.GridColorFixed.Init(0x808080);
+        grid.HighLight.Init(flexHighlightNever);
+        grid.FocusRect.Init(0);
+        grid.ScrollBars.Init(flexScrollBarNone);
+        grid.FontName.Init("Arial");
+    }
     MSFlexGrid1[2].Design(120, 1680, 2400, 500);
     MSFlexGrid1[2].Visible.Init(false);
     Label5[19].Caption.Init("FAT");

@@ -115,6 +115,13 @@ class AtBatFixture : public ::testing::Test {
     }
     // The state "Next Up..." leaves for the rolls and the resolution.
     void NewPlateAppearance() {
+        ResetPlay();
+        atbat().RangeDataResetBatter();
+        atbat().CalcBatterCardData();
+        atbat().CalcPitcherCardData();
+    }
+    // The per-play values "Next Up..." sets back.
+    void ResetPlay() {
         Vars& v = vars();
         v.ResultColour = v.PitcherResultColour = "Gray";
         for (std::string* flag : {&v.BatterSingleFlag, &v.BatterDoubleFlag, &v.BatterTripleFlag,
@@ -132,9 +139,7 @@ class AtBatFixture : public ::testing::Test {
         main().lbl6sideA.Caption = "0";
         main().lbl_BatterStats.BackColor = IdleColour;
         main().lbl_PitcherStats.BackColor = IdleColour;
-        atbat().RangeDataResetBatter();
-        atbat().CalcBatterCardData();
-        atbat().CalcPitcherCardData();
+        main().lbl_Batter.Caption = main().Text1[0].Text.get();
     }
     // Resolves on the card the die value names, with the two numbers given.
     void Resolve(int die, int hitRoll, int rangeRoll) {

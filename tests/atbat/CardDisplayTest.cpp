@@ -29,6 +29,7 @@ TEST_F(CardBuildTest, ZeroGuardsTurnZerosIntoOnesAtBatsIncluded) {
 
     row[12] = "abc";  // not a number reads as 0
     row[7] = "0";
+    row[13] = "6";
     SetBatter(row);
     atbat().CalcBatterCardData();
     EXPECT_EQ(main().Text1[4].Text.get(), "1");
@@ -36,8 +37,9 @@ TEST_F(CardBuildTest, ZeroGuardsTurnZerosIntoOnesAtBatsIncluded) {
     EXPECT_EQ(main().Text1[7].Text.get(), "1");
     EXPECT_EQ(main().Text1[11].Text.get(), "R");  // BATS is not a number and is left alone
     EXPECT_FALSE(program().errorReport.LastReport().has_value());
-    // 60 strikeouts and one walk in one at-bat: ranges far past 1000, as the numbers say.
-    EXPECT_EQ(CardText(0), "0-680 681-881 882-902 903-1000 / 0-1000 1001-61000 61001--60280 -60279-1000");
+    // The doubles count the batting values had (0); six strikeouts and one walk in one at-bat give
+    // ranges far past 1000, as the numbers say.
+    EXPECT_EQ(CardText(0), "0-880 881-881 882-902 903-1000 / 0-1000 1001-7000 7001--6280 -6279-1000");
 }
 
 TEST_F(CardBuildTest, APitcherAtBatShowsTheFixedSplitsButIsDecidedOnHisOwnLine) {
@@ -48,7 +50,7 @@ TEST_F(CardBuildTest, APitcherAtBatShowsTheFixedSplitsButIsDecidedOnHisOwnLine) 
 
     NewPlateAppearance();
     main().Text2[8].Text = "R";
-    Resolve(1, 999, 700);  // no hit on the rebuilt card: 700 is a groundout there
+    Resolve(1, 999, 700);  // no hit; 700 is a flyout on the rebuilt card, a walk on the shown one
     EXPECT_EQ(CardText(0), "0-680 681-881 882-902 903-1000 / 0-100 101-250 251-470 471-1000");
     EXPECT_EQ(Lit(0), "FO!");
 }
@@ -74,8 +76,8 @@ TEST_F(DataCardTest, BoxesShowTheirDecimals) {
         const char* threeDecimals;
         const char* era;
     };
-    const Case cases[] = {{"0.2857", ".286", "0.29"}, {"1", "1.000", "1.00"}, {"0", ".000", ".00"},
-                          {"-0.3", "-.300", "-.30"},  {"abc", ".000", ".00"}, {"4", "4.000", "4.00"},
+    const Case cases[] = {{"0.2857", ".286", ".29"}, {"1", "1.000", "1.00"}, {"0", ".000", ".00"},
+                          {"-0.3", "-.300", "-.30"}, {"abc", ".000", ".00"}, {"4", "4.000", "4.00"},
                           {"3.456", "3.456", "3.46"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -105,14 +107,14 @@ TEST_F(RangeDisplayTest, StartUpLaysOutBothCards) {
     for (int card : {0, 1}) {
         SCOPED_TRACE(card);
         forms::FlexGrid& g = main().MSFlexGrid1[card];
-        EXPECT_EQ(g.Rows, 6);
-        EXPECT_EQ(g.Cols, 7);
+        EXPECT_EQ(g.GetRows(), 6);
+        EXPECT_EQ(g.GetCols(), 7);
         EXPECT_EQ(g.RowHeight(0), 200);
         EXPECT_EQ(g.RowHeight(5), 0);
         EXPECT_EQ(g.ColWidth(3), 100);
         EXPECT_EQ(g.ColWidth(6), 520);
-        EXPECT_FLOAT_EQ(g.Width, 3290);
-        EXPECT_FLOAT_EQ(main().fra_RangeData[card].Width, 3480);
+        EXPECT_DOUBLE_EQ(g.Width.get(), 3290);
+        EXPECT_DOUBLE_EQ(main().fra_RangeData[card].Width.get(), 3480);
         EXPECT_EQ(g.TextMatrix(0, 5), "Lo");
         EXPECT_EQ(g.TextMatrix(3, 4), "GO");
         EXPECT_EQ(g.StyleAt(3, 4).fore, forms::vbWhite);

@@ -15,8 +15,9 @@ class HitRateTest : public AtBatFixture {
     // Plays the plate appearances on one card at fatigue 1 and returns the share of each result.
     std::map<std::string, double> Play(int die) {
         std::map<std::string, int> counts;
+        NewPlateAppearance();
         for (int i = 0; i < kPlateAppearances; ++i) {
-            NewPlateAppearance();
+            ResetPlay();
             SetBases("", "", "");
             main().tb_OUTS.Text = "0";
             const int hitRoll = p.io.random.Draw(atbat::kRollTop);
