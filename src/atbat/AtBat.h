@@ -13,7 +13,6 @@ class Program;
 
 namespace forms {
 class FlexGrid;
-class Label;
 }  // namespace forms
 
 namespace atbat {
