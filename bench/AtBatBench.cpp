@@ -10,6 +10,7 @@
 #include "platform/basic/Conversions.h"
 #include "shell/Main.h"
 #include "state/Main_ctrls.h"
+#include "state/Vars.h"
 #include "support/HeadlessProgram.h"
 #include "teams/PlayerDataForm.h"
 
@@ -78,7 +79,7 @@ void BM_OnePlateAppearance(benchmark::State& state) {
     int resolved = 0;
     for (auto _ : state) {
         v.ResultColour = v.PitcherResultColour = "Gray";
-        v.OutInPlayDone = 0;
+        v.OutInPlayDone = false;
         m.lb_BaseRunner.Clear();
         for (int i = 0; i < 4; ++i) m.lb_BaseRunner.AddItem(".");
         for (forms::Label* base : {&m.lbl_1B, &m.lbl_2B, &m.lbl_3B}) base->BackColor = forms::vbWhite;

@@ -8,7 +8,9 @@
 #include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
 #include "shell/Main.h"
+#include "state/Colours.h"
 #include "state/Main_ctrls.h"
+#include "state/Vars.h"
 #include "teams/PlayerDataForm.h"
 
 namespace atbat {

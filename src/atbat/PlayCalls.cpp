@@ -3,7 +3,9 @@
 #include "atbat/AtBat.h"
 #include "platform/basic/Conversions.h"
 #include "shell/Main.h"
+#include "shell/Shell.h"
 #include "state/Main_ctrls.h"
+#include "state/Vars.h"
 
 namespace atbat {
 

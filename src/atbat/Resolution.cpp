@@ -5,7 +5,10 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "shell/Main.h"
+#include "state/Colours.h"
 #include "state/Main_ctrls.h"
+#include "state/Vars.h"
+#include "teams/Teams.h"
 
 namespace atbat {
 
@@ -389,7 +392,7 @@ void AtBat::OutInPlay(Card card) {
         Vars& v = p.vars;
         shell::Main& m = p.forms.Get<shell::Main>();
         if (v.OutInPlayDone) return;
-        v.OutInPlayDone = -1;
+        v.OutInPlayDone = true;
         m.OutsBeforePlay = basic::CInt(basic::Val(m.tb_OUTS.Text.get()));
         const HalfTexts half = ReadHalf(card, /*hits=*/false);
         const double roll = basic::Val(m.lbl_value2.Caption.get());

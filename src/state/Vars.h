@@ -1,30 +1,57 @@
-// The shared variables every part of the game reads and writes, and the colours the game's panels
-// share.
+// The shared variables every part of the game reads and writes.
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
-#include "platform/forms/Types.h"
+#include "platform/basic/Types.h"
 
-// The unlit dark grey of card labels, base lights and out lights (red, green and blue 64 each).
-inline constexpr forms::Color IdleColour = 4210752;
-// The back colour that marks the card (batter's or pitcher's) that resolved the plate appearance.
-inline constexpr forms::Color CardUsedColour = 16746012;
+// Plain data with no procedures, one group per subsystem that owns the variables. `Vars` inherits
+// every group, so the variables keep their flat names (`vars.TeamAtBat`) and a whole group starts
+// over at once: `static_cast<FlowVars&>(vars) = {};`. The grouping says nothing about the order of
+// a saved game's fields.
+//
+// Integer and Boolean keep the 16-bit width and the True = -1 the game's arithmetic was written for.
 
-// The player cards and the resolution of a plate appearance (subsystem 4). Until the game has a
-// Boolean type of its own, its flags are 16-bit integers holding -1 (True) or 0 (False).
+// The game flow: who bats and in what order.
+struct FlowVars {
+    // 1 while the visitors bat, 2 while the home team bats.
+    basic::Integer TeamAtBat = 0;
+    // The batting team's lineup items ("name=POS"), element 0 the player at the head of the list.
+    std::array<std::string, 9> BattingOrder{};
+};
+
+// The play-by-play.
+struct PlayByPlayVars {
+    // The whole play-by-play text of the game; lines end with CR LF.
+    std::string TickerText;
+};
+
+// Options kept outside the options panel.
+struct OptionVars {
+    // The tracer colour as decimal text.
+    std::string TracerColour;
+    // True while the crowd loop plays.
+    basic::Boolean CrowdNoiseOn;
+};
+
+// The team store.
+struct TeamStoreVars {
+    // Counted up by each team load (kept with a saved game); nothing in the loading reads it.
+    basic::Integer TeamsLoadedCount = 0;
+};
+
+// The player cards and the resolution of a plate appearance.
 struct AtBatVars {
     // --- Card inputs, set from the data cards before each build ---
     double BatterVsRight = 0;
     double BatterVsLeft = 0;
     double PitcherVsRight = 0;
     double PitcherVsLeft = 0;
-    std::int16_t BatterHits = 0;
-    std::int16_t BatterDoubles = 0;
-    std::int16_t BatterTriples = 0;
-    std::int16_t BatterHomers = 0;
+    basic::Integer BatterHits = 0;
+    basic::Integer BatterDoubles = 0;
+    basic::Integer BatterTriples = 0;
+    basic::Integer BatterHomers = 0;
     // Only a saved game sets it; a term of the pitcher card's out rate.
     double PitcherHitRate = 0;
 
@@ -34,42 +61,42 @@ struct AtBatVars {
     float BatterTripleShare = 0;
     float BatterHomerShare = 0;
     float BatterSingleShare = 0;
-    std::int16_t BatterDoublePermille = 0;
-    std::int16_t BatterTriplePermille = 0;
-    std::int16_t BatterHomerPermille = 0;
-    std::int16_t BatterSinglePermille = 0;
+    basic::Integer BatterDoublePermille = 0;
+    basic::Integer BatterTriplePermille = 0;
+    basic::Integer BatterHomerPermille = 0;
+    basic::Integer BatterSinglePermille = 0;
     double BatterStrikeoutRate = 0;
     double BatterWalkRate = 0;
     double BatterOutRate = 0;
-    std::int16_t BatterStrikeoutPermille = 0;
-    std::int16_t BatterWalkPermille = 0;
-    std::int16_t BatterOutPermille = 0;
+    basic::Integer BatterStrikeoutPermille = 0;
+    basic::Integer BatterWalkPermille = 0;
+    basic::Integer BatterOutPermille = 0;
 
     // --- The pitcher's card ---
     double PitcherStrikeoutRate = 0;
     double PitcherWalkRate = 0;
     double PitcherOutRate = 0;
-    std::int16_t PitcherStrikeoutPermille = 0;
-    std::int16_t PitcherWalkPermille = 0;
-    std::int16_t PitcherOutPermille = 0;
+    basic::Integer PitcherStrikeoutPermille = 0;
+    basic::Integer PitcherWalkPermille = 0;
+    basic::Integer PitcherOutPermille = 0;
 
     // --- The resolution; most of these are only kept for the saved game ---
-    std::int16_t BatterHitRoll = 0;  // the test number of the batter's card
-    std::int16_t PitcherHitRoll = 0;
-    std::int16_t BatterHitLimit = 0;
-    std::int16_t PitcherHitLimit = 0;
-    std::int16_t BatterRangeRoll = 0;
-    std::int16_t PitcherRangeRoll = 0;
-    std::int16_t BatterDoubleTop = 0;
-    std::int16_t BatterTripleTop = 0;
-    std::int16_t BatterHomerTop = 0;
-    std::int16_t BatterSingleTop = 0;
-    std::int16_t BatterWalkStrikeoutTop = 0;  // set by a failed hit-and-run only
-    std::int16_t PitcherWalkStrikeoutTop = 0;
-    std::int16_t BatterNoHitTop = 0;
-    std::int16_t BatterNoHitRoll = 0;
-    std::int16_t PitcherNoHitTop = 0;
-    std::int16_t PitcherNoHitRoll = 0;
+    basic::Integer BatterHitRoll = 0;  // the test number of the batter's card
+    basic::Integer PitcherHitRoll = 0;
+    basic::Integer BatterHitLimit = 0;
+    basic::Integer PitcherHitLimit = 0;
+    basic::Integer BatterRangeRoll = 0;
+    basic::Integer PitcherRangeRoll = 0;
+    basic::Integer BatterDoubleTop = 0;
+    basic::Integer BatterTripleTop = 0;
+    basic::Integer BatterHomerTop = 0;
+    basic::Integer BatterSingleTop = 0;
+    basic::Integer BatterWalkStrikeoutTop = 0;  // set by a failed hit-and-run only
+    basic::Integer PitcherWalkStrikeoutTop = 0;
+    basic::Integer BatterNoHitTop = 0;
+    basic::Integer BatterNoHitRoll = 0;
+    basic::Integer PitcherNoHitTop = 0;
+    basic::Integer PitcherNoHitRoll = 0;
     // The result class on each card: "Gray" before the roll and after a strikeout or walk, "Green"
     // a hit, "Yellow" no hit.
     std::string ResultColour = "Gray";
@@ -85,7 +112,7 @@ struct AtBatVars {
     std::string PitcherTripleFlag = "White";
     std::string PitcherHomerFlag = "White";
     // Once per play: the out in play has started.
-    std::int16_t OutInPlayDone = 0;
+    basic::Boolean OutInPlayDone;
 };
 
 // The current play, which the ball in play, the outs and the play-by-play go on with.
@@ -99,34 +126,12 @@ struct PlayVars {
     std::string ErrorLabelColour;
     // "Blue" after a ground ball placed with an error; the batter's card also marks a walk with it.
     std::string GroundoutFlag = "White";
-    std::int16_t OutKind = 0;  // 1 or 2 fly ball, 3 to 5 ground ball, 6 pop-up
-    std::int16_t FielderNumber = 0;
-    std::int16_t DeepFly = 0;
-    std::int16_t GroundoutPathCode = 0;
-    std::int16_t FlightPresetValue = 0;
-    std::int16_t GroundBallTarget = 0;
+    basic::Integer OutKind = 0;  // 1 or 2 fly ball, 3 to 5 ground ball, 6 pop-up
+    basic::Integer FielderNumber = 0;
+    basic::Integer DeepFly = 0;
+    basic::Integer GroundoutPathCode = 0;
+    basic::Integer FlightPresetValue = 0;
+    basic::Integer GroundBallTarget = 0;
 };
 
-// Plain data with no procedures: each subsystem adds the variables it owns. Integers keep the
-// 16-bit width the game's arithmetic was written for.
-struct Vars : AtBatVars, PlayVars {
-    // --- Game flow ---
-    // 1 while the visitors bat, 2 while the home team bats.
-    std::int16_t TeamAtBat = 0;
-    // The batting team's lineup items ("name=POS"), element 0 the player at the head of the list.
-    std::array<std::string, 9> BattingOrder{};
-
-    // --- Play-by-play ---
-    // The whole play-by-play text of the game; lines end with CR LF.
-    std::string TickerText;
-
-    // --- Options kept outside the options panel ---
-    // The tracer colour as decimal text.
-    std::string TracerColour;
-    // True while the crowd loop plays.
-    bool CrowdNoiseOn = false;
-
-    // --- Team store ---
-    // Counted up by each team load (kept with a saved game); nothing in the loading reads it.
-    std::int16_t TeamsLoadedCount = 0;
-};
+struct Vars : FlowVars, PlayByPlayVars, OptionVars, TeamStoreVars, AtBatVars, PlayVars {};

@@ -12,7 +12,9 @@
 #include "options/OptionsForm.h"
 #include "platform/basic/Conversions.h"
 #include "shell/Main.h"
+#include "state/Colours.h"
 #include "state/Main_ctrls.h"
+#include "state/Vars.h"
 #include "support/HeadlessProgram.h"
 #include "teams/PlayerDataForm.h"
 
@@ -129,7 +131,7 @@ class AtBatFixture : public ::testing::Test {
                                   &v.PitcherTripleFlag, &v.PitcherHomerFlag, &v.GroundoutFlag}) {
             *flag = "White";
         }
-        v.OutInPlayDone = 0;
+        v.OutInPlayDone = false;
         v.PlayText.clear();
         v.PlayResult.clear();
         ctrls().tb_HitNRun.Text = "0";

@@ -7,6 +7,7 @@
 #include "desktop/GameShot.h"
 #include "platform/basic/Conversions.h"
 #include "state/Main_ctrls.h"
+#include "state/Vars.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
 

@@ -1,0 +1,38 @@
+#include "state/Main_ctrls.h"
+
+#include <utility>
+
+// The design values.
+Main_ctrls::Main_ctrls() : Form("Main_ctrls") {
+    Caption.Init("Main_ctrls");
+    Design(0, 0, 4680, 3195);
+
+    tb_GameInProgress.Text.Init("0");
+    tb_GameInProgress.Design(120, 120, 1215, 285);
+    lbl_ScreenRes.Caption.Init("Screen Resolution");
+    lbl_ScreenRes.Design(120, 480, 2175, 255);
+    const std::pair<forms::TextBox*, const char*> playBoxes[] = {{&tb_HitNRun, "0"},
+                                                                 {&tb_HomeFatigueCounter, "1"},
+                                                                 {&tb_VisFatigueCounter, "1"},
+                                                                 {&tb_HomePitcherFatigue, "1.000"},
+                                                                 {&tb_VisPitcherFatigue, "1.000"},
+                                                                 {&tb_IntBB, "0"},
+                                                                 {&tb_PopoutStatus, "0"},
+                                                                 {&tb_RawHit, ""},
+                                                                 {&tb_SacBuntSuccess, "0"}};
+    float top = 1320;
+    for (const auto& [box, text] : playBoxes) {
+        box->Text.Init(text);
+        box->Design(120, top, 1215, 285);
+        top += 300;
+    }
+    cmd_PrepLaunch.Caption.Init("Prep Launch");
+    cmd_PrepLaunch.Design(120, 840, 1215, 375);
+
+    tmr_AlwaysRefresh.Interval.Init(1);
+    tmr_NoPitch.Interval.Init(1);
+    tmr_tracer.Interval.Init(1);
+    tmr_tracer.Enabled.Init(false);
+}
+
+Main_ctrls::~Main_ctrls() = default;
