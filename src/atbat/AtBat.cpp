@@ -136,6 +136,7 @@ void AtBat::RangeData() {
         grid.Cols = kCardCols;
         grid.FixedRows = 1;
         grid.FixedCols = 0;
+        grid.LeftCol = 0;  // no fixed column: the labels column scrolls, and shows first
         for (int row = 0; row < kCardRows - 1; ++row) grid.SetRowHeight(row, kCardRowHeight);
         grid.SetRowHeight(kCardRows - 1, 0);
         for (int col = 0; col < kCardCols; ++col)
@@ -187,12 +188,10 @@ void AtBat::RangeDataResetBatter() {
     for (int row = 1; row <= 4; ++row) {
         for (int col : {1, 2, 5, 6}) batter.SetTextMatrix(row, col, "0");
     }
-    // Back to front, so the current cell ends in the top left corner and the card shows from its
-    // first column.
     for (int card : {0, 1}) {
         forms::FlexGrid& grid = m.MSFlexGrid1[card];
-        for (int row = grid.Rows - 1; row >= 0; --row) {
-            for (int col = grid.Cols - 1; col >= 0; --col) {
+        for (int row = 0; row < grid.Rows; ++row) {
+            for (int col = 0; col < grid.Cols; ++col) {
                 grid.Row = row;
                 grid.Col = col;
                 grid.CellBackColor = 0;  // the grid's own black

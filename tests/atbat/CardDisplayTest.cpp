@@ -109,6 +109,7 @@ TEST_F(RangeDisplayTest, StartUpLaysOutBothCards) {
         forms::FlexGrid& g = main().MSFlexGrid1[card];
         EXPECT_EQ(g.GetRows(), 6);
         EXPECT_EQ(g.GetCols(), 7);
+        EXPECT_EQ(g.GetLeftCol(), 0);
         EXPECT_EQ(g.RowHeight(0), 200);
         EXPECT_EQ(g.RowHeight(5), 0);
         EXPECT_EQ(g.ColWidth(3), 100);
