@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "atbat/AtBat.h"
+#include "ballpark/Ballpark.h"
 #include "options/Options.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
@@ -9,13 +10,15 @@
 // Constructed in this order; a subsystem's constructor only binds its windows' events, so none of
 // them reaches another subsystem before all exist.
 struct Program::Parts {
-    explicit Parts(Program& program) : shell(program), options(program), teams(program), atbat(program) {}
+    explicit Parts(Program& program)
+        : shell(program), options(program), teams(program), atbat(program), ballpark(program) {}
 
     Vars vars;
     shell::Shell shell;
     options::Options options;
     teams::Teams teams;
     atbat::AtBat atbat;
+    ballpark::Ballpark ballpark;
 };
 
 Program::Program(Services s)
@@ -27,7 +30,8 @@ Program::Program(Services s)
       shell(m_parts->shell),
       options(m_parts->options),
       teams(m_parts->teams),
-      atbat(m_parts->atbat) {}
+      atbat(m_parts->atbat),
+      ballpark(m_parts->ballpark) {}
 
 void Program::Start() { shell.Start(); }
 

@@ -36,6 +36,9 @@ class Teams;
 namespace atbat {
 class AtBat;
 }
+namespace ballpark {
+class Ballpark;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -86,6 +89,7 @@ class Program {
     options::Options& options;
     teams::Teams& teams;
     atbat::AtBat& atbat;
+    ballpark::Ballpark& ballpark;
 
   private:
     bool m_ended = false;
