@@ -20,11 +20,12 @@ Main_ctrls::Main_ctrls() : Form("Main_ctrls") {
                                                                  {&tb_PopoutStatus, "0"},
                                                                  {&tb_RawHit, ""},
                                                                  {&tb_SacBuntSuccess, "0"}};
-    float top = 1320;
+    // Three to a row below the launch button.
+    int place = 0;
     for (const auto& [box, text] : playBoxes) {
         box->Text.Init(text);
-        box->Design(120, top, 1215, 285);
-        top += 300;
+        box->Design(120 + 1320 * (place % 3), 1320 + 360 * (place / 3), 1215, 285);
+        ++place;
     }
     cmd_PrepLaunch.Caption.Init("Prep Launch");
     cmd_PrepLaunch.Design(120, 840, 1215, 375);

@@ -104,6 +104,14 @@ TEST_F(DataCardTest, BatterBoxesAreFormattedOnlyDuringAGame) {
 using RangeDisplayTest = AtBatFixture;
 
 TEST_F(RangeDisplayTest, StartUpLaysOutBothCards) {
+    // The game screen's first resize has re-proportioned both grids, every row alike.
+    for (int card : {0, 1}) {
+        forms::FlexGrid& g = main().MSFlexGrid1[card];
+        EXPECT_EQ(g.ColWidth(0), 526);
+        EXPECT_EQ(g.ColWidth(3), 100);
+        EXPECT_EQ(g.RowHeight(5), 190);
+    }
+    atbat().RangeData();
     for (int card : {0, 1}) {
         SCOPED_TRACE(card);
         forms::FlexGrid& g = main().MSFlexGrid1[card];
