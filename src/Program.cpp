@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "atbat/AtBat.h"
 #include "ballpark/Ballpark.h"
 #include "lineups/Lineups.h"
 #include "options/Options.h"
@@ -16,6 +17,7 @@ struct Program::Parts {
         : shell(program),
           options(program),
           teams(program),
+          atbat(program),
           ballpark(program),
           lineups(program),
           savegame(program),
@@ -25,6 +27,7 @@ struct Program::Parts {
     shell::Shell shell;
     options::Options options;
     teams::Teams teams;
+    atbat::AtBat atbat;
     ballpark::Ballpark ballpark;
     lineups::Lineups lineups;
     savegame::SaveGame savegame;
@@ -40,6 +43,7 @@ Program::Program(Services s)
       shell(m_parts->shell),
       options(m_parts->options),
       teams(m_parts->teams),
+      atbat(m_parts->atbat),
       ballpark(m_parts->ballpark),
       lineups(m_parts->lineups),
       savegame(m_parts->savegame),

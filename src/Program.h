@@ -40,6 +40,9 @@ class Lineups;
 namespace savegame {
 class SaveGame;
 }
+namespace atbat {
+class AtBat;
+}
 namespace ballpark {
 class Ballpark;
 }
@@ -96,6 +99,7 @@ class Program {
     shell::Shell& shell;
     options::Options& options;
     teams::Teams& teams;
+    atbat::AtBat& atbat;
     ballpark::Ballpark& ballpark;
     lineups::Lineups& lineups;
     savegame::SaveGame& savegame;

@@ -1,6 +1,7 @@
 #include "shell/GameScreenControls.h"
 
 #include "Program.h"
+#include "atbat/AtBat.h"
 #include "options/OptionsForm.h"
 #include "platform/ProgramFolder.h"
 #include "platform/basic/Conversions.h"
@@ -41,10 +42,9 @@ void GameScreenControls::lbl_value_Click() {
         // Continuous autoplay: only the range roll, at once; the resolution draws the hit roll.
         p.services.random.Randomize();
         m.lbl_value2.Caption = basic::CStr(p.services.random.Draw(kRangeRollAutoplayTop));
-        // The plate appearance then starts with the player cards (subsystem 4).
+        p.atbat.BeginAtBat();
         return;
     }
-    // The number animation: its ticks come with the player cards (subsystem 4).
     m.lblDiceTime.Caption = "0";
     m.tmrDice1.Enabled = true;
     if (p.forms.Get<options::OptionsForm>().chk_mute.Value != forms::vbChecked) {

@@ -59,6 +59,13 @@ Main::Main() : Form("Main") {
     Picture3.ToolTipText.Init("Visitor logo");
     Picture4.ToolTipText.Init("Home logo");
 
+    for (Shape* ball : {&Shape2, &Ob}) {
+        ball->Design(0, 0, 120, 120);
+        ball->ShapeKind.Init(vbShapeCircle);
+        ball->FillStyle.Init(vbFSSolid);
+        ball->FillColor.Init(vbWhite);
+        ball->Visible.Init(false);
+    }
     // Marker looks: size, back colour and text colour; the captions name the zone or the spot.
     struct MarkerLook {
         Array* markers;
@@ -166,6 +173,15 @@ Main::Main() : Form("Main") {
         light->FillColor.Init(IdleColour);
         light->BorderColor.Init(0xC0C0C0);
     }
+    lbl_VisitorScore.Design(2100, 300, 555, 315);
+    lbl_HomeScore.Design(2100, 660, 555, 315);
+    for (Label* score : {&lbl_VisitorScore, &lbl_HomeScore}) {
+        score->Caption.Init("0");
+        score->DesignFont("Arial", 9.75f, true);
+        score->ForeColor.Init(vbWhite);
+        score->BackColor.Init(vbBlack);
+        score->Alignment.Init(vbCenter);
+    }
     lbl_ScoreboardOuts.Caption.Init("0");
     lbl_ScoreboardOuts.Design(3300, 1140, 255, 255);
     lbl_ScoreboardOuts.Visible.Init(false);
@@ -187,16 +203,54 @@ Main::Main() : Form("Main") {
         card.ForeColor.Init(vbWhite);
         card.Visible.Init(false);
     });
-    img_BATTER.Design(120, 240, 1095, 1335);
-    img_PITCHER.Design(120, 240, 1095, 1335);
+    Picture5[0].SetContainer(&fra_RangeData[0]);
+    Picture5[1].SetContainer(&fra_RangeData[1]);
+    for (int card : {0, 1}) {
+        Picture5[card].Design(75, 210, 3330, 3220);
+        Picture5[card].BackColor.Init(kDarkGrey);
+        Picture5[card].BorderStyle.Init(vbBSNone);
+        Picture5[card].Enabled.Init(false);
+    }
+    img_BATTER.Design(60, 60, 1350, 2025);
+    img_PITCHER.Design(60, 60, 1350, 2025);
     for (Image* photo : {&img_BATTER, &img_PITCHER}) {
         photo->Stretch.Init(true);
         photo->BorderStyle.Init(vbFixedSingle);
     }
-    MSFlexGrid1[1].SetContainer(&fra_RangeData[1]);
-    MSFlexGrid1[2].SetContainer(&fra_RangeData[1]);
-    MSFlexGrid1[0].Design(1320, 240, 3225, 3300);
-    MSFlexGrid1[1].Design(1320, 240, 3225, 3300);
+    // Each data card: the name across the top, then two columns of values beside the photo.
+    for (forms::Array<TextBox>* card : {&Text1, &Text2}) {
+        card->ForEach([](TextBox& box, int i) {
+            constexpr float kLeft = 1470, kTop = 60, kRow = 180, kColumn = 930;
+            if (i == 0) {
+                box.Design(kLeft, kTop, 2 * kColumn - 60, kRow);
+            } else {
+                const int column = (i - 1) / 10;
+                box.Design(kLeft + column * kColumn, kTop + kRow * (1 + (i - 1) % 10), kColumn - 60, kRow);
+            }
+            box.DesignFont("Arial", 6.75f);
+            box.BackColor.Init(vbBlack);
+            box.ForeColor.Init(0xC0C0C0);
+            box.BorderStyle.Init(vbBSNone);
+        });
+    }
+    MSFlexGrid1[1].SetContainer(&Picture5[1]);
+    MSFlexGrid1[2].SetContainer(&Picture5[1]);
+    MSFlexGrid1[0].Design(20, 2100, 3290, 1000);
+    MSFlexGrid1[1].Design(20, 2100, 3290, 1000);
+    // The range cards: light text on black, grey lines, no selection to show.
+    for (int card : {0, 1}) {
+        FlexGrid& grid = MSFlexGrid1[card];
+        grid.BackColor.Init(vbBlack);
+        grid.BackColorFixed.Init(vbBlack);
+        grid.ForeColorFixed.Init(vbWhite);
+        grid.BackColorBkg.Init(0x808080);
+        grid.GridColor.Init(0x808080);
+        grid.GridColorFixed.Init(0x808080);
+        grid.HighLight.Init(flexHighlightNever);
+        grid.FocusRect.Init(0);
+        grid.ScrollBars.Init(flexScrollBarNone);
+        grid.FontName.Init("Arial");
+    }
     MSFlexGrid1[2].Design(120, 1680, 2400, 500);
     // The range cards: seven columns (three hit ranges, a spacer, three other ranges) and six
     // rows (the header, four ranges, an empty one).
@@ -206,10 +260,11 @@ Main::Main() : Form("Main") {
     }
     MSFlexGrid1[2].Visible.Init(false);
     Label5[19].Caption.Init("FAT");
-    Label5[19].Design(120, 3600, 495, 195);
+    Label5[19].Design(2400, 1860, 420, 180);
     lbl_PitcherFatigue.Caption.Init("1.00");
-    lbl_PitcherFatigue.Design(660, 3600, 615, 195);
+    lbl_PitcherFatigue.Design(2820, 1860, 450, 180);
     for (Label* label : {&Label5[19], &lbl_PitcherFatigue}) {
+        label->DesignFont("Arial", 6.75f, true);
         label->ForeColor.Init(vbWhite);
         label->BackColor.Init(kDarkGrey);
     }
@@ -250,9 +305,24 @@ Main::Main() : Form("Main") {
         button->Caption.Init(caption);
         button->Design(left, top, 735, 300);
     }
-    lbl_value.Design(2500, 810, 705, 300);
+    Frame11.Design(2530, 80, 720, 630);
+    Frame10[1].Design(2440, 720, 800, 825);
+    for (Frame* frame : {&Frame11, &Frame10[1]}) {
+        frame->BorderStyle.Init(vbBSNone);
+        frame->BackColor.Init(kDarkGrey);
+    }
+    Frame10[1].Enabled.Init(false);
+    img_RedDie.ForEach([](Image& face, int i) {
+        face.Design(120, 120, 435, 435);
+        face.Stretch.Init(true);
+        face.Visible.Init(i == 0);
+    });
+    lbl6sideA.Caption.Init("0");
+    lbl6sideA.Design(2160, 120, 255, 255);
+    lbl6sideA.Visible.Init(false);
+    lbl_value.Design(60, 90, 705, 300);
     lbl_value.BackColor.Init(vbBlue);
-    lbl_value2.Design(2500, 1170, 705, 300);
+    lbl_value2.Design(60, 450, 705, 300);
     lbl_value2.BackColor.Init(0x008000);
     for (Label* roll : {&lbl_value, &lbl_value2}) {
         roll->Caption.Init("0000");
@@ -301,14 +371,18 @@ Main::Main() : Form("Main") {
     lb_PitcherOwnedRunner.Design(0, 0, 1335, 645);
     for (ListBox* list : {&lb_IP_Home, &lb_IP_Visitor, &lb_IP_Home_ALL, &lb_IP_Visitor_ALL})
         list->Design(0, 0, 1335, 645);
-    for (TextBox* box : {&tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count, &tb_lb_IP_Home_ALL_count,
-                         &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection}) {
+    for (TextBox* box :
+         {&tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count, &tb_lb_IP_Home_ALL_count,
+          &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection, &tb_OUTS, &tb_OutsAdjust}) {
         box->Design(0, 0, 1335, 285);
     }
+    tb_OUTS.Text.Init("0");
+    tb_OutsAdjust.Text.Init("-1");
     for (Control* hidden : std::initializer_list<Control*>{
              &lbl_HitBar, &lbl_TestFire, &lb_BaseRunner, &lb_PitcherOwnedRunner, &lb_IP_Home, &lb_IP_Visitor,
              &lb_IP_Home_ALL, &lb_IP_Visitor_ALL, &tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count,
-             &tb_lb_IP_Home_ALL_count, &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection}) {
+             &tb_lb_IP_Home_ALL_count, &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection,
+             &tb_OUTS, &tb_OutsAdjust}) {
         hidden->Visible.Init(false);
     }
     for (TextBox* innings : {&tb_InningsPitched_Visitor, &tb_InningsPitched_Home}) {
@@ -316,10 +390,6 @@ Main::Main() : Form("Main") {
         innings->Design(0, 0, 1335, 285);
         innings->Visible.Init(false);
     }
-    Text2.ForEach([](TextBox& card, int) {
-        card.Design(0, 0, 1335, 285);
-        card.Visible.Init(false);
-    });
 
     for (Timer* timer : {&Timer1, &Timer2, &Timer4, &Timer5, &Timer6, &Timer8, &tmr_BaserunnerRefresh}) {
         timer->Interval.Init(1);
@@ -328,8 +398,10 @@ Main::Main() : Form("Main") {
     Timer3.Interval.Init(1);
     Timer7.Interval.Init(100);
     Timer7.Enabled.Init(false);
-    tmrDice1.Interval.Init(25);
-    tmrDice1.Enabled.Init(false);
+    for (Timer* dice : {&tmrDieRoll, &tmrDice1}) {
+        dice->Interval.Init(25);
+        dice->Enabled.Init(false);
+    }
     tmr_PlayBall.Interval.Init(1000);
     tmr_PlayBall.Enabled.Init(false);
     tmr_AutoPlayWait.Interval.Init(1);

@@ -3,7 +3,9 @@
 // values, in design order (later controls are drawn over earlier ones).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/forms/Controls.h"
 #include "shell/Resizer.h"
@@ -52,6 +54,8 @@ class Main : public forms::Form {
     forms::Label lbl_Rpole{this, &Picture2, "lbl_Rpole"};
     forms::Label lbl_HomeToCF{this, &Picture2, "lbl_HomeToCF"};
     forms::Label lbl_DX{this, &Picture2, "lbl_DX"};
+    forms::Shape Shape2{this, &Picture2, "Shape2"};  // the pitched ball
+    forms::Shape Ob{this, &Picture2, "Ob"};          // the ball in play
 
     // --- Players on the field, on the ballpark picture ---
     forms::Label lbl_LF{this, &Picture2, "lbl_LF"};
@@ -83,6 +87,8 @@ class Main : public forms::Form {
     forms::Shape shp_out2{this, &fra_Scoreboard, "shp_out2"};
     // The outs figure "0".."3"; stays hidden, its changes light the out lights.
     forms::Label lbl_ScoreboardOuts{this, &fra_Scoreboard, "lbl_ScoreboardOuts"};
+    forms::Label lbl_VisitorScore{this, &fra_Scoreboard, "lbl_VisitorScore"};
+    forms::Label lbl_HomeScore{this, &fra_Scoreboard, "lbl_HomeScore"};
 
     // --- Lineup panel ---
     forms::Frame Frame4{this, "Frame4"};
@@ -90,15 +96,20 @@ class Main : public forms::Form {
 
     // --- Player card panels: (0) the batter, (1) the pitcher ---
     forms::Array<forms::Frame> fra_RangeData{this, nullptr, "fra_RangeData", 2};
-    forms::Image img_BATTER{this, &fra_RangeData[0], "img_BATTER"};
-    forms::Image img_PITCHER{this, &fra_RangeData[1], "img_PITCHER"};
+    // (0) and (1): each panel's inner area, which takes no input, so the panel's own handlers act
+    // anywhere on it; (2): the hidden data panel below.
+    forms::Array<forms::PictureBox> Picture5{this, nullptr, "Picture5", 3};
+    forms::Image img_BATTER{this, &Picture5[0], "img_BATTER"};
+    forms::Image img_PITCHER{this, &Picture5[1], "img_PITCHER"};
+    // The data cards: the batter's and the pitcher's values, columns 1-20 of their rows.
+    forms::Array<forms::TextBox> Text1{this, &Picture5[0], "Text1", 20};
+    forms::Array<forms::TextBox> Text2{this, &Picture5[1], "Text2", 20};
     // The range card grids: (0) batter, (1) pitcher, (2) a third one, hidden.
-    forms::Array<forms::FlexGrid> MSFlexGrid1{this, &fra_RangeData[0], "MSFlexGrid1", 3};
-    forms::Array<forms::Label> Label5{this, &fra_RangeData[1], "Label5", 1, 19};  // (19): "FAT"
-    forms::Label lbl_PitcherFatigue{this, &fra_RangeData[1], "lbl_PitcherFatigue"};
+    forms::Array<forms::FlexGrid> MSFlexGrid1{this, &Picture5[0], "MSFlexGrid1", 3};
+    forms::Array<forms::Label> Label5{this, &Picture5[1], "Label5", 1, 19};  // (19): "FAT"
+    forms::Label lbl_PitcherFatigue{this, &Picture5[1], "lbl_PitcherFatigue"};
 
     // --- Data card rows panel (hidden; the keyboard shows it) ---
-    forms::Array<forms::PictureBox> Picture5{this, nullptr, "Picture5", 1, 2};
     forms::Label lbl_BatterStats{this, &Picture5[2], "lbl_BatterStats"};
     forms::Label lbl_PitcherStats{this, &Picture5[2], "lbl_PitcherStats"};
 
@@ -114,8 +125,13 @@ class Main : public forms::Form {
     forms::CommandButton Command5{this, &pbx_Controls, "Command5"};
     forms::CommandButton Command6{this, &pbx_Controls, "Command6"};
     forms::CommandButton cmd_IntBB{this, &pbx_Controls, "cmd_IntBB"};
-    forms::Label lbl_value{this, &pbx_Controls, "lbl_value"};    // the hit roll
-    forms::Label lbl_value2{this, &pbx_Controls, "lbl_value2"};  // the range roll
+    // The red die: six faces on one spot, only the rolled one shown.
+    forms::Frame Frame11{this, &pbx_Controls, "Frame11"};
+    forms::Array<forms::Image> img_RedDie{this, &Frame11, "img_RedDie", 6};
+    forms::Label lbl6sideA{this, &pbx_Controls, "lbl6sideA"};  // the card die, "0" until rolled
+    forms::Array<forms::Frame> Frame10{this, &pbx_Controls, "Frame10", 1, 1};
+    forms::Label lbl_value{this, &Frame10[1], "lbl_value"};    // the hit roll
+    forms::Label lbl_value2{this, &Frame10[1], "lbl_value2"};  // the range roll
     forms::Label lbl_Stop{this, &pbx_Controls, "lbl_Stop"};
     forms::CheckBox chk_move{this, &pbx_Controls, "chk_move"};
     forms::Label lblDiceTime{this, &pbx_Controls, "lblDiceTime"};  // the number animation's step count
@@ -151,12 +167,13 @@ class Main : public forms::Form {
     // The innings pitched by each side's last replaced pitcher.
     forms::TextBox tb_InningsPitched_Visitor{this, "tb_InningsPitched_Visitor"};
     forms::TextBox tb_InningsPitched_Home{this, "tb_InningsPitched_Home"};
-    // The pitcher data card: columns 1-20 of the current pitcher's row, (0) his name.
-    forms::Array<forms::TextBox> Text2{this, nullptr, "Text2", 20};
     // The name of the player being looked up.
     forms::TextBox tb_FindSelection{this, "tb_FindSelection"};
     // The lineup entry picked in the now-batting list.
     forms::TextBox tb_ListSelection{this, "tb_ListSelection"};
+    // The outs of the half inning, and those at the start of the plate appearance.
+    forms::TextBox tb_OUTS{this, "tb_OUTS"};
+    forms::TextBox tb_OutsAdjust{this, "tb_OutsAdjust"};
 
     // --- Timers ---
     forms::Timer Timer1{this, "Timer1"};
@@ -167,7 +184,8 @@ class Main : public forms::Form {
     forms::Timer Timer6{this, "Timer6"};
     forms::Timer Timer7{this, "Timer7"};
     forms::Timer Timer8{this, "Timer8"};
-    forms::Timer tmrDice1{this, "tmrDice1"};  // the number animation
+    forms::Timer tmrDieRoll{this, "tmrDieRoll"};  // the die animation
+    forms::Timer tmrDice1{this, "tmrDice1"};      // the number animation
     forms::Timer tmr_PlayBall{this, "tmr_PlayBall"};
     forms::Timer tmr_AutoPlayWait{this, "tmr_AutoPlayWait"};
     forms::Timer tmr_BaserunnerRefresh{this, "tmr_BaserunnerRefresh"};
@@ -181,6 +199,16 @@ class Main : public forms::Form {
     std::int16_t ChangeParkLayout = 0;
     // 0: the player pop-up card must be filled at the next hover.
     std::int16_t PopCardFilled = 0;
+    // The replay move codes of the current play: the batter, the runners from 1st, 2nd and 3rd.
+    std::array<std::string, 4> ReplayMoves{};
+    // 1 once replay rows may be written; never cleared.
+    std::int16_t ReplayReady = 0;
+    // The outs when an out in play starts.
+    std::int16_t OutsBeforePlay = 0;
+    // The bases given by the current fielding error.
+    std::int16_t ErrorBases = 0;
+    // 1 once any at-bat has started in this run; never cleared.
+    std::int16_t AtBatStarted = 0;
     // Nothing sets it; kept because the form offers it.
     std::int16_t UnloadHostForm() const { return 0; }
 

@@ -1,6 +1,7 @@
 #include "shell/Shell.h"
 
 #include "Program.h"
+#include "atbat/AtBat.h"
 #include "ballpark/Ballpark.h"
 #include "shell/CustMsgBox.h"
 #include "shell/CustMsgBoxBinary.h"
@@ -166,6 +167,17 @@ void Shell::BindMain(Main& m) {
     m.lb_NowBatting.MouseDown = [this](int button, int shift, float x, float y) {
         m_program.teams.lb_NowBatting_MouseDown(button, shift, x, y);
     };
+
+    // The player cards: the die, the number animation, the data card boxes and, until the pitch is
+    // animated, the pitch's tick.
+    atbat::AtBat& cards = m_program.atbat;
+    m.img_RedDie.ForEach(
+        [&cards](forms::Image& face, int) { face.Click = [&cards] { cards.img_RedDie_Click(); }; });
+    m.tmrDieRoll.TimerEvent = [&cards] { cards.tmrDieRoll_Timer(); };
+    m.tmrDice1.TimerEvent = [&cards] { cards.tmrDice1_Timer(); };
+    m.Timer4.TimerEvent = [&cards] { cards.Timer4_Timer(); };
+    m.Text1.ForEach([&cards](forms::TextBox& box, int) { box.Change = [&cards] { cards.Text1_Change(); }; });
+    m.Text2.ForEach([&cards](forms::TextBox& box, int) { box.Change = [&cards] { cards.Text2_Change(); }; });
 }
 
 }  // namespace shell

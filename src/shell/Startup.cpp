@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Program.h"
+#include "atbat/AtBat.h"
 #include "options/OptionsForm.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
@@ -101,7 +102,8 @@ void Startup::TrappedSteps(Main& m) {
     m.lbl_billboard.BackStyle = forms::vbTransparent;
     m.lbl_billboard.Top = 600;
 
-    // 12. The range card grids get their layout with the player cards (subsystem 4).
+    // 12. The range card grids.
+    p.atbat.RangeData();
     // 13. The box report window (created already by step 9).
     p.forms.Get<stats::BoxRpt>();
 

@@ -1,5 +1,7 @@
 #include "state/Main_ctrls.h"
 
+#include <utility>
+
 // The design values.
 Main_ctrls::Main_ctrls() : Form("Main_ctrls") {
     Caption.Init("Main_ctrls");
@@ -10,14 +12,26 @@ Main_ctrls::Main_ctrls() : Form("Main_ctrls") {
     tb_InningInProgress.Text.Init("0");
     tb_InningInProgress.Design(1440, 120, 1215, 285);
     tb_FieldPosition.ForEach([](forms::TextBox& box, int i) { box.Design(120 + 300 * i, 1320, 285, 285); });
-    tb_VisFatigueCounter.Text.Init("1");
-    tb_VisFatigueCounter.Design(120, 1680, 1215, 285);
-    tb_HomeFatigueCounter.Text.Init("1");
-    tb_HomeFatigueCounter.Design(1440, 1680, 1215, 285);
     tb_BatterLabelLeft.Text.Init("0");
     tb_BatterLabelLeft.Design(2760, 1680, 1215, 285);
     lbl_ScreenRes.Caption.Init("Screen Resolution");
     lbl_ScreenRes.Design(120, 480, 2175, 255);
+    const std::pair<forms::TextBox*, const char*> playBoxes[] = {{&tb_HitNRun, "0"},
+                                                                 {&tb_HomeFatigueCounter, "1"},
+                                                                 {&tb_VisFatigueCounter, "1"},
+                                                                 {&tb_HomePitcherFatigue, "1.000"},
+                                                                 {&tb_VisPitcherFatigue, "1.000"},
+                                                                 {&tb_IntBB, "0"},
+                                                                 {&tb_PopoutStatus, "0"},
+                                                                 {&tb_RawHit, ""},
+                                                                 {&tb_SacBuntSuccess, "0"}};
+    // Three to a row below the launch button.
+    int place = 0;
+    for (const auto& [box, text] : playBoxes) {
+        box->Text.Init(text);
+        box->Design(120 + 1320 * (place % 3), 1320 + 360 * (place / 3), 1215, 285);
+        ++place;
+    }
     cmd_PrepLaunch.Caption.Init("Prep Launch");
     cmd_PrepLaunch.Design(120, 840, 1215, 375);
 

@@ -19,13 +19,27 @@ class Main_ctrls : public forms::Form {
     forms::TextBox tb_InningInProgress{this, "tb_InningInProgress"};
     // The fielders' fielding percentages by position index, (0) the pitcher.
     forms::Array<forms::TextBox> tb_FieldPosition{this, nullptr, "tb_FieldPosition", 9};
-    // Each side's pitcher fatigue counter.
-    forms::TextBox tb_VisFatigueCounter{this, "tb_VisFatigueCounter"};
-    forms::TextBox tb_HomeFatigueCounter{this, "tb_HomeFatigueCounter"};
     // The batter label's Left, kept with a saved game.
     forms::TextBox tb_BatterLabelLeft{this, "tb_BatterLabelLeft"};
     // The screen size in pixels, "1280 X 1024".
     forms::Label lbl_ScreenRes{this, "lbl_ScreenRes"};
+
+    // --- The plate appearance ---
+    // The play call code: "0" none, "1" hit-and-run, "555" squeeze bunt, "777" sacrifice bunt.
+    forms::TextBox tb_HitNRun{this, "tb_HitNRun"};
+    // The pitchers' fatigue counters (1 for a pitcher who has just entered) and factors.
+    forms::TextBox tb_HomeFatigueCounter{this, "tb_HomeFatigueCounter"};
+    forms::TextBox tb_VisFatigueCounter{this, "tb_VisFatigueCounter"};
+    forms::TextBox tb_HomePitcherFatigue{this, "tb_HomePitcherFatigue"};
+    forms::TextBox tb_VisPitcherFatigue{this, "tb_VisPitcherFatigue"};
+    // "1": this plate appearance is a walk and charges no at-bat.
+    forms::TextBox tb_IntBB{this, "tb_IntBB"};
+    // "1" while the out in play is a pop-up.
+    forms::TextBox tb_PopoutStatus{this, "tb_PopoutStatus"};
+    // The last hit's word, "Single", "Double" or "Triple", for the stretch-a-hit offer.
+    forms::TextBox tb_RawHit{this, "tb_RawHit"};
+    // The sacrifice flag: "1" until an at-bat has been taken back.
+    forms::TextBox tb_SacBuntSuccess{this, "tb_SacBuntSuccess"};
 
     // --- Ball in play ---
     forms::CommandButton cmd_PrepLaunch{this, "cmd_PrepLaunch"};

@@ -50,4 +50,97 @@ struct TeamStoreVars {
     basic::Integer TeamsLoadedCount = 0;
 };
 
-struct Vars : FlowVars, PlayByPlayVars, OptionVars, TeamStoreVars, BallparkVars {};
+// The player cards and the resolution of a plate appearance.
+struct AtBatVars {
+    // --- Card inputs, set from the data cards before each build ---
+    double BatterVsRight = 0;
+    double BatterVsLeft = 0;
+    double PitcherVsRight = 0;
+    double PitcherVsLeft = 0;
+    basic::Integer BatterHits = 0;
+    basic::Integer BatterDoubles = 0;
+    basic::Integer BatterTriples = 0;
+    basic::Integer BatterHomers = 0;
+    // Only a saved game sets it; a term of the pitcher card's out rate.
+    double PitcherHitRate = 0;
+
+    // --- The batter's card ---
+    float BatterAverage = 0;
+    float BatterDoubleShare = 0;
+    float BatterTripleShare = 0;
+    float BatterHomerShare = 0;
+    float BatterSingleShare = 0;
+    basic::Integer BatterDoublePermille = 0;
+    basic::Integer BatterTriplePermille = 0;
+    basic::Integer BatterHomerPermille = 0;
+    basic::Integer BatterSinglePermille = 0;
+    double BatterStrikeoutRate = 0;
+    double BatterWalkRate = 0;
+    double BatterOutRate = 0;
+    basic::Integer BatterStrikeoutPermille = 0;
+    basic::Integer BatterWalkPermille = 0;
+    basic::Integer BatterOutPermille = 0;
+
+    // --- The pitcher's card ---
+    double PitcherStrikeoutRate = 0;
+    double PitcherWalkRate = 0;
+    double PitcherOutRate = 0;
+    basic::Integer PitcherStrikeoutPermille = 0;
+    basic::Integer PitcherWalkPermille = 0;
+    basic::Integer PitcherOutPermille = 0;
+
+    // --- The resolution; most of these are only kept for the saved game ---
+    basic::Integer BatterHitRoll = 0;  // the test number of the batter's card
+    basic::Integer PitcherHitRoll = 0;
+    basic::Integer BatterHitLimit = 0;
+    basic::Integer PitcherHitLimit = 0;
+    basic::Integer BatterRangeRoll = 0;
+    basic::Integer PitcherRangeRoll = 0;
+    basic::Integer BatterDoubleTop = 0;
+    basic::Integer BatterTripleTop = 0;
+    basic::Integer BatterHomerTop = 0;
+    basic::Integer BatterSingleTop = 0;
+    basic::Integer BatterWalkStrikeoutTop = 0;  // set by a failed hit-and-run only
+    basic::Integer PitcherWalkStrikeoutTop = 0;
+    basic::Integer BatterNoHitTop = 0;
+    basic::Integer BatterNoHitRoll = 0;
+    basic::Integer PitcherNoHitTop = 0;
+    basic::Integer PitcherNoHitRoll = 0;
+    // The result class on each card: "Gray" before the roll and after a strikeout or walk, "Green"
+    // a hit, "Yellow" no hit.
+    std::string ResultColour = "Gray";
+    std::string PitcherResultColour = "Gray";
+    // The hit flags the base advancement reads: "White" none, "Green" the first advance variant,
+    // "Blue" (single) or "Yellow" (double) the second. The pitcher's triple flag also marks a walk.
+    std::string BatterSingleFlag = "White";
+    std::string BatterDoubleFlag = "White";
+    std::string BatterTripleFlag = "White";
+    std::string BatterHomerFlag = "White";
+    std::string PitcherSingleFlag = "White";
+    std::string PitcherDoubleFlag = "White";
+    std::string PitcherTripleFlag = "White";
+    std::string PitcherHomerFlag = "White";
+    // Once per play: the out in play has started.
+    basic::Boolean OutInPlayDone;
+};
+
+// The current play, which the ball in play, the outs and the play-by-play go on with.
+struct PlayVars {
+    std::string PlayText;
+    std::string PlayResult;  // the bare result word
+    std::string PopupComment;
+    std::string HitBarText;
+    std::string BallKind;
+    std::string HitZone;
+    std::string ErrorLabelColour;
+    // "Blue" after a ground ball placed with an error; the batter's card also marks a walk with it.
+    std::string GroundoutFlag = "White";
+    basic::Integer OutKind = 0;  // 1 or 2 fly ball, 3 to 5 ground ball, 6 pop-up
+    basic::Integer FielderNumber = 0;
+    basic::Integer DeepFly = 0;
+    basic::Integer GroundoutPathCode = 0;
+    basic::Integer FlightPresetValue = 0;
+    basic::Integer GroundBallTarget = 0;
+};
+
+struct Vars : FlowVars, PlayByPlayVars, OptionVars, TeamStoreVars, BallparkVars, AtBatVars, PlayVars {};

@@ -142,7 +142,7 @@ TEST_F(Panels, ADoubleClickOnACardRestoresTheBatterLabel) {
     main().lbl_Batter.Caption = ".";
     main().fra_RangeData[1].DblClick();
     EXPECT_EQ(main().lbl_Batter.Caption.get(), "Ada_Quill");
-    EXPECT_EQ(p.io.dialogs.LastMessage()->text, "14240     1610");
+    EXPECT_EQ(p.io.dialogs.LastMessage()->text, "15425     1610");
 }
 
 }  // namespace

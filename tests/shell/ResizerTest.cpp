@@ -164,7 +164,7 @@ TEST_F(GameScreenResize, TheStartUpLayoutSurvivesARoundTrip) {
     main().Height = 11520;
     main().Resize();
     EXPECT_EQ(LayoutOf(main()), started);
-    EXPECT_EQ(main().fra_RangeData[1].Left.Twips(), 18855 - 4665 + 50);
+    EXPECT_EQ(main().fra_RangeData[1].Left.Twips(), 18855 - 3480 + 50);  // the card panel as laid out
     EXPECT_EQ(main().lbl_billboard.FontSize.get(), 12);
 }
 

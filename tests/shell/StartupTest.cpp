@@ -74,7 +74,7 @@ TEST_F(Startup, SetsTheGameStateItNames) {
     EXPECT_EQ(m.lbl_PlayBall.Width.Twips(), 15);
     EXPECT_EQ(companion().lbl_ScreenRes.Caption.get(), "1920 X 1080");
     EXPECT_EQ(options().lbl_ScreenRes.Caption.get(), "Screen resolution = 1920 X 1080");
-    EXPECT_EQ(m.fra_RangeData[1].Left.Twips(), 18855 - 4665 + 50);
+    EXPECT_EQ(m.fra_RangeData[1].Left.Twips(), 18855 - 3480 + 50);  // the card panel as laid out
     EXPECT_EQ(rosters().MSHFlexGrid1.ColWidth(0), 300);
     EXPECT_EQ(rosters().MSHFlexGrid4.ColWidth(1), 1250);
     EXPECT_EQ(rosters().MSHFlexGrid3.ColWidth(2), 950);

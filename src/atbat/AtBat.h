@@ -1,0 +1,120 @@
+// Player cards and at-bat resolution: the batter's and the pitcher's range cards, the data card
+// boxes, the card die and the two rolls with their animations, and the resolution of every plate
+// appearance on the card the die chose.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "atbat/Cards.h"
+#include "atbat/Tables.h"
+
+class Program;
+
+namespace forms {
+class FlexGrid;
+}  // namespace forms
+
+namespace atbat {
+
+// The two cards a plate appearance can be decided on.
+enum class Card { Batter, Pitcher };
+
+// The procedures of the game screen that build, show and use the range cards. The game screen
+// binds its die, number, data card and pitch events to the ones below.
+class AtBat {
+  public:
+    explicit AtBat(Program& program) : m_program(program) {}
+    AtBat(const AtBat&) = delete;
+    AtBat& operator=(const AtBat&) = delete;
+
+    // --- Range cards ---
+    void CalcBatterCardData();
+    void CalcPitcherCardData();
+    // Lays out both card grids, once at start-up; also puts the die faces in place.
+    void RangeData();
+    // Before each plate appearance: the batter's numbers back to "0", no label lit on either card.
+    void RangeDataResetBatter();
+
+    // --- Data card boxes (change events of Text1 and Text2) ---
+    void Text1_Change();
+    void Text2_Change();
+
+    // --- Card die and the two rolls ---
+    void img_RedDie_Click();
+    void tmrDieRoll_Timer();
+    void tmrDice1_Timer();
+
+    // --- At-bat start and card choice ---
+    void BeginAtBat();
+    void Start();
+    void Die_Roll();
+    void Batter_Stats();
+    void Pitcher_Stats();
+    // The pitch's tick. Until the pitch is animated (subsystem 7) the pitch is not shown, as with
+    // " Throw Pitch = OFF": the first tick stops the timer and starts the resolution.
+    void Timer4_Timer();
+
+    // --- The lit label of the result on each card ---
+    void BatterRangeDataSingleHighlight() { Highlight(Card::Batter, Range::Single); }
+    void BatterRangeDataDoubleHighlight() { Highlight(Card::Batter, Range::Double); }
+    void BatterRangeDataTripleHighlight() { Highlight(Card::Batter, Range::Triple); }
+    void BatterRangeDataHomerHighlight() { Highlight(Card::Batter, Range::Homer); }
+    void BatterRangeDataWalkHighlight() { Highlight(Card::Batter, Range::Walk); }
+    void BatterRangeDataStrikeoutHighlight() { Highlight(Card::Batter, Range::Strikeout); }
+    void BatterRangeDataGroundoutHighlight() { Highlight(Card::Batter, Range::Groundout); }
+    void BatterRangeDataFlyoutHighlight() { Highlight(Card::Batter, Range::Flyout); }
+    void PitcherRangeDataSingleHighlight() { Highlight(Card::Pitcher, Range::Single); }
+    void PitcherRangeDataDoubleHighlight() { Highlight(Card::Pitcher, Range::Double); }
+    void PitcherRangeDataTripleHighlight() { Highlight(Card::Pitcher, Range::Triple); }
+    void PitcherRangeDataHomerHighlight() { Highlight(Card::Pitcher, Range::Homer); }
+    void PitcherRangeDataWalkHighlight() { Highlight(Card::Pitcher, Range::Walk); }
+    void PitcherRangeDataStrikeoutHighlight() { Highlight(Card::Pitcher, Range::Strikeout); }
+    void PitcherRangeDataGroundoutHighlight() { Highlight(Card::Pitcher, Range::Groundout); }
+    void PitcherRangeDataFlyoutHighlight() { Highlight(Card::Pitcher, Range::Flyout); }
+
+  private:
+    // Card builds and display.
+    void BuildBatterCard(bool withPitcherSplits);
+    void WriteHalf(Card card, int firstCol, const HalfTexts& half, bool skipFirstLow);
+    HalfTexts ReadHalf(Card card, bool hits) const;
+    forms::FlexGrid& Grid(Card card) const;
+    void Highlight(Card card, Range range);
+    bool PitcherIsBatting() const;
+    void ZeroGuard(Card card);
+    void LoadDieFaces();
+
+    // Resolution (Batter_Stats2 and Pitcher_Stats2 are the twins of one procedure).
+    void Batter_Stats2() { Stats2(Card::Batter); }
+    void Pitcher_Stats2() { Stats2(Card::Pitcher); }
+    void Stats2(Card card);
+    void HitType(Card card, bool hitAndRun);
+    void Batter_NoHitResult() { NoHitResult(Card::Batter); }
+    void Pitcher_NoHitResult() { NoHitResult(Card::Pitcher); }
+    void NoHitResult(Card card);
+    void Batter_OutInPlay() { OutInPlay(Card::Batter); }
+    void Pitcher_OutInPlay() { OutInPlay(Card::Pitcher); }
+    void OutInPlay(Card card);
+    void WalkMoves(Card card);
+
+    // Play calls.
+    bool HitAndRunFails(Card card);
+    void SqueezeBunt();
+    void SacrificeBunt(Card card);
+    void CloseBunt(bool batterSingled);
+
+    // Shared steps.
+    std::string& ResultColour(Card card);
+    int Draw(int k);
+    int Bases() const;
+    void SetBases(int mask);
+    void MoveQueue(const QueueMoves& moves);
+    void ShowQueueOnLabels();
+    void AddPitcherOwnedRunner();
+    void AppendTickerLine(std::string_view line);
+    bool Autoplay() const;
+
+    Program& m_program;
+};
+
+}  // namespace atbat

@@ -1,0 +1,95 @@
+// The card arithmetic: the range ends of the batter's and the pitcher's cards from their numbers,
+// and the small rules of the resolution (fatigue, platoon threshold, range lookup), as pure
+// functions so they can be checked against tables.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "atbat/Tables.h"
+
+namespace atbat {
+
+// The texts of the range-end cells of one half of a card: rows 1 to 4, low end then high end.
+using HalfTexts = std::array<std::array<std::string, 2>, 4>;
+
+// --- Batter's card ---
+struct BatterHitHalf {
+    float doubleShare = 0;
+    float tripleShare = 0;
+    float homerShare = 0;
+    float singleShare = 0;
+    std::int16_t doublePermille = 0;
+    std::int16_t triplePermille = 0;
+    std::int16_t homerPermille = 0;
+    std::int16_t singlePermille = 0;
+    // Row 1's low end is not part of the build: it keeps the "0" the layout gave it.
+    HalfTexts cells;
+};
+// The hit mix of `hits`; raises error 6 when a permille leaves the 16-bit range.
+BatterHitHalf BatterHits(std::int16_t hits, std::int16_t doubles, std::int16_t triples, std::int16_t homers);
+
+struct NoHitHalf {
+    double strikeoutRate = 0;
+    double walkRate = 0;
+    double outRate = 0;
+    std::int16_t strikeoutPermille = 0;
+    std::int16_t walkPermille = 0;
+    std::int16_t outPermille = 0;
+    HalfTexts cells;
+};
+// Walks, strikeouts and outs per at-bat around the batter's average; error 6 on a 16-bit overflow,
+// error 11 when `atBats` is 0.
+NoHitHalf BatterNoHits(double atBats, double walks, double strikeouts, float average);
+// The same per plate appearance faced, around the pitcher's hit rate.
+NoHitHalf PitcherNoHits(double faced, double walks, double strikeouts, double hitRate);
+
+// The texts of a fixed half (the same form the builds write: the low end of row 1 is "0").
+HalfTexts FixedHalf(const HalfCard& half);
+// The pitcher card's hit half after its "#" formatting.
+HalfTexts PitcherHitHalf();
+
+// --- Resolution ---
+// The hit roll scaled by the pitcher's fatigue factor, as its label shows it ("##": "" below 0.5).
+std::string FatigueScaledRoll(double roll, double factor);
+// The test number after the fatigue correction of the batter's card: the range roll less the
+// pitcher's lost hundredths; `fallback` when that goes below 0.
+std::int16_t FatigueCorrectedTestNumber(std::int16_t testNumber, double factor, std::int16_t fallback);
+// The platoon threshold: the average in thousandths, rounded half away from zero; an average that
+// rounds below 0.5 gives 0.
+int Threshold(double average);
+
+// Which hand an average is picked for. On the batter's card the pitcher's arm picks (an arm that is
+// neither "R" nor "L" leaves the batter's card average, the one against right-handers); on the
+// pitcher's card the batter's side picks, and a side that is neither "R" nor "L" (a switch hitter
+// not yet settled, a lower-case letter) bats opposite the pitcher's arm.
+enum class Hand { Right, Left };
+Hand BatterCardHand(const std::string& pitcherArm);
+Hand PitcherCardHand(const std::string& batterSide, const std::string& pitcherArm);
+
+// The first of the four ranges (low <= roll <= high) that holds `roll`, by index 0 to 3.
+std::optional<int> FindRange(const HalfTexts& half, double roll);
+
+// --- Play calls ---
+// A squeeze or a bunt works when its chance is at least the draw k in thousandths (as the dialog's
+// three-decimal caption holds it); a tie works.
+bool ChanceHolds(double chance, int k);
+// What a bunt that passed its test becomes, by the outs, the draw 1..100 and the bases (1 first,
+// 2 second, 4 third). With more than two outs the half inning is over and nothing is played.
+enum class BuntResult { FailedTwoOuts, Single, Sacrifice, BatterSafe, NotPlayed };
+BuntResult BuntOutcome(double outs, int draw, int bases);
+// The bases after a bunt by its table; a state the table does not list stays.
+template <std::size_t N>
+constexpr int BasesAfter(const std::array<BaseChange, N>& table, int bases) {
+    for (const BaseChange& change : table) {
+        if (change.before == bases) return change.after;
+    }
+    return bases;
+}
+
+// Lifts a 16-bit sum, raising error 6 when it leaves the range.
+std::int16_t Add16(std::int16_t a, std::int16_t b);
+
+}  // namespace atbat

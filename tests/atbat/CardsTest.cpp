@@ -1,0 +1,207 @@
+// The card arithmetic as tables: both cards' ranges, the fatigue, the threshold, the range lookup and
+// the play-call decisions.
+#include <gtest/gtest.h>
+
+#include "atbat/Cards.h"
+#include "platform/basic/Error.h"
+
+namespace atbat_test {
+namespace {
+
+using namespace atbat;
+
+std::string Text(const HalfTexts& half, bool withFirstLow = true) {
+    std::string all;
+    for (int row = 0; row < 4; ++row) {
+        all += (row == 0 && !withFirstLow ? std::string("0") : half[row][0]) + "-" + half[row][1] + " ";
+    }
+    all.pop_back();
+    return all;
+}
+
+int ErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const basic::Error& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+TEST(BatterCardTest, HitHalfFollowsTheHitMix) {
+    struct Case {
+        std::int16_t h, d, t, hr;
+        int singles, doubles, triples;
+        const char* card;
+    };
+    const Case cases[] = {
+        {100, 20, 2, 10, 680, 200, 20, "0-680 681-881 882-902 903-1000"},   // the worked example
+        {0, 0, 0, 0, 100, 100, 100, "0-100 101-201 202-302 303-1000"},      // no hits: a tenth each
+        {16, 1, 3, 0, 750, 62, 188, "0-750 751-813 814-1002 1003-1000"},    // 62.5 -> 62, 187.5 -> 188
+        {10, 4, 4, 4, -200, 400, 400, "0--200 -199-201 202-602 603-1000"},  // inconsistent lines stay
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        const BatterHitHalf half = BatterHits(c.h, c.d, c.t, c.hr);
+        EXPECT_EQ(half.singlePermille, c.singles);
+        EXPECT_EQ(half.doublePermille, c.doubles);
+        EXPECT_EQ(half.triplePermille, c.triples);
+        EXPECT_EQ(Text(half.cells, false), c.card);
+    }
+    EXPECT_FLOAT_EQ(BatterHits(0, 0, 0, 0).homerShare, 0.1f);
+    EXPECT_EQ(ErrorOf([] { BatterHits(1, 33, 0, 0); }), basic::kErrOverflow);
+}
+
+TEST(BatterCardTest, NoHitHalfPlacesWalksStrikeoutsAndOuts) {
+    struct Case {
+        double ab, bb, so;
+        float avg;
+        const char* card;
+    };
+    const Case cases[] = {
+        {400, 40, 60, 0.280f, "0-100 101-250 251-470 471-1000"},     // the worked example
+        {2500, 1, 100, 0.250f, "0- 1-40 41-710 711-1000"},           // W 0 shows as the empty text
+        {1000, 100, 400, 0.200f, "0-100 101-500 501-300 301-1000"},  // the groundout range is empty
+        {1, 1, 1, 0.300f, "0-1000 1001-2000 2001--1300 -1299-1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        EXPECT_EQ(Text(BatterNoHits(c.ab, c.bb, c.so, c.avg).cells), c.card);
+    }
+    const NoHitHalf example = BatterNoHits(400, 40, 60, 0.280f);
+    EXPECT_EQ(example.strikeoutPermille, 150);
+    EXPECT_EQ(example.walkPermille, 100);
+    EXPECT_EQ(example.outPermille, 470);
+    EXPECT_EQ(ErrorOf([] { BatterNoHits(0, 1, 1, 0.3f); }), basic::kErrDivisionByZero);
+    EXPECT_EQ(ErrorOf([] { BatterNoHits(1, 33, 1, 0.3f); }), basic::kErrOverflow);
+}
+
+TEST(PitcherCardTest, EveryPitcherHasOneHitHalfAndHisOwnNoHitHalf) {
+    EXPECT_EQ(Text(PitcherHitHalf()), "0-650 651-850 851-881 882-1000");
+    struct Case {
+        double pa, bb, so, hitRate;
+        const char* card;
+    };
+    const Case cases[] = {
+        {800, 64, 144, 0, "0-80 81-260 261-740 741-1000"},      // the worked example
+        {16, 1, 3, 0, "0-62 63-250 251-750 751-1000"},          // 62.5 -> 62, 187.5 -> 188
+        {1, 1, 1, 0, "0-1000 1001-2000 2001--1000 -999-1000"},  // all guarded from 0 to 1
+        {2500, 1, 100, 0, "0- 1-40 41-960 961-1000"},           // W 0
+        {800, 64, 144, 0.25, "0-80 81-260 261-490 491-1000"},   // a saved game's hit rate
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        EXPECT_EQ(Text(PitcherNoHits(c.pa, c.bb, c.so, c.hitRate).cells), c.card);
+    }
+    EXPECT_EQ(ErrorOf([] { PitcherNoHits(1, 33, 1, 0); }), basic::kErrOverflow);
+}
+
+TEST(FixedSplitTest, BattingPitcherSplits) {
+    EXPECT_EQ(Text(FixedHalf(kBattingPitcherHits)), "0-820 821-961 962-971 972-1000");
+    EXPECT_EQ(Text(FixedHalf(kBattingPitcherNoHits)), "0-600 601-800 801-900 901-1000");
+}
+
+TEST(HitTestRulesTest, FatigueScalesTheHitRollAndCorrectsTheTestNumber) {
+    struct Case {
+        double roll, factor;
+        const char* shown;
+    };
+    const Case cases[] = {{500, 1, "500"}, {500, 0.96, "480"}, {13, 0.96, "12"}, {1000, 0.924, "924"},
+                          {1, 0.4, ""},    {2, 0.75, "2"}};  // 0.4 shows as nothing; 1.5 rounds up
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roll);
+        EXPECT_EQ(FatigueScaledRoll(c.roll, c.factor), c.shown);
+    }
+    EXPECT_EQ(FatigueCorrectedTestNumber(500, 0.924, 77), 492);  // 500 - 7.6 rounds to 492
+    EXPECT_EQ(FatigueCorrectedTestNumber(5, 0.924, 77), 77);     // -2.6 rounds to -3: the draw
+    EXPECT_EQ(FatigueCorrectedTestNumber(8, 0.924, 77), 0);      // 0.4 rounds to 0, not negative
+}
+
+TEST(HitTestRulesTest, ThresholdAndHand) {
+    EXPECT_EQ(Threshold(0.2866), 287);
+    EXPECT_EQ(Threshold(0.3), 300);
+    EXPECT_EQ(Threshold(0.0005), 1);  // half away from zero
+    EXPECT_EQ(Threshold(0.0004), 0);  // rounds below 0.5: nothing but an empty hit roll is a hit
+    EXPECT_EQ(Threshold(0), 0);
+
+    EXPECT_EQ(BatterCardHand("R"), Hand::Right);
+    EXPECT_EQ(BatterCardHand("L"), Hand::Left);
+    EXPECT_EQ(BatterCardHand("l"), Hand::Right);  // the card's own average
+    struct Case {
+        const char* side;
+        const char* arm;
+        Hand hand;
+    };
+    const Case cases[] = {{"R", "L", Hand::Right}, {"L", "R", Hand::Left},  {"B", "R", Hand::Left},
+                          {"B", "L", Hand::Right}, {"l", "L", Hand::Right}, {"r", "R", Hand::Left},
+                          {"", "R", Hand::Left},   {"B", "?", Hand::Right}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.side) + "/" + c.arm);
+        EXPECT_EQ(PitcherCardHand(c.side, c.arm), c.hand);
+    }
+}
+
+TEST(RangeLookupTest, BothEndsBelongAndTheFirstRangeWins) {
+    const HalfTexts card = BatterHits(100, 20, 2, 10).cells;  // 0-680 681-881 882-902 903-1000
+    struct Case {
+        double roll;
+        std::optional<int> range;
+    };
+    const Case cases[] = {{1, 0},
+                          {680, 0},
+                          {681, 1},
+                          {881, 1},
+                          {882, 2},
+                          {902, 2},
+                          {903, 3},
+                          {1000, 3},
+                          {0, 0},
+                          {1001, std::nullopt},
+                          {-1, std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roll);
+        EXPECT_EQ(FindRange(card, c.roll), c.range);
+    }
+    HalfTexts overlapping = FixedHalf(kBattingPitcherNoHits);
+    overlapping[3][0] = "50";  // flyouts from 50: a roll in both is the earlier range's
+    EXPECT_EQ(FindRange(overlapping, 60), 0);
+    HalfTexts blank = overlapping;
+    blank[0][1] = "";  // an empty cell reads as 0
+    EXPECT_EQ(FindRange(blank, 55), 3);
+}
+
+TEST(PlayCallRulesTest, ChancesAndBuntOutcomes) {
+    EXPECT_TRUE(ChanceHolds(0.450, 450));
+    EXPECT_FALSE(ChanceHolds(0.450, 451));
+    EXPECT_TRUE(ChanceHolds(1.0125, 1000));
+    EXPECT_FALSE(ChanceHolds(0, 1));
+
+    struct Case {
+        double outs;
+        int draw, bases;
+        BuntResult result;
+    };
+    const Case cases[] = {
+        {2, 1, 0, BuntResult::FailedTwoOuts},   {0, 9, 1, BuntResult::Single},
+        {1, 10, kFirst, BuntResult::Sacrifice}, {0, 100, kSecond, BuntResult::Sacrifice},
+        {0, 10, 0, BuntResult::BatterSafe},     {1, 55, kThird, BuntResult::BatterSafe},
+        {3, 5, 0, BuntResult::NotPlayed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.outs) + "/" + std::to_string(c.draw) + "/" + std::to_string(c.bases));
+        EXPECT_EQ(BuntOutcome(c.outs, c.draw, c.bases), c.result);
+    }
+    struct Bases {
+        int before, single, sacrifice;
+    };
+    const Bases bases[] = {{0, 1, 1}, {3, 7, 6}, {1, 3, 2}, {2, 5, 4},  // the four listed states
+                           {4, 4, 4}, {7, 7, 7}, {5, 5, 5}, {6, 6, 6}};
+    for (const Bases& b : bases) {
+        SCOPED_TRACE(b.before);
+        EXPECT_EQ(BasesAfter(kBuntSingleBases, b.before), b.single);
+        EXPECT_EQ(BasesAfter(kSacrificeBases, b.before), b.sacrifice);
+    }
+}
+
+}  // namespace
+}  // namespace atbat_test
