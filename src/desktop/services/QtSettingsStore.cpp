@@ -1,6 +1,7 @@
 #include "desktop/services/QtSettingsStore.h"
 
 #include "desktop/QtStrings.h"
+#include "platform/basic/Error.h"
 
 namespace desktop {
 
@@ -34,13 +35,34 @@ std::string QtSettingsStore::GetSetting(const std::string& section, const std::s
 
 void QtSettingsStore::SaveSetting(const std::string& section, const std::string& key,
                                   const std::string& value) {
-    m_settings->setValue(SettingKey(section, key), ToQString(value));
-    m_settings->sync();
+    const QString name = SettingKey(section, key);
+    const QVariant before = m_settings->value(name);
+    m_settings->setValue(name, ToQString(value));
+    Store(name, before);
 }
 
 void QtSettingsStore::DeleteSetting(const std::string& section, const std::string& key) {
-    m_settings->remove(SettingKey(section, key));
+    const QString name = SettingKey(section, key);
+    const QVariant before = m_settings->value(name);
+    m_settings->remove(name);
+    Store(name, before);
+}
+
+void QtSettingsStore::Store(const QString& name, const QVariant& before) {
     m_settings->sync();
+    const QSettings::Status status = m_settings->status();
+    if (status == QSettings::NoError) return;
+    // The change is taken back, so that the values read in this run are the ones the next start
+    // will find.
+    if (before.isValid()) {
+        m_settings->setValue(name, before);
+    } else {
+        m_settings->remove(name);
+    }
+    basic::Raise(platform::kErrSettingsNotSaved,
+                 "Path/File access error: the settings could not be saved to " +
+                     ToStdString(m_settings->fileName()) +
+                     (status == QSettings::FormatError ? " (the file is damaged)" : " (no write access)"));
 }
 
 }  // namespace desktop

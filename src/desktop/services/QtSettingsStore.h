@@ -22,6 +22,10 @@ class QtSettingsStore : public platform::SettingsStore {
     void DeleteSetting(const std::string& section, const std::string& key) override;
 
   private:
+    // Writes the change of `name` out; when that fails, gives it back its value `before` (invalid:
+    // none) and raises.
+    void Store(const QString& name, const QVariant& before);
+
     std::unique_ptr<QSettings> m_settings;
 };
 
