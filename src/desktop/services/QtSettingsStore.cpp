@@ -37,21 +37,27 @@ void QtSettingsStore::SaveSetting(const std::string& section, const std::string&
                                   const std::string& value) {
     const QString name = SettingKey(section, key);
     const QVariant before = m_settings->value(name);
+    const bool sound = m_settings->status() == QSettings::NoError;
     m_settings->setValue(name, ToQString(value));
-    Store(name, before);
+    Store(name, before, sound);
 }
 
 void QtSettingsStore::DeleteSetting(const std::string& section, const std::string& key) {
     const QString name = SettingKey(section, key);
     const QVariant before = m_settings->value(name);
+    const bool sound = m_settings->status() == QSettings::NoError;
     m_settings->remove(name);
-    Store(name, before);
+    Store(name, before, sound);
 }
 
-void QtSettingsStore::Store(const QString& name, const QVariant& before) {
+void QtSettingsStore::Store(const QString& name, const QVariant& before, bool wasSound) {
     m_settings->sync();
     const QSettings::Status status = m_settings->status();
     if (status == QSettings::NoError) return;
+    // The status keeps the first error met, and Qt may meet one while looking for the settings
+    // files of an application without an organisation: then only a store that cannot be written
+    // at all shows as failing.
+    if (!wasSound && m_settings->isWritable()) return;
     // The change is taken back, so that the values read in this run are the ones the next start
     // will find.
     if (before.isValid()) {

@@ -23,8 +23,8 @@ class QtSettingsStore : public platform::SettingsStore {
 
   private:
     // Writes the change of `name` out; when that fails, gives it back its value `before` (invalid:
-    // none) and raises.
-    void Store(const QString& name, const QVariant& before);
+    // none) and raises. `wasSound`: the store's status showed no error before the change.
+    void Store(const QString& name, const QVariant& before, bool wasSound);
 
     std::unique_ptr<QSettings> m_settings;
 };
