@@ -12,8 +12,11 @@
 #include "platform/basic/Format.h"
 #include "platform/basic/Trap.h"
 #include "shell/Main.h"
+#include "shell/Shell.h"
 #include "shell/Tables.h"
+#include "state/Colours.h"
 #include "state/Main_ctrls.h"
+#include "state/Vars.h"
 #include "teams/PlayerDataForm.h"
 
 namespace shell {
@@ -67,7 +70,7 @@ void Startup::TrappedSteps(Main& m) {
     // backup is reported and the start-up goes on: the request stays, so the next start tries
     // again, and the game stays usable meanwhile.
     m.mnu_Backup.Checked = ReadBackupFlag(m);
-    if (m.mnu_Backup.Checked) basic::Trap(p.errorReport, "", [&] { p.shell.backup.BackupDatabase(); });
+    if (m.mnu_Backup.Checked) basic::Trap(p.errorReport, "", [&] { p.shell.BackupDatabase(); });
 
     // 3. The visitors bat first; the tracer draws in white.
     p.vars.TeamAtBat = 1;

@@ -12,6 +12,7 @@
 #include "platform/basic/Error.h"
 #include "platform/db/Database.h"
 #include "shell/DatabaseBackup.h"
+#include "support/SubsystemAccess.h"
 
 namespace shell_test {
 namespace {
@@ -45,7 +46,7 @@ std::string Bytes(const fs::path& file) {
 
 class Backup : public ShellFixture {
   public:
-    Backup() { program().shell.backup.clock = FixedTime; }
+    Backup() { SubsystemAccess::Backup(program().shell).clock = FixedTime; }
     using ShellFixture::p;
 
     fs::path Folder() const { return p.folder.Path(); }

@@ -5,7 +5,9 @@
 
 #include "ShellFixture.h"
 #include "platform/basic/Error.h"
+#include "shell/Shell.h"
 #include "shell/Tables.h"
+#include "state/Vars.h"
 
 namespace shell_test {
 namespace {
@@ -194,7 +196,7 @@ TEST_F(Startup, AnErrorAfterTheStartUpsOwnTrapIsReportedAndTheGameGoesOn) {
     program().forms.AddObserver(
         [](forms::Form& form) {
             if (auto* m = dynamic_cast<shell::Main*>(&form)) {
-                m->Activate = [] { basic::Raise(5, "Invalid procedure call or argument"); };
+                m->Activate.Rebind([] { basic::Raise(5, "Invalid procedure call or argument"); });
             }
         },
         [](forms::Form&) {});
