@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "ballpark/Ballpark.h"
 #include "options/Options.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
@@ -8,12 +9,13 @@
 // Constructed in this order; a subsystem's constructor only binds its windows' events, so none of
 // them reaches another subsystem before all exist.
 struct Program::Parts {
-    explicit Parts(Program& program) : shell(program), options(program), teams(program) {}
+    explicit Parts(Program& program) : shell(program), options(program), teams(program), ballpark(program) {}
 
     Vars vars;
     shell::Shell shell;
     options::Options options;
     teams::Teams teams;
+    ballpark::Ballpark ballpark;
 };
 
 Program::Program(Services s)
@@ -24,7 +26,8 @@ Program::Program(Services s)
       vars(m_parts->vars),
       shell(m_parts->shell),
       options(m_parts->options),
-      teams(m_parts->teams) {}
+      teams(m_parts->teams),
+      ballpark(m_parts->ballpark) {}
 
 void Program::Start() { shell.Start(); }
 

@@ -33,6 +33,9 @@ class Options;
 namespace teams {
 class Teams;
 }
+namespace ballpark {
+class Ballpark;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -82,6 +85,7 @@ class Program {
     shell::Shell& shell;
     options::Options& options;
     teams::Teams& teams;
+    ballpark::Ballpark& ballpark;
 
   private:
     bool m_ended = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Program.h"
+#include "ballpark/Ballpark.h"
 #include "options/Options.h"
 #include "options/OptionsForm.h"
 #include "platform/basic/Conversions.h"
@@ -51,7 +52,7 @@ void Menus::mnu_LoadTeams_Click() {
 
 void Menus::mnu_Layout_Click() {
     if (m_program.forms.Get<Main>().lbl_GameOver.Visible) return;
-    // Loading a layout comes with the ballpark layouts (subsystem 6).
+    m_program.ballpark.ExistingLayout();
 }
 
 void Menus::mnu_LineupRost_Click() {
