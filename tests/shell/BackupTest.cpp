@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -169,6 +170,8 @@ struct FailedBackupCase {
     std::function<void(Backup&)> arrange;
     int number;
     const char* message;
+
+    friend void PrintTo(const FailedBackupCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FailedBackup : public Backup, public ::testing::WithParamInterface<FailedBackupCase> {};
