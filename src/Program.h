@@ -36,6 +36,9 @@ class Teams;
 namespace ballpark {
 class Ballpark;
 }
+namespace stats {
+class Stats;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -86,6 +89,7 @@ class Program {
     options::Options& options;
     teams::Teams& teams;
     ballpark::Ballpark& ballpark;
+    stats::Stats& stats;
 
   private:
     bool m_ended = false;

@@ -13,6 +13,7 @@ class QtPrinter : public platform::Printer {
     QPrinter& Device() { return m_printer; }
 
     bool PrintPage(const std::vector<platform::PagePicture>& pictures) override;
+    bool PrintGrids(const std::vector<platform::PageGrid>& grids) override;
 
   private:
     QPrinter m_printer;

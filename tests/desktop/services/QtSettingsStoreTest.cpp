@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "desktop/services/QtSettingsStore.h"
@@ -45,4 +47,24 @@ TEST(QtSettingsStore, AChangeThatCannotBeWrittenRaisesAndIsNotKept) {
         EXPECT_EQ(settings.GetSetting("Menu Editor", "mnu_Backup", "(none)"), "(none)");
     }
     EXPECT_THROW(settings.DeleteSetting("Menu Editor", "mnu_Backup"), basic::Error);
+}
+
+TEST(QtSettingsStore, TakesOverTheSettingsOfEarlierVersionsOnce) {
+    // Earlier versions set no organisation name, which left their settings under Qt's placeholder.
+    QSettings earlier(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Unknown Organization"),
+                      QCoreApplication::applicationName());
+    earlier.setValue(QStringLiteral("labels/lbl_PhotoPath"), QStringLiteral("/home/ann/photos\\"));
+    earlier.sync();
+    {
+        desktop::QtSettingsStore settings;
+        EXPECT_EQ(settings.GetSetting("labels", "lbl_PhotoPath", ""), "/home/ann/photos\\");
+        settings.SaveSetting("labels", "lbl_PhotoPath", "/srv/photos\\");
+    }
+    // Once the store has its own values, the earlier ones no longer override them.
+    earlier.setValue(QStringLiteral("labels/lbl_PhotoPath"), QStringLiteral("/old\\"));
+    earlier.sync();
+    EXPECT_EQ(desktop::QtSettingsStore().GetSetting("labels", "lbl_PhotoPath", ""), "/srv/photos\\");
+    EXPECT_NE(QSettings().fileName().indexOf(QStringLiteral("Kelvane")), -1);
+    QSettings().clear();
+    earlier.clear();
 }
