@@ -70,11 +70,12 @@ int main(int argc, char** argv) {
     desktop::QtSound sound;
     platform::KeyState keys;
     desktop::QtPictures pictures;
-    desktop::QtInstanceLock instanceLock;
     desktop::QtShell shell;
     desktop::QtScreen screen;
     // The program folder is the executable's: the game finds its files beside it.
     const platform::ProgramFolder folder(desktop::ToStdString(QCoreApplication::applicationDirPath()));
+    // One copy of the game per game database, whoever runs it and from whichever folder.
+    desktop::QtInstanceLock instanceLock(folder.Join(platform::kGameDatabase));
 
     Program program(Services{scheduler, modalHost, dragHost, random, cosmeticRandom, dialogs, settings, sound,
                              keys, pictures, printer, instanceLock, shell, screen, folder,

@@ -9,8 +9,10 @@ class ListControl;
 
 namespace desktop {
 
-// Rewrites the model's rows in place to the list's items: most changes add or remove one item of a
-// short list, and the rows that stay keep the widget's selection and scroll position.
+// Brings the model's rows to the list's items after a change of them. One item added, removed or
+// rewritten costs one row, so a list filled item by item is filled in linear time; otherwise the
+// rows are rewritten in place, and the rows that stay keep the widget's selection and scroll
+// position.
 void ShowListItems(QAbstractItemModel& rows, const forms::ListControl& list);
 
 }  // namespace desktop

@@ -5,8 +5,12 @@
 
 namespace platform {
 
+// "Path/File access error".
+inline constexpr int kErrSettingsNotSaved = 75;
+
 // Values are text, filed under a section and a key, as the program names them ("labels",
-// "lbl_PhotoPath").
+// "lbl_PhotoPath"). A change that cannot be stored raises error kErrSettingsNotSaved, its
+// description saying where and why; the store then holds what it held before.
 class SettingsStore {
   public:
     virtual ~SettingsStore() = default;

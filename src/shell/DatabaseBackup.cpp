@@ -1,9 +1,17 @@
 #include "shell/DatabaseBackup.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "Program.h"
+#include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SettingsStore.h"
 #include "platform/basic/Error.h"
 #include "platform/basic/Format.h"
 #include "platform/db/Database.h"
@@ -25,9 +33,56 @@ std::tm LocalNow() {
     return local;
 }
 
-void RaiseIfExists(const fs::path& file) {
-    if (fs::exists(file)) basic::Raise(58, "File already exists: " + file.string());
+constexpr int kErrFileExists = 58;
+constexpr int kErrFileAccess = 75;
+
+[[noreturn]] void RaiseFileError(int error, const fs::path& file) {
+    if (error == EEXIST) basic::Raise(kErrFileExists, "File already exists: " + file.string());
+    basic::Raise(kErrFileAccess,
+                 "Path/File access error: " + file.string() + " (" + std::strerror(error) + ")");
 }
+
+// Makes `file` as a new empty file; one that is there already, whoever made it, is an error.
+void CreateExclusively(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) RaiseFileError(errno, file);
+    ::close(fd);
+}
+
+// Renames `from` to `to` unless `to` exists, in one step: nothing can appear under the name
+// between a check and the rename.
+void RenameExclusively(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+    if (errno != EINVAL && errno != ENOSYS) RaiseFileError(errno, to);
+    // A file system without that rename: a new hard link fails just as atomically on a taken name.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return;
+    }
+    if (errno != EPERM && errno != ENOTSUP) RaiseFileError(errno, to);
+    // Neither (a FAT stick, say): the best this file system allows.
+    if (fs::exists(to)) RaiseFileError(EEXIST, to);
+    if (::rename(from.c_str(), to.c_str()) != 0) RaiseFileError(errno, to);
+}
+
+// Removes the file it names when the backup fails before it is finished, so a failure leaves
+// the folder as it found it.
+class RemoveUnlessKept {
+  public:
+    explicit RemoveUnlessKept(fs::path file) : m_file(std::move(file)) {}
+    RemoveUnlessKept(const RemoveUnlessKept&) = delete;
+    RemoveUnlessKept& operator=(const RemoveUnlessKept&) = delete;
+    ~RemoveUnlessKept() {
+        if (m_file.empty()) return;
+        std::error_code ignored;
+        fs::remove(m_file, ignored);
+    }
+    void Retarget(fs::path file) { m_file = std::move(file); }
+    void Keep() { m_file.clear(); }
+
+  private:
+    fs::path m_file;
+};
 
 }  // namespace
 
@@ -51,9 +106,10 @@ void DatabaseBackup::mnu_Backup_Click() {
         p.services.dialogs.MsgBox(std::string(kBackupQuestion), platform::MsgBoxButtons::YesNo,
                                   platform::MsgBoxIcon::None, std::string(kBackupQuestionTitle));
     const bool requested = answer == platform::MsgBoxResult::Yes;
-    m.mnu_Backup.Checked = requested;
+    // The tick shows what the store holds: a request that could not be stored leaves it as it was.
     p.services.settings.SaveSetting(std::string(kBackupSection), std::string(kBackupKey),
                                     requested ? "True" : "False");
+    m.mnu_Backup.Checked = requested;
     if (requested) {
         p.services.dialogs.MsgBox(std::string(kBackupRequested), platform::MsgBoxButtons::OKOnly,
                                   platform::MsgBoxIcon::Information);
@@ -68,17 +124,19 @@ void DatabaseBackup::BackupDatabase() {
     const fs::path temporary = p.services.folder.Join(TemporaryFileName(now.tm_min, now.tm_sec));
     const fs::path backup = p.services.folder.Join(BackupFileName(now));
 
-    // The compaction writes a new file and never replaces one.
-    RaiseIfExists(temporary);
+    // The compaction writes a new file and never replaces one: the temporary file is made here,
+    // empty (which the compaction accepts), and a file already there stops the backup.
+    CreateExclusively(temporary);
+    RemoveUnlessKept undo(temporary);
     db::Database::Open(source.string(), db::Database::Mode::ReadOnly).VacuumInto(temporary.string());
-    RaiseIfExists(backup);
-    std::error_code failed;
-    fs::rename(temporary, backup, failed);
-    if (failed)
-        basic::Raise(75, "Path/File access error: " + backup.string() + " (" + failed.message() + ")");
+    RenameExclusively(temporary, backup);
+    undo.Retarget(backup);
 
-    p.forms.Get<Main>().mnu_Backup.Checked = false;
+    // A request that cannot be cleared would make a backup at every start: then none is made,
+    // and the failure is reported instead.
     p.services.settings.SaveSetting(std::string(kBackupSection), std::string(kBackupKey), "False");
+    undo.Keep();
+    p.forms.Get<Main>().mnu_Backup.Checked = false;
     p.services.dialogs.MsgBox(std::string(kBackupDone), platform::MsgBoxButtons::OKOnly,
                               platform::MsgBoxIcon::Information);
 }

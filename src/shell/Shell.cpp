@@ -3,6 +3,8 @@
 #include "Program.h"
 #include "atbat/AtBat.h"
 #include "ballpark/Ballpark.h"
+#include "platform/ErrorReport.h"
+#include "platform/basic/Trap.h"
 #include "shell/CustMsgBox.h"
 #include "shell/CustMsgBoxBinary.h"
 #include "shell/Main.h"
@@ -38,12 +40,15 @@ Shell::Shell(Program& program)
 }
 
 void Shell::Start() {
-    Main& main = m_program.forms.Get<Main>();
+    // What fails outside the start-up's own trap (the resizer's first load, showing the window)
+    // is reported like any other untrapped error, and the game goes on with what it has.
+    platform::ErrorReport& report = m_program.errorReport;
+    basic::Trap(report, "", [this] { m_program.forms.Get<Main>(); });
     if (m_program.Ended()) return;
-    main.Show();
+    basic::Trap(report, "", [this] { m_program.forms.Get<Main>().Show(); });
     // The platform's first resize of a window comes when it is shown: the layout resizer takes
     // the layout the start-up left.
-    main.Resize();
+    basic::Trap(report, "", [this] { m_program.forms.Get<Main>().Resize(); });
 }
 
 void Shell::BindMain(Main& m) {

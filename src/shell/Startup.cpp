@@ -5,7 +5,11 @@
 #include "Program.h"
 #include "atbat/AtBat.h"
 #include "options/OptionsForm.h"
+#include "platform/Dialogs.h"
+#include "platform/InstanceLock.h"
+#include "platform/SettingsStore.h"
 #include "platform/basic/Conversions.h"
+#include "platform/basic/Error.h"
 #include "platform/basic/Format.h"
 #include "platform/basic/Trap.h"
 #include "shell/Main.h"
@@ -20,14 +24,33 @@
 
 namespace shell {
 
+namespace {
+
+std::string BadSettingText(const std::string& section, const std::string& key, const std::string& value) {
+    std::string shown = value.substr(0, kBadSettingShownLength);
+    if (shown.size() < value.size()) shown += "...";
+    return std::string(kBadSettingStart) + key + std::string(kBadSettingSection) + section +
+           std::string(kBadSettingValue) + shown + std::string(kBadSettingEnd);
+}
+
+}  // namespace
+
 void Startup::Form_Load() {
+    using Outcome = platform::InstanceLock::Outcome;
+    platform::InstanceLock& lock = m_program.services.instanceLock;
     // A second copy ends before it does anything at all: it must not run a pending backup against
     // the database the first copy has open, nor show a window.
-    if (!m_program.services.instanceLock.TryAcquire()) {
+    const Outcome outcome = lock.TryAcquire();
+    if (outcome == Outcome::OtherCopyRunning) {
         m_program.End();
         return;
     }
     Main& main = m_program.forms.Get<Main>();
+    // A lock that cannot be checked must not keep the game from starting.
+    if (outcome == Outcome::Unavailable) {
+        m_program.services.dialogs.MsgBox(std::string(kLockUnavailableText) + lock.Problem(),
+                                          platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation);
+    }
     // A failure in the first part ends the start-up with a report; the window then shows in
     // whatever state the completed steps left.
     if (!basic::Trap(m_program.errorReport, "", [&] { TrappedSteps(main); })) return;
@@ -49,9 +72,7 @@ void Startup::TrappedSteps(Main& m) {
     // 2. A pending compact-and-backup runs before any window opens the game database. A failed
     // backup is reported and the start-up goes on: the request stays, so the next start tries
     // again, and the game stays usable meanwhile.
-    const std::string stored = p.services.settings.GetSetting(
-        std::string(kBackupSection), std::string(kBackupKey), basic::CStr(m.mnu_Backup.Checked.get()));
-    m.mnu_Backup.Checked = basic::CBool(stored);
+    m.mnu_Backup.Checked = ReadBackupFlag(m);
     if (m.mnu_Backup.Checked) basic::Trap(p.errorReport, "", [&] { p.shell.BackupDatabase(); });
 
     // 3. The visitors bat first; the tracer draws in white.
@@ -132,6 +153,25 @@ void Startup::TrappedSteps(Main& m) {
     m.Label5[19].FontName = "Arial Narrow";
 
     // 20. The field labels take the teams' fonts with the plate appearance flow (subsystem 5).
+}
+
+bool Startup::ReadBackupFlag(Main& m) {
+    Program& p = m_program;
+    const std::string section(kBackupSection);
+    const std::string key(kBackupKey);
+    const std::string stored =
+        p.services.settings.GetSetting(section, key, basic::CStr(m.mnu_Backup.Checked.get()));
+    try {
+        return basic::CBool(stored);
+    } catch (const basic::Error&) {
+        // Only "True" and "False" are ever written there: anything else was put there by hand or
+        // damaged. It counts as no request, and the sound value replaces it, so it is reported
+        // once rather than at every start.
+    }
+    p.services.dialogs.MsgBox(BadSettingText(section, key, stored), platform::MsgBoxButtons::OKOnly,
+                              platform::MsgBoxIcon::Exclamation);
+    basic::Trap(p.errorReport, "", [&] { p.services.settings.SaveSetting(section, key, "False"); });
+    return false;
 }
 
 void Startup::GuardedSteps(Main& m) {

@@ -26,6 +26,9 @@ class Startup {
 
   private:
     void TrappedSteps(Main& main);
+    // The pending-backup flag from the settings store; a stored value that is no Boolean is
+    // reported, counts as False and is replaced by "False".
+    bool ReadBackupFlag(Main& main);
     void GuardedSteps(Main& main);
 
     Program& m_program;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "platform/forms/Types.h"
@@ -53,6 +54,20 @@ inline constexpr std::string_view kBackupQuestion =
 inline constexpr std::string_view kBackupRequested =
     "Database will compact/repair and backup on program restart.";
 inline constexpr std::string_view kBackupDone = "Database has been compacted/repaired and backed up.";
+// A stored flag that is neither True nor False: the pieces around the flag's name, its section
+// and the value found (cut to kBadSettingShownLength characters).
+inline constexpr std::string_view kBadSettingStart = "The setting \"";
+inline constexpr std::string_view kBadSettingSection = "\" in section \"";
+inline constexpr std::string_view kBadSettingValue = "\" holds \"";
+inline constexpr std::string_view kBadSettingEnd =
+    "\", which is neither True nor False.\r\n\r\n"
+    "It has been reset to False: no database backup is pending.";
+inline constexpr std::size_t kBadSettingShownLength = 40;
+
+// --- Single copy ---
+inline constexpr std::string_view kLockUnavailableText =
+    "The game could not make sure that no other copy of it is running on this game database, and "
+    "starts anyway. Two copies running at once can lose game statistics.\r\n\r\n";
 
 // --- Menus ---
 inline constexpr std::string_view kExitRequiredTitle = "EXIT required";

@@ -1,5 +1,8 @@
 #include "teams/TeamLoading.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/ProgramFolder.h"
 #include "platform/basic/Trap.h"
 #include "platform/db/Database.h"
@@ -86,12 +89,12 @@ void TeamLoading::ShowLoadTeams() { m_program.forms.Get<LoadTeamsForm>().Show(fo
 void TeamLoading::Form_Load(LoadTeamsForm& form) {
     m_program.shell.CenterAllForms();
     // The statistics database is no business of this dialog: only the game database is opened,
-    // and a failure to open it goes to whoever loaded the dialog.
+    // and a failure to open it or to read its team list goes to whoever loaded the dialog, so a
+    // damaged database is reported rather than showing an empty list.
     db::Database database = OpenGameDatabase(m_program);
+    const std::vector<std::string> teams = QueryTeamList(database);
     basic::ResumeNext rn;
-    rn.Step([&] {
-        for (const std::string& team : QueryTeamList(database)) form.Combo1.AddItem(team);
-    });
+    for (const std::string& team : teams) rn.Step([&] { form.Combo1.AddItem(team); });
 }
 
 void TeamLoading::lbl_LoadVisitor_Click(LoadTeamsForm& form) {

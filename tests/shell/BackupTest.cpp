@@ -2,11 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <ostream>
 #include <set>
 #include <string>
 
 #include "ShellFixture.h"
+#include "platform/basic/Error.h"
 #include "platform/db/Database.h"
 #include "shell/DatabaseBackup.h"
 #include "support/SubsystemAccess.h"
@@ -42,8 +46,9 @@ std::string Bytes(const fs::path& file) {
 }
 
 class Backup : public ShellFixture {
-  protected:
+  public:
     Backup() { SubsystemAccess::Backup(program().shell).clock = FixedTime; }
+    using ShellFixture::p;
 
     fs::path Folder() const { return p.folder.Path(); }
     std::string Flag() { return p.io.settings.GetSetting("Menu Editor", "mnu_Backup", "(none)"); }
@@ -138,7 +143,11 @@ TEST_F(Backup, AFailedBackupIsReportedAndTheGameStartsAnyway) {
     RequestBackup();
     // A temporary copy left behind by an earlier failure in the same minute and second.
     std::ofstream(Folder() / "DBT_0528.db") << "left over";
+    const auto before = FilesIn(Folder());
     Start();
+    // Another's file is neither used nor removed.
+    EXPECT_EQ(FilesIn(Folder()), before);
+    EXPECT_EQ(Bytes(Folder() / "DBT_0528.db"), "left over");
 
     const auto report = program().errorReport.LastReport();
     ASSERT_TRUE(report.has_value());
@@ -152,6 +161,70 @@ TEST_F(Backup, AFailedBackupIsReportedAndTheGameStartsAnyway) {
     EXPECT_EQ(companion().tb_GameInProgress.Text.get(), "0");
     EXPECT_EQ(main().lb_BaseRunner.ListCount(), 4);
     EXPECT_EQ(created["PlayerDataForm"], 1);
+}
+
+// Each way a started backup can fail: the failure is reported, the request stays, the game starts,
+// and the folder is left as it was: no temporary copy, no half-made backup, nothing overwritten.
+struct FailedBackupCase {
+    const char* name;
+    std::function<void(Backup&)> arrange;
+    int number;
+    const char* message;
+
+    friend void PrintTo(const FailedBackupCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class FailedBackup : public Backup, public ::testing::WithParamInterface<FailedBackupCase> {};
+
+TEST_P(FailedBackup, LeavesTheFolderAsItWas) {
+    RequestBackup();
+    GetParam().arrange(*this);
+    const auto before = FilesIn(Folder());
+    std::map<std::string, std::string> contents;
+    for (const auto& name : before) {
+        if (fs::is_regular_file(Folder() / name)) contents[name] = Bytes(Folder() / name);
+    }
+    Start();
+
+    // The backup's report comes first, without a code (an empty database is reported again when
+    // the team list cannot be read).
+    const auto messages = p.io.dialogs.Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0].title, "Program Error");
+    const std::string start = "The following error has occurred: " + std::to_string(GetParam().number) + ", ";
+    EXPECT_EQ(messages[0].text.rfind(start, 0), 0u) << messages[0].text;
+    EXPECT_NE(messages[0].text.find(GetParam().message), std::string::npos) << messages[0].text;
+    for (const auto& message : messages) {
+        EXPECT_NE(message.text, "Database has been compacted/repaired and backed up.");
+    }
+    EXPECT_EQ(FilesIn(Folder()), before);
+    for (const auto& [name, bytes] : contents) EXPECT_EQ(Bytes(Folder() / name), bytes) << name;
+    EXPECT_EQ(Flag(), "True");
+    EXPECT_TRUE(main().mnu_Backup.Checked);
+    ExpectUsable(p);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, FailedBackup,
+    ::testing::Values(
+        FailedBackupCase{"EmptyGameDatabase",
+                         [](Backup& b) { std::ofstream(b.Folder() / "KLVBB.db", std::ios::trunc).close(); },
+                         db::kErrDatabase, "file is not a database"},
+        FailedBackupCase{"BackupNameTaken",
+                         [](Backup& b) { std::ofstream(b.Folder() / "031425090528_BAK_KLVBB.db") << "mine"; },
+                         58, "File already exists"},
+        // The request could not be cleared: a backup made now would be made again at every start.
+        FailedBackupCase{"SettingsCannotBeWritten", [](Backup& b) { b.p.io.settings.SetReadOnly(true); }, 75,
+                         "read-only"}),
+    [](const ::testing::TestParamInfo<FailedBackupCase>& c) { return std::string(c.param.name); });
+
+TEST_F(Backup, ARequestThatCannotBeStoredLeavesTheTickAsItWas) {
+    Start();
+    p.io.settings.SetReadOnly(true);
+    p.io.dialogs.QueueAnswer(MsgBoxResult::Yes);
+    EXPECT_THROW(main().mnu_Backup.Click(), basic::Error);
+    EXPECT_FALSE(main().mnu_Backup.Checked);
+    EXPECT_EQ(Flag(), "(none)");
 }
 
 TEST_F(Backup, AMissingGameDatabaseIsReportedToo) {

@@ -42,6 +42,28 @@ class ShellFixture : public ::testing::Test {
     std::map<std::string, int> created;
 };
 
+// The game after its start-up as a player finds it: the window shown with its runner queue, the
+// About box opening from its menu, and Exit ending the program.
+inline void ExpectUsable(testing_support::HeadlessProgram& game) {
+    Program& program = *game.program;
+    shell::Main& m = program.forms.Get<shell::Main>();
+    EXPECT_TRUE(m.Visible);
+    EXPECT_EQ(m.lb_BaseRunner.ListCount(), 4);
+    EXPECT_TRUE(program.forms.IsLoaded<options::OptionsForm>());
+    {
+        forms::FormRegistry::DispatchScope scope(&program.forms);
+        m.mnu_About.Click();
+    }
+    ASSERT_FALSE(game.io.modal.Opened().empty());
+    EXPECT_EQ(game.io.modal.Opened().back(), "frmAbout");
+    EXPECT_EQ(game.io.endCalls, 0);
+    {
+        forms::FormRegistry::DispatchScope scope(&program.forms);
+        m.mnu_Exit.Click();
+    }
+    EXPECT_EQ(game.io.endCalls, 1);
+}
+
 // A started program.
 class StartedShell : public ShellFixture {
   protected:

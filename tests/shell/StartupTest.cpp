@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "platform/basic/Error.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
 #include "state/Vars.h"
@@ -121,19 +122,94 @@ TEST_F(Startup, ASecondCopyEndsBeforeDoingAnything) {
     EXPECT_FALSE(main().Visible);
 }
 
-TEST_F(Startup, AFailureInTheFirstStepsEndsTheStartUpWithACodelessReport) {
-    // Only "True" and "False" are ever written there.
-    p.io.settings.SaveSetting("Menu Editor", "mnu_Backup", "maybe");
+TEST_F(Startup, ABackupFlagThatIsNoBooleanIsReportedOnceAndReplaced) {
+    struct Case {
+        const char* what;
+        std::string stored;
+        std::string shown;
+    };
+    const std::string huge(50 * 1024 * 1024, 'x');
+    for (const Case& c : {Case{"a word", "maybe", "maybe"}, Case{"a number too large", "1e400", "1e400"},
+                          Case{"50 MB of text", huge, std::string(40, 'x') + "..."}}) {
+        SCOPED_TRACE(c.what);
+        testing_support::HeadlessProgram first;
+        first.io.settings.SaveSetting("Menu Editor", "mnu_Backup", c.stored);
+        first.program->Start();
+        const auto messages = first.io.dialogs.Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "The setting \"mnu_Backup\" in section \"Menu Editor\" holds \"" +
+                                        c.shown +
+                                        "\", which is neither True nor False.\r\n\r\n"
+                                        "It has been reset to False: no database backup is pending.");
+        EXPECT_EQ(messages[0].title, "Kelvane Baseball");
+        EXPECT_EQ(messages[0].icon, MsgBoxIcon::Exclamation);
+        EXPECT_FALSE(first.program->errorReport.LastReport().has_value());
+        // The start-up ran to its end and no backup was made.
+        shell::Main& m = first.program->forms.Get<shell::Main>();
+        EXPECT_FALSE(m.mnu_Backup.Checked);
+        EXPECT_EQ(m.Width.Twips(), 19200);
+        EXPECT_EQ(first.io.settings.GetSetting("Menu Editor", "mnu_Backup", ""), "False");
+
+        // The next start has nothing to report.
+        testing_support::HeadlessProgram next;
+        next.io.settings.SaveSetting("Menu Editor", "mnu_Backup",
+                                     first.io.settings.GetSetting("Menu Editor", "mnu_Backup", ""));
+        next.program->Start();
+        EXPECT_TRUE(next.io.dialogs.Messages().empty());
+    }
+    // Numbers convert as they always did: no report, and a request is a request.
+    p.io.settings.SaveSetting("Menu Editor", "mnu_Backup", "0");
     Start();
+    EXPECT_TRUE(p.io.dialogs.Messages().empty());
+    EXPECT_FALSE(main().mnu_Backup.Checked);
+}
+
+TEST_F(Startup, ABadFlagInAStoreThatCannotBeWrittenIsReportedWithBothFailures) {
+    p.io.settings.SaveSetting("Menu Editor", "mnu_Backup", "maybe");
+    p.io.settings.SetReadOnly(true);
+    Start();
+    const auto messages = p.io.dialogs.Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].text.find("\"mnu_Backup\""), std::string::npos);
+    ASSERT_TRUE(program().errorReport.LastReport().has_value());
+    EXPECT_EQ(program().errorReport.LastReport()->number, 75);
+    EXPECT_NE(program().errorReport.LastReport()->description.find("read-only"), std::string::npos);
+    ExpectUsable(p);
+}
+
+TEST_F(Startup, ALockThatCannotBeCheckedWarnsAndTheGameStarts) {
+    p.io.instanceLock.SetProblem("/games/kelvane/KLVBB.lock: Is a directory");
+    Start();
+    const auto messages = p.io.dialogs.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, MsgBoxIcon::Exclamation);
+    EXPECT_EQ(messages[0].title, "Kelvane Baseball");
+    EXPECT_NE(messages[0].text.find("could not make sure that no other copy"), std::string::npos);
+    EXPECT_NE(messages[0].text.find("/games/kelvane/KLVBB.lock: Is a directory"), std::string::npos);
+    EXPECT_EQ(Ended(), 0);
+    ExpectUsable(p);
+}
+
+TEST_F(Startup, AnErrorAfterTheStartUpsOwnTrapIsReportedAndTheGameGoesOn) {
+    // Showing the window is the first thing after the load; whatever fails there must not end
+    // the program.
+    program().forms.AddObserver(
+        [](forms::Form& form) {
+            if (auto* m = dynamic_cast<shell::Main*>(&form)) {
+                m->Activate.Rebind([] { basic::Raise(5, "Invalid procedure call or argument"); });
+            }
+        },
+        [](forms::Form&) {});
+    EXPECT_NO_THROW(Start());
     const auto report = program().errorReport.LastReport();
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->code, "");
-    EXPECT_EQ(report->number, 13);
+    EXPECT_EQ(report->number, 5);
     EXPECT_EQ(p.io.dialogs.LastMessage()->title, "Program Error");
-    // The rest of the start-up did not run; the window shows as it was left. (Its first resize
-    // still selects the options panel's "Card data at TOP", which creates the panel.)
+    // The window was shown before the failing event, and its first resize still came.
     EXPECT_TRUE(main().Visible);
-    EXPECT_EQ(main().lbl_billboard.Caption.get(), "Getting started");
+    EXPECT_TRUE(main().Resizer1.IsCaptured());
+    EXPECT_EQ(Ended(), 0);
 }
 
 // --- The exit rule ---

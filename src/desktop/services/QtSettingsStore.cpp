@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "desktop/QtStrings.h"
+#include "platform/basic/Error.h"
 
 namespace desktop {
 
@@ -47,13 +48,40 @@ std::string QtSettingsStore::GetSetting(const std::string& section, const std::s
 
 void QtSettingsStore::SaveSetting(const std::string& section, const std::string& key,
                                   const std::string& value) {
-    m_settings->setValue(SettingKey(section, key), ToQString(value));
-    m_settings->sync();
+    const QString name = SettingKey(section, key);
+    const QVariant before = m_settings->value(name);
+    const bool sound = m_settings->status() == QSettings::NoError;
+    m_settings->setValue(name, ToQString(value));
+    Store(name, before, sound);
 }
 
 void QtSettingsStore::DeleteSetting(const std::string& section, const std::string& key) {
-    m_settings->remove(SettingKey(section, key));
+    const QString name = SettingKey(section, key);
+    const QVariant before = m_settings->value(name);
+    const bool sound = m_settings->status() == QSettings::NoError;
+    m_settings->remove(name);
+    Store(name, before, sound);
+}
+
+void QtSettingsStore::Store(const QString& name, const QVariant& before, bool wasSound) {
     m_settings->sync();
+    const QSettings::Status status = m_settings->status();
+    if (status == QSettings::NoError) return;
+    // The status keeps the first error met, and Qt may meet one while looking for the settings
+    // files of an application without an organisation: then only a store that cannot be written
+    // at all shows as failing.
+    if (!wasSound && m_settings->isWritable()) return;
+    // The change is taken back, so that the values read in this run are the ones the next start
+    // will find.
+    if (before.isValid()) {
+        m_settings->setValue(name, before);
+    } else {
+        m_settings->remove(name);
+    }
+    basic::Raise(platform::kErrSettingsNotSaved,
+                 "Path/File access error: the settings could not be saved to " +
+                     ToStdString(m_settings->fileName()) +
+                     (status == QSettings::FormatError ? " (the file is damaged)" : " (no write access)"));
 }
 
 }  // namespace desktop

@@ -23,6 +23,10 @@ class QtSettingsStore : public platform::SettingsStore {
     void DeleteSetting(const std::string& section, const std::string& key) override;
 
   private:
+    // Writes the change of `name` out; when that fails, gives it back its value `before` (invalid:
+    // none) and raises. `wasSound`: the store's status showed no error before the change.
+    void Store(const QString& name, const QVariant& before, bool wasSound);
+
     std::unique_ptr<QSettings> m_settings;
 };
 

@@ -188,10 +188,15 @@ std::int32_t CLng(double value) { return RoundToInteger<std::int32_t>(value); }
 std::int32_t CLng(const std::string& text) { return CLng(Strict(text)); }
 
 bool CBool(const std::string& text) {
-    std::string word;
-    for (char c : TrimBlanks(text)) word += Lower(c);
-    if (word == "true") return true;
-    if (word == "false") return false;
+    // Only a text as short as "False" can be one of the two words; a long one (a damaged setting
+    // of megabytes) is not copied to find out.
+    const std::string_view trimmed = TrimBlanks(text);
+    if (trimmed.size() <= 5) {
+        std::string word;
+        for (char c : trimmed) word += Lower(c);
+        if (word == "true") return true;
+        if (word == "false") return false;
+    }
     return Strict(text) != 0;
 }
 

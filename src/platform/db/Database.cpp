@@ -1,7 +1,10 @@
 #include "platform/db/Database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <utility>
 
 #include "platform/basic/Error.h"
@@ -12,13 +15,70 @@ namespace {
 
 // Long enough to ride out another program's short write lock on the same file.
 constexpr int kBusyTimeoutMs = 5000;
+// How many virtual machine steps SQLite runs between two looks at the clock.
+constexpr int kProgressSteps = 10000;
 
-[[noreturn]] void RaiseFrom(sqlite3* handle) {
+using Clock = std::chrono::steady_clock;
+
+std::atomic<std::int64_t> g_defaultLimitMs{kDefaultQueryTimeLimitMs};
+
+std::string SecondsText(std::chrono::milliseconds limit) {
+    const std::int64_t ms = limit.count();
+    std::string text = std::to_string(ms / 1000);
+    if (ms % 1000 != 0) {
+        std::string fraction = std::to_string(1000 + ms % 1000).substr(1);
+        while (fraction.back() == '0') fraction.pop_back();
+        text += "." + fraction;
+    }
+    return text + (ms == 1000 ? " second" : " seconds");
+}
+
+}  // namespace
+
+// The running statement's deadline, shared by the connection and its statements (it stays put
+// when a Database is moved). A recursive view or a runaway join is stopped at the deadline rather
+// than hanging the game.
+struct Watch {
+    std::chrono::milliseconds limit{kDefaultQueryTimeLimitMs};
+    Clock::time_point deadline = Clock::time_point::max();
+    bool expired = false;
+
+    void Arm(Clock::time_point started) {
+        deadline = started + limit;
+        expired = false;
+    }
+};
+
+namespace {
+
+int OnProgress(void* watch) {
+    Watch& w = *static_cast<Watch*>(watch);
+    if (Clock::now() < w.deadline) return 0;
+    w.expired = true;
+    return 1;
+}
+
+[[noreturn]] void RaiseFrom(sqlite3* handle, const Watch* watch = nullptr) {
+    if (watch != nullptr && watch->expired && handle != nullptr &&
+        sqlite3_errcode(handle) == SQLITE_INTERRUPT) {
+        basic::Raise(kErrDatabase, "the query was stopped after running for more than " +
+                                       SecondsText(watch->limit) +
+                                       " (the database may hold a view that never ends)");
+    }
     basic::Raise(kErrDatabase, handle != nullptr ? sqlite3_errmsg(handle) : "out of memory");
 }
 
 void Check(sqlite3* handle, int rc) {
     if (rc != SQLITE_OK) RaiseFrom(handle);
+}
+
+// SQLite opens whatever the path names: a named pipe would block the game for good, and an
+// empty file would pass as an empty database. Only a regular file with content is a database.
+void CheckIsDatabaseFile(const std::string& path, bool mayBeNew) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return;  // a missing file gets SQLite's own message
+    if (!S_ISREG(info.st_mode)) basic::Raise(kErrDatabase, "not a regular file: " + path);
+    if (info.st_size == 0 && !mayBeNew) basic::Raise(kErrDatabase, "file is not a database: " + path);
 }
 
 bool EqualNoCase(const std::string& a, const std::string& b) {
@@ -54,16 +114,24 @@ bool Result::IsNull(std::size_t row, std::size_t column) const {
 
 // --- Statement ----------------------------------------------------------------------------------
 
-Statement::Statement(sqlite3* owner, sqlite3_stmt* statement) : m_db(owner), m_statement(statement) {}
+Statement::Statement(sqlite3* owner, sqlite3_stmt* statement, std::shared_ptr<Watch> watch)
+    : m_db(owner), m_statement(statement), m_watch(std::move(watch)) {}
 
 Statement::Statement(Statement&& other) noexcept
-    : m_db(std::exchange(other.m_db, nullptr)), m_statement(std::exchange(other.m_statement, nullptr)) {}
+    : m_db(std::exchange(other.m_db, nullptr)),
+      m_statement(std::exchange(other.m_statement, nullptr)),
+      m_watch(std::move(other.m_watch)),
+      m_started(std::exchange(other.m_started, {})),
+      m_running(std::exchange(other.m_running, false)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
         sqlite3_finalize(m_statement);
         m_db = std::exchange(other.m_db, nullptr);
         m_statement = std::exchange(other.m_statement, nullptr);
+        m_watch = std::move(other.m_watch);
+        m_started = std::exchange(other.m_started, {});
+        m_running = std::exchange(other.m_running, false);
     }
     return *this;
 }
@@ -95,15 +163,24 @@ void Statement::BindAll(const std::vector<Param>& values) {
 }
 
 bool Statement::Step() {
+    // The time limit counts from the first row asked for to the last, however the caller paces
+    // its reading.
+    if (!m_running) {
+        m_started = Clock::now();
+        m_running = true;
+    }
+    if (m_watch != nullptr) m_watch->Arm(m_started);
     const int rc = sqlite3_step(m_statement);
     if (rc == SQLITE_ROW) return true;
+    m_running = false;
     if (rc == SQLITE_DONE) return false;
-    RaiseFrom(m_db);
+    RaiseFrom(m_db, m_watch.get());
 }
 
 void Statement::Reset() {
     // The error of a failed step is reported by Step itself; reset only rearms the statement.
     sqlite3_reset(m_statement);
+    m_running = false;
 }
 
 int Statement::ColumnCount() const { return sqlite3_column_count(m_statement); }
@@ -127,10 +204,13 @@ Cell Statement::Column(int column) const {
 // --- Database -----------------------------------------------------------------------------------
 
 Database Database::Open(const std::string& path, Mode mode) {
+    // A reader opens read-write too, so that SQLite can roll back the journal a crashed writer
+    // left behind (a read-only connection can only report it); its statements cannot write.
+    // A write-protected file still opens, read-only.
     int flags = SQLITE_OPEN_READWRITE;
-    if (mode == Mode::ReadOnly) flags = SQLITE_OPEN_READONLY;
     if (mode == Mode::Create) flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 
+    CheckIsDatabaseFile(path, mode == Mode::Create);
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -140,29 +220,47 @@ Database Database::Open(const std::string& path, Mode mode) {
     }
     Database database(handle, path);
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    sqlite3_progress_handler(handle, kProgressSteps, OnProgress, database.m_watch.get());
     try {
         // Reading the schema here makes a file that is not a database fail at open, as the game
-        // expects of an unopenable database, rather than at its first query.
+        // expects of an unopenable database, rather than at its first query. It also rolls back
+        // a journal left by a crash.
         database.ExecuteScript("PRAGMA foreign_keys = OFF; SELECT count(*) FROM sqlite_schema;");
+        if (mode == Mode::ReadOnly) {
+            database.ExecuteScript("PRAGMA query_only = ON;");
+            database.m_queryOnly = true;
+        }
     } catch (const basic::Error& e) {
         basic::Raise(kErrDatabase, e.Description() + ": " + path);
     }
     return database;
 }
 
-Database::Database(sqlite3* handle, std::string path) : m_db(handle), m_path(std::move(path)) {}
+Database::Database(sqlite3* handle, std::string path)
+    : m_db(handle), m_path(std::move(path)), m_watch(std::make_shared<Watch>()) {
+    m_watch->limit = std::chrono::milliseconds(g_defaultLimitMs.load());
+}
 
 Database::Database(Database&& other) noexcept
-    : m_db(std::exchange(other.m_db, nullptr)), m_path(std::move(other.m_path)) {}
+    : m_db(std::exchange(other.m_db, nullptr)),
+      m_path(std::move(other.m_path)),
+      m_watch(std::move(other.m_watch)),
+      m_queryOnly(other.m_queryOnly) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
         sqlite3_close_v2(m_db);
         m_db = std::exchange(other.m_db, nullptr);
         m_path = std::move(other.m_path);
+        m_watch = std::move(other.m_watch);
+        m_queryOnly = other.m_queryOnly;
     }
     return *this;
 }
+
+void Database::SetQueryTimeLimit(std::chrono::milliseconds limit) { m_watch->limit = limit; }
+
+void Database::SetDefaultQueryTimeLimit(std::chrono::milliseconds limit) { g_defaultLimitMs = limit.count(); }
 
 // close_v2 lets statements that outlive their database finish the close when they are finalised.
 Database::~Database() { sqlite3_close_v2(m_db); }
@@ -172,7 +270,7 @@ Statement Database::Prepare(const std::string& sql) {
     const char* tail = nullptr;
     Check(m_db, sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()) + 1, &statement, &tail));
     if (statement == nullptr) basic::Raise(kErrDatabase, "empty statement");
-    Statement result(m_db, statement);
+    Statement result(m_db, statement, m_watch);
     // SQLite would silently ignore a second statement; only blanks and comments may follow.
     if (tail != nullptr && *tail != '\0') {
         sqlite3_stmt* rest = nullptr;
@@ -211,9 +309,11 @@ int Database::Execute(const std::string& sql, const std::vector<Param>& params) 
 
 void Database::ExecuteScript(const std::string& sql) {
     char* message = nullptr;
+    m_watch->Arm(Clock::now());
     if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
         const std::string text = message != nullptr ? message : sqlite3_errmsg(m_db);
         sqlite3_free(message);
+        if (m_watch->expired) RaiseFrom(m_db, m_watch.get());
         basic::Raise(kErrDatabase, text);
     }
 }
@@ -224,7 +324,19 @@ void Database::Commit() { ExecuteScript("COMMIT"); }
 
 void Database::Rollback() { ExecuteScript("ROLLBACK"); }
 
-void Database::VacuumInto(const std::string& path) { Execute("VACUUM INTO ?", {path}); }
+void Database::VacuumInto(const std::string& path) {
+    // The copy is the only file written, but SQLite refuses the statement on a reader's
+    // connection: the reader lets it through for this one statement.
+    const bool reader = m_queryOnly;
+    if (reader) ExecuteScript("PRAGMA query_only = OFF;");
+    try {
+        Execute("VACUUM INTO ?", {path});
+    } catch (...) {
+        if (reader) ExecuteScript("PRAGMA query_only = ON;");
+        throw;
+    }
+    if (reader) ExecuteScript("PRAGMA query_only = ON;");
+}
 
 // --- Transaction --------------------------------------------------------------------------------
 

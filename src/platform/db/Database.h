@@ -1,6 +1,7 @@
 // Thin access to SQLite databases: prepared statements with bound parameters only.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,12 @@ namespace db {
 // The error number database failures are raised with (the provider's generic failure); the
 // description carries SQLite's own message.
 inline constexpr int kErrDatabase = -2147467259;
+
+// How long one statement may run before it is stopped with an error: far beyond any query of the
+// game, short enough that a view that never ends (a recursive one, say) cannot hang it.
+inline constexpr int kDefaultQueryTimeLimitMs = 10000;
+
+struct Watch;
 
 // A value bound to a "?" placeholder. Text is UTF-8.
 using Param = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
@@ -53,9 +60,12 @@ class Statement {
 
   private:
     friend class Database;
-    Statement(sqlite3* owner, sqlite3_stmt* statement);
+    Statement(sqlite3* owner, sqlite3_stmt* statement, std::shared_ptr<Watch> watch);
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
+    std::shared_ptr<Watch> m_watch;
+    std::chrono::steady_clock::time_point m_started{};
+    bool m_running = false;
 };
 
 class Database {
@@ -64,7 +74,9 @@ class Database {
 
     // Opens an existing database file; the game never creates its databases, so a missing file is
     // an error (error kErrDatabase, "unable to open database file: <path>"), as is a file that is
-    // not a database. Mode::Create is for the generators in tools/ and for tests only.
+    // not a database (an empty file included) and anything but a regular file. A journal left by a
+    // crash is rolled back here, in every mode. Mode::Create is for the generators in tools/ and
+    // for tests only.
     static Database Open(const std::string& path, Mode mode = Mode::ReadWrite);
 
     Database(Database&&) noexcept;
@@ -83,8 +95,15 @@ class Database {
     void Commit();
     void Rollback();
 
-    // Writes a compacted copy of the whole database to `path`, which must not exist yet.
+    // Writes a compacted copy of the whole database to `path`, which must not exist yet or be an
+    // empty file; a reader's connection can make one too.
     void VacuumInto(const std::string& path);
+
+    // A statement that runs longer than this is stopped and raises kErrDatabase
+    // (kDefaultQueryTimeLimitMs unless set).
+    void SetQueryTimeLimit(std::chrono::milliseconds limit);
+    // The limit connections opened from now on start with (tests shorten it).
+    static void SetDefaultQueryTimeLimit(std::chrono::milliseconds limit);
 
     const std::string& Path() const { return m_path; }
     sqlite3* Handle() const { return m_db; }
@@ -93,6 +112,8 @@ class Database {
     Database(sqlite3* handle, std::string path);
     sqlite3* m_db = nullptr;
     std::string m_path;
+    std::shared_ptr<Watch> m_watch;
+    bool m_queryOnly = false;  // a reader's connection (Mode::ReadOnly)
 };
 
 // A transaction that rolls back unless committed.

@@ -39,7 +39,7 @@ void ListControl::AddItem(const std::string& item, int index) {
     }
     m_items.insert(m_items.begin() + index, Item{item});
     m_newIndex = index;
-    Parent().Notify(this, PropId::ListItems);
+    NotifyItems(ItemsChange::Kind::Inserted, index);
     if (m_listIndex >= index) ShiftSelection(m_listIndex + 1);
     OnItemsChanged(false);
 }
@@ -48,7 +48,7 @@ void ListControl::RemoveItem(int index) {
     if (index < 0 || index >= ListCount()) basic::Raise(basic::kErrInvalidCall);
     m_items.erase(m_items.begin() + index);
     if (m_newIndex >= ListCount()) m_newIndex = -1;
-    Parent().Notify(this, PropId::ListItems);
+    NotifyItems(ItemsChange::Kind::Removed, index);
     if (m_listIndex == index) {
         ShiftSelection(-1);
     } else if (m_listIndex > index) {
@@ -62,7 +62,7 @@ void ListControl::Clear() {
     const bool hadItems = !m_items.empty();
     m_items.clear();
     m_newIndex = -1;
-    if (hadItems) Parent().Notify(this, PropId::ListItems);
+    if (hadItems) NotifyItems(ItemsChange::Kind::Reset, -1);
     ShiftSelection(-1);
     ClampTopIndex();
     OnItemsChanged(true);
@@ -78,7 +78,7 @@ void ListControl::SetList(int index, const std::string& text) {
     std::string& slot = m_items[static_cast<std::size_t>(index)].text;
     if (slot == text) return;
     slot = text;
-    Parent().Notify(this, PropId::ListItems);
+    NotifyItems(ItemsChange::Kind::Rewritten, index);
     OnItemsChanged(false);
 }
 
@@ -126,5 +126,10 @@ void ListControl::ShiftSelection(int listIndex) {
 }
 
 void ListControl::ClampTopIndex() { SetTopIndex(m_topIndex); }
+
+void ListControl::NotifyItems(ItemsChange::Kind kind, int index) {
+    m_lastChange = ItemsChange{kind, index};
+    Parent().Notify(this, PropId::ListItems);
+}
 
 }  // namespace forms

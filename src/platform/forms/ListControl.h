@@ -12,6 +12,14 @@ namespace forms {
 
 class ListControl : public Control {
   public:
+    // What the last change of the items was, so a view can follow one added, removed or rewritten
+    // item without going over all of them: filling a long list stays linear.
+    struct ItemsChange {
+        enum class Kind { Reset, Inserted, Removed, Rewritten };
+        Kind kind = Kind::Reset;
+        int index = -1;  // the item added, removed or rewritten
+    };
+
     // Inserts at `index` (0..ListCount), or with -1 at the end (at its sorted place when Sorted).
     // Another index raises error 5. The selected item stays selected.
     void AddItem(const std::string& item, int index = -1);
@@ -28,6 +36,8 @@ class ListControl : public Control {
     int ListCount() const { return static_cast<int>(m_items.size()); }
     // The index of the item added last, -1 before any.
     int NewIndex() const { return m_newIndex; }
+    // Valid while the items' change notice is delivered (and until the next change).
+    const ItemsChange& LastItemsChange() const { return m_lastChange; }
 
     // A number kept with each item; an index out of range raises error 381.
     int ItemData(int index) const;
@@ -74,8 +84,10 @@ class ListControl : public Control {
         bool selected = false;
     };
     void ClampTopIndex();
+    void NotifyItems(ItemsChange::Kind kind, int index);
 
     std::vector<Item> m_items;
+    ItemsChange m_lastChange;
     int m_listIndex = -1;
     int m_topIndex = 0;
     int m_newIndex = -1;

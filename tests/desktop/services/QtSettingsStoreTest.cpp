@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include "desktop/services/QtSettingsStore.h"
+#include "platform/SettingsStore.h"
+#include "platform/basic/Error.h"
 
 TEST(QtSettingsStore, ValuesSurviveAReopenExactly) {
     QTemporaryDir dir;
@@ -23,6 +26,27 @@ TEST(QtSettingsStore, ValuesSurviveAReopenExactly) {
     EXPECT_EQ(reopened.GetSetting("Menu Editor", "mnu_Backup", "False"), "True");
     EXPECT_EQ(reopened.GetSetting("Menu Editor", "gone", "default"), "default");
     EXPECT_EQ(reopened.GetSetting("labels", "missing", ""), "");
+}
+
+TEST(QtSettingsStore, AChangeThatCannotBeWrittenRaisesAndIsNotKept) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // The settings' folder cannot be made: a file has its name.
+    QFile blocker(dir.filePath(QStringLiteral("config")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    desktop::QtSettingsStore settings(dir.filePath(QStringLiteral("config/settings.ini")));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            settings.SaveSetting("Menu Editor", "mnu_Backup", "False");
+            ADD_FAILURE() << "no error raised";
+        } catch (const basic::Error& e) {
+            EXPECT_EQ(e.Number(), platform::kErrSettingsNotSaved);
+            EXPECT_NE(e.Description().find("config/settings.ini"), std::string::npos) << e.Description();
+        }
+        EXPECT_EQ(settings.GetSetting("Menu Editor", "mnu_Backup", "(none)"), "(none)");
+    }
+    EXPECT_THROW(settings.DeleteSetting("Menu Editor", "mnu_Backup"), basic::Error);
 }
 
 TEST(QtSettingsStore, TakesOverTheSettingsOfEarlierVersionsOnce) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "platform/basic/Error.h"
 #include "platform/db/Database.h"
+#include "support/DamagedFiles.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -172,6 +176,76 @@ TEST_F(DatabaseTest, VacuumIntoWritesAReadableCopyUnderAPathWithAQuote) {
     EXPECT_EQ(r.Text(0, 3), "0.25");
     EXPECT_EQ(copy.Path(), copyPath);
     EXPECT_THROW(copy.Execute("DELETE FROM People"), basic::Error);  // read only
+}
+
+TEST_F(DatabaseTest, AJournalLeftByACrashIsRolledBackByAReader) {
+    {
+        db::Database database = CreatePeople();
+        database.Execute("INSERT INTO People (Name, Age) VALUES (?, ?)",
+                         {std::string("Ada"), std::int64_t{36}});
+    }
+    testing_support::CrashInTransaction(PathOf("people.db"), "DELETE FROM People");
+    // The state a reader finds: a plain read-only connection can only refuse it.
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(PathOf("people.db").c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    EXPECT_NE(sqlite3_exec(raw, "SELECT count(*) FROM People", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+
+    db::Database reader = db::Database::Open(PathOf("people.db"), db::Database::Mode::ReadOnly);
+    EXPECT_EQ(reader.Query("SELECT Name FROM People").Text(0, 0), "Ada");
+    EXPECT_THROW(reader.Query("SELECT * FROM CrashFiller"), basic::Error);
+    EXPECT_FALSE(fs::exists(PathOf("people.db-journal")));
+    // The reader still cannot write.
+    EXPECT_THROW(reader.Execute("DELETE FROM People"), basic::Error);
+}
+
+TEST_F(DatabaseTest, OnlyARegularFileWithContentOpensAsADatabase) {
+    std::ofstream(PathOf("empty.db")).close();
+    ASSERT_EQ(mkfifo(PathOf("pipe.db").c_str(), 0600), 0);
+    fs::create_directory(PathOf("folder.db"));
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    for (const Case& c : {Case{"empty.db", "file is not a database"}, Case{"pipe.db", "not a regular file"},
+                          Case{"folder.db", "not a regular file"}}) {
+        for (const auto mode : {db::Database::Mode::ReadOnly, db::Database::Mode::ReadWrite}) {
+            const basic::Error e = CatchError([&] { db::Database::Open(PathOf(c.file), mode); });
+            EXPECT_EQ(e.Number(), db::kErrDatabase) << c.file;
+            EXPECT_NE(e.Description().find(c.message), std::string::npos) << e.Description();
+            EXPECT_NE(e.Description().find(PathOf(c.file)), std::string::npos) << e.Description();
+        }
+    }
+    // Nothing was written into the empty file; a generator may still make a database of it.
+    EXPECT_EQ(fs::file_size(PathOf("empty.db")), 0u);
+    db::Database::Open(PathOf("empty.db"), db::Database::Mode::Create).ExecuteScript("CREATE TABLE T (x)");
+    EXPECT_GT(fs::file_size(PathOf("empty.db")), 0u);
+}
+
+TEST_F(DatabaseTest, AQueryThatNeverEndsIsStoppedAtTheTimeLimit) {
+    db::Database database = CreatePeople();
+    database.ExecuteScript(
+        "CREATE VIEW Forever AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i "
+        "FROM n;");
+    database.SetQueryTimeLimit(std::chrono::milliseconds(100));
+    const std::vector<std::function<void()>> endless = {
+        [&] { database.Query("SELECT DISTINCT i FROM Forever ORDER BY i DESC"); },
+        [&] { database.ExecuteScript("SELECT count(*) FROM Forever;"); },
+        [&] {
+            db::Statement rows = database.Prepare("SELECT i FROM Forever");
+            while (rows.Step()) {
+            }
+        },
+    };
+    for (const auto& query : endless) {
+        const basic::Error e = CatchError(query);
+        EXPECT_EQ(e.Number(), db::kErrDatabase);
+        EXPECT_NE(e.Description().find("stopped after running for more than 0.1 seconds"), std::string::npos)
+            << e.Description();
+    }
+    // The connection is usable afterwards, and the limit is per statement, not per connection.
+    EXPECT_EQ(database.Query("SELECT count(*) FROM People").Text(0, 0), "0");
+    EXPECT_EQ(database.Query("SELECT i FROM Forever LIMIT 3").rows.size(), 3u);
 }
 
 }  // namespace
