@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QPrinter>
 #include <QTimer>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "desktop/services/QtDialogs.h"
+#include "desktop/services/QtPrinter.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void WhileTheColourDialogIsOpen(std::function<void(QColorDialog&)> inside) {
 }
 
 TEST(QtDialogs, TheColourDialogOpensWithNoCustomColoursKept) {
-    QPrinter printer;
+    desktop::QtPrinter printer;
     desktop::QtDialogs dialogs(printer);
     // A colour the user added the last time is gone the next.
     QColorDialog::setCustomColor(3, Qt::red);
