@@ -1,12 +1,30 @@
 #include "Program.h"
 
+#include "options/Options.h"
+#include "shell/Shell.h"
+#include "state/Vars.h"
+#include "teams/Teams.h"
+
+// Constructed in this order; a subsystem's constructor only binds its windows' events, so none of
+// them reaches another subsystem before all exist.
+struct Program::Parts {
+    explicit Parts(Program& program) : shell(program), options(program), teams(program) {}
+
+    Vars vars;
+    shell::Shell shell;
+    options::Options options;
+    teams::Teams teams;
+};
+
 Program::Program(Services s)
     : services(std::move(s)),
       forms(forms::FormContext{nullptr, &services.scheduler, &services.modalHost}),
       errorReport(services.dialogs),
-      shell(*this),
-      options(*this),
-      teams(*this) {}
+      m_parts(std::make_unique<Parts>(*this)),
+      vars(m_parts->vars),
+      shell(m_parts->shell),
+      options(m_parts->options),
+      teams(m_parts->teams) {}
 
 void Program::Start() { shell.Start(); }
 

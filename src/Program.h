@@ -1,9 +1,12 @@
-// The composition root: the services, the form registry and every subsystem of the game.
+// The composition root: the services, the form registry, the shared variables and every subsystem
+// of the game. The subsystems are only named here: a caller includes the header of the subsystem
+// it calls (and "state/Vars.h" for the variables), so editing one subsystem rebuilds only its own
+// callers.
 #pragma once
 
 #include <functional>
+#include <memory>
 
-#include "options/Options.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/InstanceLock.h"
@@ -19,9 +22,17 @@
 #include "platform/Sound.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ModalHost.h"
-#include "shell/Shell.h"
-#include "state/Vars.h"
-#include "teams/Teams.h"
+
+struct Vars;
+namespace shell {
+class Shell;
+}
+namespace options {
+class Options;
+}
+namespace teams {
+class Teams;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -59,11 +70,18 @@ class Program {
     Services services;
     forms::FormRegistry forms;
     platform::ErrorReport errorReport;
-    Vars vars;
 
-    shell::Shell shell;
-    options::Options options;
-    teams::Teams teams;
+  private:
+    // The variables and the subsystems, created together in Program.cpp; the members below name them.
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+
+  public:
+    Vars& vars;
+
+    shell::Shell& shell;
+    options::Options& options;
+    teams::Teams& teams;
 
   private:
     bool m_ended = false;

@@ -14,6 +14,7 @@ packages=(
   espeak-ng sox libsox-fmt-mp3
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   xvfb xauth imagemagick
+  clang-format
 )
 
 missing=()
@@ -36,6 +37,9 @@ case "$mode" in
     exec "$root/build/release/game/kelvane-baseball"
     ;;
   test)
+    # The tree stays formatted by .clang-format; a file that is not fails the run before the build.
+    (cd "$root" && find src tests bench tools -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
+      xargs -0 -r clang-format --dry-run --Werror)
     cmake -S "$root" -B "$root/build/debug" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLV_SANITIZE=ON -DKLV_WERROR=ON
     cmake --build "$root/build/debug" -j "$jobs"
     ctest --test-dir "$root/build/debug" --output-on-failure -j "$jobs"

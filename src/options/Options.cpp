@@ -11,8 +11,11 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "shell/Main.h"
+#include "shell/Shell.h"
 #include "state/Main_ctrls.h"
+#include "state/Vars.h"
 #include "teams/PlayerDataForm.h"
+#include "teams/Teams.h"
 
 namespace options {
 

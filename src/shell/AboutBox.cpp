@@ -4,6 +4,7 @@
 
 #include "Program.h"
 #include "platform/basic/Trap.h"
+#include "shell/Shell.h"
 #include "shell/Tables.h"
 #include "shell/frmAbout.h"
 

@@ -7,8 +7,11 @@
 #include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
 #include "shell/Main.h"
+#include "shell/Shell.h"
 #include "shell/Tables.h"
+#include "state/Colours.h"
 #include "state/Main_ctrls.h"
+#include "state/Vars.h"
 #include "teams/PlayerDataForm.h"
 
 namespace shell {

@@ -3,15 +3,18 @@
 #include <string>
 
 #include "Program.h"
+#include "options/Options.h"
 #include "options/OptionsForm.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "shell/Main.h"
+#include "shell/Shell.h"
 #include "shell/Tables.h"
 #include "shell/frmAbout.h"
 #include "state/Main_ctrls.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
+#include "teams/Teams.h"
 
 namespace shell {
 

@@ -8,6 +8,7 @@
 #include "shell/Tables.h"
 #include "state/Main_ctrls.h"
 #include "teams/PlayerDataForm.h"
+#include "teams/Teams.h"
 
 namespace shell {
 

@@ -6,6 +6,7 @@
 #include "shell/Main.h"
 #include "shell/frmAbout.h"
 #include "state/Main_ctrls.h"
+#include "teams/Teams.h"
 
 namespace shell {
 
@@ -123,6 +124,11 @@ void Shell::BindMain(Main& m) {
     m.tb_FindSelection.Change = [this] { controls.tb_FindSelection_Change(); };
     m.Picture3.DblClick = [this] { controls.Picture3_DblClick(); };
     m.Picture4.Click = [this] { controls.Picture4_Click(); };
+
+    // The now-batting list belongs to the team store's lookups.
+    m.lb_NowBatting.MouseDown = [this](int button, int shift, float x, float y) {
+        m_program.teams.lb_NowBatting_MouseDown(button, shift, x, y);
+    };
 }
 
 }  // namespace shell

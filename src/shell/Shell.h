@@ -15,13 +15,14 @@
 #include "shell/WindowPlacement.h"
 
 class Program;
+struct SubsystemAccess;
 
 namespace shell {
 
 class Main;
 
 // The procedures of the game screen and of the shell's modules, grouped by what they do. Other
-// subsystems call the few procedures below; the groups are public for the tests.
+// subsystems call the few procedures below; the groups stay inside.
 class Shell {
   public:
     explicit Shell(Program& program);
@@ -43,6 +44,13 @@ class Shell {
         return helpers.ShowColorDialog(fullOpen, initial);
     }
     void ShowNotice(const Notice& notice) { messageBoxes.ShowNotice(notice); }
+    // Whether the exit rule lets the program end now (the rosters window's exit asks it).
+    bool ExitRuleAllows() { return shutdown.ExitRuleAllows(); }
+    void BackupDatabase() { backup.BackupDatabase(); }
+
+  private:
+    // Tests reach a group through it (tests/support/SubsystemAccess.h).
+    friend struct ::SubsystemAccess;
 
     Startup startup;
     DatabaseBackup backup;
@@ -55,7 +63,6 @@ class Shell {
     MovablePanels panels;
     GameScreenControls controls;
 
-  private:
     void BindMain(Main& main);
 
     Program& m_program;

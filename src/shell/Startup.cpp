@@ -8,8 +8,11 @@
 #include "platform/basic/Format.h"
 #include "platform/basic/Trap.h"
 #include "shell/Main.h"
+#include "shell/Shell.h"
 #include "shell/Tables.h"
+#include "state/Colours.h"
 #include "state/Main_ctrls.h"
+#include "state/Vars.h"
 #include "teams/PlayerDataForm.h"
 
 namespace shell {
@@ -46,7 +49,7 @@ void Startup::TrappedSteps(Main& m) {
     const std::string stored = p.services.settings.GetSetting(
         std::string(kBackupSection), std::string(kBackupKey), basic::CStr(m.mnu_Backup.Checked.get()));
     m.mnu_Backup.Checked = basic::CBool(stored);
-    if (m.mnu_Backup.Checked) basic::Trap(p.errorReport, "", [&] { p.shell.backup.BackupDatabase(); });
+    if (m.mnu_Backup.Checked) basic::Trap(p.errorReport, "", [&] { p.shell.BackupDatabase(); });
 
     // 3. The visitors bat first; the tracer draws in white.
     p.vars.TeamAtBat = 1;

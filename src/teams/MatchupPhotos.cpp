@@ -2,6 +2,7 @@
 
 #include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
+#include "state/Vars.h"
 #include "teams/StoreAccess.h"
 
 namespace teams {

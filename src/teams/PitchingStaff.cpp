@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/basic/Trap.h"
+#include "shell/Shell.h"
+#include "state/Vars.h"
 #include "teams/StoreAccess.h"
 
 namespace teams {

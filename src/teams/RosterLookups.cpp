@@ -4,7 +4,9 @@
 
 #include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
+#include "state/Vars.h"
 #include "teams/StoreAccess.h"
+#include "teams/Teams.h"
 
 namespace teams {
 
@@ -260,7 +262,7 @@ void RosterLookups::lb_NowBatting_MouseDown(int, int, float, float) {
 
     rn.Step([&] { m.tb_FindSelection.Text = grid.TextMatrix(found, kNameCol); });
     rn.Step([&] {
-        if (const auto photo = p.teams.photos.PhotoFile(m.tb_FindSelection.Text))
+        if (const auto photo = p.teams.PhotoFile(m.tb_FindSelection.Text))
             LoadPictureInto(p, s.Image1, *photo);
     });
     rn.Step([&] { SelectWholeRow(grid, found); });

@@ -90,7 +90,7 @@ void RosterWindow::Label16_Click() {
         if (answer != platform::MsgBoxResult::Yes) return;
         // The game screen's exit rule is asked before anything is unloaded: a user who answers
         // that he wants to stay (an unsaved finished game) keeps his game and every window.
-        if (!m_program.shell.shutdown.ExitRuleAllows()) return;
+        if (!m_program.shell.ExitRuleAllows()) return;
         m_program.shell.ExitProgram();
     });
 }

@@ -14,6 +14,7 @@
 #include "state/Main_ctrls.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
+#include "teams/Tables.h"
 
 namespace teams {
 

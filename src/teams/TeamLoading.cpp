@@ -5,8 +5,10 @@
 #include "platform/db/Database.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
+#include "state/Vars.h"
 #include "teams/StoreAccess.h"
 #include "teams/TeamStoreQueries.h"
+#include "teams/Teams.h"
 
 namespace teams {
 

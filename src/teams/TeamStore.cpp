@@ -1,6 +1,8 @@
 #include "teams/TeamStore.h"
 
+#include "options/Options.h"
 #include "platform/basic/Trap.h"
+#include "shell/Shell.h"
 #include "teams/StoreAccess.h"
 
 namespace teams {

@@ -1,7 +1,6 @@
 #include "teams/Teams.h"
 
 #include "Program.h"
-#include "shell/Main.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
 
@@ -21,11 +20,6 @@ Teams::Teams(Program& program)
         form.Load = [this, &form] { store.Form_Load(form); };
     });
     forms.OnCreate<LoadTeamsForm>([this](LoadTeamsForm& form) { loading.Bind(form); });
-    forms.OnCreate<shell::Main>([this](shell::Main& main) {
-        main.lb_NowBatting.MouseDown = [this](int button, int shift, float x, float y) {
-            lookups.lb_NowBatting_MouseDown(button, shift, x, y);
-        };
-    });
 }
 
 }  // namespace teams

@@ -14,14 +14,15 @@
 #include "teams/TeamStore.h"
 
 class Program;
+struct SubsystemAccess;
 
 namespace teams {
 
 // The procedures, grouped by what they do. Other subsystems call the ones below by the names the
-// game has always used; the groups are public for the tests.
+// game has always used; the groups stay inside.
 class Teams {
   public:
-    // Binds the event procedures of the team store's windows and of the game screen's batting list.
+    // Binds the event procedures of the team store's windows.
     explicit Teams(Program& program);
     Teams(const Teams&) = delete;
     Teams& operator=(const Teams&) = delete;
@@ -49,6 +50,10 @@ class Teams {
     void Return_CurrentVisPitcher() { lookups.Return_CurrentVisPitcher(); }
     void Return_CurrentHomePitcher() { lookups.Return_CurrentHomePitcher(); }
     void PositionPlayerData() { lookups.PositionPlayerData(); }
+    // The game screen's now-batting list (the game screen binds it).
+    void lb_NowBatting_MouseDown(int button, int shift, float x, float y) {
+        lookups.lb_NowBatting_MouseDown(button, shift, x, y);
+    }
 
     // --- Pitchers and photos ---
     void Enable_Pitchers() { staff.Enable_Pitchers(); }
@@ -57,6 +62,10 @@ class Teams {
     // A player's photo file in the options' photo folder; std::nullopt when the name cannot be
     // a file there.
     std::optional<std::filesystem::path> PhotoFile(const std::string& name) { return photos.PhotoFile(name); }
+
+  private:
+    // Tests reach a group through it (tests/support/SubsystemAccess.h).
+    friend struct ::SubsystemAccess;
 
     TeamStore store;
     RosterWindow window;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "OptionsFixture.h"
+#include "options/Options.h"
 #include "platform/basic/Conversions.h"
 
 namespace options_test {

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "OptionsFixture.h"
+#include "options/Options.h"
+#include "state/Vars.h"
 
 namespace options_test {
 namespace {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "options/Options.h"
 #include "options/OptionsForm.h"
 #include "shell/Main.h"
 #include "state/Main_ctrls.h"

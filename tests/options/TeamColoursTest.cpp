@@ -1,5 +1,7 @@
 // Team colours, fonts and the tracer colour, with scripted colour and font dialogs.
 #include "OptionsFixture.h"
+#include "options/Options.h"
+#include "state/Vars.h"
 
 namespace options_test {
 namespace {

@@ -9,6 +9,7 @@
 #include "ShellFixture.h"
 #include "platform/db/Database.h"
 #include "shell/DatabaseBackup.h"
+#include "support/SubsystemAccess.h"
 
 namespace shell_test {
 namespace {
@@ -42,7 +43,7 @@ std::string Bytes(const fs::path& file) {
 
 class Backup : public ShellFixture {
   protected:
-    Backup() { program().shell.backup.clock = FixedTime; }
+    Backup() { SubsystemAccess::Backup(program().shell).clock = FixedTime; }
 
     fs::path Folder() const { return p.folder.Path(); }
     std::string Flag() { return p.io.settings.GetSetting("Menu Editor", "mnu_Backup", "(none)"); }

@@ -4,6 +4,7 @@
 
 #include "ShellFixture.h"
 #include "shell/GameScreenControls.h"
+#include "state/Colours.h"
 #include "state/Vars.h"
 
 namespace shell_test {

@@ -8,6 +8,7 @@
 #include "platform/KeyState.h"
 #include "shell/CustMsgBox.h"
 #include "shell/CustMsgBoxBinary.h"
+#include "shell/Shell.h"
 
 namespace shell_test {
 namespace {

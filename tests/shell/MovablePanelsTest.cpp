@@ -4,6 +4,7 @@
 
 #include "ShellFixture.h"
 #include "platform/KeyState.h"
+#include "support/SubsystemAccess.h"
 
 namespace shell_test {
 namespace {
@@ -30,8 +31,8 @@ class Panels : public StartedShell {
 TEST_F(Panels, CtrlAndTheLeftButtonKeepTheGrabPointUnderThePointer) {
     // Grabbed 20 x 10 pixels inside the panel; Ctrl is not needed for the press.
     lineup().MouseDown(vbLeftButton, 0, 300, 150);
-    EXPECT_EQ(program().shell.panels.DragPointX, 20);
-    EXPECT_EQ(program().shell.panels.DragPointY, 10);
+    EXPECT_EQ(SubsystemAccess::Panels(program().shell).DragPointX, 20);
+    EXPECT_EQ(SubsystemAccess::Panels(program().shell).DragPointY, 10);
     lineup().MouseMove(vbLeftButton, 0, 450, 180);
     EXPECT_EQ(lineup().Left.Twips(), 3000);  // no Ctrl yet
 

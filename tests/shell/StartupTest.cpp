@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "shell/Shell.h"
 #include "shell/Tables.h"
+#include "state/Vars.h"
 
 namespace shell_test {
 namespace {

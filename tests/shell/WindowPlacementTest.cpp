@@ -2,6 +2,7 @@
 
 #include "ShellFixture.h"
 #include "shell/CustMsgBox.h"
+#include "shell/Shell.h"
 #include "shell/WindowPlacement.h"
 #include "shell/frmAbout.h"
 #include "teams/LoadTeamsForm.h"

@@ -1,7 +1,9 @@
 // Player photos: the file of a player in the photo folder, and the matchup photos' two gates.
 #include "Program.h"
 #include "TeamsFixture.h"
+#include "state/Vars.h"
 #include "teams/MatchupPhotos.h"
+#include "teams/Teams.h"
 
 namespace teams_test {
 namespace {

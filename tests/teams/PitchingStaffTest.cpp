@@ -1,6 +1,8 @@
 // The pitching staffs during a game: which staff list is open, the pitching change and the movers.
 #include "Program.h"
 #include "TeamsFixture.h"
+#include "state/Vars.h"
+#include "support/SubsystemAccess.h"
 
 namespace teams_test {
 namespace {
@@ -68,7 +70,7 @@ class MoverTest : public TeamsFixture {
 
 TEST_F(MoverTest, RowsMoveWithEveryColumnButTheRowNumber) {
     At(5);
-    program().teams.staff.MoveVisPitcherRowDown();
+    SubsystemAccess::Staff(program().teams).MoveVisPitcherRowDown();
     EXPECT_EQ(grid().TextMatrix(6, 1), "5:1");
     EXPECT_EQ(grid().TextMatrix(5, 21), "6:21");  // the hidden column too
     EXPECT_EQ(grid().TextMatrix(6, 0), "6:0");
@@ -76,7 +78,7 @@ TEST_F(MoverTest, RowsMoveWithEveryColumnButTheRowNumber) {
     EXPECT_EQ(grid().GetColSel(), 21);
 
     At(6);
-    program().teams.staff.MoveVisPitcherRowUp();
+    SubsystemAccess::Staff(program().teams).MoveVisPitcherRowUp();
     EXPECT_EQ(grid().TextMatrix(5, 1), "5:1");
     EXPECT_EQ(grid().GetRow(), 5);
 }
@@ -98,7 +100,8 @@ TEST_F(MoverTest, TheMoversStopAtTheirBounds) {
         SCOPED_TRACE(c.row);
         const std::string before = grid().TextMatrix(c.row, 1);
         At(c.row);
-        c.down ? program().teams.staff.MoveVisPitcherRowDown() : program().teams.staff.MoveVisPitcherRowUp();
+        c.down ? SubsystemAccess::Staff(program().teams).MoveVisPitcherRowDown()
+               : SubsystemAccess::Staff(program().teams).MoveVisPitcherRowUp();
         EXPECT_EQ(grid().GetRow(), c.newRow);
         EXPECT_EQ(grid().TextMatrix(c.row, 1) != before, c.exchanged);
     }

@@ -1,6 +1,8 @@
 // Finding players by exact name: the rosters window's lookups and the game screen's two ways in.
 #include "Program.h"
 #include "TeamsFixture.h"
+#include "state/Vars.h"
+#include "teams/Teams.h"
 
 namespace teams_test {
 namespace {

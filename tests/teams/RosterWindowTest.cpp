@@ -2,6 +2,7 @@
 #include "Program.h"
 #include "TeamsFixture.h"
 #include "options/OptionsForm.h"
+#include "teams/Teams.h"
 
 namespace teams_test {
 namespace {

@@ -3,7 +3,9 @@
 
 #include "Program.h"
 #include "TeamsFixture.h"
+#include "state/Vars.h"
 #include "teams/Tables.h"
+#include "teams/Teams.h"
 
 namespace teams_test {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/GameShot.h"
+#include "options/Options.h"
 #include "options/OptionsForm.h"
 #include "state/Main_ctrls.h"
 

@@ -170,9 +170,9 @@ TEST_F(DesktopView, ClicksAndTypingReachTheModelsEvents) {
     EXPECT_EQ(m.tb_Name.Text.get(), "Ace");
     EXPECT_EQ(changes, 3);
     // A Change handler that rewrites the text: the box shows what the model kept.
-    m.tb_Name.Change = [&] {
+    m.tb_Name.Change.Rebind([&] {
         if (m.tb_Name.Text.get().size() > 4) m.tb_Name.Text = "Full";
-    };
+    });
     QTest::keyClicks(W(m.tb_Name), QStringLiteral("xy"));
     EXPECT_EQ(m.tb_Name.Text.get(), "Full");
     EXPECT_EQ(As<QLineEdit>(m.tb_Name)->text(), QStringLiteral("Full"));
@@ -329,7 +329,7 @@ TEST_F(DesktopView, ErrorsOfHandlersGoToTheErrorHandler) {
     m.lbl_Score.Click = [] { basic::Raise(5); };
     QTest::mouseClick(W(m.lbl_Score), Qt::LeftButton);
     ASSERT_EQ(errors.size(), 1u);
-    m.lbl_Score.Click = [] { throw std::runtime_error("boom"); };
+    m.lbl_Score.Click.Rebind([] { throw std::runtime_error("boom"); });
     QTest::mouseClick(W(m.lbl_Score), Qt::LeftButton);
     EXPECT_EQ(errors.back(), "boom");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,25 @@ class Panel : public Form {
         Visible.Init(true);
     }
 };
+
+// A second binder would silently replace the first one's handler: that is a fault, and only an
+// explicit rebind replaces a handler.
+TEST(EventTest, BindingABoundEventAgainFailsAndRebindReplaces) {
+    Panel p;
+    std::vector<std::string> log;
+    p.Option1.Click = [&] { log.push_back("first"); };
+    const auto second = [&] { log.push_back("second"); };
+    EXPECT_THROW(p.Option1.Click = second, std::logic_error);
+    p.Option1.Click();
+    p.Option1.Click.Rebind([&] { log.push_back("rebound"); });
+    p.Option1.Click();
+    // An empty handler unbinds, after which the event can be bound again.
+    p.Option1.Click = nullptr;
+    p.Option1.Click();
+    p.Option1.Click = [&] { log.push_back("again"); };
+    p.Option1.Click();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "rebound", "again"}));
+}
 
 TEST(OptionButtonTest, SelectingOneClearsItsGroupAndOnlyItFiresClick) {
     Panel p;

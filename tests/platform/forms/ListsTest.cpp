@@ -76,7 +76,7 @@ TEST_F(ListsTest, OutOfRangeIndexesRaiseTheRuntimesErrors) {
 
 TEST_F(ListsTest, ListIndexFiresClickOnEveryRealChangeAlsoToNone) {
     std::vector<std::string> seen;
-    list.Click = [&] { seen.push_back(list.Text()); };
+    list.Click.Rebind([&] { seen.push_back(list.Text()); });
     list.ListIndex = 2;
     list.ListIndex = 2;
     list.ListIndex = -1;

@@ -1,0 +1,286 @@
+#include "shell/Main.h"
+
+#include <initializer_list>
+#include <tuple>
+#include <utility>
+
+#include "state/Colours.h"
+
+namespace shell {
+
+// The design values.
+Main::Main() : Form("Main") {
+    using namespace forms;
+    constexpr Color kDarkGrey = 0x404040;
+
+    Caption.Init("Kelvane Baseball");
+    Design(0, 0, 19200, 11520);
+    BackColor.Init(kDarkGrey);
+    DesignFont("Arial Narrow", 9.75f);
+
+    mnu_GameSetup.Caption.Init("Game Setup");
+    mnu_GameSetup.Visible.Init(false);
+    mnu_LoadTeams.Caption.Init("New Game");
+    mnuGameReplay.Caption.Init("Record game replay file");
+    mnuGameReplay.Visible.Init(false);
+    msn_Options.Caption.Init("Options");
+    msn_Options.Visible.Init(false);
+    mnu_SaveGame.Caption.Init("Save Game");
+    mnu_LoadGame.Caption.Init("Load Game");
+    mnu_SaveLayout.Caption.Init("Save ballpark layout");
+    mnu_Backup.Caption.Init("Compact-Repair-Backup database");
+    mnu_RepairCompact.Caption.Init("Repair- Compact Database");
+    mnu_RepairCompact.Visible.Init(false);
+    mnuHelp.Caption.Init("Help");
+    mnu_About.Caption.Init("About");
+    mnu_Exit.Caption.Init("Exit");
+    mnuStats.Caption.Init("Stats/Rpts");
+    mnu_LineupRost.Caption.Init("Lineups/Rosters");
+    mnu_Stats.Caption.Init("Game Stats");
+    mnu_BallparkPhoto.Caption.Init("Load Ballpark Photo");
+    mnu_BallparkPhoto.Visible.Init(false);
+    mnu_Layout.Caption.Init("Load Ballpark Layout");
+    mnu_Options.Caption.Init("Options");
+
+    Picture2.Design(45, 100, 18855, 10575);
+    Picture2.Visible.Init(false);
+    Picture2.BackColor.Init(kDarkGrey);
+    fra_logo.Design(12270, 0, 2925, 1455);
+    fra_logo.BorderStyle.Init(vbBSNone);
+    fra_logo.BackColor.Init(kDarkGrey);
+    Picture3.Design(120, 120, 1230, 1230);
+    Picture4.Design(1575, 120, 1230, 1230);
+    for (Image* logo : {&Picture3, &Picture4}) {
+        logo->Stretch.Init(true);
+        logo->BorderStyle.Init(vbFixedSingle);
+    }
+    Picture3.ToolTipText.Init("Visitor logo");
+    Picture4.ToolTipText.Init("Home logo");
+
+    for (Label* marker : {&lbl_Lpole, &lbl_Rpole, &lbl_HomeToCF, &lbl_DX}) {
+        marker->Design(0, 0, 255, 255);
+        marker->Visible.Init(false);
+    }
+    for (Array* markers :
+         {&lbl_TopWall, &lbl_BottomWall, &lbl_HomerLoc, &lbl_NormPosOF, &lbl_ShortPosOF, &lbl_InfPO}) {
+        markers->ForEach([](Label& marker, int) {
+            marker.Design(0, 0, 255, 255);
+            marker.Visible.Init(false);
+        });
+    }
+
+    const std::pair<Label*, const char*> fielders[] = {
+        {&lbl_LF, "LF"},  {&lbl_CF, "CF"},  {&lbl_RF, "RF"},   {&lbl_3rd, "3B"}, {&lbl_SS, "SS"},
+        {&lbl_2nd, "2B"}, {&lbl_1st, "1B"}, {&lbl_Pitch, "P"}, {&lbl_Catch, "C"}};
+    for (const auto& [fielder, caption] : fielders) {
+        fielder->Caption.Init(caption);
+        fielder->Design(0, 0, 1335, 255);
+        fielder->Alignment.Init(vbCenter);
+    }
+    for (Label* runner : {&lbl_Batter, &lbl_1Brunner, &lbl_2Brunner, &lbl_3Brunner}) {
+        runner->Caption.Init(".");
+        runner->Design(0, 0, 1335, 255);
+        runner->Alignment.Init(vbCenter);
+    }
+
+    lbl_PlayBall.Caption.Init("PLAY BALL!");
+    lbl_PlayBall.Design(7200, 4800, 4395, 855);
+    lbl_PlayBall.DesignFont("Arial", 36, true);
+    lbl_PlayBall.ForeColor.Init(vbWhite);
+    lbl_PlayBall.BackStyle.Init(vbTransparent);
+    lbl_PlayBall.Alignment.Init(vbCenter);
+    lbl_PlayBall.Visible.Init(false);
+    lbl_GameOver.Caption.Init("GAME OVER GAME OVER GAME OVER GAME OVER GAME OVER GAME OVER");
+    lbl_GameOver.Design(2400, 5400, 14055, 2055);
+    lbl_GameOver.DesignFont("Arial", 27.75f, true);
+    lbl_GameOver.ForeColor.Init(vbCyan);
+    lbl_GameOver.BackStyle.Init(vbTransparent);
+    lbl_GameOver.Alignment.Init(vbCenter);
+    lbl_GameOver.WordWrap.Init(true);
+    lbl_billboard.Caption.Init("Getting started");
+    lbl_billboard.Design(300, 600, 16065, 1935);
+    lbl_billboard.DesignFont("Arial", 9.75f, true);
+    lbl_billboard.ForeColor.Init(vbWhite);
+    lbl_billboard.BackColor.Init(kDarkGrey);
+
+    Frame8.Design(14955, 120, 3765, 1570);
+    Frame8.BorderStyle.Init(vbBSNone);
+    Frame8.BackColor.Init(kDarkGrey);
+    Frame8.Visible.Init(false);
+    fra_Scoreboard.Design(0, 0, 3765, 1570);
+    fra_Scoreboard.BorderStyle.Init(vbBSNone);
+    fra_Scoreboard.BackColor.Init(vbBlack);
+    lbl_VisitorTeam.Caption.Init("VISITOR");
+    lbl_VisitorTeam.Design(60, 300, 1935, 315);
+    lbl_HomeTeam.Caption.Init("HOME");
+    lbl_HomeTeam.Design(60, 660, 1935, 315);
+    for (Label* team : {&lbl_VisitorTeam, &lbl_HomeTeam}) {
+        team->DesignFont("Arial", 9.75f, true);
+        team->ForeColor.Init(vbWhite);
+        team->BackColor.Init(vbBlack);
+    }
+    shp_out1.Design(2580, 1140, 240, 240);
+    shp_out2.Design(2880, 1140, 240, 240);
+    for (Shape* light : {&shp_out1, &shp_out2}) {
+        light->ShapeKind.Init(vbShapeCircle);
+        light->FillStyle.Init(vbFSSolid);
+        light->FillColor.Init(IdleColour);
+        light->BorderColor.Init(0xC0C0C0);
+    }
+    lbl_ScoreboardOuts.Caption.Init("0");
+    lbl_ScoreboardOuts.Design(3300, 1140, 255, 255);
+    lbl_ScoreboardOuts.Visible.Init(false);
+
+    Frame4.Caption.Init("Batting:");
+    Frame4.Design(120, 6600, 2430, 1860);
+    Frame4.BackColor.Init(kDarkGrey);
+    Frame4.ForeColor.Init(vbWhite);
+    Frame4.Visible.Init(false);
+    lb_NowBatting.Design(60, 240, 2310, 1560);
+    lb_NowBatting.Enabled.Init(false);
+
+    fra_RangeData[0].Caption.Init("Batter");
+    fra_RangeData[0].Design(45, 1610, 4665, 3645);
+    fra_RangeData[1].Caption.Init("Pitcher");
+    fra_RangeData[1].Design(14235, 1610, 4665, 4000);
+    fra_RangeData.ForEach([&](Frame& card, int) {
+        card.BackColor.Init(kDarkGrey);
+        card.ForeColor.Init(vbWhite);
+        card.Visible.Init(false);
+    });
+    img_BATTER.Design(120, 240, 1095, 1335);
+    img_PITCHER.Design(120, 240, 1095, 1335);
+    for (Image* photo : {&img_BATTER, &img_PITCHER}) {
+        photo->Stretch.Init(true);
+        photo->BorderStyle.Init(vbFixedSingle);
+    }
+    MSFlexGrid1[1].SetContainer(&fra_RangeData[1]);
+    MSFlexGrid1[2].SetContainer(&fra_RangeData[1]);
+    MSFlexGrid1[0].Design(1320, 240, 3225, 3300);
+    MSFlexGrid1[1].Design(1320, 240, 3225, 3300);
+    MSFlexGrid1[2].Design(120, 1680, 2400, 500);
+    MSFlexGrid1[2].Visible.Init(false);
+    Label5[19].Caption.Init("FAT");
+    Label5[19].Design(120, 3600, 495, 195);
+    lbl_PitcherFatigue.Caption.Init("1.00");
+    lbl_PitcherFatigue.Design(660, 3600, 615, 195);
+    for (Label* label : {&Label5[19], &lbl_PitcherFatigue}) {
+        label->ForeColor.Init(vbWhite);
+        label->BackColor.Init(kDarkGrey);
+    }
+
+    Picture5[2].Design(120, 3000, 9000, 900);
+    Picture5[2].Visible.Init(false);
+    lbl_BatterStats.Caption.Init("Batter");
+    lbl_BatterStats.Design(0, 0, 855, 255);
+    lbl_PitcherStats.Caption.Init("Pitcher");
+    lbl_PitcherStats.Design(0, 300, 855, 255);
+    for (Label* caption : {&lbl_BatterStats, &lbl_PitcherStats}) {
+        caption->BackColor.Init(IdleColour);
+        caption->ForeColor.Init(vbWhite);
+    }
+
+    lb_ResultsTicker.Design(5400, 9840, 8295, 1570);
+    lb_ResultsTicker.DesignFont("Comic Sans MS", 9.75f);
+    lb_ResultsTicker.MultiLine.Init(true);
+    lb_ResultsTicker.Locked.Init(true);
+    lb_ResultsTicker.ScrollBars.Init(2);
+    lb_ResultsTicker.Visible.Init(false);
+
+    pbx_Controls.Design(120, 8775, 3330, 1635);
+    pbx_Controls.BackColor.Init(kDarkGrey);
+    pbx_Controls.Visible.Init(false);
+    lbl_Command3.Caption.Init("Next Up...");
+    lbl_Command3.Design(120, 120, 1215, 375);
+    lbl_Command3.DesignFont("Arial", 9.75f, true);
+    lbl_Command3.Alignment.Init(vbCenter);
+    lbl_Command3.BorderStyle.Init(vbFixedSingle);
+    lbl_Command3.BackColor.Init(0x808080);
+    lbl_Command3.ForeColor.Init(vbWhite);
+    const std::tuple<CommandButton*, const char*, float, float> buttons[] = {
+        {&Command1, "SB [S]", 120, 600},   {&Command3, "Hold [O]", 900, 600},
+        {&Command4, "HnR [H]", 1680, 600}, {&Command5, "Bunt [B]", 120, 960},
+        {&Command6, "Sqz [Z]", 900, 960},  {&cmd_IntBB, "BB [W]", 1680, 960}};
+    for (const auto& [button, caption, left, top] : buttons) {
+        button->Caption.Init(caption);
+        button->Design(left, top, 735, 300);
+    }
+    lbl_value.Design(2500, 810, 705, 300);
+    lbl_value.BackColor.Init(vbBlue);
+    lbl_value2.Design(2500, 1170, 705, 300);
+    lbl_value2.BackColor.Init(0x008000);
+    for (Label* roll : {&lbl_value, &lbl_value2}) {
+        roll->Caption.Init("0000");
+        roll->DesignFont("Arial", 12.75f, true);
+        roll->ForeColor.Init(vbWhite);
+        roll->Alignment.Init(vbCenter);
+        roll->Visible.Init(false);
+    }
+    lbl_Stop.Caption.Init("[ STOP ]");
+    lbl_Stop.Design(1440, 120, 975, 255);
+    lbl_Stop.DesignFont("Arial", 9.75f, true);
+    lbl_Stop.ForeColor.Init(vbMagenta);
+    lbl_Stop.BackColor.Init(kDarkGrey);
+    lbl_Stop.ToolTipText.Init("AutoPlay STOP");
+    lbl_Stop.Visible.Init(false);
+    chk_move.Caption.Init("Move players");
+    chk_move.Design(120, 1320, 1335, 255);
+    chk_move.BackColor.Init(kDarkGrey);
+    chk_move.ForeColor.Init(vbWhite);
+    lblDiceTime.Caption.Init("0");
+    lblDiceTime.Design(2500, 120, 255, 255);
+    lblDiceTime.Visible.Init(false);
+
+    Picture1.Design(16665, 5865, 2265, 1680);
+    Picture1.Visible.Init(false);
+    Image1.Design(0, 0, 2265, 1680);
+    lbl_1B.Design(1500, 720, 255, 255);
+    lbl_2B.Design(1005, 240, 255, 255);
+    lbl_3B.Design(510, 720, 255, 255);
+    for (Label* base : {&lbl_1B, &lbl_2B, &lbl_3B}) base->BackColor.Init(vbWhite);
+
+    pb_OnFieldResult.Design(7830, 1665, 2200, 780);
+    pb_OnFieldResult.Visible.Init(false);
+    lbl_OnFieldResult.Design(60, 60, 2040, 615);
+    lbl_OnFieldResult.DesignFont("Arial", 14.25f, true);
+    lbl_OnFieldResult.Alignment.Init(vbCenter);
+    lbl_OnFieldResult.BackStyle.Init(vbTransparent);
+
+    pb_PopData.Design(0, 0, 1455, 2190);
+    pb_PopData.BackColor.Init(vbBlack);
+    pb_PopData.Visible.Init(false);
+
+    lbl_HitBar.Design(0, 0, 2415, 255);
+    lbl_TestFire.Design(0, 0, 255, 255);
+    lb_BaseRunner.Design(0, 0, 1335, 645);
+    lb_PitcherOwnedRunner.Design(0, 0, 1335, 645);
+    for (ListBox* list : {&lb_IP_Home, &lb_IP_Visitor, &lb_IP_Home_ALL, &lb_IP_Visitor_ALL})
+        list->Design(0, 0, 1335, 645);
+    for (TextBox* box : {&tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count, &tb_lb_IP_Home_ALL_count,
+                         &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection}) {
+        box->Design(0, 0, 1335, 285);
+    }
+    for (Control* hidden : std::initializer_list<Control*>{
+             &lbl_HitBar, &lbl_TestFire, &lb_BaseRunner, &lb_PitcherOwnedRunner, &lb_IP_Home, &lb_IP_Visitor,
+             &lb_IP_Home_ALL, &lb_IP_Visitor_ALL, &tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count,
+             &tb_lb_IP_Home_ALL_count, &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection}) {
+        hidden->Visible.Init(false);
+    }
+
+    for (Timer* timer : {&Timer1, &Timer2, &Timer4, &Timer5, &Timer6, &Timer8, &tmr_BaserunnerRefresh}) {
+        timer->Interval.Init(1);
+        timer->Enabled.Init(false);
+    }
+    Timer3.Interval.Init(1);
+    Timer7.Interval.Init(100);
+    Timer7.Enabled.Init(false);
+    tmrDice1.Interval.Init(25);
+    tmrDice1.Enabled.Init(false);
+    tmr_PlayBall.Interval.Init(1000);
+    tmr_PlayBall.Enabled.Init(false);
+    tmr_AutoPlayWait.Interval.Init(1);
+}
+
+Main::~Main() = default;
+
+}  // namespace shell
