@@ -23,6 +23,10 @@ class Timer : public Control {
             m_owner->Rearm();
             return *this;
         }
+        void Rebind(Handler handler) {
+            Event<>::Rebind(std::move(handler));
+            m_owner->Rearm();
+        }
 
       private:
         Timer* m_owner;
