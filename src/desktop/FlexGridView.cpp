@@ -260,6 +260,12 @@ bool FlexGridView::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (type == QEvent::Resize) {
+        // The rows that fit, and so the scroll bars' ranges, follow the cells' area; the bars
+        // showing or going change that area once more.
+        MarkDirty(kGeometry);
+        return false;
+    }
     if (type == QEvent::Wheel) {
         QScrollBar* bar = m_cells->Vertical()->isVisible() ? m_cells->Vertical() : m_cells->Horizontal();
         if (bar->isVisible()) QCoreApplication::sendEvent(bar, event);
