@@ -1,19 +1,24 @@
 #include "Program.h"
 
+#include "ballpark/Ballpark.h"
 #include "options/Options.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
+#include "stats/Stats.h"
 #include "teams/Teams.h"
 
 // Constructed in this order; a subsystem's constructor only binds its windows' events, so none of
 // them reaches another subsystem before all exist.
 struct Program::Parts {
-    explicit Parts(Program& program) : shell(program), options(program), teams(program) {}
+    explicit Parts(Program& program)
+        : shell(program), options(program), teams(program), ballpark(program), stats(program) {}
 
     Vars vars;
     shell::Shell shell;
     options::Options options;
     teams::Teams teams;
+    ballpark::Ballpark ballpark;
+    stats::Stats stats;
 };
 
 Program::Program(Services s)
@@ -24,7 +29,9 @@ Program::Program(Services s)
       vars(m_parts->vars),
       shell(m_parts->shell),
       options(m_parts->options),
-      teams(m_parts->teams) {}
+      teams(m_parts->teams),
+      ballpark(m_parts->ballpark),
+      stats(m_parts->stats) {}
 
 void Program::Start() { shell.Start(); }
 

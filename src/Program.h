@@ -33,6 +33,12 @@ class Options;
 namespace teams {
 class Teams;
 }
+namespace ballpark {
+class Ballpark;
+}
+namespace stats {
+class Stats;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -82,6 +88,8 @@ class Program {
     shell::Shell& shell;
     options::Options& options;
     teams::Teams& teams;
+    ballpark::Ballpark& ballpark;
+    stats::Stats& stats;
 
   private:
     bool m_ended = false;

@@ -52,9 +52,10 @@ bool ExitAfterShownRequested() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The settings store and the single-copy lock are filed under this name. No display name is
-    // set: Qt would append it to the game screen's caption, which must read exactly as the game
-    // sets it.
+    // The settings store and the single-copy lock are filed under the executable's name, with
+    // the maker's. No display name is set: Qt would append it to the game screen's caption, which
+    // must read exactly as the game sets it.
+    QCoreApplication::setOrganizationName(QStringLiteral("Kelvane"));
     QCoreApplication::setApplicationName(QStringLiteral("kelvane-baseball"));
 
     desktop::QtScheduler scheduler;
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
         }
     });
     dialogs.SetParent(&view.Window());
+    view.Window().SetFitsScreen(true);
     // The game screen is the game window itself; the view hears of it as soon as it is created,
     // before its load (the whole start-up) runs.
     program.forms.AddObserver(

@@ -1,5 +1,6 @@
 #include "desktop/ComboBoxView.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -17,6 +18,8 @@ ComboBoxView::ComboBoxView(forms::ComboBox& combo, FormView& owner, QWidget* par
     // Style is a design-time choice of the runtime.
     m_box->setEditable(combo.Style != forms::vbComboDropdownList);
     m_box->setInsertPolicy(QComboBox::NoInsert);
+    // Its list, like a list box, cuts long entries at the edge rather than shortening them.
+    m_box->view()->setTextElideMode(Qt::ElideNone);
     SetWidget(m_box);
     Input().SetClickFromMouse(false);
     QObject::connect(m_box, &QComboBox::activated, this, [this](int index) {
@@ -67,6 +70,8 @@ void ComboBoxView::ShowSelection() {
     if (m_box->currentIndex() != m_combo.GetListIndex()) m_box->setCurrentIndex(m_combo.GetListIndex());
     m_applying = false;
     ShowText();
+    // A picked entry shows from its start.
+    if (QLineEdit* edit = m_box->lineEdit(); edit && m_combo.GetListIndex() >= 0) edit->setCursorPosition(0);
 }
 
 void ComboBoxView::ShowText() {
@@ -75,7 +80,9 @@ void ComboBoxView::ShowText() {
     const QString text = ToQString(m_combo.Text);
     if (edit->text() == text) return;
     m_applying = true;
-    const int cursor = edit->cursorPosition();
+    // Text the user types keeps the cursor where it was; text set by the game shows from its
+    // start, as the runtime's box does, not scrolled to its end.
+    const int cursor = edit->hasFocus() ? edit->cursorPosition() : 0;
     edit->setText(text);
     edit->setCursorPosition(std::min<int>(cursor, static_cast<int>(text.size())));
     m_applying = false;

@@ -5,6 +5,7 @@
 
 #include "desktop/ControlInput.h"
 #include "desktop/Cursors.h"
+#include "desktop/DisabledText.h"
 #include "desktop/Fonts.h"
 #include "desktop/FormView.h"
 #include "desktop/QtStrings.h"
@@ -130,10 +131,11 @@ void ControlView::ApplyColors() {
     QPalette palette = m_widget->palette();
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
         palette.setColor(role, back);
-    // The disabled group keeps the palette's grey text, as a disabled control shows.
+    // A disabled control keeps its back colour (set for every group above); its text dims.
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         palette.setColor(QPalette::Active, role, fore);
         palette.setColor(QPalette::Inactive, role, fore);
+        palette.setColor(QPalette::Disabled, role, DisabledText(fore, back));
     }
     m_widget->setPalette(palette);
 }

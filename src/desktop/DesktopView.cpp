@@ -142,8 +142,14 @@ void DesktopView::StackingChanged() {
     });
     // The game window is there while any form is shown: a dialog shown before the game screen
     // appears in it too.
+    const QObjectList& children = m_window->children();
     const bool anyVisible =
-        std::any_of(m_views.begin(), m_views.end(), [](FormView* v) { return v->GetForm().Visible.get(); });
+        std::any_of(m_views.begin(), m_views.end(), [](FormView* v) { return v->GetForm().Visible.get(); }) ||
+        std::any_of(children.begin(), children.end(), [this](QObject* child) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            return widget && widget->property(kTopmostProperty).toBool() &&
+                   widget->isVisibleTo(m_window.get());
+        });
     if (anyVisible != m_window->isVisible()) m_window->setVisible(anyVisible);
     m_modal = nullptr;
     for (FormView* view : panels) {
@@ -160,6 +166,11 @@ void DesktopView::StackingChanged() {
         if (!focus || !modal->Frame()->isAncestorOf(focus)) modal->Surface()->setFocus();
     } else {
         m_modalCover->hide();
+    }
+    for (FormView* view : m_views) view->ApplyBlocker();
+    for (QObject* child : children) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && widget->property(kTopmostProperty).toBool()) widget->raise();
     }
 }
 

@@ -11,6 +11,10 @@ class QToolButton;
 
 namespace desktop {
 
+// Set on a child of the game window that stays above every form's panel while it is there (a
+// standard message box and its cover): the view raises these again after it restacks the panels.
+inline constexpr char kTopmostProperty[] = "klvTopmost";
+
 class FormFrame : public QWidget {
   public:
     explicit FormFrame(QWidget* parent);

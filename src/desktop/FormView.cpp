@@ -87,6 +87,11 @@ void FormView::BuildWidgets() {
 void FormView::MakeMenuBar() {
     m_menuBar = new QMenuBar(m_frame);
     m_menuBar->setNativeMenuBar(false);
+    // The entry under the mouse lights up, as the runtime's menu bars do (the style lights only
+    // a pressed one); a disabled bar greys its entries.
+    m_menuBar->setStyleSheet(
+        QStringLiteral("QMenuBar::item:selected:enabled { background: palette(highlight); color: "
+                       "palette(highlighted-text); }"));
     m_menuBar->hide();
     m_menuBar->installEventFilter(this);
     m_menus = std::make_unique<MenuBarView>(*m_menuBar, *this);
@@ -327,14 +332,17 @@ void FormView::Layout() {
         // The panels sit relative to the inner area, which moves with the caption and menu bar too.
         m_host.MainMoved();
     } else {
+        // The designs place their controls over the whole of the form's size, as if it had no
+        // frame: the panel gets that as its client area and draws its frame around it.
         const int borderPx = metrics.ToPixels(border);
-        const int captionPx = metrics.ToPixels(caption);
+        const int clientWidth = metrics.ToPixels(m_form.Width.Twips());
+        const int clientHeight = metrics.ToPixels(m_form.Height.Twips());
         decor.border = borderPx;
-        decor.titleHeight = std::max(0, captionPx - borderPx - menuPx);
-        m_frame->resize(metrics.ToPixels(m_form.Width.Twips()), metrics.ToPixels(m_form.Height.Twips()));
-        if (m_menuBar)
-            m_menuBar->setGeometry(borderPx, borderPx + decor.titleHeight, std::max(0, innerWidth), menuPx);
-        m_surface->setGeometry(borderPx, captionPx, std::max(0, innerWidth), std::max(0, innerHeight));
+        decor.titleHeight = std::max(0, metrics.ToPixels(caption) - borderPx - menuPx);
+        const int clientTop = borderPx + decor.titleHeight + menuPx;
+        m_frame->resize(clientWidth + 2 * borderPx, clientTop + clientHeight + borderPx);
+        if (m_menuBar) m_menuBar->setGeometry(borderPx, borderPx + decor.titleHeight, clientWidth, menuPx);
+        m_surface->setGeometry(borderPx, clientTop, clientWidth, clientHeight);
         m_frame->SetDecor(decor);
         PlacePanel();
     }
@@ -347,14 +355,31 @@ void FormView::PlacePanel() {
     if (m_main || !m_frame) return;
     const ViewMetrics& metrics = Context().Metrics();
     // The panel's outer corner lands where the original platform puts the window's, so a window
-    // centred on the game screen by its outer size is centred here too.
+    // centred on the game screen by its outer size is centred here too; the frame drawn around
+    // the design's area spreads evenly on both sides.
     const QPointF origin = m_host.DeskOriginTwips();
     const QPoint desk = m_host.DeskOrigin();
-    m_frame->move(desk.x() + metrics.ToPixels(m_form.Left.Twips() - origin.x()),
-                  desk.y() + metrics.ToPixels(m_form.Top.Twips() - origin.y()));
+    const QSize extra = m_frame->size() - QSize(metrics.ToPixels(m_form.Width.Twips()),
+                                                metrics.ToPixels(m_form.Height.Twips()));
+    QPoint pos(desk.x() + metrics.ToPixels(m_form.Left.Twips() - origin.x()) - extra.width() / 2,
+               desk.y() + metrics.ToPixels(m_form.Top.Twips() - origin.y()) - extra.height() / 2);
+    // A window parked far outside stays out of sight; any other stays whole inside the game
+    // window where it can, and never covers the menu bar nor loses its title bar above it.
+    const QSize window = m_host.Window().size();
+    const QRect panel(pos, m_frame->size());
+    const bool parked = panel.right() < -window.width() || panel.bottom() < -window.height() ||
+                        panel.left() >= 2 * window.width() || panel.top() >= 2 * window.height();
+    if (!parked) {
+        pos.setX(std::max(0, std::min(pos.x(), window.width() - m_frame->width())));
+        pos.setY(std::max(desk.y(), std::min(pos.y(), window.height() - m_frame->height())));
+    }
+    m_frame->move(pos);
 }
 
 void FormView::ApplyBlocker() {
+    if (!IsBuilt()) return;
+    // A menu that ignores clicks looks it.
+    if (m_menuBar) m_menuBar->setEnabled(!IsBlocked());
     // A disabled form takes no input, its menu bar included; the panels over it still do.
     if (m_form.Enabled) {
         m_blocker->hide();
@@ -374,6 +399,7 @@ void FormView::ApplyVisible() {
     m_host.StackingChanged();
     if (m_main && visible) {
         ApplyWindowState();
+        m_host.Window().FitToScreenOnce();
         if (!QApplication::focusWidget()) m_surface->setFocus();
     }
 }

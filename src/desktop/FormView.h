@@ -63,6 +63,8 @@ class FormView : public QObject {
     void ApplyChildVisibility(const forms::Control& container);
     // Re-places the panel relative to the game screen.
     void PlacePanel();
+    // Blocks input while the form is disabled, and shows its menu bar disabled while it is blocked.
+    void ApplyBlocker();
 
   protected:
     // Keeps the menu bar's access keys from opening menus while the form is blocked.
@@ -75,7 +77,6 @@ class FormView : public QObject {
     QWidget* ParentFor(const forms::Control& control);
     void Restack(QWidget* parent);
     void Layout();
-    void ApplyBlocker();
     void ApplyVisible();
     void ApplyWindowState();
     bool HasMenuBar() const;

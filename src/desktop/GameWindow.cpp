@@ -1,6 +1,9 @@
 #include "desktop/GameWindow.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
 
 namespace desktop {
 
@@ -30,6 +33,35 @@ void GameWindow::resizeEvent(QResizeEvent*) {
 void GameWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && !m_applying && onUserStateChanged) onUserStateChanged();
+}
+
+void GameWindow::FitToScreenOnce() {
+    if (!m_fitsScreen || m_fitted) return;
+    m_fitted = true;
+    // Once the window manager has framed it.
+    QTimer::singleShot(0, this, [this] { FitToScreen(); });
+}
+
+void GameWindow::FitToScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen || !isVisible() || isMaximized() || isMinimized()) return;
+    const QRect usable = screen->availableGeometry();
+    const QRect outer = frameGeometry();
+    if (usable.contains(outer)) return;
+    const QSize frame = outer.size() - size();
+    // The window manager's frame may not be known yet: wait for it a little before guessing none.
+    if (frame.isNull() && m_fitTries++ < 5) {
+        QTimer::singleShot(100, this, [this] { FitToScreen(); });
+        return;
+    }
+    const QSize client = size().boundedTo(usable.size() - frame);
+    if (client != size() && maximumSize() != minimumSize()) resize(client);
+    const QSize whole = client + frame;
+    const int x =
+        std::clamp(outer.x(), usable.left(), std::max(usable.left(), usable.right() + 1 - whole.width()));
+    const int y =
+        std::clamp(outer.y(), usable.top(), std::max(usable.top(), usable.bottom() + 1 - whole.height()));
+    if (QPoint(x, y) != outer.topLeft()) move(x, y);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

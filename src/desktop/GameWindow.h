@@ -12,6 +12,12 @@ class GameWindow : public QWidget {
 
     // Moves and sizes the window as the model says, without reporting it back as the user's doing.
     void ApplyGeometry(const QPoint& framePos, const QSize& clientSize, bool resizable);
+    // Whether the first showing of the game screen fits the window into the screen's usable area
+    // (the game's window, not the tests' offscreen one).
+    void SetFitsScreen(bool fits) { m_fitsScreen = fits; }
+    // The game screen shows: the first time, a screen smaller than the window makes the window
+    // shrink into the screen's usable area, as if the user had sized it so.
+    void FitToScreenOnce();
 
     // The user moved, resized, minimised or maximised the window, or pressed its close button.
     std::function<void()> onUserMoved;
@@ -26,7 +32,12 @@ class GameWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void FitToScreen();
+
     bool m_applying = false;
+    bool m_fitsScreen = false;
+    bool m_fitted = false;
+    int m_fitTries = 0;
 };
 
 }  // namespace desktop

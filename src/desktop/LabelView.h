@@ -18,6 +18,9 @@ class LabelView : public ControlView {
   protected:
     void Apply(forms::PropId id) override;
     void ApplyColors() override;
+    // The design's place; a caption that needs more lines than that height holds takes the free
+    // room below it, down to the next control or the container's edge.
+    void ApplyGeometry() override;
 
   private:
     forms::Label& m_label;

@@ -2,16 +2,65 @@
 
 #include <qdrawutil.h>
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
+
+#include "desktop/DisabledText.h"
 
 namespace desktop {
 
 LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent) {}
 
+namespace {
+
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+// How far a caption may shrink to fit: no further than a substitute face's extra width needs.
+constexpr double kSmallestFit = 0.8;
+
+bool Fits(const QFont& font, const QRect& area, const QString& text) {
+    const QRect needed = QFontMetrics(font).boundingRect(area, kTextFlags, text);
+    return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
+}  // namespace
+
 void LabelWidget::SetText(const QString& text) {
     if (m_text == text) return;
     m_text = text;
+    m_drawFontKnown = false;
     update();
+}
+
+QRect LabelWidget::TextArea() const { return m_border ? rect().adjusted(2, 1, -2, -1) : rect(); }
+
+int LabelWidget::TextHeight(int width) const {
+    return QFontMetrics(font()).boundingRect(QRect(0, 0, width, 1 << 20), kTextFlags, m_text).height();
+}
+
+QFont LabelWidget::DrawFont() const {
+    if (m_drawFontKnown) return m_drawFont;
+    m_drawFontKnown = true;
+    m_drawFont = font();
+    const QRect area = TextArea();
+    if (m_text.trimmed().isEmpty() || Fits(m_drawFont, area, m_text) || font().pointSizeF() <= 0)
+        return m_drawFont;
+    QFont smaller = font();
+    for (double size = font().pointSizeF() - 0.25; size >= font().pointSizeF() * kSmallestFit; size -= 0.25) {
+        smaller.setPointSizeF(size);
+        if (Fits(smaller, area, m_text)) {
+            m_drawFont = smaller;
+            break;
+        }
+    }
+    return m_drawFont;
+}
+
+void LabelWidget::resizeEvent(QResizeEvent*) { m_drawFontKnown = false; }
+
+void LabelWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) m_drawFontKnown = false;
+    QWidget::changeEvent(event);
 }
 
 void LabelWidget::SetAlignment(Qt::Alignment alignment) {
@@ -47,10 +96,11 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     QRect area = rect();
     if (m_border) {
         qDrawShadePanel(&painter, rect(), pal, true, 1);
-        area.adjust(2, 1, -2, -1);
+        area = TextArea();
     }
-    painter.setPen(isEnabled() ? m_fore : pal.color(QPalette::Disabled, QPalette::WindowText));
-    painter.setFont(font());
+    painter.setPen(isEnabled() ? m_fore
+                               : DisabledText(m_fore, m_opaque ? m_back : pal.color(QPalette::Window)));
+    painter.setFont(DrawFont());
     // A label wraps its caption at its width and shows "&x" as an underlined access key.
     painter.drawText(area, int(m_alignment | Qt::AlignTop) | Qt::TextWordWrap | Qt::TextShowMnemonic, m_text);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -21,8 +22,18 @@ class LabelWidget : public QWidget {
     void SetColors(const QColor& back, const QColor& fore);
     const QColor& Back() const { return m_back; }
 
+    // Where the caption is drawn: inside the border, when there is one.
+    QRect TextArea() const;
+    // The font the caption is drawn in: the label's, a little smaller when the caption would not
+    // fit otherwise (a substitute face may be wider than the one the design was made with).
+    QFont DrawFont() const;
+    // The height the caption needs at `width`, wrapped as it is drawn.
+    int TextHeight(int width) const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     QString m_text;
@@ -31,6 +42,8 @@ class LabelWidget : public QWidget {
     Qt::Alignment m_alignment = Qt::AlignLeft;
     bool m_opaque = true;
     bool m_border = false;
+    mutable QFont m_drawFont;
+    mutable bool m_drawFontKnown = false;
 };
 
 }  // namespace desktop

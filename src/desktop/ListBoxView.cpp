@@ -18,6 +18,7 @@ ListBoxView::ListBoxView(forms::ListBox& list, FormView& owner, QWidget* parent)
     m_widgetList->setUniformItemSizes(true);
     // Long items are cut at the edge, as the runtime's lists do: no horizontal scroll bar.
     m_widgetList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_widgetList->setTextElideMode(Qt::ElideNone);
     SetWidget(m_widgetList);
     Input().Watch(m_widgetList->viewport());
     Input().SetClickFromMouse(false);

@@ -17,6 +17,7 @@ PictureBoxView::PictureBoxView(forms::PictureBox& box, FormView& owner, QWidget*
     SetWidget(m_surface, m_surface->Inner());
     Input().Watch(m_surface->Inner());
     m_surface->SetSource(box, box.Picture, box.canvas, Context().Metrics());
+    m_surface->SetStretch(box.PictureWidth, box.PictureHeight);
 }
 
 QWidget* PictureBoxView::ChildParent(const forms::Control&) const { return m_surface->Inner(); }

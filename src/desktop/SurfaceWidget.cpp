@@ -24,13 +24,25 @@ void SurfaceWidget::SetSource(const forms::Control& owner, const forms::Prop<std
     m_metrics = metrics;
 }
 
+void SurfaceWidget::SetStretch(const forms::Prop<int>& width, const forms::Prop<int>& height) {
+    m_stretchWidth = &width;
+    m_stretchHeight = &height;
+}
+
 bool SurfaceWidget::ShowSourceChange(forms::PropId id) {
     using forms::PropId;
     if (!m_sourceCanvas) return false;
     switch (id) {
-        case PropId::Picture:
-            SetPicture(LoadPicture(m_sourcePicture->get()));
+        case PropId::Picture: {
+            QSize stretch;
+            if (m_stretchWidth && m_stretchHeight && m_stretchWidth->get() > 0 &&
+                m_stretchHeight->get() > 0) {
+                stretch = QSize(m_metrics.ToPixels(m_stretchWidth->get() * forms::kTwipsPerPixel),
+                                m_metrics.ToPixels(m_stretchHeight->get() * forms::kTwipsPerPixel));
+            }
+            SetPicture(LoadPicture(m_sourcePicture->get(), stretch));
             return true;
+        }
         case PropId::Drawing:
         case PropId::FontName:
         case PropId::FontSize:

@@ -29,6 +29,8 @@ class SurfaceWidget : public QWidget {
     // drawing layer, which writes in the control's font.
     void SetSource(const forms::Control& owner, const forms::Prop<std::string>& picture,
                    const forms::Canvas& canvas, const ViewMetrics& metrics);
+    // The size in model pixels a picture box stretches its picture to (0 x 0: its own size).
+    void SetStretch(const forms::Prop<int>& width, const forms::Prop<int>& height);
     // Shows a change of the source's picture, its drawing or the drawing's font; false for any
     // other property.
     bool ShowSourceChange(forms::PropId id);
@@ -49,6 +51,8 @@ class SurfaceWidget : public QWidget {
     const forms::Control* m_sourceOwner = nullptr;
     const forms::Prop<std::string>* m_sourcePicture = nullptr;
     const forms::Canvas* m_sourceCanvas = nullptr;
+    const forms::Prop<int>* m_stretchWidth = nullptr;
+    const forms::Prop<int>* m_stretchHeight = nullptr;
     ViewMetrics m_metrics;
     CanvasLayer m_canvas;
     QColor m_back;

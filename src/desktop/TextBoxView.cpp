@@ -67,6 +67,13 @@ void TextBoxView::Apply(forms::PropId id) {
         case PropId::Alignment:
             if (m_line) m_line->setAlignment(HorizontalAlignment(m_box.Alignment) | Qt::AlignVCenter);
             break;
+        case PropId::Focus:
+            if (m_line) {
+                m_line->setFocus();
+                m_line->setSelection(m_box.SelStart, m_box.SelLength);
+            }
+            if (m_multi) m_multi->setFocus();
+            break;
         case PropId::Locked:
             if (m_line) m_line->setReadOnly(m_box.Locked);
             if (m_multi) m_multi->setReadOnly(m_box.Locked);

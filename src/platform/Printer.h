@@ -1,8 +1,12 @@
-// Printing: one page of pictures, each at its own size, placed in twips.
+// Printing: one page of pictures or grids, each at its own size, placed in twips.
 #pragma once
 
 #include <filesystem>
 #include <vector>
+
+namespace forms {
+class FlexGrid;
+}
 
 namespace platform {
 
@@ -16,6 +20,14 @@ struct PagePicture {
     bool operator==(const PagePicture&) const = default;
 };
 
+// A picture of a whole grid on the page, as the grid draws itself: every row and column at its size
+// (so hidden ones do not show), with its colours, lines and font.
+struct PageGrid {
+    const forms::FlexGrid* grid = nullptr;
+    float left = 0;
+    float top = 0;
+};
+
 // Prints with the settings the user chose in the printer dialog (Dialogs::ShowPrinter).
 class Printer {
   public:
@@ -24,6 +36,8 @@ class Printer {
     // Prints one page and ends the job. A picture that does not load is left off the page; false
     // when the job could not be printed at all.
     virtual bool PrintPage(const std::vector<PagePicture>& pictures) = 0;
+    // The same with pictures of grids.
+    virtual bool PrintGrids(const std::vector<PageGrid>& grids) = 0;
 };
 
 }  // namespace platform

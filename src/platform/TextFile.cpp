@@ -92,6 +92,19 @@ bool FolderExists(const std::filesystem::path& file) {
     return folder.empty() || std::filesystem::is_directory(folder, ignored);
 }
 
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) RaiseFileError(kErrPathFileAccess, file);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (std::filesystem::exists(file, ignored)) RaiseFileError(kErrPathFileAccess, file);
+        RaiseFileError(FolderExists(file) ? basic::kErrFileNotFound : basic::kErrPathNotFound, file);
+    }
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) RaiseFileError(kErrPathFileAccess, file);
+    return bytes;
+}
+
 // Opens `file` for writing, raising 76 when its folder is missing and 75 otherwise.
 std::ofstream OpenForWriting(const std::filesystem::path& file, std::ios::openmode mode) {
     std::ofstream out(file, std::ios::binary | mode);
@@ -128,17 +141,10 @@ std::string TextFile::FromWindows1252(std::string_view bytes) {
     return out;
 }
 
-std::vector<std::string> TextFile::ReadLines(const std::filesystem::path& file) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(file, ignored)) RaiseFileError(kErrPathFileAccess, file);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (std::filesystem::exists(file, ignored)) RaiseFileError(kErrPathFileAccess, file);
-        RaiseFileError(FolderExists(file) ? basic::kErrFileNotFound : basic::kErrPathNotFound, file);
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) RaiseFileError(kErrPathFileAccess, file);
+std::string TextFile::ReadText(const std::filesystem::path& file) { return FromWindows1252(ReadBytes(file)); }
 
+std::vector<std::string> TextFile::ReadLines(const std::filesystem::path& file) {
+    const std::string bytes = ReadBytes(file);
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
@@ -157,6 +163,27 @@ void TextFile::WriteLines(const std::filesystem::path& file, const std::vector<s
     std::ofstream out = OpenForWriting(file, std::ios::trunc);
     for (const std::string& line : lines) out << ToWindows1252(line) << "\r\n";
     Finish(out, file);
+}
+
+void TextFile::ReplaceLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) RaiseFileError(kErrPathFileAccess, file);
+    if (!FolderExists(file)) RaiseFileError(basic::kErrPathNotFound, file);
+    std::filesystem::path temporary = file;
+    temporary += ".saving~";
+    bool written = false;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        for (const std::string& line : lines) out << ToWindows1252(line) << "\r\n";
+        out.close();
+        written = static_cast<bool>(out);
+    }
+    std::error_code moved;
+    if (written) std::filesystem::rename(temporary, file, moved);
+    if (!written || moved) {
+        std::filesystem::remove(temporary, ignored);
+        RaiseFileError(kErrPathFileAccess, file);
+    }
 }
 
 void TextFile::AppendLine(const std::filesystem::path& file, const std::string& line) {

@@ -18,8 +18,13 @@ class TextFile {
     // Every line without its line end; a line may end in CR LF or in LF alone. A last line
     // without a line end counts; an empty file has no lines.
     static std::vector<std::string> ReadLines(const std::filesystem::path& file);
+    // The whole file as it stands, line ends included.
+    static std::string ReadText(const std::filesystem::path& file);
     // Replaces the file (creating it) with `lines`, each ended by CR LF.
     static void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+    // As WriteLines, but the file is written beside its place and then moved there, so a failed
+    // write leaves the old file whole (or no file) rather than a truncated one.
+    static void ReplaceLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
     // Adds one line ended by CR LF at the end of the file, creating the file when missing.
     static void AppendLine(const std::filesystem::path& file, const std::string& line);
 

@@ -12,6 +12,7 @@
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
+#include "stats/StatsForm.h"
 #include "teams/PlayerDataForm.h"
 
 namespace shell {
@@ -137,12 +138,13 @@ void GameScreenControls::PickLogo(bool visitor) {
     }
     Main& m = p.forms.Get<Main>();
     teams::PlayerDataForm& rosters = p.forms.Get<teams::PlayerDataForm>();
+    stats::StatsForm& statistics = p.forms.Get<stats::StatsForm>();
     for (forms::Image* logo :
-         {visitor ? &m.Picture3 : &m.Picture4, visitor ? &rosters.Picture3 : &rosters.Picture4}) {
+         {visitor ? &m.Picture3 : &m.Picture4, visitor ? &rosters.Picture3 : &rosters.Picture4,
+          visitor ? &statistics.Picture3 : &statistics.Picture4}) {
         logo->Picture = file;
         logo->Tag = file;
     }
-    // The statistics window's logo follows with that window (subsystem 10).
 }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "shell/Main.h"
 
+#include <array>
 #include <initializer_list>
 #include <tuple>
 #include <utility>
@@ -12,6 +13,7 @@ namespace shell {
 Main::Main() : Form("Main") {
     using namespace forms;
     constexpr Color kDarkGrey = 0x404040;
+    constexpr Color kOrange = 33023;
 
     Caption.Init("Kelvane Baseball");
     Design(0, 0, 19200, 11520);
@@ -57,17 +59,54 @@ Main::Main() : Form("Main") {
     Picture3.ToolTipText.Init("Visitor logo");
     Picture4.ToolTipText.Init("Home logo");
 
-    for (Label* marker : {&lbl_Lpole, &lbl_Rpole, &lbl_HomeToCF, &lbl_DX}) {
-        marker->Design(0, 0, 255, 255);
-        marker->Visible.Init(false);
-    }
-    for (Array* markers :
-         {&lbl_TopWall, &lbl_BottomWall, &lbl_HomerLoc, &lbl_NormPosOF, &lbl_ShortPosOF, &lbl_InfPO}) {
-        markers->ForEach([](Label& marker, int) {
-            marker.Design(0, 0, 255, 255);
+    // Marker looks: size, back colour and text colour; the captions name the zone or the spot.
+    struct MarkerLook {
+        Array* markers;
+        float width;
+        Color back;
+        Color text;
+        std::array<const char*, 7> captions;
+    };
+    const MarkerLook looks[] = {
+        {&lbl_TopWall, 600, vbWhite, vbRed, {"xLF_T", "LF_T", "LC_T", "CFL_T", "CFR_T", "RF_T", "xRF_T"}},
+        {&lbl_BottomWall, 600, vbRed, vbWhite, {"xLF_B", "LF_B", "LC_B", "CF_B", "RC_B", "RF_B", "xRF_B"}},
+        {&lbl_HomerLoc,
+         735,
+         vbMagenta,
+         vbWhite,
+         {"HR_xLF", "HR_LF", "HR_LC", "HR_CFL", "HR_CFR", "HR_RF", "HR_XRF"}},
+        {&lbl_NormPosOF, 600, vbGreen, vbBlack, {"xLF", "LF", "LC", "CFL", "CFR", "RF", "xRF"}},
+        {&lbl_ShortPosOF,
+         615,
+         kOrange,
+         vbBlack,
+         {"xLF_SH", "LF_SH", "LC_SH", "CFL_SH", "CFR_SH", "RF_SH", "xRF_SH"}},
+        {&lbl_InfPO, 615, vbBlue, vbWhite, {"3B_DP", "SS_DP", "2B_DP", "1B_DP"}},
+    };
+    for (const MarkerLook& look : looks) {
+        look.markers->ForEach([&](Label& marker, int index) {
+            marker.Caption.Init(look.captions[static_cast<std::size_t>(index)]);
+            marker.Design(0, 0, look.width, 255);
+            marker.BackColor.Init(look.back);
+            marker.ForeColor.Init(look.text);
+            marker.Alignment.Init(vbCenter);
             marker.Visible.Init(false);
         });
     }
+    lbl_Lpole.ToolTipText.Init("Left Foul Pole");
+    lbl_Rpole.ToolTipText.Init("Right Foul Pole");
+    for (Label* pole : {&lbl_Lpole, &lbl_Rpole}) {
+        pole->Design(0, 0, 135, 2505);
+        pole->BackColor.Init(vbYellow);
+    }
+    lbl_HomeToCF.ToolTipText.Init("Home to CF wall distance");
+    lbl_HomeToCF.Design(45, 1305, 135, 6165);
+    lbl_HomeToCF.BackColor.Init(vbCyan);
+    lbl_DX.Caption.Init("DX");
+    lbl_DX.Design(6525, 1800, 465, 315);
+    lbl_DX.BackColor.Init(vbCyan);
+    lbl_DX.Alignment.Init(vbCenter);
+    for (Label* marker : {&lbl_Lpole, &lbl_Rpole, &lbl_HomeToCF, &lbl_DX}) marker->Visible.Init(false);
 
     const std::pair<Label*, const char*> fielders[] = {
         {&lbl_LF, "LF"},  {&lbl_CF, "CF"},  {&lbl_RF, "RF"},   {&lbl_3rd, "3B"}, {&lbl_SS, "SS"},
@@ -159,6 +198,12 @@ Main::Main() : Form("Main") {
     MSFlexGrid1[0].Design(1320, 240, 3225, 3300);
     MSFlexGrid1[1].Design(1320, 240, 3225, 3300);
     MSFlexGrid1[2].Design(120, 1680, 2400, 500);
+    // The range cards: seven columns (three hit ranges, a spacer, three other ranges) and six
+    // rows (the header, four ranges, an empty one).
+    for (int card = 0; card < 2; ++card) {
+        MSFlexGrid1[card].Cols = 7;
+        MSFlexGrid1[card].Rows = 6;
+    }
     MSFlexGrid1[2].Visible.Init(false);
     Label5[19].Caption.Init("FAT");
     Label5[19].Design(120, 3600, 495, 195);

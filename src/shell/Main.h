@@ -41,32 +41,32 @@ class Main : public forms::Form {
     forms::Image Picture3{this, &fra_logo, "Picture3"};  // visitor logo
     forms::Image Picture4{this, &fra_logo, "Picture4"};  // home logo
 
-    // --- Field dimension markers, over the ballpark picture (hidden until shown) ---
-    Array lbl_TopWall{this, nullptr, "lbl_TopWall", 7};
-    Array lbl_BottomWall{this, nullptr, "lbl_BottomWall", 7};
-    Array lbl_HomerLoc{this, nullptr, "lbl_HomerLoc", 7};
-    Array lbl_NormPosOF{this, nullptr, "lbl_NormPosOF", 7};
-    Array lbl_ShortPosOF{this, nullptr, "lbl_ShortPosOF", 7};
-    Array lbl_InfPO{this, nullptr, "lbl_InfPO", 4};
-    forms::Label lbl_Lpole{this, "lbl_Lpole"};
-    forms::Label lbl_Rpole{this, "lbl_Rpole"};
-    forms::Label lbl_HomeToCF{this, "lbl_HomeToCF"};
-    forms::Label lbl_DX{this, "lbl_DX"};
+    // --- Field dimension markers, on the ballpark picture (hidden until shown) ---
+    Array lbl_TopWall{this, &Picture2, "lbl_TopWall", 7};
+    Array lbl_BottomWall{this, &Picture2, "lbl_BottomWall", 7};
+    Array lbl_HomerLoc{this, &Picture2, "lbl_HomerLoc", 7};
+    Array lbl_NormPosOF{this, &Picture2, "lbl_NormPosOF", 7};
+    Array lbl_ShortPosOF{this, &Picture2, "lbl_ShortPosOF", 7};
+    Array lbl_InfPO{this, &Picture2, "lbl_InfPO", 4};
+    forms::Label lbl_Lpole{this, &Picture2, "lbl_Lpole"};
+    forms::Label lbl_Rpole{this, &Picture2, "lbl_Rpole"};
+    forms::Label lbl_HomeToCF{this, &Picture2, "lbl_HomeToCF"};
+    forms::Label lbl_DX{this, &Picture2, "lbl_DX"};
 
-    // --- Players on the field ---
-    forms::Label lbl_LF{this, "lbl_LF"};
-    forms::Label lbl_CF{this, "lbl_CF"};
-    forms::Label lbl_RF{this, "lbl_RF"};
-    forms::Label lbl_3rd{this, "lbl_3rd"};
-    forms::Label lbl_SS{this, "lbl_SS"};
-    forms::Label lbl_2nd{this, "lbl_2nd"};
-    forms::Label lbl_1st{this, "lbl_1st"};
-    forms::Label lbl_Pitch{this, "lbl_Pitch"};
-    forms::Label lbl_Catch{this, "lbl_Catch"};
-    forms::Label lbl_Batter{this, "lbl_Batter"};
-    forms::Label lbl_1Brunner{this, "lbl_1Brunner"};
-    forms::Label lbl_2Brunner{this, "lbl_2Brunner"};
-    forms::Label lbl_3Brunner{this, "lbl_3Brunner"};
+    // --- Players on the field, on the ballpark picture ---
+    forms::Label lbl_LF{this, &Picture2, "lbl_LF"};
+    forms::Label lbl_CF{this, &Picture2, "lbl_CF"};
+    forms::Label lbl_RF{this, &Picture2, "lbl_RF"};
+    forms::Label lbl_3rd{this, &Picture2, "lbl_3rd"};
+    forms::Label lbl_SS{this, &Picture2, "lbl_SS"};
+    forms::Label lbl_2nd{this, &Picture2, "lbl_2nd"};
+    forms::Label lbl_1st{this, &Picture2, "lbl_1st"};
+    forms::Label lbl_Pitch{this, &Picture2, "lbl_Pitch"};
+    forms::Label lbl_Catch{this, &Picture2, "lbl_Catch"};
+    forms::Label lbl_Batter{this, &Picture2, "lbl_Batter"};
+    forms::Label lbl_1Brunner{this, &Picture2, "lbl_1Brunner"};
+    forms::Label lbl_2Brunner{this, &Picture2, "lbl_2Brunner"};
+    forms::Label lbl_3Brunner{this, &Picture2, "lbl_3Brunner"};
 
     // --- Banners over the ballpark ---
     forms::Label lbl_PlayBall{this, "lbl_PlayBall"};
@@ -172,6 +172,8 @@ class Main : public forms::Form {
     // fractions by them. 32-bit: a window wider than 2184 pixels overflows 16 bits.
     std::int32_t LayoutBaseWidth = 0;
     std::int32_t LayoutBaseHeight = 0;
+    // 0 until a ballpark layout has been loaded, then 777 for the rest of the run.
+    std::int16_t ChangeParkLayout = 0;
     // 0: the player pop-up card must be filled at the next hover.
     std::int16_t PopCardFilled = 0;
     // Nothing sets it; kept because the form offers it.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Program.h"
+#include "ballpark/Ballpark.h"
 #include "options/Options.h"
 #include "options/OptionsForm.h"
 #include "platform/basic/Conversions.h"
@@ -12,6 +13,8 @@
 #include "shell/Tables.h"
 #include "shell/frmAbout.h"
 #include "state/Main_ctrls.h"
+#include "stats/Stats.h"
+#include "stats/StatsForm.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
 #include "teams/Teams.h"
@@ -51,7 +54,7 @@ void Menus::mnu_LoadTeams_Click() {
 
 void Menus::mnu_Layout_Click() {
     if (m_program.forms.Get<Main>().lbl_GameOver.Visible) return;
-    // Loading a layout comes with the ballpark layouts (subsystem 6).
+    m_program.ballpark.ExistingLayout();
 }
 
 void Menus::mnu_LineupRost_Click() {
@@ -77,7 +80,7 @@ void Menus::mnu_LineupRost_Click() {
     }
     // The rosters window's own close enables the game screen again once the lineups are accepted.
     m.Enabled = false;
-    // The statistics window is moved out of sight with its own subsystem (10).
+    p.stats.ParkStatsForm();
 }
 
 void Menus::mnu_Options_Click() {
@@ -111,8 +114,14 @@ void Menus::mnu_Stats_Click() {
     Main& m = p.forms.Get<Main>();
     if (!GameUnderWay(p) && !m.lbl_GameOver.Visible) return;
     if (p.forms.Get<teams::PlayerDataForm>().Visible) return;
-    // Filling the statistics grids, the totals and the statistics window itself come with the
-    // statistics window (subsystem 10).
+    p.stats.FillBlankCounts();
+    // At game over the totals rows (Main.TotalFinalStats) come first, with scoring (subsystem 11).
+    p.shell.CenterAllForms();
+    // Main.X_BoxScore, which does nothing, comes with scoring (subsystem 11).
+    if (!m.tmr_AutoPlayWait.Enabled) p.forms.Get<stats::StatsForm>().Show(forms::vbModal);
+    // Back in sight over the game screen, also from where the rosters window parked it.
+    stats::StatsForm& statistics = p.forms.Get<stats::StatsForm>();
+    statistics.Left = m.Left + (m.Width - statistics.Width) / 2;
 }
 
 void Menus::mnuStats_Click() {

@@ -1,6 +1,7 @@
 #include "shell/Shell.h"
 
 #include "Program.h"
+#include "ballpark/Ballpark.h"
 #include "shell/CustMsgBox.h"
 #include "shell/CustMsgBoxBinary.h"
 #include "shell/Main.h"
@@ -51,8 +52,15 @@ void Shell::BindMain(Main& m) {
         startup.Form_Load();
         m.Resizer1.ParentLoad();
     };
-    // The game screen's own resize handling comes with the ballpark layouts (subsystem 6).
-    m.Resize = [&m] { m.Resizer1.ParentResize(); };
+    // The resizer scales every control; the ballpark's own handling then fits the photo and puts
+    // the layout's labels back at their places in the window, noted before the resizer moved them.
+    m.Resize = [this, &m] {
+        ballpark::Ballpark& park = m_program.ballpark;
+        park.NoteFieldPlaces();
+        m.Resizer1.ParentResize();
+        park.Form_Resize();
+    };
+    m.DblClick = [this] { m_program.ballpark.Form_DblClick(); };
     m.QueryUnload = [this](int& cancel, int mode) { shutdown.Form_QueryUnload(cancel, mode); };
     m.UnloadEvent = [this](int& cancel) { shutdown.Form_Unload(cancel); };
     m.MouseMove = [this](int, int, float, float) { controls.Form_MouseMove(); };
@@ -69,8 +77,37 @@ void Shell::BindMain(Main& m) {
     m.mnu_BallparkPhoto.Click = [this] { menus.mnu_BallparkPhoto_Click(); };
     m.mnu_Layout.Click = [this] { menus.mnu_Layout_Click(); };
     m.mnu_Options.Click = [this] { menus.mnu_Options_Click(); };
-    // "Save Game" and "Load Game" come with the saved games (subsystem 15), "Save ballpark
-    // layout" with the ballpark layouts (subsystem 6).
+    m.mnu_SaveLayout.Click = [this] { m_program.ballpark.mnu_SaveLayout_Click(); };
+    // "Save Game" and "Load Game" come with the saved games (subsystem 15).
+
+    // Field dimension markers: dragged by their centre.
+    ballpark::Ballpark& park = m_program.ballpark;
+    const auto bindZones = [&park](forms::Array<forms::Label>& markers,
+                                   void (ballpark::Ballpark::*handler)(int, int, int, float, float)) {
+        markers.ForEach([&park, handler](forms::Label& marker, int index) {
+            marker.MouseMove = [&park, handler, index](int button, int shift, float x, float y) {
+                (park.*handler)(index, button, shift, x, y);
+            };
+        });
+    };
+    bindZones(m.lbl_TopWall, &ballpark::Ballpark::lbl_TopWall_MouseMove);
+    bindZones(m.lbl_BottomWall, &ballpark::Ballpark::lbl_BottomWall_MouseMove);
+    bindZones(m.lbl_HomerLoc, &ballpark::Ballpark::lbl_HomerLoc_MouseMove);
+    bindZones(m.lbl_NormPosOF, &ballpark::Ballpark::lbl_NormPosOF_MouseMove);
+    bindZones(m.lbl_ShortPosOF, &ballpark::Ballpark::lbl_ShortPosOF_MouseMove);
+    bindZones(m.lbl_InfPO, &ballpark::Ballpark::lbl_InfPO_MouseMove);
+    m.lbl_Lpole.MouseMove = [&park](int button, int shift, float x, float y) {
+        park.lbl_Lpole_MouseMove(button, shift, x, y);
+    };
+    m.lbl_Rpole.MouseMove = [&park](int button, int shift, float x, float y) {
+        park.lbl_Rpole_MouseMove(button, shift, x, y);
+    };
+    m.lbl_HomeToCF.MouseMove = [&park](int button, int shift, float x, float y) {
+        park.lbl_HomeToCF_MouseMove(button, shift, x, y);
+    };
+    m.lbl_DX.MouseMove = [&park](int button, int shift, float x, float y) {
+        park.lbl_DX_MouseMove(button, shift, x, y);
+    };
 
     // Movable panels.
     auto press = [this](int button, int, float x, float y) { panels.StoreMouseDownPixels(button, x, y); };

@@ -8,6 +8,7 @@
 #include "shell/CustMsgBox.h"
 #include "shell/Main.h"
 #include "shell/Tables.h"
+#include "stats/StatsForm.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
 
@@ -65,7 +66,8 @@ void Shutdown::ExitSequence(bool withRosters) {
     forms.Unload<teams::LoadTeamsForm>();
     forms.Unload<options::OptionsForm>();
     if (withRosters) forms.Unload<teams::PlayerDataForm>();
-    // The statistics window (subsystem 10) and the steal dialog (subsystem 14) go with theirs.
+    forms.Unload<stats::StatsForm>();
+    // The steal dialog goes here too with its subsystem (14).
     forms.Unload<Main>();
     m_program.End();
 }

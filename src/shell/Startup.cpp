@@ -13,6 +13,8 @@
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
+#include "stats/BoxRpt.h"
+#include "stats/StatsForm.h"
 #include "teams/PlayerDataForm.h"
 
 namespace shell {
@@ -100,7 +102,8 @@ void Startup::TrappedSteps(Main& m) {
     m.lbl_billboard.Top = 600;
 
     // 12. The range card grids get their layout with the player cards (subsystem 4).
-    // 13. The box report window comes with the statistics window (subsystem 10).
+    // 13. The box report window (created already by step 9).
+    p.forms.Get<stats::BoxRpt>();
 
     // 14, 15. The result bar and the pitcher-owned runner list.
     m.lbl_HitBar.BackColor = IdleColour;
@@ -194,7 +197,8 @@ void Startup::GuardedSteps(Main& m) {
     rn.Step([&] { m.lbl_1Brunner.Caption = "."; });
     rn.Step([&] { m.lbl_Batter.Caption = ". "; });
 
-    // 39. The statistics window is hidden again with its own subsystem (10).
+    // 39.
+    rn.Step([&] { p.forms.Get<stats::StatsForm>().Hide(); });
     rn.Step([&] { p.forms.Get<options::OptionsForm>().Hide(); });
 
     // 40. The runner labels reading "." are hidden by the base advancement's helper

@@ -7,6 +7,9 @@
 #include "shell/Tables.h"
 #include "shell/frmAbout.h"
 #include "state/Main_ctrls.h"
+#include "stats/BoxRpt.h"
+#include "stats/PopData.h"
+#include "stats/StatsForm.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
 
@@ -30,7 +33,7 @@ constexpr WindowOf kWindows[kPlacementList.size()] = {
     nullptr,  // Bunt: decision dialogs (subsystem 14)
     nullptr,  // HitNRun: decision dialogs (subsystem 14)
     nullptr,  // SqueezeBunt: decision dialogs (subsystem 14)
-    nullptr,  // StatsForm: statistics window (subsystem 10)
+    &Window<stats::StatsForm>,
     nullptr,  // StealForm: decision dialogs (subsystem 14)
     &Window<teams::LoadTeamsForm>,
     &Window<CustMsgBox>,
@@ -40,8 +43,8 @@ constexpr WindowOf kWindows[kPlacementList.size()] = {
     nullptr,  // CustMsgBoxStretch3B: decision dialogs (subsystem 14)
     &Window<frmAbout>,
     &Window<teams::PlayerDataForm>,
-    nullptr,  // PopData: statistics window (subsystem 10)
-    nullptr,  // BoxRpt: statistics window (subsystem 10)
+    &Window<stats::PopData>,
+    &Window<stats::BoxRpt>,
     &Window<Main_ctrls>,
     nullptr,  // FlyOut: decision dialogs (subsystem 14)
     nullptr,  // CustMsgBoxSwitchHit: decision dialogs (subsystem 14)

@@ -21,6 +21,12 @@ class CommonDialog {
     std::string DialogTitle;
     std::string DefaultExt;
     bool CancelError = false;
+    // cdlOFNOverWritePrompt (2) and cdlOFNCreatePrompt (8192) are what the save dialog honours;
+    // the desktop's save dialog always asks before replacing a file.
+    int Flags = 0;
 
     void ShowOpen(platform::Dialogs& dialogs);
+    // A save dialog; with cdlOFNCreatePrompt a name that does not exist yet is confirmed first,
+    // and "No" goes back to the dialog.
+    void ShowSave(platform::Dialogs& dialogs);
 };

@@ -30,6 +30,9 @@ class Main_ctrls : public forms::Form {
     // --- Dialogs ---
     // The logo pickers' open dialog.
     CommonDialog cdl_Logos;
+    // The ballpark layout's open and save dialogs.
+    CommonDialog CommonDialog2;
+    CommonDialog CommonDialog4;
 
     Main_ctrls();
     ~Main_ctrls() override;

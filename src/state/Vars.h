@@ -13,6 +13,12 @@
 //
 // Integer and Boolean keep the 16-bit width and the True = -1 the game's arithmetic was written for.
 
+// The ballpark layout's variables.
+struct BallparkVars {
+    // The loaded layout's photo: the program folder's ballparks folder and the photo's file name.
+    std::string BallparkPhotoPath;
+};
+
 // The game flow: who bats and in what order.
 struct FlowVars {
     // 1 while the visitors bat, 2 while the home team bats.
@@ -41,4 +47,4 @@ struct TeamStoreVars {
     basic::Integer TeamsLoadedCount = 0;
 };
 
-struct Vars : FlowVars, PlayByPlayVars, OptionVars, TeamStoreVars {};
+struct Vars : FlowVars, PlayByPlayVars, OptionVars, TeamStoreVars, BallparkVars {};

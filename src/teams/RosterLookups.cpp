@@ -5,6 +5,7 @@
 #include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
 #include "state/Vars.h"
+#include "stats/Stats.h"
 #include "teams/StoreAccess.h"
 #include "teams/Teams.h"
 
@@ -158,7 +159,8 @@ void RosterLookups::PositionPlayerData() {
         if (!m.lbl_Command3.Enabled) return;
         m.Enabled = false;
         disabled = true;
-        ParkStatsForm();
+        // The statistics window waits out of sight while the rosters window is open.
+        p.stats.ParkStatsForm();
         PlayerDataForm& s = Store(p);
         const int atBat = p.vars.TeamAtBat;
         // Only the fielding side may change its pitcher.
@@ -202,7 +204,7 @@ void RosterLookups::PositionPlayerData() {
     // Without the rosters window there is no way back to a disabled game screen: undo.
     if (disabled && !shown) {
         m.Enabled = true;
-        UnparkStatsForm();
+        p.stats.UnparkStatsForm();
     }
 }
 

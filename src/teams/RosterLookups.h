@@ -53,10 +53,6 @@ class RosterLookups {
         const char* code;
     };
     void Run(const Lookup& lookup);
-    // The statistics window (subsystem 10) is parked out of sight while the rosters window is
-    // open; it comes with that subsystem.
-    void ParkStatsForm() {}
-    void UnparkStatsForm() {}
 
     Program& m_program;
 };

@@ -6,6 +6,7 @@
 #include "shell/Shell.h"
 #include "shell/Tables.h"
 #include "state/Vars.h"
+#include "stats/StatsForm.h"
 #include "teams/StoreAccess.h"
 #include "teams/TeamStoreQueries.h"
 #include "teams/Teams.h"
@@ -13,9 +14,6 @@
 namespace teams {
 
 namespace {
-
-// The statistics window (subsystem 10) shows the logos too; it comes with that subsystem.
-void ShowLogoOnStatsForm(bool /*home*/, const std::string& /*file*/) {}
 
 db::Database OpenGameDatabase(Program& p) {
     return db::Database::Open(p.services.folder.Join(platform::kGameDatabase).string(),
@@ -205,7 +203,10 @@ void TeamLoading::FinishSide(const Side& side, LoadTeamsForm& form) {
         side.gameScreenLogo.Tag = logo->string();
         LoadPictureInto(p, side.storeLogo, *logo);
         side.storeLogo.Tag = logo->string();
-        ShowLogoOnStatsForm(side.home, logo->string());
+        stats::StatsForm& statistics = p.forms.Get<stats::StatsForm>();
+        forms::Image& statsLogo = side.home ? statistics.Picture4 : statistics.Picture3;
+        LoadPictureInto(p, statsLogo, *logo);
+        statsLogo.Tag = logo->string();
     });
     rn.Step([&] { side.scoreboardName.BackColor = ColourOf(side.backField.Text); });
     rn.Step([&] { side.scoreboardName.ForeColor = ColourOf(side.foreField.Text); });

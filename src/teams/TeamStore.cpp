@@ -3,6 +3,8 @@
 #include "options/Options.h"
 #include "platform/basic/Trap.h"
 #include "shell/Shell.h"
+#include "stats/StatsForm.h"
+#include "stats/Tables.h"
 #include "teams/StoreAccess.h"
 
 namespace teams {
@@ -17,9 +19,15 @@ void WriteHeaders(forms::FlexGrid& grid, const std::array<std::string_view, N>& 
         grid.SetTextMatrix(0, static_cast<int>(i) + 1, std::string(headers[i]));
 }
 
-// The statistics window (subsystem 10) shows each team's name on its batting and pitching
-// tables and in its line score; it comes with that subsystem.
-void ShowTeamOnStatsForm(bool /*home*/, const std::string& /*name*/) {}
+// The statistics window shows each team's name over its grid, in its line score and over its
+// pitching part.
+void ShowTeamOnStatsForm(Program& p, bool home, const std::string& name) {
+    stats::StatsForm& f = p.forms.Get<stats::StatsForm>();
+    forms::Label& team = home ? f.lbl_HomeTeam : f.lbl_VisTeam;
+    team.Caption = name;
+    f.grd_BoxScore.SetTextMatrix(home ? stats::kHomeRow : stats::kVisitorRow, 0, team.Caption);
+    (home ? f.lbl_HomeTeamPitch : f.lbl_VisTeamPitch).Caption = team.Caption.get();
+}
 
 }  // namespace
 
@@ -119,7 +127,7 @@ void TeamStore::Load_Visitor() {
         s.lb_VisPitchers.Clear();
         BuildStaff(false);
         s.lbl_TeamName1.Caption = s.MSHFlexGrid1.TextMatrix(1, kTeamCol);
-        ShowTeamOnStatsForm(false, s.lbl_TeamName1.Caption);
+        ShowTeamOnStatsForm(m_program, false, s.lbl_TeamName1.Caption);
         BuildBattingOrder(false);
         shell::Main& m = GameScreen(m_program);
         if (!s.lbl_TeamName1.Caption.get().empty()) {
@@ -139,7 +147,7 @@ void TeamStore::Load_Home() {
         if (basic::Val(s.tb_Initialize.Text) == 1) return;
         s.lb_Team2Players.Clear();
         s.lbl_TeamName2.Caption = s.MSHFlexGrid2.TextMatrix(1, kTeamCol);
-        ShowTeamOnStatsForm(true, s.lbl_TeamName2.Caption);
+        ShowTeamOnStatsForm(m_program, true, s.lbl_TeamName2.Caption);
         BuildBattingOrder(true);
         s.lb_HomePitchers.Clear();
         BuildStaff(true);

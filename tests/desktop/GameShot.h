@@ -19,7 +19,8 @@ struct GameShot {
 
     testing_support::HeadlessProgram headless;  // its settings may be written before Start
     Program& program = *headless.program;
-    desktop::DesktopView view{program.forms, 1.0};
+    // At the screen's scale, so that a run at 144 dpi shows the windows as a player there sees them.
+    desktop::DesktopView view{program.forms};
 
     // Starts the program and shows the game screen as the game window.
     shell::Main& Start() {

@@ -130,9 +130,9 @@ TEST_F(Startup, AFailureInTheFirstStepsEndsTheStartUpWithACodelessReport) {
     EXPECT_EQ(report->code, "");
     EXPECT_EQ(report->number, 13);
     EXPECT_EQ(p.io.dialogs.LastMessage()->title, "Program Error");
-    // The rest of the start-up did not run; the window shows as it was left.
+    // The rest of the start-up did not run; the window shows as it was left. (Its first resize
+    // still selects the options panel's "Card data at TOP", which creates the panel.)
     EXPECT_TRUE(main().Visible);
-    EXPECT_EQ(created.count("OptionsForm"), 0u);
     EXPECT_EQ(main().lbl_billboard.Caption.get(), "Getting started");
 }
 

@@ -3,13 +3,20 @@
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QColorDialog>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFont>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
 
+#include "desktop/FormFrame.h"
+#include "desktop/InputBlocker.h"
 #include "desktop/QtStrings.h"
 #include "desktop/services/FileFilter.h"
 #include "desktop/services/QtPrinter.h"
@@ -101,15 +108,107 @@ MsgBoxResult Answer(int button, MsgBoxButtons buttons) {
                                                               : platform::FirstButton(buttons);
 }
 
+void SetUp(QMessageBox& box, const platform::MessageBoxRequest& request) {
+    QString text = ToQString(request.text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setIcon(QtIcon(request.icon));
+    box.setWindowTitle(ToQString(request.title));
+    box.setText(text);
+    box.setStandardButtons(QtButtons(request.buttons));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QtButton(platform::FirstButton(request.buttons)));
+}
+
+// Keeps a message panel centred in the game window as either changes size.
+class PanelPlacer : public QObject {
+  public:
+    PanelPlacer(QWidget& window, QWidget& panel) : m_window(window), m_panel(panel) {
+        window.installEventFilter(this);
+        panel.installEventFilter(this);
+    }
+    ~PanelPlacer() override {
+        m_window.removeEventFilter(this);
+        m_panel.removeEventFilter(this);
+    }
+    PanelPlacer(const PanelPlacer&) = delete;
+    PanelPlacer& operator=(const PanelPlacer&) = delete;
+
+    void Place() {
+        m_panel.move(std::max(0, (m_window.width() - m_panel.width()) / 2),
+                     std::max(0, (m_window.height() - m_panel.height()) / 2));
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) Place();
+        return false;
+    }
+
+  private:
+    QWidget& m_window;
+    QWidget& m_panel;
+};
+
+// The box drawn inside the game window with the frame of the game's own panels, over a cover that
+// keeps every other window of the game waiting.
+int RunAsPanel(QWidget& window, const platform::MessageBoxRequest& request) {
+    InputBlocker cover(&window);
+    cover.setProperty(kTopmostProperty, true);
+    cover.Cover(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), &window);
+    FormFrame frame(&window);
+    frame.setObjectName(QStringLiteral("MessageBox"));
+    frame.setProperty(kTopmostProperty, true);
+    // The frame of a fixed window with a title bar, at the screen's scale.
+    const double scale = std::max(1.0, window.logicalDpiY() / 96.0);
+    FormFrame::Decor decor;
+    decor.border = static_cast<int>(3 * scale + 0.5);
+    decor.titleHeight = static_cast<int>(23 * scale + 0.5);
+    decor.closeButton = true;
+    decor.title = ToQString(request.title);
+    frame.SetDecor(decor);
+    auto* layout = new QVBoxLayout(&frame);
+    layout->setContentsMargins(decor.border, decor.border + decor.titleHeight, decor.border, decor.border);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* box = new QMessageBox(&frame);
+    box->setWindowFlags(Qt::Widget);
+    box->setAutoFillBackground(true);
+    SetUp(*box, request);
+    layout->addWidget(box);
+    // Closing it answers as the box's Escape would; a box that has no such answer stays open.
+    frame.onClose = [box] { box->close(); };
+    PanelPlacer placer(window, frame);
+    frame.show();
+    frame.raise();
+    placer.Place();
+    QTimer::singleShot(0, box, [box] {
+        if (QPushButton* button = box->defaultButton()) button->setFocus();
+    });
+    // Its own loop rather than exec(): a dialog that is no window of its own must not make the
+    // game window modal-blocked by it.
+    QEventLoop loop;
+    QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::exit);
+    box->show();
+    return loop.exec(QEventLoop::DialogExec);
+}
+
 }  // namespace
 
 MsgBoxResult QtDialogs::ShowMessage(const platform::MessageBoxRequest& request) {
-    QString text = ToQString(request.text);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QtIcon(request.icon), ToQString(request.title), text, QtButtons(request.buttons),
-                    m_parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QtButton(platform::FirstButton(request.buttons)));
+    if (m_parent) {
+        // A box before the game screen shows (start-up checks) shows the game window too, as any
+        // of the game's windows does, for as long as it is open.
+        const bool shown = m_parent->isVisible();
+        if (!shown) m_parent->show();
+        const int answer = RunAsPanel(*m_parent, request);
+        if (!shown && m_parent) m_parent->hide();
+        return Answer(answer, request.buttons);
+    }
+    // With no game window, a window of its own, framed as near the game's panels as a window
+    // manager allows: a title and a close button, nothing to minimise or maximise.
+    QMessageBox box;
+    SetUp(box, request);
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
     // Every box keeps all of the game's windows waiting. A system-modal box would hold the whole
     // desktop as well, which no Qt program can do, so it is application-modal like the rest.
     box.setWindowModality(Qt::ApplicationModal);

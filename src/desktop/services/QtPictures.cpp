@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include "desktop/PictureFiles.h"
 #include "desktop/QtStrings.h"
 
 namespace desktop {
@@ -13,10 +14,7 @@ QString FileName(const std::filesystem::path& file) { return ToQString(file.stri
 
 }  // namespace
 
-bool QtPictures::CanLoad(const std::filesystem::path& file) {
-    QImageReader reader(FileName(file));
-    return !reader.read().isNull();
-}
+bool QtPictures::CanLoad(const std::filesystem::path& file) { return !ReadPicture(FileName(file)).isNull(); }
 
 std::optional<platform::PictureSize> QtPictures::SizeOf(const std::filesystem::path& file) {
     QImageReader reader(FileName(file));

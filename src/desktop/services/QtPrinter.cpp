@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRectF>
 
+#include "desktop/GridPicture.h"
 #include "desktop/QtStrings.h"
 #include "platform/forms/Types.h"
 
@@ -38,6 +39,22 @@ bool QtPrinter::PrintPage(const std::vector<platform::PagePicture>& pictures) {
                             image.width() * forms::kTwipsPerPixel * dotsPerTwipX,
                             image.height() * forms::kTwipsPerPixel * dotsPerTwipY);
         painter.drawImage(target, image);
+    }
+    return painter.end();
+}
+
+bool QtPrinter::PrintGrids(const std::vector<platform::PageGrid>& grids) {
+    QPainter painter;
+    if (!painter.begin(&m_printer)) return false;
+    const double dotsPerTwipX = m_printer.logicalDpiX() / kTwipsPerInch;
+    const double dotsPerTwipY = m_printer.logicalDpiY() / kTwipsPerInch;
+    for (const platform::PageGrid& page : grids) {
+        if (!page.grid) continue;
+        painter.save();
+        painter.translate(page.left * dotsPerTwipX, page.top * dotsPerTwipY);
+        painter.scale(dotsPerTwipX, dotsPerTwipY);
+        PaintGridPicture(painter, *page.grid);
+        painter.restore();
     }
     return painter.end();
 }

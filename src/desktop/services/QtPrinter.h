@@ -17,6 +17,7 @@ class QtPrinter : public platform::Printer {
     QPrinter& Device();
 
     bool PrintPage(const std::vector<platform::PagePicture>& pictures) override;
+    bool PrintGrids(const std::vector<platform::PageGrid>& grids) override;
 
   private:
     std::unique_ptr<QPrinter> m_printer;

@@ -1,5 +1,8 @@
 #include "desktop/services/QtSettingsStore.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include "desktop/QtStrings.h"
 
 namespace desktop {
@@ -21,7 +24,17 @@ QString SettingKey(const std::string& section, const std::string& key) {
 
 }  // namespace
 
-QtSettingsStore::QtSettingsStore() : m_settings(std::make_unique<QSettings>()) {}
+QtSettingsStore::QtSettingsStore() : m_settings(std::make_unique<QSettings>()) {
+    // Earlier versions named no organisation, so their settings sit under Qt's placeholder one:
+    // a store that is still empty takes them over, and the player's photo folder is kept.
+    if (!m_settings->allKeys().isEmpty()) return;
+    QSettings earlier(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Unknown Organization"),
+                      QCoreApplication::applicationName());
+    if (earlier.fileName() == m_settings->fileName()) return;
+    const QStringList keys = earlier.allKeys();
+    for (const QString& key : keys) m_settings->setValue(key, earlier.value(key));
+    if (!keys.isEmpty()) m_settings->sync();
+}
 
 QtSettingsStore::QtSettingsStore(const QString& iniFile)
     : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}

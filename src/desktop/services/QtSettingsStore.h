@@ -11,7 +11,8 @@ namespace desktop {
 
 class QtSettingsStore : public platform::SettingsStore {
   public:
-    // The user's settings of this application.
+    // The user's settings of this application (organisation and application names as set on
+    // QCoreApplication), taking over those of earlier versions on first use.
     QtSettingsStore();
     // Settings kept in one INI file (tests).
     explicit QtSettingsStore(const QString& iniFile);

@@ -18,6 +18,10 @@ class PictureBox : public Control {
     // before they set it ("LoadPicture"); a file that does not load keeps the old picture.
     Prop<std::string> Picture{this, PropId::Picture};
     bool HasPicture() const { return !Picture.get().empty(); }
+    // The size in pixels the picture is drawn at, stretched in each direction on its own; 0 x 0
+    // draws it at its own size. Set before Picture, so a new picture shows at its size at once.
+    Prop<int> PictureWidth{this, PropId::Picture, 0};
+    Prop<int> PictureHeight{this, PropId::Picture, 0};
 
     Prop<bool> AutoRedraw{this, PropId::Other, false};
     Prop<int> ScaleMode{this, PropId::ScaleMode, vbTwips};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/forms/Control.h"
+#include "platform/forms/Form.h"
 
 namespace forms {
 
@@ -24,6 +25,9 @@ class TextBox : public Control {
     Prop<std::string> PasswordChar{this, PropId::Other};
     int SelStart = 0;
     int SelLength = 0;
+
+    // Asks the view to give the box the keyboard focus, with SelStart and SelLength selected.
+    void SetFocus() { Parent().Notify(this, PropId::Focus); }
 
     Event<> Change;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "desktop/services/QtSettingsStore.h"
@@ -21,4 +23,24 @@ TEST(QtSettingsStore, ValuesSurviveAReopenExactly) {
     EXPECT_EQ(reopened.GetSetting("Menu Editor", "mnu_Backup", "False"), "True");
     EXPECT_EQ(reopened.GetSetting("Menu Editor", "gone", "default"), "default");
     EXPECT_EQ(reopened.GetSetting("labels", "missing", ""), "");
+}
+
+TEST(QtSettingsStore, TakesOverTheSettingsOfEarlierVersionsOnce) {
+    // Earlier versions set no organisation name, which left their settings under Qt's placeholder.
+    QSettings earlier(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Unknown Organization"),
+                      QCoreApplication::applicationName());
+    earlier.setValue(QStringLiteral("labels/lbl_PhotoPath"), QStringLiteral("/home/ann/photos\\"));
+    earlier.sync();
+    {
+        desktop::QtSettingsStore settings;
+        EXPECT_EQ(settings.GetSetting("labels", "lbl_PhotoPath", ""), "/home/ann/photos\\");
+        settings.SaveSetting("labels", "lbl_PhotoPath", "/srv/photos\\");
+    }
+    // Once the store has its own values, the earlier ones no longer override them.
+    earlier.setValue(QStringLiteral("labels/lbl_PhotoPath"), QStringLiteral("/old\\"));
+    earlier.sync();
+    EXPECT_EQ(desktop::QtSettingsStore().GetSetting("labels", "lbl_PhotoPath", ""), "/srv/photos\\");
+    EXPECT_NE(QSettings().fileName().indexOf(QStringLiteral("Kelvane")), -1);
+    QSettings().clear();
+    earlier.clear();
 }

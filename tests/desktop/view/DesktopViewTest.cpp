@@ -269,22 +269,21 @@ TEST_F(DesktopView, ASecondaryFormIsAPanelWhereTheOriginalPlatformPutsItsWindow)
     const QPoint desk = view.ViewOf(m)->InnerOrigin();
     EXPECT_EQ(desk, QPoint(0, 20));  // below the menu bar
     EXPECT_EQ(frame->parentWidget(), &view.Window());
-    EXPECT_EQ(frame->geometry(), QRect(desk + QPoint(200, 100), QSize(300, 160)));
-    // The inner area matches the form's own frame metrics.
-    EXPECT_EQ(W(d)->size(), QSize(int(d.ScaleWidth()) / 15, int(d.ScaleHeight()) / 15));
-    EXPECT_EQ(W(d)->mapTo(frame, QPoint()),
-              QPoint(int(d.FrameTwipsHorizontal()) / 30, int(d.CaptionTwips()) / 15));
+    // The design's whole size is the client area, framed by a 3-pixel border and a 23-pixel title
+    // bar; the frame spreads evenly around the place the window's outer corner gives.
+    EXPECT_EQ(frame->geometry(), QRect(desk + QPoint(200 - 3, 100 - 14), QSize(306, 189)));
+    EXPECT_EQ(W(d)->size(), QSize(300, 160));
+    EXPECT_EQ(W(d)->mapTo(frame, QPoint()), QPoint(3, 26));
     EXPECT_EQ(W(d.lbl_Prompt)->geometry(), QRect(10, 10, 200, 20));
     // It follows the game screen, and a far position is out of sight.
     m.Left = m.Left + 1500;
-    EXPECT_EQ(frame->x(), desk.x() + 100);
-    // Centred on the game screen the game's way, a tall window shows whole; it covers the menu
-    // bar, as a window could.
+    EXPECT_EQ(frame->x(), desk.x() + 100 - 3);
+    // Centred on the game screen the game's way, a tall window shows whole, below the menu bar.
     d.Height = 8500;
     d.Move(m.Left + (m.Width - d.Width) / 2, m.Top + (m.Height - d.Height) / 2);
-    EXPECT_EQ(frame->geometry(), QRect(250, 15, 300, 567));
+    EXPECT_EQ(frame->geometry(), QRect(247, desk.y(), 306, 596));
     EXPECT_TRUE(view.Window().rect().contains(frame->geometry()));
-    EXPECT_TRUE(frame->isAncestorOf(view.Window().childAt(QPoint(300, 18))));
+    EXPECT_FALSE(frame->isAncestorOf(view.Window().childAt(QPoint(300, 18))));
     d.Left = 55000;
     EXPECT_FALSE(view.Window().rect().intersects(frame->geometry()));
     d.Hide();

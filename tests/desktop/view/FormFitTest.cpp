@@ -1,0 +1,192 @@
+// Every window of the game, rendered offscreen after start-up: each visible control lies inside its
+// form's client area and shows its whole text.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "desktop/FormView.h"
+#include "desktop/GameShot.h"
+#include "desktop/LabelWidget.h"
+#include "desktop/SurfaceWidget.h"
+#include "desktop/ViewText.h"
+#include "desktop/services/QtDialogs.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/CommandButton.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Line.h"
+#include "platform/forms/OptionButton.h"
+#include "shell/CustMsgBox.h"
+#include "shell/frmAbout.h"
+#include "teams/LoadTeamsForm.h"
+
+namespace {
+
+// The caption as drawn: "&&" shows one "&", a lone "&" marks the access key and takes no room.
+QString Shown(const std::string& caption) {
+    QString text = desktop::DisplayText(caption);
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+// Whether `text` wrapped at `area`'s width fits inside it, as the label and button widgets draw it.
+bool FitsWrapped(const QFont& font, const QRect& area, const QString& text) {
+    if (text.trimmed().isEmpty()) return true;
+    const QRect needed =
+        QFontMetrics(font).boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
+// What does not fit in one form: its controls cut by the client area's edge or with their text
+// cut. A control wholly outside is parked out of sight, as the game does with idle ones.
+std::vector<std::string> Misfits(desktop::DesktopView& view, forms::Form& form) {
+    std::vector<std::string> faults;
+    desktop::FormView* formView = view.ViewOf(form);
+    if (!formView) return {form.Name() + " has no view"};
+    // The form's drawing surface is its client area (a hidden form's inner area is not laid out).
+    QWidget* client = formView->Surface();
+    const QRect clientRect = client->rect();
+    const double pixelsPerTwip = view.Context().Metrics().ToPixels(1500) / 1500.0;
+    for (forms::Control* control : form.Controls()) {
+        QWidget* widget = view.WidgetOf(*control);
+        if (!widget || widget == client || !widget->isVisibleTo(client)) continue;
+        const std::string name = form.Name() + "." + widget->objectName().toStdString();
+        const QRect inClient(widget->mapTo(client, QPoint(0, 0)), widget->size());
+        if (!clientRect.intersects(inClient)) continue;
+        auto* label = dynamic_cast<desktop::LabelWidget*>(widget);
+        if (auto* line = dynamic_cast<forms::Line*>(control)) {
+            // Its ends, not the room its pen takes around them.
+            const QPointF a = QPointF(line->X1.Twips(), line->Y1.Twips()) * pixelsPerTwip;
+            const QPointF b = QPointF(line->X2.Twips(), line->Y2.Twips()) * pixelsPerTwip;
+            const QRectF area = QRectF(clientRect).adjusted(0, 0, 1, 1);
+            if (!area.contains(a) || !area.contains(b)) faults.push_back(name + " is cut by the edge");
+            continue;
+        }
+        if (label) {
+            // A label may be wider than the window (a banner across it): its text must be inside.
+            const QString text = Shown(label->Text().toStdString());
+            const QRect drawn = QFontMetrics(label->DrawFont())
+                                    .boundingRect(label->TextArea(), Qt::AlignTop | Qt::TextWordWrap, text)
+                                    .translated(inClient.topLeft());
+            if (!text.trimmed().isEmpty() && !clientRect.contains(drawn))
+                faults.push_back(name + " has its text cut by the edge");
+            if (!FitsWrapped(label->DrawFont(), label->TextArea(), text))
+                faults.push_back(name + " cuts its text \"" + text.toStdString() + "\" " +
+                                 std::to_string(label->width()) + "x" + std::to_string(label->height()));
+            continue;
+        }
+        if (!clientRect.contains(inClient)) {
+            faults.push_back(name + " is cut by the edge");
+            continue;
+        }
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (!button) continue;
+        const forms::Kind kind = control->GetKind();
+        const QString text = Shown(
+            kind == forms::Kind::CommandButton ? static_cast<forms::CommandButton*>(control)->Caption.get()
+            : kind == forms::Kind::CheckBox    ? static_cast<forms::CheckBox*>(control)->Caption.get()
+                                               : static_cast<forms::OptionButton*>(control)->Caption.get());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const auto element = kind == forms::Kind::CommandButton ? QStyle::SE_PushButtonContents
+                             : kind == forms::Kind::CheckBox    ? QStyle::SE_CheckBoxContents
+                                                                : QStyle::SE_RadioButtonContents;
+        if (!FitsWrapped(widget->font(), button->style()->subElementRect(element, &option, button), text))
+            faults.push_back(name + " cuts its text \"" + text.toStdString() + "\"");
+    }
+    return faults;
+}
+
+struct FormFit : ::testing::Test {
+    desktop_test::GameShot shot;
+};
+
+TEST_F(FormFit, EveryLoadedWindowShowsItsControlsWhole) {
+    shot.Start();
+    Program& program = shot.program;
+    // The three boxes the user sees first, shown as they are filled in play.
+    program.forms.Get<shell::frmAbout>();
+    program.forms.Get<shell::CustMsgBox>();
+    desktop_test::Settle();
+    std::vector<std::string> faults;
+    for (forms::Form* form : program.forms.LoadedForms()) {
+        for (std::string& fault : Misfits(shot.view, *form)) faults.push_back(std::move(fault));
+    }
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+TEST_F(FormFit, ListsCutLongEntriesAndCombosShowTheStartOfTheirPick) {
+    shot.Start();
+    Program& program = shot.program;
+    teams::LoadTeamsForm& dialog = program.forms.Get<teams::LoadTeamsForm>();
+    dialog.Show();
+    const std::string longName = "Port Brannagh O'Dowds of the Upper Shannon Valley";
+    dialog.Combo1.AddItem(longName);
+    dialog.Combo1.ListIndex = dialog.Combo1.ListCount() - 1;
+    desktop_test::Settle();
+    auto* combo = qobject_cast<QComboBox*>(shot.view.WidgetOf(dialog.Combo1));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    EXPECT_EQ(combo->lineEdit()->text().toStdString(), longName);
+    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0);  // scrolled to its start
+    EXPECT_EQ(combo->view()->textElideMode(), Qt::ElideNone);
+    for (forms::Form* form : program.forms.LoadedForms()) {
+        for (forms::Control* control : form->Controls()) {
+            if (auto* list = qobject_cast<QListWidget*>(shot.view.WidgetOf(*control))) {
+                EXPECT_EQ(list->textElideMode(), Qt::ElideNone) << control->Name();
+            }
+        }
+    }
+}
+
+// The windows a new player meets first, into PNGs for a person to look at (with KLV_SHOT_DIR).
+TEST_F(FormFit, ShotsOfTheFirstWindows) {
+    if (desktop_test::GameShot::Folder().isEmpty()) GTEST_SKIP() << "set KLV_SHOT_DIR to write the pictures";
+    shot.Start();
+    Program& program = shot.program;
+    auto& about = program.forms.Get<shell::frmAbout>();
+    about.Show();
+    EXPECT_TRUE(shot.Save(QStringLiteral("about.png")));
+    about.Hide();
+
+    auto& box = program.forms.Get<shell::CustMsgBox>();
+    box.Label1.Caption = "Database has been compacted/repaired and backed up.";
+    box.Show();
+    EXPECT_TRUE(shot.Save(QStringLiteral("message-box.png")));
+    box.Hide();
+
+    teams::LoadTeamsForm& dialog = program.forms.Get<teams::LoadTeamsForm>();
+    dialog.Show();
+    dialog.Combo1.Text = "Bramblewick Foxes";
+    dialog.lbl_LoadVisitor.Click();
+    dialog.Combo1.Text = "Port Brannagh O'Dowds";
+    dialog.lbl_LoadHome.Click();
+    EXPECT_TRUE(shot.Save(QStringLiteral("load-teams-dialog.png")));
+    dialog.Hide();
+
+    QPrinter printer;
+    desktop::QtDialogs dialogs(printer);
+    dialogs.SetParent(&shot.view.Window());
+    QTimer::singleShot(300, [&] {
+        shot.Save(QStringLiteral("standard-message.png"));
+        if (auto* standard = shot.view.Window().findChild<QMessageBox*>())
+            standard->button(QMessageBox::Ok)->click();
+    });
+    dialogs.MsgBox("[ErrKLVfrmAbout-004]System Information Is Unavailable At This Time");
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// "SAVE to DB": the finished game's rows in one transaction, the saved mark after the commit, the
+// HTML box score, and what a failure leaves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Program.h"
+#include "platform/ProgramFolder.h"
+#include "shell/CustMsgBox.h"
+#include "stats/HtmlRpt.h"
+#include "stats/Stats.h"
+#include "stats/StatsFixture.h"
+#include "stats/Tables.h"
+
+namespace stats_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameSaveTest : public StatsFixture {
+  protected:
+    void SetUp() override {
+        StatsFixture::SetUp();
+        FillGame();
+        EndGame();
+    }
+    void Save() { form().Command5.Click(); }
+    fs::path HtmlFile() { return program().services.folder.Join("gamedata") / (kGameID + ".html"); }
+    long long Count(const std::string& table) {
+        return std::stoll(GameDatabase().Query("SELECT COUNT(*) FROM " + table).Text(0, 0));
+    }
+    // Rows of every table the save writes, to show that a failed save leaves them as they were.
+    std::vector<long long> Counts() {
+        return {Count("Batting"), Count("Pitching"), Count("BoxScores"), Count("WinLoss"), Count("Matchups")};
+    }
+    // Makes the database refuse the pairing row, the last one the save stores.
+    void BreakMatchups() {
+        GameDatabase().Execute(
+            "CREATE TRIGGER refuse BEFORE INSERT ON Matchups BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    }
+    std::vector<std::string> Column(const db::Result& result, const std::string& name) {
+        std::vector<std::string> values;
+        const int col = result.ColumnIndex(name);
+        for (std::size_t r = 0; r < result.rows.size(); ++r) {
+            values.push_back(result.IsNull(r, col) ? "NULL" : result.Text(r, col));
+        }
+        return values;
+    }
+};
+
+TEST_F(GameSaveTest, StoresEveryTableInOrderUnderOneGameKey) {
+    const std::vector<long long> before = Counts();
+    Save();
+
+    const db::Result batting = Stored("Batting");
+    EXPECT_EQ(Column(batting, "Batter"),
+              (std::vector<std::string>{"Eli & Co", "", "Ann O'Hara", "Bo Li", "Cy Ng"}));
+    EXPECT_EQ(Column(batting, "Team"),
+              (std::vector<std::string>{kHome, kHome, kVisitors, kVisitors, kVisitors}));
+    EXPECT_EQ(Column(batting, "AB"), (std::vector<std::string>{"4", "0", "4", "3", "4"}));
+    EXPECT_EQ(batting.columns.size(), 12u);
+
+    const db::Result pitching = Stored("Pitching");
+    EXPECT_EQ(Column(pitching, "Pitcher"),
+              (std::vector<std::string>{"Fay Orr", "Gus Hale", "Cal <Reyes>", "Dee Park"}));
+    // A blank count stays empty; "0" innings is one out, in the row and in the grid.
+    EXPECT_EQ(Column(pitching, "k"), (std::vector<std::string>{"6", "NULL", "5", "1"}));
+    EXPECT_EQ(Column(pitching, "IP"), (std::vector<std::string>{"7.0", "2.0", "8.0", "0.33"}));
+    EXPECT_EQ(form().grd_VisStats.TextMatrix(2, stats::kInningsPitchedCol), ".33");
+
+    const db::Result lines = Stored("BoxScores");
+    ASSERT_EQ(lines.rows.size(), 2u);
+    EXPECT_EQ(Column(lines, "Host"), (std::vector<std::string>{"a_VIS", "b_HOME"}));
+    EXPECT_EQ(Column(lines, "I9"), (std::vector<std::string>{"0", "NULL"}));
+    EXPECT_EQ(Column(lines, "I10"), (std::vector<std::string>{"NULL", "NULL"}));
+    EXPECT_EQ(Column(lines, "Runs"), (std::vector<std::string>{"3", "4"}));
+
+    const db::Result standings = Stored("WinLoss");
+    ASSERT_GE(standings.rows.size(), 2u);
+    const std::size_t last = standings.rows.size() - 1;
+    EXPECT_EQ(standings.Text(last - 1, 0), kVisitors);
+    EXPECT_TRUE(standings.IsNull(last - 1, 1));   // Win
+    EXPECT_EQ(standings.Text(last - 1, 2), "1");  // Loss
+    EXPECT_EQ(standings.Text(last, 1), "1");
+    EXPECT_TRUE(standings.IsNull(last, 2));
+    EXPECT_TRUE(standings.IsNull(last, 3));  // WinPCT is never stored
+    const db::Result pairings = Stored("Matchups");
+    EXPECT_EQ(pairings.Text(pairings.rows.size() - 1, 0), kVisitors + "  @  " + kHome);
+
+    const std::vector<long long> after = Counts();
+    EXPECT_EQ(after, (std::vector<long long>{before[0] + 5, before[1] + 4, before[2] + 2, before[3] + 2,
+                                             before[4] + 1}));
+    EXPECT_EQ(form().tb_TimeStamp.Text.get(), kGameID);
+    EXPECT_TRUE(Saved());
+}
+
+TEST_F(GameSaveTest, FinishesWithTheBoxScoreFileAndTheCompletionMessage) {
+    form().Show();
+    Save();
+    EXPECT_TRUE(fs::exists(HtmlFile()));
+    EXPECT_FALSE(fs::exists(fs::path(HtmlFile()) += ".tmp"));
+    EXPECT_FALSE(form().Visible);
+    EXPECT_EQ(form().Left.Twips(), stats::kParkedLeft);
+    shell::CustMsgBox& box = program().forms.Get<shell::CustMsgBox>();
+    EXPECT_TRUE(box.Visible);
+    EXPECT_EQ(box.Label1.Caption.get(), stats::kSavedText);
+    EXPECT_EQ(main().lb_ResultsTicker.FontName.get(), "Arial");
+}
+
+TEST_F(GameSaveTest, DoesNothingBeforeTheEndOrASecondTime) {
+    main().lbl_GameOver.Visible = false;
+    const std::vector<long long> before = Counts();
+    Save();
+    EXPECT_EQ(Counts(), before);
+    EXPECT_TRUE(Messages().empty());
+
+    EndGame();
+    Save();
+    const std::vector<long long> once = Counts();
+    Save();
+    EXPECT_EQ(Counts(), once);
+}
+
+TEST_F(GameSaveTest, MissingInningsPitchedStopsTheSaveUntilEntered) {
+    form().grd_HomeStats.SetTextMatrix(2, stats::kInningsPitchedCol, "");
+    form().grd_VisStats.SetTextMatrix(1, stats::kInningsPitchedCol, "");
+    const std::vector<long long> before = Counts();
+    Save();
+    ASSERT_EQ(p.io.dialogs.Messages().size(), 1u);
+    EXPECT_EQ(p.io.dialogs.Messages()[0].text, stats::kMissingInningsText);
+    EXPECT_EQ(p.io.dialogs.Messages()[0].icon, platform::MsgBoxIcon::Information);
+    EXPECT_EQ(Counts(), before);
+    EXPECT_FALSE(Saved());
+
+    form().grd_HomeStats.SetTextMatrix(2, stats::kInningsPitchedCol, "2");
+    form().grd_VisStats.SetTextMatrix(1, stats::kInningsPitchedCol, "8");
+    Save();
+    EXPECT_TRUE(Saved());
+    EXPECT_EQ(Stored("Batting").rows.size(), 5u);
+}
+
+TEST_F(GameSaveTest, AFailingDatabaseStoresNothingAndTheSaveCanBeRepeated) {
+    BreakMatchups();
+    const std::vector<long long> before = Counts();
+    Save();
+    EXPECT_EQ(Counts(), before);  // the batting, pitching, line score and standings rows too
+    EXPECT_FALSE(Saved());
+    EXPECT_FALSE(fs::exists(HtmlFile()));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("disk full"), std::string::npos);
+    EXPECT_NE(Messages()[0].find("nothing of it was stored"), std::string::npos);
+    EXPECT_FALSE(program().forms.Get<shell::CustMsgBox>().Visible);
+
+    GameDatabase().Execute("DROP TRIGGER refuse");
+    Save();
+    EXPECT_TRUE(Saved());
+    EXPECT_EQ(Stored("Batting").rows.size(), 5u);
+    EXPECT_EQ(Stored("Pitching").rows.size(), 4u);
+    EXPECT_TRUE(fs::exists(HtmlFile()));
+}
+
+TEST_F(GameSaveTest, AValueThatIsNoNumberFailsTheWholeSave) {
+    struct Case {
+        const char* trace;
+        bool home;
+        int row;
+        int col;
+        const char* text;
+        const char* named;
+    };
+    for (const Case& c :
+         {Case{"pitcher's strikeouts", true, 1, 12, "abc", "column \"K_\" of the home team's row 1"},
+          Case{"innings", false, 1, 17, "8 1/3", "column \"IP\" of the visitors' row 1"},
+          Case{"batter's at-bats", false, 3, 10, "four", "column \"AB\" of the visitors' row 3"}}) {
+        SCOPED_TRACE(c.trace);
+        forms::FlexGrid& grid = c.home ? form().grd_HomeStats : form().grd_VisStats;
+        const std::string old = grid.TextMatrix(c.row, c.col);
+        grid.SetTextMatrix(c.row, c.col, c.text);
+        p.io.dialogs.ClearCalls();
+        const std::vector<long long> before = Counts();
+        Save();
+        EXPECT_EQ(Counts(), before);
+        EXPECT_FALSE(Saved());
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_NE(Messages()[0].find(c.named), std::string::npos) << Messages()[0];
+        grid.SetTextMatrix(c.row, c.col, old);
+    }
+}
+
+TEST_F(GameSaveTest, AMissingGamedataFolderIsToldNotHidden) {
+    fs::remove_all(program().services.folder.Join("gamedata"));
+    Save();
+    EXPECT_TRUE(Saved());  // the rows are stored all the same
+    const std::string text = program().forms.Get<shell::CustMsgBox>().Label1.Caption;
+    EXPECT_EQ(text.rfind(stats::kSavedNoFileText, 0), 0u) << text;
+    EXPECT_EQ(text.find("BoxScore file creation is complete"), std::string::npos);
+}
+
+TEST_F(GameSaveTest, AVisitorGridWithoutRowsWritesNoFileAndShowsNothing) {
+    form().grd_VisStats.Rows = 1;
+    Save();
+    EXPECT_FALSE(fs::exists(HtmlFile()));
+    EXPECT_FALSE(program().forms.Get<shell::CustMsgBox>().Visible);
+}
+
+TEST_F(GameSaveTest, TheViewerShowsTheSavedFileCentredOverTheGameScreen) {
+    Save();
+    form().Command6.Click();
+    stats::HtmlRpt& viewer = program().forms.Get<stats::HtmlRpt>();
+    EXPECT_EQ(fs::path(viewer.WebBrowser1.LocationURL.get()), HtmlFile());
+    EXPECT_FALSE(viewer.Visible);  // not before its page has loaded
+    viewer.WebBrowser1.DeliverDocumentComplete();
+    EXPECT_TRUE(viewer.Visible);
+    EXPECT_FLOAT_EQ(viewer.Left.Twips(),
+                    main().Left.Twips() + (main().Width.Twips() - viewer.Width.Twips()) / 2);
+}
+
+}  // namespace
+}  // namespace stats_test
