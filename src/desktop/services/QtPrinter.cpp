@@ -44,10 +44,11 @@ bool QtPrinter::PrintPage(const std::vector<platform::PagePicture>& pictures) {
 }
 
 bool QtPrinter::PrintGrids(const std::vector<platform::PageGrid>& grids) {
+    QPrinter& printer = Device();
     QPainter painter;
-    if (!painter.begin(&m_printer)) return false;
-    const double dotsPerTwipX = m_printer.logicalDpiX() / kTwipsPerInch;
-    const double dotsPerTwipY = m_printer.logicalDpiY() / kTwipsPerInch;
+    if (!painter.begin(&printer)) return false;
+    const double dotsPerTwipX = printer.logicalDpiX() / kTwipsPerInch;
+    const double dotsPerTwipY = printer.logicalDpiY() / kTwipsPerInch;
     for (const platform::PageGrid& page : grids) {
         if (!page.grid) continue;
         painter.save();
