@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     platform::SystemRandom random;
     platform::SystemRandom cosmeticRandom;
     desktop::QtPrinter printer;
-    desktop::QtDialogs dialogs(printer.Device());
+    desktop::QtDialogs dialogs(printer);
     desktop::QtSettingsStore settings;
     desktop::QtSound sound;
     platform::KeyState keys;

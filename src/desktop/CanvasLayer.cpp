@@ -18,15 +18,25 @@ QPointF At(const ViewMetrics& metrics, float xTwips, float yTwips) {
 
 void CanvasLayer::Sync(const std::vector<forms::DrawOp>& ops, const QSize& size, const ViewMetrics& metrics,
                        const QFont& font) {
-    const bool restart = ops.size() < m_drawn || m_image.size() != size || font != m_font;
+    const QSize wanted = size.expandedTo(QSize(1, 1));
+    const bool restart = ops.size() < m_drawn || m_size != wanted || font != m_font;
     if (restart) {
         m_drawn = 0;
         m_font = font;
-        if (m_image.size() != size)
-            m_image = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        m_image.fill(Qt::transparent);
+        m_size = wanted;
+        // Most surfaces are never drawn on, and a cleared one may stay so: the image is made by
+        // the first drawing.
+        if (m_image.size() != wanted || ops.empty()) {
+            m_image = QImage();
+        } else if (!m_image.isNull()) {
+            m_image.fill(Qt::transparent);
+        }
     }
     if (ops.size() == m_drawn) return;
+    if (m_image.isNull()) {
+        m_image = QImage(m_size, QImage::Format_ARGB32_Premultiplied);
+        m_image.fill(Qt::transparent);
+    }
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (std::size_t i = m_drawn; i < ops.size(); ++i) Paint(ops[i], painter, metrics);

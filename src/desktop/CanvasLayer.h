@@ -19,7 +19,7 @@ class ViewMetrics;
 class CanvasLayer {
   public:
     // Brings the image up to date with `ops`: only new operations are painted, unless the layer was
-    // cleared or resized. `font` draws printed text.
+    // cleared or resized. `font` draws printed text. The image is allocated by the first drawing.
     void Sync(const std::vector<forms::DrawOp>& ops, const QSize& size, const ViewMetrics& metrics,
               const QFont& font);
     void Draw(QPainter& painter) const;
@@ -27,7 +27,8 @@ class CanvasLayer {
   private:
     void Paint(const forms::DrawOp& op, QPainter& painter, const ViewMetrics& metrics) const;
 
-    QImage m_image;
+    QImage m_image;  // null until something is drawn
+    QSize m_size;
     std::size_t m_drawn = 0;
     QFont m_font;
 };

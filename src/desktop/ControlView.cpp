@@ -12,6 +12,7 @@
 #include "desktop/ViewContext.h"
 #include "desktop/services/WindowsColor.h"
 #include "platform/forms/Control.h"
+#include "platform/forms/Form.h"
 
 namespace desktop {
 
@@ -46,22 +47,32 @@ QWidget* ControlView::ChildParent(const forms::Control&) const { return m_widget
 bool ControlView::ShowsChild(const forms::Control&) const { return true; }
 
 void ControlView::Refresh() {
+    using forms::PropId;
     for (int id = 0; id < kPropCount; ++id) {
-        const auto prop = static_cast<forms::PropId>(id);
+        const auto prop = static_cast<PropId>(id);
         // Not states but requests of the moment; the form view stacks all its controls at once.
-        if (prop == forms::PropId::ZOrder || prop == forms::PropId::Focus) continue;
-        Update(prop);
+        if (prop == PropId::ZOrder || prop == PropId::Focus) continue;
+        // Geometry, colours and font each hang on several properties: applied once, at the first.
+        ApplyCommon(prop, prop == PropId::BackColor || prop == PropId::Left || prop == PropId::FontName);
+        Apply(prop);
     }
 }
 
+void ControlView::OnNotice(const forms::Notice& notice) { Update(notice.prop); }
+
 void ControlView::Update(forms::PropId id) {
+    ApplyCommon(id, true);
+    Apply(id);
+}
+
+void ControlView::ApplyCommon(forms::PropId id, bool first) {
     using forms::PropId;
     switch (id) {
         case PropId::Left:
         case PropId::Top:
         case PropId::Width:
         case PropId::Height:
-            ApplyGeometry();
+            if (first) ApplyGeometry();
             break;
         case PropId::Visible:
             ApplyVisible();
@@ -71,14 +82,14 @@ void ControlView::Update(forms::PropId id) {
             break;
         case PropId::BackColor:
         case PropId::ForeColor:
-            ApplyColors();
+            if (first) ApplyColors();
             break;
         case PropId::FontName:
         case PropId::FontSize:
         case PropId::FontBold:
         case PropId::FontItalic:
         case PropId::FontUnderline:
-            ApplyFont();
+            if (first) ApplyFont();
             break;
         case PropId::ToolTipText:
             m_widget->setToolTip(ToQString(m_control.ToolTipText));
@@ -92,7 +103,6 @@ void ControlView::Update(forms::PropId id) {
         default:
             break;
     }
-    Apply(id);
 }
 
 void ControlView::ApplyVisible() {

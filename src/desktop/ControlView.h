@@ -10,7 +10,8 @@
 
 namespace forms {
 class Control;
-}
+struct Notice;
+}  // namespace forms
 
 namespace desktop {
 
@@ -34,6 +35,8 @@ class ControlView : public QObject {
     void Refresh();
     // A property of the control changed.
     void Update(forms::PropId id);
+    // The control's notice, which may say more than which property changed (a grid's cells).
+    virtual void OnNotice(const forms::Notice& notice);
     // Shows or hides the widget by the control's Visible and what its container shows.
     void ApplyVisible();
 
@@ -53,6 +56,10 @@ class ControlView : public QObject {
     virtual void ApplyFont();
 
   private:
+    // The properties every kind shares; `first` is false for the second and later property of a
+    // group (geometry, colours, font) while all are applied at once, which the first did already.
+    void ApplyCommon(forms::PropId id, bool first);
+
     forms::Control& m_control;
     FormView& m_owner;
     QPointer<QWidget> m_widget;

@@ -65,13 +65,17 @@ FormView* DesktopView::ViewOf(const forms::Form& form) const {
 }
 
 QWidget* DesktopView::WidgetOf(const forms::Control& control) const {
-    const FormView* view = ViewOf(control.Parent());
-    return view ? view->WidgetOf(control) : nullptr;
+    FormView* view = ViewOf(control.Parent());
+    if (!view) return nullptr;
+    view->BuildWidgets();
+    return view->WidgetOf(control);
 }
 
 QWidget* DesktopView::FrameOf(const forms::Form& form) const {
-    const FormView* view = ViewOf(form);
-    return view ? view->Frame() : nullptr;
+    FormView* view = ViewOf(form);
+    if (!view) return nullptr;
+    view->BuildWidgets();
+    return view->Frame();
 }
 
 void DesktopView::SetMainForm(forms::Form& form) {
@@ -128,6 +132,8 @@ bool DesktopView::IsUnderModal(const FormView& view) const {
 void DesktopView::StackingChanged() {
     std::vector<FormView*> panels;
     for (FormView* view : m_views) {
+        // A form never shown has no widgets to stack.
+        if (!view->IsBuilt()) continue;
         if (view->IsMain()) {
             view->Frame()->lower();
         } else {

@@ -50,8 +50,10 @@ class DesktopView : public FormHost {
 
     GameWindow& Window() override { return *m_window; }
     // The widget drawing a control (the drawing surface for a form), nullptr when there is none.
+    // Builds the widgets of a form not shown yet.
     QWidget* WidgetOf(const forms::Control& control) const;
-    // The frame of a form: the panel, or the game window's content for the main form.
+    // The frame of a form: the panel, or the game window's content for the main form. Builds the
+    // widgets of a form not shown yet.
     QWidget* FrameOf(const forms::Form& form) const;
     FormView* ViewOf(const forms::Form& form) const;
 

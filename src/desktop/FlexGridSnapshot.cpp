@@ -18,6 +18,20 @@ bool GridSnapshot::IsHighlighted(int r, int c) const {
     return wholeLines || r != row || c != col;
 }
 
+namespace {
+
+void ReadCell(const forms::FlexGrid& grid, GridSnapshot& s, int r, int c, const QPalette& palette) {
+    const forms::FlexGrid::CellStyle style = grid.StyleAt(r, c);
+    GridCell& cell = s.cells[static_cast<std::size_t>(r * s.cols + c)];
+    cell.text = ToQString(grid.TextMatrix(r, c));
+    cell.back = ColorFromWindows(style.back, palette);
+    cell.fore = ColorFromWindows(style.fore, palette);
+    cell.bold = style.bold;
+    cell.alignment = style.alignment;
+}
+
+}  // namespace
+
 GridSnapshot TakeSnapshot(const forms::FlexGrid& grid) {
     const QPalette& palette = QApplication::palette();
     const auto color = [&palette](forms::Color c) { return ColorFromWindows(c, palette); };
@@ -29,15 +43,7 @@ GridSnapshot TakeSnapshot(const forms::FlexGrid& grid) {
     s.cells.resize(static_cast<std::size_t>(s.rows) * static_cast<std::size_t>(s.cols));
     for (int r = 0; r < s.rows; ++r) {
         s.rowHeights.push_back(grid.RowHeight(r));
-        for (int c = 0; c < s.cols; ++c) {
-            const forms::FlexGrid::CellStyle style = grid.StyleAt(r, c);
-            GridCell& cell = s.cells[static_cast<std::size_t>(r * s.cols + c)];
-            cell.text = ToQString(grid.TextMatrix(r, c));
-            cell.back = color(style.back);
-            cell.fore = color(style.fore);
-            cell.bold = style.bold;
-            cell.alignment = style.alignment;
-        }
+        for (int c = 0; c < s.cols; ++c) ReadCell(grid, s, r, c, palette);
     }
     for (int c = 0; c < s.cols; ++c) s.colWidths.push_back(grid.ColWidth(c));
     s.gridColor = color(grid.GridColor);
@@ -61,6 +67,17 @@ void TakeSelection(const forms::FlexGrid& grid, GridSnapshot& s) {
     s.highlight =
         mode == forms::flexHighlightAlways || (mode == forms::flexHighlightWithFocus && grid.HasFocus());
     s.wholeLines = grid.SelectionMode != forms::flexSelectionFree;
+}
+
+void TakeCells(const forms::FlexGrid& grid, GridSnapshot& s, int top, int left, int bottom, int right) {
+    const QPalette& palette = QApplication::palette();
+    top = std::max(top, 0);
+    left = std::max(left, 0);
+    bottom = std::min({bottom, s.rows - 1, grid.GetRows() - 1});
+    right = std::min({right, s.cols - 1, grid.GetCols() - 1});
+    for (int r = top; r <= bottom; ++r) {
+        for (int c = left; c <= right; ++c) ReadCell(grid, s, r, c, palette);
+    }
 }
 
 }  // namespace desktop

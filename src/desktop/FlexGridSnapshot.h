@@ -54,5 +54,8 @@ struct GridSnapshot {
 GridSnapshot TakeSnapshot(const forms::FlexGrid& grid);
 // Only the current cell, selection and scrolling, into an existing copy.
 void TakeSelection(const forms::FlexGrid& grid, GridSnapshot& snapshot);
+// Only the texts and looks of the cells from (top, left) to (bottom, right), into an existing copy of
+// the grid's shape; clipped to it.
+void TakeCells(const forms::FlexGrid& grid, GridSnapshot& snapshot, int top, int left, int bottom, int right);
 
 }  // namespace desktop

@@ -72,6 +72,11 @@ void FlexGridTableModel::SetSelection(const GridSnapshot& selection) {
     if (marksChanged) CellsChanged(top, left, bottom, right);
 }
 
+void FlexGridTableModel::RefreshCells(const forms::FlexGrid& grid, int top, int left, int bottom, int right) {
+    TakeCells(grid, m_snapshot, top, left, bottom, right);
+    CellsChanged(top, left, bottom, right);
+}
+
 void FlexGridTableModel::CellsChanged(int top, int left, int bottom, int right) {
     top = std::max(top, 0);
     left = std::max(left, 0);

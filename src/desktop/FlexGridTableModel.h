@@ -21,6 +21,8 @@ class FlexGridTableModel : public QAbstractTableModel {
     void SetSnapshot(GridSnapshot snapshot);
     // A new selection only: a change of the cells whose colours it can change.
     void SetSelection(const GridSnapshot& selection);
+    // Some cells read again from the grid: a change of those cells only.
+    void RefreshCells(const forms::FlexGrid& grid, int top, int left, int bottom, int right);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -32,6 +32,9 @@ int LastFirstIndex(const std::vector<int>& sizesPx, int fixed, int space) {
     return std::max(fixed, std::min(first, int(sizesPx.size()) - 1));
 }
 
+// More separate cell writes than this before a flush read the whole grid instead.
+constexpr std::size_t kMaxCellRanges = 64;
+
 }  // namespace
 
 FlexGridView::FlexGridView(forms::FlexGrid& grid, FormView& owner, QWidget* parent)
@@ -61,6 +64,22 @@ FlexGridView::FlexGridView(forms::FlexGrid& grid, FormView& owner, QWidget* pare
     }
 }
 
+void FlexGridView::OnNotice(const forms::Notice& notice) {
+    if (notice.prop != forms::PropId::GridContents || !notice.cells.IsSet()) {
+        ControlView::OnNotice(notice);
+        return;
+    }
+    // Read on the next flush, unless the whole grid is read then anyway.
+    if (m_dirty & kContents) return;
+    if (m_changedCells.size() >= kMaxCellRanges) {
+        m_changedCells.clear();
+        MarkDirty(kContents);
+        return;
+    }
+    m_changedCells.push_back(notice.cells);
+    MarkDirty(kCells);
+}
+
 void FlexGridView::Apply(forms::PropId id) {
     using forms::PropId;
     switch (id) {
@@ -71,9 +90,11 @@ void FlexGridView::Apply(forms::PropId id) {
             MarkDirty(kLayout | kContents);
             break;
         case PropId::GridSelection:
+            MarkDirty(kSelection);
+            break;
         case PropId::Width:
         case PropId::Height:
-            MarkDirty(kSelection);
+            MarkDirty(kGeometry);
             break;
         case PropId::Focus:
             m_cells->Table()->setFocus();
@@ -101,21 +122,37 @@ void FlexGridView::MarkDirty(int what) {
 
 void FlexGridView::Flush() {
     if (!IsLive() || m_dirty == 0) return;
-    const int what = std::exchange(m_dirty, 0);
+    int what = std::exchange(m_dirty, 0);
+    const std::vector<forms::CellRange> cells = std::exchange(m_changedCells, {});
+    const GridSnapshot& s = m_model->Snapshot();
+    // Cells are read in place only into a copy of the grid's present shape.
+    if ((what & kCells) && (s.rows != m_grid.GetRows() || s.cols != m_grid.GetCols())) what |= kContents;
     m_applying = true;
     if (what & (kContents | kLayout)) {
         m_model->SetSnapshot(TakeSnapshot(m_grid));
         QPalette palette = m_cells->Table()->palette();
         palette.setColor(QPalette::Base, m_model->Snapshot().background);
         m_cells->Table()->setPalette(palette);
+        if (what & kLayout) ApplySizes();
+        ApplyScrolling();
+        ApplyCurrent();
     } else {
-        GridSnapshot selection;
-        TakeSelection(m_grid, selection);
-        m_model->SetSelection(selection);
+        for (const forms::CellRange& range : cells)
+            m_model->RefreshCells(m_grid, range.row1, range.col1, range.row2, range.col2);
+        const int top = s.topRow;
+        const int left = s.leftCol;
+        if (what & kSelection) {
+            GridSnapshot selection;
+            TakeSelection(m_grid, selection);
+            m_model->SetSelection(selection);
+        }
+        if (what & kGeometry) {
+            ApplyScrolling();
+        } else if (what & kSelection) {
+            ApplyScrollMove(top, left);
+        }
+        if (what & (kSelection | kGeometry)) ApplyCurrent();
     }
-    if (what & kLayout) ApplySizes();
-    ApplyScrolling();
-    ApplyCurrent();
     m_applying = false;
 }
 
@@ -166,6 +203,19 @@ void FlexGridView::ApplyScrolling() {
     table->horizontalScrollBar()->setValue(0);
 }
 
+void FlexGridView::ApplyScrollMove(int top, int left) {
+    const GridSnapshot& s = m_model->Snapshot();
+    QTableView* table = m_cells->Table();
+    for (int r = std::min(top, s.topRow); r < std::max(top, s.topRow) && r < s.rows; ++r)
+        table->setRowHidden(r, s.rowHeights[std::size_t(r)] == 0 || (r >= s.fixedRows && r < s.topRow));
+    for (int c = std::min(left, s.leftCol); c < std::max(left, s.leftCol) && c < s.cols; ++c)
+        table->setColumnHidden(c, s.colWidths[std::size_t(c)] == 0 || (c >= s.fixedCols && c < s.leftCol));
+    m_cells->Vertical()->setValue(s.topRow);
+    m_cells->Horizontal()->setValue(s.leftCol);
+    table->verticalScrollBar()->setValue(0);
+    table->horizontalScrollBar()->setValue(0);
+}
+
 void FlexGridView::ApplyCurrent() {
     const GridSnapshot& s = m_model->Snapshot();
     if (s.row < 0 || s.row >= s.rows || s.col < 0 || s.col >= s.cols) return;
@@ -208,6 +258,12 @@ bool FlexGridView::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
             Context().Run([&] { m_grid.DeliverFocus(type == QEvent::FocusIn); });
         }
+        return false;
+    }
+    if (type == QEvent::Resize) {
+        // The rows that fit, and so the scroll bars' ranges, follow the cells' area; the bars
+        // showing or going change that area once more.
+        MarkDirty(kGeometry);
         return false;
     }
     if (type == QEvent::Wheel) {

@@ -1,9 +1,13 @@
 // The adapter of a flex grid: a table over a copy of the grid, refreshed once per turn of the
 // event loop after the grid's notices; cell presses, selection drags, scrolling and focus go back
-// to the grid.
+// to the grid. A write to some cells reads and repaints those cells only, and a scroll touches only
+// the rows and columns it hides or shows, so that their cost does not grow with the grid.
 #pragma once
 
+#include <vector>
+
 #include "desktop/ControlView.h"
+#include "platform/forms/Form.h"
 
 namespace forms {
 class FlexGrid;
@@ -20,6 +24,7 @@ class FlexGridView : public ControlView {
 
     // Brings the table up to date now rather than on the next turn of the event loop.
     void Flush();
+    void OnNotice(const forms::Notice& notice) override;
 
   protected:
     void Apply(forms::PropId id) override;
@@ -28,10 +33,13 @@ class FlexGridView : public ControlView {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    enum Dirty { kSelection = 1, kContents = 2, kLayout = 4 };
+    // kContents reads every cell, kCells the ones noted; kGeometry is a new size of the table.
+    enum Dirty { kSelection = 1, kContents = 2, kLayout = 4, kCells = 8, kGeometry = 16 };
     void MarkDirty(int what);
     void ApplySizes();
     void ApplyScrolling();
+    // Hides and shows the rows and columns a scroll from (top, left) moved past.
+    void ApplyScrollMove(int top, int left);
     void ApplyCurrent();
     void OnCurrentChanged(int row, int col);
     void OnUserScroll();
@@ -40,6 +48,7 @@ class FlexGridView : public ControlView {
     FlexGridWidget* m_cells;
     FlexGridTableModel* m_model;
     int m_dirty = 0;
+    std::vector<forms::CellRange> m_changedCells;
     bool m_applying = false;
     int m_extendRow = -1;
     int m_extendCol = -1;

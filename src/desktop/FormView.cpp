@@ -42,35 +42,32 @@ bool IsGraphical(forms::Kind kind) {
 
 }  // namespace
 
-FormView::FormView(forms::Form& form, FormHost& host)
-    : m_form(form),
-      m_host(host),
-      m_frame(new FormFrame(&host.Window())),
-      m_surface(new SurfaceWidget(m_frame)),
-      m_menuBar(new QMenuBar(m_frame)),
-      m_blocker(new InputBlocker(m_frame)) {
-    m_frame->setObjectName(ToQString(form.Name()));
+FormView::FormView(forms::Form& form, FormHost& host) : m_form(form), m_host(host) {
+    m_subscription = m_form.Subscribe([this](const forms::Notice& notice) { OnNotice(notice); });
+}
+
+void FormView::BuildWidgets() {
+    if (IsBuilt() || !m_live) return;
+    m_frame = new FormFrame(&m_host.Window());
+    m_surface = new SurfaceWidget(m_frame);
+    const bool hasMenus =
+        std::any_of(m_form.Controls().begin(), m_form.Controls().end(),
+                    [](const forms::Control* c) { return c->GetKind() == forms::Kind::Menu; });
+    if (hasMenus) MakeMenuBar();
+    m_blocker = new InputBlocker(m_frame);
+    m_frame->setObjectName(ToQString(m_form.Name()));
     m_frame->hide();
     m_surface->setFocusPolicy(Qt::ClickFocus);
-    m_menuBar->setNativeMenuBar(false);
-    // The entry under the mouse lights up, as the runtime's menu bars do (the style lights only
-    // a pressed one); a disabled bar greys its entries.
-    m_menuBar->setStyleSheet(
-        QStringLiteral("QMenuBar::item:selected:enabled { background: palette(highlight); color: "
-                       "palette(highlighted-text); }"));
-    m_menuBar->hide();
-    m_menuBar->installEventFilter(this);
     m_frame->onClose = [this] {
         if (!m_live || IsBlocked()) return;
         Context().Run([this] { m_form.RequestClose(); });
     };
 
-    m_surface->SetSource(form, form.Picture, form.canvas, Context().Metrics());
+    m_surface->SetSource(m_form, m_form.Picture, m_form.canvas, Context().Metrics());
     m_input = std::make_unique<ControlInput>(m_form, *m_surface->Inner(), *this);
     m_input->Watch(m_surface);
     m_input->Watch(m_surface->Inner());
 
-    m_menus = std::make_unique<MenuBarView>(*m_menuBar, *this);
     int index = 0;
     for (forms::Control* control : m_form.Controls()) m_designIndex[control] = index++;
     for (forms::Control* control : m_form.Controls()) Build(*control);
@@ -82,9 +79,24 @@ FormView::FormView(forms::Form& form, FormHost& host)
     }
     for (QWidget* parent : parents) Restack(parent);
 
+    if (m_main) SetMainWindowHandlers();
     for (int id = 0; id <= static_cast<int>(forms::PropId::Other); ++id)
         UpdateForm(static_cast<forms::PropId>(id));
-    m_subscription = m_form.Subscribe([this](const forms::Notice& notice) { OnNotice(notice); });
+}
+
+void FormView::MakeMenuBar() {
+    m_menuBar = new QMenuBar(m_frame);
+    m_menuBar->setNativeMenuBar(false);
+    // The entry under the mouse lights up, as the runtime's menu bars do (the style lights only
+    // a pressed one); a disabled bar greys its entries.
+    m_menuBar->setStyleSheet(
+        QStringLiteral("QMenuBar::item:selected:enabled { background: palette(highlight); color: "
+                       "palette(highlighted-text); }"));
+    m_menuBar->hide();
+    m_menuBar->installEventFilter(this);
+    m_menus = std::make_unique<MenuBarView>(*m_menuBar, *this);
+    // Under the blocker that covers a disabled form.
+    if (m_blocker) m_blocker->raise();
 }
 
 FormView::~FormView() {
@@ -114,17 +126,24 @@ bool FormView::eventFilter(QObject*, QEvent* event) {
 void FormView::SetMain(bool main) {
     if (m_main == main) return;
     m_main = main;
-    GameWindow& window = m_host.Window();
-    if (main) {
-        window.onUserMoved = [this] { OnWindowMoved(); };
-        window.onUserResized = [this] { OnWindowResized(); };
-        window.onUserStateChanged = [this] { OnWindowStateChanged(); };
-        window.onCloseRequested = [this] {
-            if (m_live && !IsBlocked()) Context().Run([this] { m_form.RequestClose(); });
-        };
+    if (!IsBuilt()) {
+        // The game screen is about to show: built now, so that what shows before it has its place.
+        if (main) BuildWidgets();
+        return;
     }
+    if (main) SetMainWindowHandlers();
     Layout();
     ApplyVisible();
+}
+
+void FormView::SetMainWindowHandlers() {
+    GameWindow& window = m_host.Window();
+    window.onUserMoved = [this] { OnWindowMoved(); };
+    window.onUserResized = [this] { OnWindowResized(); };
+    window.onUserStateChanged = [this] { OnWindowStateChanged(); };
+    window.onCloseRequested = [this] {
+        if (m_live && !IsBlocked()) Context().Run([this] { m_form.RequestClose(); });
+    };
 }
 
 ControlView* FormView::ViewOf(const forms::Control& control) const {
@@ -149,6 +168,7 @@ QWidget* FormView::ParentFor(const forms::Control& control) {
 ControlView* FormView::Build(forms::Control& control) {
     if (ControlView* existing = ViewOf(control)) return existing;
     if (control.GetKind() == forms::Kind::Menu) {
+        if (!m_menus) MakeMenuBar();
         m_menus->Add(control);
         return nullptr;
     }
@@ -208,12 +228,23 @@ void FormView::ApplyChildVisibility(const forms::Control& container) {
 }
 
 void FormView::OnNotice(const forms::Notice& notice) {
+    if (!IsBuilt()) {
+        // Nothing to show yet; a form brought to front keeps its place for when it shows.
+        if (notice.control != &m_form) return;
+        if (notice.prop == forms::PropId::Visible && m_form.Visible) {
+            BuildWidgets();
+        } else if (notice.prop == forms::PropId::ZOrder) {
+            m_stackSerial = m_host.NextStackSerial();
+        }
+        return;
+    }
     if (notice.control == &m_form) {
         UpdateForm(notice.prop);
         return;
     }
     forms::Control& control = *notice.control;
     if (control.GetKind() == forms::Kind::Menu) {
+        if (!m_menus) MakeMenuBar();
         m_menus->Update(control, notice.prop);
         if (notice.prop == forms::PropId::Visible && control.Container() == nullptr) Layout();
         return;
@@ -225,7 +256,7 @@ void FormView::OnNotice(const forms::Notice& notice) {
         if (view) PlaceControl(control);
         return;
     }
-    view->Update(notice.prop);
+    view->OnNotice(notice);
 }
 
 void FormView::UpdateForm(forms::PropId id) {
@@ -268,9 +299,9 @@ void FormView::UpdateForm(forms::PropId id) {
     }
 }
 
-bool FormView::HasMenuBar() const { return m_menus->HasVisibleTopLevel(); }
+bool FormView::HasMenuBar() const { return m_menus && m_menus->HasVisibleTopLevel(); }
 
-QPoint FormView::InnerOrigin() const { return m_surface->pos(); }
+QPoint FormView::InnerOrigin() const { return m_surface ? m_surface->pos() : QPoint(); }
 
 void FormView::Layout() {
     const ViewMetrics& metrics = Context().Metrics();
@@ -288,7 +319,7 @@ void FormView::Layout() {
     decor.sizable = IsSizable(m_form.BorderStyle);
     decor.closeButton = m_form.ControlBox;
     if (m_main) {
-        m_menuBar->setGeometry(0, 0, innerWidth, menuPx);
+        if (m_menuBar) m_menuBar->setGeometry(0, 0, innerWidth, menuPx);
         m_surface->setGeometry(0, menuPx, std::max(0, innerWidth), std::max(0, innerHeight));
         m_frame->setGeometry(0, 0, innerWidth, menuPx + innerHeight);
         decor.border = 0;
@@ -310,12 +341,12 @@ void FormView::Layout() {
         decor.titleHeight = std::max(0, metrics.ToPixels(caption) - borderPx - menuPx);
         const int clientTop = borderPx + decor.titleHeight + menuPx;
         m_frame->resize(clientWidth + 2 * borderPx, clientTop + clientHeight + borderPx);
-        m_menuBar->setGeometry(borderPx, borderPx + decor.titleHeight, clientWidth, menuPx);
+        if (m_menuBar) m_menuBar->setGeometry(borderPx, borderPx + decor.titleHeight, clientWidth, menuPx);
         m_surface->setGeometry(borderPx, clientTop, clientWidth, clientHeight);
         m_frame->SetDecor(decor);
         PlacePanel();
     }
-    m_menuBar->setVisible(menuPx > 0);
+    if (m_menuBar) m_menuBar->setVisible(menuPx > 0);
     ApplyBlocker();
     m_surface->SyncCanvas();
 }
@@ -346,15 +377,17 @@ void FormView::PlacePanel() {
 }
 
 void FormView::ApplyBlocker() {
+    if (!IsBuilt()) return;
     // A menu that ignores clicks looks it.
-    m_menuBar->setEnabled(!IsBlocked());
+    if (m_menuBar) m_menuBar->setEnabled(!IsBlocked());
     // A disabled form takes no input, its menu bar included; the panels over it still do.
     if (m_form.Enabled) {
         m_blocker->hide();
         return;
     }
-    const QRect area =
-        m_menuBar->isVisible() ? m_surface->geometry().united(m_menuBar->geometry()) : m_surface->geometry();
+    const QRect area = m_menuBar && m_menuBar->isVisible()
+                           ? m_surface->geometry().united(m_menuBar->geometry())
+                           : m_surface->geometry();
     m_blocker->Cover(area, m_frame);
 }
 

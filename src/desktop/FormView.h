@@ -1,6 +1,8 @@
 // The view of one loaded form: its frame (a panel inside the game window, or the game window's
 // own content), its drawing surface, menu bar and one adapter per control. Subscribes once to the
-// form's notices and touches only what changed.
+// form's notices and touches only what changed. The widgets are built when the form is first shown
+// (or becomes the game screen): a form that stays hidden costs none, and until then its notices
+// are skipped, since building reads the form as it is.
 #pragma once
 
 #include <QObject>
@@ -42,6 +44,10 @@ class FormView : public QObject {
     // The game screen is drawn as the window's content, any other form as a panel inside it.
     void SetMain(bool main);
     bool IsMain() const { return m_main; }
+    // Builds the widgets now, when they are not there yet.
+    void BuildWidgets();
+    bool IsBuilt() const { return m_surface != nullptr; }
+    // Null until the widgets are built.
     FormFrame* Frame() const { return m_frame; }
     SurfaceWidget* Surface() const { return m_surface; }
     // Where the game screen's inner area begins in the window (below its menu bar).
@@ -74,6 +80,8 @@ class FormView : public QObject {
     void ApplyVisible();
     void ApplyWindowState();
     bool HasMenuBar() const;
+    void MakeMenuBar();
+    void SetMainWindowHandlers();
     void OnWindowMoved();
     void OnWindowResized();
     void OnWindowStateChanged();
@@ -85,9 +93,9 @@ class FormView : public QObject {
     int m_subscription = 0;
     long long m_stackSerial = 0;
     QPointer<FormFrame> m_frame;
-    SurfaceWidget* m_surface;
-    QMenuBar* m_menuBar;
-    InputBlocker* m_blocker;
+    SurfaceWidget* m_surface = nullptr;
+    QMenuBar* m_menuBar = nullptr;  // only for a form with menus
+    InputBlocker* m_blocker = nullptr;
     std::unique_ptr<ControlInput> m_input;
     std::unique_ptr<MenuBarView> m_menus;
     std::vector<std::unique_ptr<ControlView>> m_views;

@@ -1,23 +1,34 @@
 #include "desktop/QtScheduler.h"
 
 #include <QThread>
-#include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace desktop {
+
+namespace {
+// Grid points are fractions of a millisecond: a due time this close to one counts as on it.
+constexpr double kGridSlackMs = 1e-6;
+}  // namespace
 
 double QtScheduler::Quantised(int intervalMs) {
     const double ticks = std::max(1.0, std::ceil(std::max(intervalMs, 1) / kTickMs));
     return ticks * kTickMs;
 }
 
-QtScheduler::QtScheduler() { m_clock.start(); }
+double QtScheduler::OnGrid(double ms) { return std::ceil(ms / kTickMs - kGridSlackMs) * kTickMs; }
+
+QtScheduler::QtScheduler() {
+    m_clock.start();
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Wake(); });
+}
 
 QtScheduler::~QtScheduler() {
-    for (auto& [handle, entry] : m_entries) {
-        entry->stopped = true;
-        delete entry->timer;
-    }
+    m_timer.stop();
+    for (auto& [handle, entry] : m_entries) entry->stopped = true;
 }
 
 double QtScheduler::NowMs() const { return static_cast<double>(m_clock.nsecsElapsed()) / 1e6; }
@@ -29,48 +40,55 @@ void QtScheduler::Sleep(int ms) {
 platform::Scheduler::Handle QtScheduler::Start(int intervalMs, std::function<void()> tick) {
     auto entry = std::make_shared<Entry>();
     entry->period = Quantised(intervalMs);
-    entry->due = NowMs() + entry->period;
+    // Never sooner than one period from now, and on the grid, so that timers share wake-ups.
+    entry->due = OnGrid(NowMs() + entry->period);
     entry->tick = std::move(tick);
-    entry->timer = new QTimer(this);
-    entry->timer->setSingleShot(true);
-    entry->timer->setTimerType(Qt::PreciseTimer);
-    std::weak_ptr<Entry> weak = entry;
-    QObject::connect(entry->timer, &QTimer::timeout, this, [this, weak] {
-        if (auto alive = weak.lock()) Fire(alive);
-    });
     const Handle handle = m_next++;
-    m_entries.emplace(handle, entry);
-    Arm(*entry);
+    m_entries.emplace(handle, std::move(entry));
+    Arm();
     return handle;
 }
 
 void QtScheduler::Stop(Handle handle) {
     auto it = m_entries.find(handle);
     if (it == m_entries.end()) return;
-    Entry& entry = *it->second;
-    entry.stopped = true;
-    entry.timer->stop();
-    // It may be the timer whose tick is running now.
-    entry.timer->deleteLater();
+    // It may be the timer whose tick is running now: the tick keeps its own reference.
+    it->second->stopped = true;
     m_entries.erase(it);
+    if (m_entries.empty()) m_timer.stop();
 }
 
-void QtScheduler::Arm(Entry& entry) {
-    const double wait = entry.due - NowMs();
-    entry.timer->start(std::max(0, static_cast<int>(std::ceil(wait))));
+void QtScheduler::Arm() {
+    if (m_entries.empty()) {
+        m_timer.stop();
+        return;
+    }
+    double next = m_entries.begin()->second->due;
+    for (const auto& [handle, entry] : m_entries) next = std::min(next, entry->due);
+    const double wait = next - NowMs();
+    // Rounded up to whole milliseconds: never before the grid point.
+    m_timer.start(std::max(0, static_cast<int>(std::ceil(wait))));
 }
 
-void QtScheduler::Fire(const std::shared_ptr<Entry>& entry) {
-    if (entry->stopped) return;
-    // The next tick is due one period after this one was; ticks missed while the program was
-    // busy are dropped, as the platform's timer messages are, not fired in a burst.
+void QtScheduler::Wake() {
+    ++m_wakeUps;
     const double now = NowMs();
-    entry->due += entry->period;
-    if (entry->due <= now) entry->due += std::ceil((now - entry->due) / entry->period) * entry->period;
-    if (entry->due <= now) entry->due += entry->period;
-    // Armed before the tick runs: a tick that opens a modal loop must not stop its own timer.
-    Arm(*entry);
-    RunReporting(m_errors, entry->tick);
+    // Due now, in the order they were started.
+    std::vector<std::shared_ptr<Entry>> due;
+    for (auto& [handle, entry] : m_entries) {
+        if (entry->due > now + kGridSlackMs) continue;
+        // The next tick is due one period after this one was; ticks missed while the program was
+        // busy are dropped, as the platform's timer messages are, not fired in a burst.
+        entry->due += entry->period;
+        if (entry->due <= now) entry->due += std::ceil((now - entry->due) / entry->period) * entry->period;
+        if (entry->due <= now) entry->due += entry->period;
+        due.push_back(entry);
+    }
+    // Armed before the ticks run: a tick that opens a modal loop must not stop the clock.
+    Arm();
+    for (const auto& entry : due) {
+        if (!entry->stopped) RunReporting(m_errors, entry->tick);
+    }
 }
 
 }  // namespace desktop

@@ -1,18 +1,18 @@
-// The game's clock: Qt timers, each interval rounded up to the 15.625 ms tick of the platform the
-// game was tuned on, so a "1 ms" timer runs at 64 Hz. Due times are kept in double precision and
-// each wait armed for the rest, so a 25 ms timer averages exactly 31.25 ms. Ticks come from the
-// event loop, so only between events.
+// The game's clock. Every interval is rounded up to the 15.625 ms tick of the platform the game was
+// tuned on, so a "1 ms" timer runs at 64 Hz, and every due time lies on one grid of such ticks. One
+// Qt timer wakes the program at the next grid point where any timer is due and runs all that are:
+// the wake-ups follow the ticks that matter, not the number of timers, and with no timer running
+// there are none. Ticks come from the event loop, so only between events.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <map>
 #include <memory>
 
 #include "desktop/ErrorHandler.h"
 #include "platform/Scheduler.h"
-
-class QTimer;
 
 namespace desktop {
 
@@ -21,6 +21,8 @@ class QtScheduler : public QObject, public platform::Scheduler {
     static constexpr double kTickMs = 15.625;
     // The period a timer of `intervalMs` really runs at.
     static double Quantised(int intervalMs);
+    // The first point of the tick grid at or after `ms`.
+    static double OnGrid(double ms);
 
     QtScheduler();
     ~QtScheduler() override;
@@ -32,21 +34,24 @@ class QtScheduler : public QObject, public platform::Scheduler {
 
     // Where an exception escaping a tick goes (stderr when not set).
     void SetErrorHandler(ErrorHandler handler) { m_errors = std::move(handler); }
+    // How many times the platform timer woke the program: what idle cost is made of.
+    long long WakeUps() const { return m_wakeUps; }
 
   private:
     struct Entry {
         double period = 0;
         double due = 0;
         std::function<void()> tick;
-        QTimer* timer = nullptr;
         bool stopped = false;
     };
-    void Arm(Entry& entry);
-    void Fire(const std::shared_ptr<Entry>& entry);
+    void Arm();
+    void Wake();
 
     QElapsedTimer m_clock;
+    QTimer m_timer;
     std::map<Handle, std::shared_ptr<Entry>> m_entries;
     Handle m_next = 1;
+    long long m_wakeUps = 0;
     ErrorHandler m_errors;
 };
 

@@ -112,6 +112,11 @@ void TeamLoading::Pick(LoadTeamsForm& form, bool home) {
     if (form.lbl_LoadedVisitor.Visible && form.lbl_LoadedHome.Visible) form.lbl_SetLineups.Visible = true;
 }
 
+db::Database& TeamLoading::LoadDatabase() {
+    if (!m_loadDatabase) m_loadDatabase.emplace(OpenGameDatabase(m_program));
+    return *m_loadDatabase;
+}
+
 void TeamLoading::Form_Unload() { GameScreen(m_program).lbl_Command3.Enabled = false; }
 
 bool TeamLoading::LoadTable(const Side& side, bool batting) {
@@ -121,7 +126,7 @@ bool TeamLoading::LoadTable(const Side& side, bool batting) {
     // the load like a team that is not there.
     rn.Step([&] { grid.Bind(db::Result{}); });
     rn.Step([&] {
-        db::Database database = OpenGameDatabase(m_program);
+        db::Database& database = LoadDatabase();
         grid.Bind(batting ? QueryBattingRows(database, side.name) : QueryPitchingRows(database, side.name));
     });
     if (batting && grid.Rows < 2) {
@@ -180,10 +185,7 @@ void TeamLoading::FinishSide(const Side& side, LoadTeamsForm& form) {
     // The team's looks. A cell the team leaves empty (or a team without looks) gives the field
     // its design value, so nothing of a team loaded earlier stays.
     rn.Step([&] { side.looks.Bind(db::Result{}); });
-    rn.Step([&] {
-        db::Database database = OpenGameDatabase(p);
-        side.looks.Bind(QueryTeamLooks(database, side.name));
-    });
+    rn.Step([&] { side.looks.Bind(QueryTeamLooks(LoadDatabase(), side.name)); });
     const auto takeLooks = [&](forms::TextBox& field, int col, std::string_view design) {
         rn.Step([&] {
             const bool hasCell = side.looks.Rows > 1 && !side.looks.TextMatrix(1, col).empty();
@@ -272,6 +274,12 @@ void TeamLoading::lbl_SetLineups_Click(LoadTeamsForm& form) {
     const Side home{true,           form.tb_HOME.Text,  s.MSHFlexGrid4,     s.MSHFlexGrid2, s.grd_HomeLogo,
                     s.tb_HomeLogo,  s.tb_HomeBackColor, s.tb_HomeForeColor, m.Picture4,     s.Picture4,
                     m.lbl_HomeTeam, s.lb_Team2Roster,   kMissingHomeData};
+
+    // One connection serves the whole load, however it ends.
+    struct CloseDatabase {
+        std::optional<db::Database>& database;
+        ~CloseDatabase() { database.reset(); }
+    } closeDatabase{m_loadDatabase};
 
     // Only the side being loaded is tested for players: an earlier load that stopped at the home
     // team must not stop this one at the visitors.

@@ -2,7 +2,10 @@
 // both picked teams into the team store.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "platform/db/Database.h"
 
 class Program;
 
@@ -40,8 +43,12 @@ class TeamLoading {
     void FinishSide(const Side& side, LoadTeamsForm& form);
     void FormatNumbers();
     void SetPitchersAverages();
+    // The game database while both teams load: opened by the first query that needs it, closed
+    // when the load ends.
+    db::Database& LoadDatabase();
 
     Program& m_program;
+    std::optional<db::Database> m_loadDatabase;
 };
 
 // Removes every later row whose name (column 1) repeats an earlier one exactly; row 0 is never

@@ -19,6 +19,7 @@
 #include "desktop/InputBlocker.h"
 #include "desktop/QtStrings.h"
 #include "desktop/services/FileFilter.h"
+#include "desktop/services/QtPrinter.h"
 #include "desktop/services/WindowsColor.h"
 
 namespace desktop {
@@ -270,7 +271,7 @@ std::optional<platform::FontChoice> QtDialogs::ChooseFont(const platform::FontCh
 }
 
 bool QtDialogs::ShowPrinter() {
-    QPrintDialog dialog(&m_printer, m_parent);
+    QPrintDialog dialog(&m_printer.Device(), m_parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -6,15 +6,15 @@
 
 #include "platform/Dialogs.h"
 
-class QPrinter;
-
 namespace desktop {
+
+class QtPrinter;
 
 // Every dialog is modal and parented to the game window once SetParent has been called.
 class QtDialogs : public platform::Dialogs {
   public:
     // The printer dialog sets up `printer`, which the printer service then prints with.
-    explicit QtDialogs(QPrinter& printer) : m_printer(printer) {}
+    explicit QtDialogs(QtPrinter& printer) : m_printer(printer) {}
 
     void SetParent(QWidget* parent) { m_parent = parent; }
 
@@ -30,7 +30,7 @@ class QtDialogs : public platform::Dialogs {
   private:
     std::optional<std::string> RunFileDialog(const platform::FileDialogRequest& request, bool save);
 
-    QPrinter& m_printer;
+    QtPrinter& m_printer;
     QPointer<QWidget> m_parent;
 };
 

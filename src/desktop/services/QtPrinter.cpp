@@ -16,12 +16,22 @@ constexpr double kTwipsPerInch = 1440.0;
 
 }  // namespace
 
+QtPrinter::QtPrinter() = default;
+
+QtPrinter::~QtPrinter() = default;
+
+QPrinter& QtPrinter::Device() {
+    if (!m_printer) m_printer = std::make_unique<QPrinter>();
+    return *m_printer;
+}
+
 bool QtPrinter::PrintPage(const std::vector<platform::PagePicture>& pictures) {
+    QPrinter& printer = Device();
     QPainter painter;
-    if (!painter.begin(&m_printer)) return false;
+    if (!painter.begin(&printer)) return false;
     // The painter's origin is the top left corner of the printable area, in printer dots.
-    const double dotsPerTwipX = m_printer.logicalDpiX() / kTwipsPerInch;
-    const double dotsPerTwipY = m_printer.logicalDpiY() / kTwipsPerInch;
+    const double dotsPerTwipX = printer.logicalDpiX() / kTwipsPerInch;
+    const double dotsPerTwipY = printer.logicalDpiY() / kTwipsPerInch;
     for (const platform::PagePicture& picture : pictures) {
         const QImage image(ToQString(picture.file.string()));
         if (image.isNull()) continue;
@@ -34,10 +44,11 @@ bool QtPrinter::PrintPage(const std::vector<platform::PagePicture>& pictures) {
 }
 
 bool QtPrinter::PrintGrids(const std::vector<platform::PageGrid>& grids) {
+    QPrinter& printer = Device();
     QPainter painter;
-    if (!painter.begin(&m_printer)) return false;
-    const double dotsPerTwipX = m_printer.logicalDpiX() / kTwipsPerInch;
-    const double dotsPerTwipY = m_printer.logicalDpiY() / kTwipsPerInch;
+    if (!painter.begin(&printer)) return false;
+    const double dotsPerTwipX = printer.logicalDpiX() / kTwipsPerInch;
+    const double dotsPerTwipY = printer.logicalDpiY() / kTwipsPerInch;
     for (const platform::PageGrid& page : grids) {
         if (!page.grid) continue;
         painter.save();

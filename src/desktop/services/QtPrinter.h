@@ -2,21 +2,25 @@
 #pragma once
 
 #include <QPrinter>
+#include <memory>
 
 #include "platform/Printer.h"
 
 namespace desktop {
 
-// Owns the printer that QtDialogs::ShowPrinter sets up.
+// Owns the printer that QtDialogs::ShowPrinter sets up. The printer is made when it is first
+// needed: making it loads the print system, which a game that prints nothing never pays for.
 class QtPrinter : public platform::Printer {
   public:
-    QPrinter& Device() { return m_printer; }
+    QtPrinter();
+    ~QtPrinter() override;
+    QPrinter& Device();
 
     bool PrintPage(const std::vector<platform::PagePicture>& pictures) override;
     bool PrintGrids(const std::vector<platform::PageGrid>& grids) override;
 
   private:
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 }  // namespace desktop

@@ -171,7 +171,7 @@ void FlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
     std::string& cell = m_rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
     if (cell == text) return;
     cell = text;
-    Announce(PropId::GridContents);
+    Announce(PropId::GridContents, {row, col, row, col});
 }
 
 std::string FlexGrid::GetText() const { return TextMatrix(m_row, m_col); }
@@ -187,7 +187,7 @@ void FlexGrid::SetText(const std::string& text) {
             changed = true;
         }
     }
-    if (changed) Announce(PropId::GridContents);
+    if (changed) Announce(PropId::GridContents, {t.row1, t.col1, t.row2, t.col2});
 }
 
 FlexGrid::Range FlexGrid::Target() const {
@@ -329,7 +329,7 @@ void FlexGrid::FormatTarget(F&& change) {
             changed = true;
         }
     }
-    if (changed) Announce(PropId::GridContents);
+    if (changed) Announce(PropId::GridContents, {t.row1, t.col1, t.row2, t.col2});
 }
 
 FlexGrid::CellStyle FlexGrid::StyleAt(int row, int col) const {
@@ -574,8 +574,8 @@ void FlexGrid::DeliverRowHeight(int row, int twips) {
     SetRowHeight(row, twips);
 }
 
-void FlexGrid::Announce(PropId id) {
-    if (Redraw) Parent().Notify(this, id);
+void FlexGrid::Announce(PropId id, const CellRange& cells) {
+    if (Redraw) Parent().Notify(this, id, cells);
 }
 
 }  // namespace forms

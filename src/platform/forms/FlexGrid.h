@@ -235,7 +235,8 @@ class FlexGrid : public Control {
     void MoveCurrent(int row, int col, int rowSel, int colSel);
     void KeepInside();                           // after a change of size or fixed part
     bool UserCanSelect(int row, int col) const;  // a non-fixed cell, while the grid takes input
-    void Announce(PropId id);
+    // `cells`: what a change of texts or formatting touched, so that the view reads only those.
+    void Announce(PropId id, const CellRange& cells = {});
 
     std::vector<RowData> m_rows;
     std::vector<ColData> m_cols;

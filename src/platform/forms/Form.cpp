@@ -140,9 +140,9 @@ void Form::Unsubscribe(int id) {
     std::erase_if(m_observers, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Form::Notify(Control* control, PropId prop) {
+void Form::Notify(Control* control, PropId prop, const CellRange& cells) {
     if (m_observers.empty()) return;
-    const Notice notice{control, prop};
+    const Notice notice{control, prop, cells};
     for (std::size_t i = 0; i < m_observers.size(); ++i) m_observers[i].second(notice);
 }
 

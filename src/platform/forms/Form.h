@@ -22,6 +22,7 @@ class ModalHost;
 struct Notice {
     Control* control;
     PropId prop;
+    CellRange cells{};
 };
 
 // What a form reaches beyond itself; set by the registry when it creates the form.
@@ -87,7 +88,7 @@ class Form : public Control {
     // Observers of property changes (the view); returns an id for Unsubscribe.
     int Subscribe(std::function<void(const Notice&)> observer);
     void Unsubscribe(int id);
-    void Notify(Control* control, PropId prop);
+    void Notify(Control* control, PropId prop, const CellRange& cells = {});
 
     const FormContext& Context() const { return m_context; }
     void Attach(const FormContext& context);  // by the registry

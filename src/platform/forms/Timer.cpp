@@ -14,7 +14,7 @@ Timer::~Timer() { Disarm(); }
 void Timer::Rearm() {
     Disarm();
     platform::Scheduler* scheduler = Parent().Context().scheduler;
-    if (!scheduler || !Enabled || Interval <= 0 || Parent().IsUnloaded()) return;
+    if (!scheduler || !TimerEvent || !Enabled || Interval <= 0 || Parent().IsUnloaded()) return;
     m_handle = scheduler->Start(Interval, [this] { Fire(); });
 }
 

@@ -1,4 +1,5 @@
 // A timer control: while Enabled with a non-zero Interval, its Timer event fires every Interval ms.
+// A timer whose event has no handler never runs: there is nothing for its ticks to do.
 #pragma once
 
 #include "platform/forms/Control.h"
@@ -13,8 +14,26 @@ class Timer : public Control {
 
     bool HasGeometry() const override { return false; }
 
+    // The Timer event; binding its handler arms the timer when it is enabled.
+    class TimerSlot : public Event<> {
+      public:
+        explicit TimerSlot(Timer* owner) : m_owner(owner) {}
+        TimerSlot& operator=(Handler handler) {
+            Event<>::operator=(std::move(handler));
+            m_owner->Rearm();
+            return *this;
+        }
+        void Rebind(Handler handler) {
+            Event<>::Rebind(std::move(handler));
+            m_owner->Rearm();
+        }
+
+      private:
+        Timer* m_owner;
+    };
+
     Prop<int> Interval{this, PropId::Interval, 0};
-    Event<> TimerEvent;  // "Timer1_Timer"
+    TimerSlot TimerEvent{this};  // "Timer1_Timer"
 
     // The form was given a scheduler (or lost it): arm or disarm.
     void Rearm();

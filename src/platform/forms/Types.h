@@ -209,4 +209,13 @@ enum class PropId : std::uint8_t {
     Other,
 };
 
+// The cells of a grid a change touched, corners included; row1 -1 for "not only some cells".
+struct CellRange {
+    int row1 = -1;
+    int col1 = -1;
+    int row2 = -1;
+    int col2 = -1;
+    bool IsSet() const { return row1 >= 0; }
+};
+
 }  // namespace forms

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "desktop/services/QtDialogs.h"
+#include "desktop/services/QtPrinter.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void WhileTheColourDialogIsOpen(std::function<void(QColorDialog&)> inside) {
 }
 
 TEST(QtDialogs, TheColourDialogOpensWithNoCustomColoursKept) {
-    QPrinter printer;
+    desktop::QtPrinter printer;
     desktop::QtDialogs dialogs(printer);
     // A colour the user added the last time is gone the next.
     QColorDialog::setCustomColor(3, Qt::red);
@@ -60,7 +60,7 @@ void Once(std::function<QWidget*()> find, std::function<void(QWidget&)> inside) 
 }
 
 TEST(QtDialogs, AMessageBoxOverTheGameIsOneOfItsPanels) {
-    QPrinter printer;
+    desktop::QtPrinter printer;
     desktop::QtDialogs dialogs(printer);
     QWidget window;
     window.resize(800, 600);
@@ -91,7 +91,7 @@ TEST(QtDialogs, AMessageBoxOverTheGameIsOneOfItsPanels) {
 }
 
 TEST(QtDialogs, AMessageBoxBeforeTheGameShowsShowsTheGameWindowWhileItIsOpen) {
-    QPrinter printer;
+    desktop::QtPrinter printer;
     desktop::QtDialogs dialogs(printer);
     QWidget window;
     window.resize(800, 600);
@@ -109,7 +109,7 @@ TEST(QtDialogs, AMessageBoxBeforeTheGameShowsShowsTheGameWindowWhileItIsOpen) {
 }
 
 TEST(QtDialogs, AMessageBoxWithNoGameWindowCannotBeMinimisedOrMaximised) {
-    QPrinter printer;
+    desktop::QtPrinter printer;
     desktop::QtDialogs dialogs(printer);
     Qt::WindowFlags flags;
     Once([] { return QApplication::activeModalWidget(); },

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTimer>
@@ -21,6 +20,7 @@
 #include "desktop/SurfaceWidget.h"
 #include "desktop/ViewText.h"
 #include "desktop/services/QtDialogs.h"
+#include "desktop/services/QtPrinter.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Label.h"
@@ -58,6 +58,8 @@ std::vector<std::string> Misfits(desktop::DesktopView& view, forms::Form& form) 
     desktop::FormView* formView = view.ViewOf(form);
     if (!formView) return {form.Name() + " has no view"};
     // The form's drawing surface is its client area (a hidden form's inner area is not laid out).
+    // A form never shown has no widgets until asked for them.
+    view.FrameOf(form);
     QWidget* client = formView->Surface();
     const QRect clientRect = client->rect();
     const double pixelsPerTwip = view.Context().Metrics().ToPixels(1500) / 1500.0;
@@ -178,7 +180,7 @@ TEST_F(FormFit, ShotsOfTheFirstWindows) {
     EXPECT_TRUE(shot.Save(QStringLiteral("load-teams-dialog.png")));
     dialog.Hide();
 
-    QPrinter printer;
+    desktop::QtPrinter printer;
     desktop::QtDialogs dialogs(printer);
     dialogs.SetParent(&shot.view.Window());
     QTimer::singleShot(300, [&] {

@@ -52,6 +52,22 @@ TEST(QtScheduler, TicksUntilStoppedAndReportsErrorsOfTicks) {
     EXPECT_EQ(errors, std::vector<std::string>{"tick failed"});
 }
 
+TEST(QtScheduler, TimersOnTheSameTickShareOneWakeUpAndNoneWakesWithoutTimers) {
+    desktop::QtScheduler scheduler;
+    int ticks[3] = {};
+    std::vector<platform::Scheduler::Handle> handles;
+    for (int& count : ticks) handles.push_back(scheduler.Start(1, [&count] { ++count; }));
+    ASSERT_TRUE(SpinUntil([&] { return ticks[0] >= 10 && ticks[1] >= 10 && ticks[2] >= 10; }));
+    for (platform::Scheduler::Handle handle : handles) scheduler.Stop(handle);
+    // One wake-up runs all three (two more at most: one may have started a tick later).
+    EXPECT_LE(scheduler.WakeUps(), std::max({ticks[0], ticks[1], ticks[2]}) + 2);
+    const long long wakeUps = scheduler.WakeUps();
+    bool waited = false;
+    QTimer::singleShot(100, [&] { waited = true; });
+    SpinUntil([&] { return waited; });
+    EXPECT_EQ(scheduler.WakeUps(), wakeUps);
+}
+
 TEST(QtModalHost, AModalFormBlocksItsCallerUntilHiddenWhileTimersTick) {
     desktop::QtScheduler clock;
     desktop::QtModalHost modal;

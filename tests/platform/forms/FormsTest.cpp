@@ -129,6 +129,34 @@ TEST_F(FormsModel, TimersInterleaveOnTheVirtualClock) {
     EXPECT_EQ(log, (std::vector<std::string>{"66@198"}));
 }
 
+// Counts how often a timer is armed.
+struct CountingScheduler : platform::VirtualScheduler {
+    int started = 0;
+    Handle Start(int intervalMs, std::function<void()> tick) override {
+        ++started;
+        return VirtualScheduler::Start(intervalMs, std::move(tick));
+    }
+};
+
+TEST(TimerArming, ATimerWithoutHandlerNeverArmsUntilOneIsBound) {
+    CountingScheduler clock;
+    platform::ScriptedModalHost modal;
+    FormRegistry registry{FormContext{nullptr, &clock, &modal}};
+    Panel& p = registry.Get<Panel>();
+    p.tmr_Fast.Enabled = true;
+    p.tmr_Fast.Interval = 30;
+    EXPECT_EQ(clock.started, 0);
+    int ticks = 0;
+    p.tmr_Fast.TimerEvent = [&] { ++ticks; };
+    EXPECT_EQ(clock.started, 1);
+    clock.Advance(100);
+    EXPECT_EQ(ticks, 3);
+    // Unbinding stops it for good.
+    p.tmr_Fast.TimerEvent.Rebind(nullptr);
+    clock.Advance(100);
+    EXPECT_EQ(ticks, 3);
+}
+
 TEST_F(FormsModel, ModalShowBlocksCallerWhileOtherTimersTick) {
     Panel& p = forms.Get<Panel>();
     Other& dialog = forms.Get<Other>();
