@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <string>
 
+#include "OffscreenApplication.h"
 #include "desktop/ControlView.h"
 #include "desktop/DesktopView.h"
 #include "desktop/FlexGridView.h"
@@ -26,15 +27,7 @@ class StatsBoard : public forms::Form {
     }
 };
 
-void EnsureApplication() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kelvane_bench";
-    static char* argv[] = {name, nullptr};
-    // Left to the end of the process on purpose: Qt wants it to outlive every widget.
-    new QApplication(argc, argv);
-}
+using bench_support::EnsureApplication;
 
 // Rows as the benchmark's argument, 12 columns of figures; one cell in the visible part is written
 // again and again, each write brought to the screen before the next.

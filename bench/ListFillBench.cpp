@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "OffscreenApplication.h"
 #include "desktop/DesktopView.h"
 #include "desktop/QtModalHost.h"
 #include "platform/forms/ComboBox.h"
@@ -27,18 +28,7 @@ class Lists : public forms::Form {
     }
 };
 
-// One offscreen application for the whole run; the benchmark's main has none. Left to the end of
-// the process on purpose: Qt wants it to outlive every widget.
-void EnsureApplication() {
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "kelvane_bench";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
+using bench_support::EnsureApplication;
 
 template <class List>
 void FillList(benchmark::State& state, List Lists::*member) {

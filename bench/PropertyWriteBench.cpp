@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "OffscreenApplication.h"
 #include "desktop/DesktopView.h"
 #include "desktop/QtModalHost.h"
 #include "platform/forms/FormRegistry.h"
@@ -30,18 +31,7 @@ class Board : public forms::Form {
     std::vector<std::unique_ptr<forms::Label>> m_others;
 };
 
-// One offscreen application for the whole run; the benchmark's main has none. Left to the end of
-// the process on purpose: Qt wants it to outlive every widget.
-void EnsureApplication() {
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "kelvane_bench";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
+using bench_support::EnsureApplication;
 
 struct Setup {
     platform::VirtualScheduler clock;

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/basic/Trap.h"
 #include "savegame/SaveGame.h"
+#include "stats/Stats.h"
 #include "state/Vars.h"
 #include "teams/StoreAccess.h"
 #include "teams/Teams.h"
@@ -80,8 +81,7 @@ void Lineups::CheckLineupsAndStart() {
     };
     const bool passed = basic::Trap(p.errorReport, codes::kCheckLineups, [&] {
         if (teams::OptionsPanel(p).Check5.Value == forms::vbChecked) m.Picture1.Visible = true;
-        // The statistics window is parked out of sight (StatsForm.Left = 55000); it comes with
-        // the statistics window (subsystem 10).
+        p.stats.ParkStatsForm();
         s.Hide();
         p.teams.Set_Photos();
         if (s.lb_Team1Players.ListCount() != kLineupSize) {

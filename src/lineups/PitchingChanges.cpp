@@ -1,5 +1,6 @@
 #include "lineups/PitchingChanges.h"
 
+#include "atbat/AtBat.h"
 #include "lineups/PlayerEntry.h"
 #include "lineups/Tables.h"
 #include "options/Options.h"
@@ -171,8 +172,7 @@ void PitchingChanges::RefreshPitcherCard() {
     shell::Main& m = teams::GameScreen(p);
     for (int k = 0; k < 20; ++k) m.Text2[k].Text = fielding.grid.TextMatrix(row, k + 1);
     m.lbl_PitcherFatigue.Caption = std::string(kFreshFatigue);
-    // Main.CalcPitcherCardData rebuilds the pitcher's range card from the data card; it comes
-    // with the player cards (subsystem 4).
+    p.atbat.CalcPitcherCardData();
 }
 
 void PitchingChanges::lbl_SetPitcher_Click() {

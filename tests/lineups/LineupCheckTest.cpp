@@ -3,6 +3,7 @@
 
 #include "LineupsFixture.h"
 #include "lineups/Tables.h"
+#include "stats/StatsForm.h"
 
 namespace lineups_test {
 namespace {
@@ -116,6 +117,8 @@ TEST_F(LineupCheck, AcceptanceStartsPlayOnlyBeforeTheGameIsUnderWay) {
         EXPECT_TRUE(main().Enabled.get());
         EXPECT_TRUE(program().forms.Get<options::OptionsForm>().Check1.Enabled.get());
         EXPECT_EQ(PlayPanelsShown(), std::string(state) != "1");
+        // The statistics window is parked out of sight while play goes on.
+        EXPECT_EQ(program().forms.Get<stats::StatsForm>().Left.get(), 55000);
     }
 }
 

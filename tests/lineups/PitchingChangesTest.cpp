@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LineupsFixture.h"
+#include "atbat/Tables.h"
 
 namespace lineups_test {
 namespace {
@@ -41,6 +42,10 @@ TEST_F(PitchingChanges, StartersBeforeAGameSetThePitchersAndTheHomeCard) {
     // The home side is in the field and has nobody yet: its card stays empty.
     EXPECT_EQ(m.Text2[0].Text.get(), "");
 
+    const atbat::RangeCell walk = atbat::CellOf(atbat::Range::Walk);
+    forms::FlexGrid& pitcherCard = m.MSFlexGrid1[1];
+    const std::string walkHighBefore = pitcherCard.TextMatrix(walk.row, walk.lowCol + 1);
+
     // The home list's press clears the visitor selection; the drop still belongs to home.
     s.lb_VisPitchers.ListIndex = 0;
     DragStaff(s.lb_HomePitchers, 0, &s.lbl_P);
@@ -50,6 +55,8 @@ TEST_F(PitchingChanges, StartersBeforeAGameSetThePitchersAndTheHomeCard) {
     EXPECT_EQ(m.fra_RangeData[1].Caption.get(), home);
     EXPECT_EQ(m.Text2[0].Text.get(), home);
     EXPECT_EQ(m.lbl_PitcherFatigue.Caption.get(), "1.000");
+    // The new pitcher's card is built from his data card at once.
+    EXPECT_NE(pitcherCard.TextMatrix(walk.row, walk.lowCol + 1), walkHighBefore);
     EXPECT_EQ(ctrls().tb_FieldPosition[0].Text.get(),
               s.MSHFlexGrid2.TextMatrix(RowOf(s.MSHFlexGrid2, home), 20));
     EXPECT_TRUE(m.pbx_Controls.Enabled.get());
