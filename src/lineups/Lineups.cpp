@@ -5,8 +5,8 @@
 #include "platform/Dialogs.h"
 #include "platform/basic/Trap.h"
 #include "savegame/SaveGame.h"
-#include "stats/Stats.h"
 #include "state/Vars.h"
+#include "stats/Stats.h"
 #include "teams/StoreAccess.h"
 #include "teams/Teams.h"
 
