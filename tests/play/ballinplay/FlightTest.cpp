@@ -4,7 +4,7 @@
 namespace ballinplay_test {
 namespace {
 
-class FlightTest : public BallInPlayFixture {
+class BallFlightTest : public BallInPlayFixture {
   protected:
     // Launches at marker `target` with the given values, as the target procedures do.
     void Fire(float angle, int velocity) {
@@ -18,7 +18,7 @@ class FlightTest : public BallInPlayFixture {
     }
 };
 
-TEST_F(FlightTest, LaunchValues) {
+TEST_F(BallFlightTest, LaunchValues) {
     struct Case {
         float angle;
         int velocity;
@@ -45,7 +45,7 @@ TEST_F(FlightTest, LaunchValues) {
     EXPECT_EQ(main().TargetDistance, 6697);
 }
 
-TEST_F(FlightTest, ABlankVelocityIsReplacedByOneHundredWithOneMessage) {
+TEST_F(BallFlightTest, ABlankVelocityIsReplacedByOneHundredWithOneMessage) {
     AimAt(main().lbl_NormPosOF[3]);
     Fire(0, 0);
     ASSERT_EQ(p.io.dialogs.Calls().size(), 1u);
@@ -55,7 +55,7 @@ TEST_F(FlightTest, ABlankVelocityIsReplacedByOneHundredWithOneMessage) {
     EXPECT_DOUBLE_EQ(main().FlightTime, 20.41);
 }
 
-TEST_F(FlightTest, AShallowParkSingleDescendsOnTick24AndLandsThere) {
+TEST_F(BallFlightTest, AShallowParkSingleDescendsOnTick24AndLandsThere) {
     // The target lies above the top of the single's curve, so the ball lands on the first tick that
     // marks it descending: t = 9.2 before the step, t² >= w = 79.01.
     vars().HitZone = "LF";
@@ -79,7 +79,7 @@ TEST_F(FlightTest, AShallowParkSingleDescendsOnTick24AndLandsThere) {
     EXPECT_EQ(main().ReplayReady, 1);
 }
 
-TEST_F(FlightTest, ADeepParkFlyoutTicksEvery38msAndTimesOutWithTheLandingsCleanUp) {
+TEST_F(BallFlightTest, ADeepParkFlyoutTicksEvery38msAndTimesOutWithTheLandingsCleanUp) {
     vars().ShallowPark = false;
     vars().DeepPark = true;
     options().Check15.Value = forms::vbChecked;  // panels hidden while the ball flies
@@ -103,7 +103,7 @@ TEST_F(FlightTest, ADeepParkFlyoutTicksEvery38msAndTimesOutWithTheLandingsCleanU
     EXPECT_FALSE(ctrls().tmr_HitLoc.Enabled);
 }
 
-TEST_F(FlightTest, WithAnimationOffTheFlightEndsOnItsFirstTickInTwips) {
+TEST_F(BallFlightTest, WithAnimationOffTheFlightEndsOnItsFirstTickInTwips) {
     options().Check8.Value = forms::vbChecked;
     vars().HitZone = "RF";
     const double left = main().Ob.Left.get();
@@ -115,7 +115,7 @@ TEST_F(FlightTest, WithAnimationOffTheFlightEndsOnItsFirstTickInTwips) {
     EXPECT_EQ(main().Ob.Left.get(), left);
 }
 
-TEST_F(FlightTest, APopupRisesAndComesDownOntoItsSpotWithoutATimeOut) {
+TEST_F(BallFlightTest, APopupRisesAndComesDownOntoItsSpotWithoutATimeOut) {
     Draws({2});
     ctrls().tb_PopoutStatus.Text = "0";  // the flight only
     ball().Coordinates_Popout();
@@ -129,7 +129,7 @@ TEST_F(FlightTest, APopupRisesAndComesDownOntoItsSpotWithoutATimeOut) {
     EXPECT_TRUE(p.io.dialogs.Calls().empty());
 }
 
-TEST_F(FlightTest, TheTracerLeavesOneDotPerTickInTheTracerColour) {
+TEST_F(BallFlightTest, TheTracerLeavesOneDotPerTickInTheTracerColour) {
     options().chk_Tracer.Value = forms::vbChecked;
     vars().TracerColour = "255";
     vars().HitZone = "LC";

@@ -5,9 +5,9 @@
 namespace ballinplay_test {
 namespace {
 
-class TargetsTest : public BallInPlayFixture {};
+class BallTargetsTest : public BallInPlayFixture {};
 
-TEST_F(TargetsTest, TheZoneChoiceAppendsItsCodeToThePlayText) {
+TEST_F(BallTargetsTest, TheZoneChoiceAppendsItsCodeToThePlayText) {
     vars().PlayText = "HOME RUN!";
     Draws({1});
     ball().Hit_Loc();
@@ -40,7 +40,7 @@ struct TargetCase {
     int deepFly;
 };
 
-TEST_F(TargetsTest, EachFlightAimsAtItsMarkerWithItsLaunchValues) {
+TEST_F(BallTargetsTest, EachFlightAimsAtItsMarkerWithItsLaunchValues) {
     const TargetCase cases[] = {
         {"homer", "LC", 7, "Homer", "top", 2, 0, 78, 500, "HOMERUN!  LC", 0},
         {"homer", "LC", 8, "Monster Homer", "beyond", 2, 0, 0, 108, "MONSTER HOMERUN!  LC", 0},
@@ -99,7 +99,7 @@ TEST_F(TargetsTest, EachFlightAimsAtItsMarkerWithItsLaunchValues) {
     }
 }
 
-TEST_F(TargetsTest, PopupsDropOnTheFourInfieldSpots) {
+TEST_F(BallTargetsTest, PopupsDropOnTheFourInfieldSpots) {
     struct Case {
         int roll;
         const char* spot;
@@ -137,7 +137,7 @@ TEST_F(TargetsTest, PopupsDropOnTheFourInfieldSpots) {
     EXPECT_EQ(vars().PopupComment, "the hit-and-run's own");
 }
 
-TEST_F(TargetsTest, TheZonesFielderBlinksUnlessAutoplayOrTheOptionSaysNo) {
+TEST_F(BallTargetsTest, TheZonesFielderBlinksUnlessAutoplayOrTheOptionSaysNo) {
     struct Case {
         const char* zone;
         forms::Label shell::Main::*label;
@@ -169,7 +169,7 @@ TEST_F(TargetsTest, TheZonesFielderBlinksUnlessAutoplayOrTheOptionSaysNo) {
     EXPECT_FALSE(ctrls().tmr_HitLoc.Enabled);
 }
 
-TEST_F(TargetsTest, HitCommentsAreTheTablesSentencesAroundTheName) {
+TEST_F(BallTargetsTest, HitCommentsAreTheTablesSentencesAroundTheName) {
     struct Case {
         void (play::BallInPlay::*comment)();
         int draw;
