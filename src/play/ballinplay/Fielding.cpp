@@ -75,7 +75,8 @@ int BallInPlay::Bases() const {
 
 void BallInPlay::SetBases(int lit, int unlit) {
     shell::Main& m = m_program.forms.Get<shell::Main>();
-    const std::pair<int, forms::Label*> lights[] = {{kFirst, &m.lbl_1B}, {kSecond, &m.lbl_2B}, {kThird, &m.lbl_3B}};
+    const std::pair<int, forms::Label*> lights[] = {
+        {kFirst, &m.lbl_1B}, {kSecond, &m.lbl_2B}, {kThird, &m.lbl_3B}};
     for (const auto& [base, light] : lights) {
         if (lit & base) light->BackColor = forms::vbGreen;
         if (unlit & base) light->BackColor = forms::vbWhite;
@@ -109,7 +110,8 @@ void BallInPlay::MotionEnd() {
 
         m.ReplayReady = 1;
         c.tmr_tracer.Enabled = false;
-        for (forms::Timer* timer : {&m.Timer1, &m.Timer2, &m.Timer4, &m.Timer6, &m.Timer7}) timer->Enabled = false;
+        for (forms::Timer* timer : {&m.Timer1, &m.Timer2, &m.Timer4, &m.Timer6, &m.Timer7})
+            timer->Enabled = false;
         m.FlightClock = 0;
         for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner})
             runner->Visible = !runner->Caption.get().empty();
@@ -268,7 +270,9 @@ void BallInPlay::RecordError() {
     if (v.ErrorRecorded) return;
     v.ErrorRecorded = true;
     shell::Main& m = p.forms.Get<shell::Main>();
-    auto charge = [](forms::Label& errors) { errors.Caption = basic::CStr(basic::Val(errors.Caption.get()) + 1); };
+    auto charge = [](forms::Label& errors) {
+        errors.Caption = basic::CStr(basic::Val(errors.Caption.get()) + 1);
+    };
     if (v.TeamAtBat != 1) charge(m.lbl_VisitorErrors);
     if (v.TeamAtBat != 2) charge(m.lbl_HomeErrors);
 }

@@ -36,7 +36,8 @@ std::array<float, 2> StepBetween(Point from, Point to) {
     float x = from.x - to.x;
     float y = from.y - to.y;
     const float theta = BallInPlay::Atan2(x, y);
-    return {static_cast<float>(-kStepTwips * std::cos(theta)), static_cast<float>(-kStepTwips * std::sin(theta))};
+    return {static_cast<float>(-kStepTwips * std::cos(theta)),
+            static_cast<float>(-kStepTwips * std::sin(theta))};
 }
 
 void MoveBy(forms::Shape& ball, const std::array<float, 2>& step) {
@@ -59,7 +60,7 @@ void BallInPlay::CalcFielderDirections() {
     m.PitchStep = StepBetween(ReferenceOf(m.Shape2), AimOf(m.lbl_Catch));
     const Point start = ReferenceOf(m.Ob);
     const std::pair<Fielder, forms::Label*> fielders[] = {
-        {Fielder::Third, &m.lbl_3rd}, {Fielder::SS, &m.lbl_SS}, {Fielder::Second, &m.lbl_2nd},
+        {Fielder::Third, &m.lbl_3rd}, {Fielder::SS, &m.lbl_SS},   {Fielder::Second, &m.lbl_2nd},
         {Fielder::First, &m.lbl_1st}, {Fielder::C, &m.lbl_Catch}, {Fielder::P, &m.lbl_Pitch},
         {Fielder::LF, &m.lbl_LF},     {Fielder::CF, &m.lbl_CF},   {Fielder::RF, &m.lbl_RF}};
     for (const auto& [fielder, label] : fielders)

@@ -11,7 +11,8 @@ namespace play {
 
 // --- Zones ---
 // The outfield zones by OutfieldZone 0..6.
-inline constexpr std::array<std::string_view, 7> kOutfieldZones = {"xLF", "LF", "LC", "CFL", "CFR", "RF", "xRF"};
+inline constexpr std::array<std::string_view, 7> kOutfieldZones = {"xLF", "LF", "LC", "CFL",
+                                                                   "CFR", "RF", "xRF"};
 inline constexpr std::string_view kZoneSeparator = "-";
 inline constexpr std::string_view kFlyoutNameDots = ".....";
 
@@ -198,7 +199,8 @@ inline constexpr forms::Color kIdleMark = forms::vbCyan;
 inline constexpr forms::Color kDescendingMark = forms::vbYellow;
 inline constexpr std::string_view kBlankVelocityText =
     "BLANK start velocity was received. It has been set to default value of 100";
-inline constexpr std::string_view kLowLaunchText = "ERR: A low-velocity or low-angle launch error has occurred";
+inline constexpr std::string_view kLowLaunchText =
+    "ERR: A low-velocity or low-angle launch error has occurred";
 
 // The clock's step per flight tick, by the first matching row: (shallow park, deep park).
 struct FlightStep {
@@ -283,15 +285,16 @@ struct OneBaseMove {
     int removed;
     bool run;
 };
+// Indexed by the bases' mask.
 inline constexpr std::array<OneBaseMove, 8> kOneBaseMoves = {{
-    {kFirst, 0, false},                    // bases empty
-    {kFirst | kSecond, 0, false},          // first
-    {kFirst | kSecond, 3, false},          // second
-    {kFirst | kThird, 3, false},           // third
-    {kFirst | kSecond | kThird, 0, false}, // first and second
-    {kFirst | kSecond | kThird, 2, false}, // first and third
-    {kFirst | kSecond | kThird, 3, false}, // second and third
-    {kFirst | kSecond | kThird, 0, true},  // loaded
+    {kFirst, 0, false},                     // bases empty
+    {kFirst | kSecond, 0, false},           // first
+    {kFirst | kSecond, 3, false},           // second: the runner stays
+    {kFirst | kSecond | kThird, 0, false},  // first and second
+    {kFirst | kThird, 3, false},            // third: the runner stays
+    {kFirst | kSecond | kThird, 2, false},  // first and third: the runner on third stays
+    {kFirst | kSecond | kThird, 3, false},  // second and third
+    {kFirst | kSecond | kThird, 0, true},   // loaded: the runner from third scores
 }};
 
 // --- Error box codes ---

@@ -29,7 +29,8 @@ class BallInPlayFixture : public atbat_test::AtBatFixture {
             m.lbl_NormPosOF[z].Move(left + 30, 2600 + z, 600, 255);
             m.lbl_ShortPosOF[z].Move(left + 40, 4200 + z, 600, 255);
         }
-        for (int k = 0; k < 4; ++k) m.lbl_InfPO[k].Move(7000.0f + 1300.0f * static_cast<float>(k), 6200 + k, 600, 255);
+        for (int k = 0; k < 4; ++k)
+            m.lbl_InfPO[k].Move(7000.0f + 1300.0f * static_cast<float>(k), 6200 + k, 600, 255);
         for (int i = 0; i < 9; ++i) ctrls().tb_FieldPosition[i].Text = ".985";
         vars().ShallowPark = true;
         vars().DeepPark = false;

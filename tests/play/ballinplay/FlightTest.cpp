@@ -25,7 +25,8 @@ TEST_F(BallFlightTest, LaunchValues) {
         double upward;
         double time;
     };
-    const Case cases[] = {{0, 100, 100, 20.41}, {78, 500, 103.96, 21.22}, {80, 455, 79.01, 16.12}, {0, 98, 98, 20}};
+    const Case cases[] = {
+        {0, 100, 100, 20.41}, {78, 500, 103.96, 21.22}, {80, 455, 79.01, 16.12}, {0, 98, 98, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.velocity);
         main().Timer5.Enabled = false;

@@ -106,9 +106,9 @@ TEST_F(BallTargetsTest, PopupsDropOnTheFourInfieldSpots) {
         int marker;
         int velocity;
     };
-    const Case cases[] = {{1, "3B", 0, 90}, {2, "SS", 1, 90},  {4, "SS", 1, 90},  {6, "2B", 2, 90},
-                          {7, "1B", 3, 90}, {8, "3B", 0, 99},  {11, "SS", 1, 99}, {13, "2B", 2, 99},
-                          {14, "1B", 3, 99}};
+    const Case cases[] = {{1, "3B", 0, 90},  {2, "SS", 1, 90},  {4, "SS", 1, 90},
+                          {6, "2B", 2, 90},  {7, "1B", 3, 90},  {8, "3B", 0, 99},
+                          {11, "SS", 1, 99}, {13, "2B", 2, 99}, {14, "1B", 3, 99}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.roll);
         main().Timer8.Enabled = false;
@@ -142,8 +142,9 @@ TEST_F(BallTargetsTest, TheZonesFielderBlinksUnlessAutoplayOrTheOptionSaysNo) {
         const char* zone;
         forms::Label shell::Main::*label;
     };
-    const Case cases[] = {{"xLF", &shell::Main::lbl_LF}, {"LC", &shell::Main::lbl_CF}, {"CFR", &shell::Main::lbl_CF},
-                          {"xRF", &shell::Main::lbl_RF}, {"SS", &shell::Main::lbl_SS}, {"1B", &shell::Main::lbl_1st}};
+    const Case cases[] = {{"xLF", &shell::Main::lbl_LF}, {"LC", &shell::Main::lbl_CF},
+                          {"CFR", &shell::Main::lbl_CF}, {"xRF", &shell::Main::lbl_RF},
+                          {"SS", &shell::Main::lbl_SS},  {"1B", &shell::Main::lbl_1st}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zone);
         forms::Label& label = main().*c.label;
