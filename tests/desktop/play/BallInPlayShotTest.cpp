@@ -19,6 +19,8 @@ struct Flight {
     int kindRoll;      // the kind roll of a fly ball or pop-up
 };
 
+void PrintTo(const Flight& flight, std::ostream* out) { *out << flight.park << " " << flight.kind; }
+
 class BallInPlayShot : public testing::TestWithParam<Flight> {};
 
 TEST_P(BallInPlayShot, MidFlightAndLanding) {
@@ -102,6 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
     SampleParks, BallInPlayShot,
     testing::Values(Flight{"LakeshoreYards", "double", 3, 0}, Flight{"GraniteHollowPark", "double", 6, 0},
                     Flight{"LakeshoreYards", "flyout", 5, 9}, Flight{"GraniteHollowPark", "flyout", 2, 6},
-                    Flight{"GraniteHollowPark", "popup", 0, 3}, Flight{"LakeshoreYards", "single", 2, 0}));
+                    Flight{"GraniteHollowPark", "popup", 0, 3}, Flight{"LakeshoreYards", "single", 2, 0}),
+    [](const testing::TestParamInfo<Flight>& param) {
+        return std::string(param.param.park) + "_" + param.param.kind;
+    });
 
 }  // namespace
