@@ -7,6 +7,7 @@
 #include "savegame/SaveGame.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
+#include "stats/Scoring.h"
 #include "stats/Stats.h"
 #include "teams/Teams.h"
 
@@ -21,7 +22,8 @@ struct Program::Parts {
           ballpark(program),
           lineups(program),
           savegame(program),
-          stats(program) {}
+          stats(program),
+          scoring(program) {}
 
     Vars vars;
     shell::Shell shell;
@@ -32,6 +34,7 @@ struct Program::Parts {
     lineups::Lineups lineups;
     savegame::SaveGame savegame;
     stats::Stats stats;
+    stats::Scoring scoring;
 };
 
 Program::Program(Services s)
@@ -47,7 +50,8 @@ Program::Program(Services s)
       ballpark(m_parts->ballpark),
       lineups(m_parts->lineups),
       savegame(m_parts->savegame),
-      stats(m_parts->stats) {}
+      stats(m_parts->stats),
+      scoring(m_parts->scoring) {}
 
 void Program::Start() { shell.Start(); }
 

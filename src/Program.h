@@ -48,7 +48,8 @@ class Ballpark;
 }
 namespace stats {
 class Stats;
-}
+class Scoring;
+}  // namespace stats
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -104,6 +105,7 @@ class Program {
     lineups::Lineups& lineups;
     savegame::SaveGame& savegame;
     stats::Stats& stats;
+    stats::Scoring& scoring;
 
   private:
     bool m_ended = false;

@@ -143,4 +143,24 @@ struct PlayVars {
     basic::Integer GroundBallTarget = 0;
 };
 
-struct Vars : FlowVars, PlayByPlayVars, OptionVars, TeamStoreVars, BallparkVars, AtBatVars, PlayVars {};
+// The score and the game statistics.
+struct ScoringVars {
+    // The runs, hits and errors of the half inning being played, for its summary line.
+    basic::Integer HalfInningRuns = 0;
+    basic::Integer HalfInningHits = 0;
+    basic::Integer HalfInningErrors = 0;
+    // True once the finished game's totals rows are in the statistics grids.
+    basic::Boolean TotalsDone;
+    // The side and batter ("1=name") the sacrifice flag was raised for while he had no row yet,
+    // so that a flag left over from his play never takes an at-bat from a later batter.
+    std::string SacrificeBatter;
+};
+
+struct Vars : FlowVars,
+              PlayByPlayVars,
+              OptionVars,
+              TeamStoreVars,
+              BallparkVars,
+              AtBatVars,
+              PlayVars,
+              ScoringVars {};
