@@ -21,11 +21,11 @@ namespace {
 shell::Main& GameScreen(Program& p) { return p.forms.Get<shell::Main>(); }
 forms::FlexGrid& LineScore(Program& p) { return p.forms.Get<StatsForm>().grd_BoxScore; }
 
-// The inning number as a column of the line score, when it is a whole number from 1 on.
+// The inning number when it is a whole number from 1 on, else 0.
 int WholeInning(const std::string& text) {
     const double n = basic::Val(text);
     if (n < 1 || n != std::floor(n)) return 0;
-    return n > kLastInningCol ? kLastInningCol + 1 : static_cast<int>(n);
+    return n > 32767 ? 32767 : static_cast<int>(n);
 }
 
 void Subtract(forms::FlexGrid& grid, int row, int col, double amount) {
