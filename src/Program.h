@@ -48,7 +48,8 @@ class Ballpark;
 }
 namespace stats {
 class Stats;
-}
+class Scoring;
+}  // namespace stats
 namespace play {
 class BallInPlay;
 }
@@ -107,6 +108,7 @@ class Program {
     lineups::Lineups& lineups;
     savegame::SaveGame& savegame;
     stats::Stats& stats;
+    stats::Scoring& scoring;
     play::BallInPlay& ballInPlay;
 
   private:

@@ -178,22 +178,17 @@ Main::Main() : Form("Main") {
     }
     lbl_VisitorScore.Design(2100, 300, 555, 315);
     lbl_HomeScore.Design(2100, 660, 555, 315);
-    for (Label* score : {&lbl_VisitorScore, &lbl_HomeScore}) {
+    lbl_VisHit.Design(2700, 300, 495, 315);
+    lbl_HomeHit.Design(2700, 660, 495, 315);
+    lbl_VisitorErrors.Design(3240, 300, 465, 315);
+    lbl_HomeErrors.Design(3240, 660, 465, 315);
+    for (Label* score : {&lbl_VisitorScore, &lbl_HomeScore, &lbl_VisHit, &lbl_HomeHit, &lbl_VisitorErrors,
+                         &lbl_HomeErrors}) {
         score->Caption.Init("0");
         score->DesignFont("Arial", 9.75f, true);
         score->ForeColor.Init(vbWhite);
         score->BackColor.Init(vbBlack);
         score->Alignment.Init(vbCenter);
-    }
-    lbl_VisitorErrors.Design(2700, 300, 375, 315);
-    lbl_HomeErrors.Design(2700, 660, 375, 315);
-    for (Label* errors : {&lbl_VisitorErrors, &lbl_HomeErrors}) {
-        errors->Caption.Init("0");
-        errors->DesignFont("Arial", 9.75f, true);
-        errors->ForeColor.Init(vbRed);
-        errors->BackColor.Init(vbBlack);
-        errors->Alignment.Init(vbCenter);
-        errors->Visible.Init(false);  // the line score's E column shows them
     }
     lbl_ScoreboardOuts.Caption.Init("0");
     lbl_ScoreboardOuts.Design(3300, 1140, 255, 255);
@@ -398,7 +393,16 @@ Main::Main() : Form("Main") {
              &tb_OUTS, &tb_OutsAdjust}) {
         hidden->Visible.Init(false);
     }
-    for (TextBox* innings : {&tb_InningsPitched_Visitor, &tb_InningsPitched_Home}) {
+    tb_INN.Text.Init("1");
+    tb_INN_status.Text.Init("T");
+    tb_TOTAL_OUTS.Text.Init("0");
+    tb_XBase.Text.Init("0");
+    for (TextBox* box : {&tb_INN, &tb_INN_status, &tb_TOTAL_OUTS, &tb_XBase}) {
+        box->Design(0, 0, 1335, 285);
+        box->Visible.Init(false);
+    }
+    for (TextBox* innings :
+         {&tb_InningsPitched_Visitor, &tb_InningsPitched_Home, &tb_IP_Home_Final, &tb_IP_Visitor_Final}) {
         innings->Text.Init("0");
         innings->Design(0, 0, 1335, 285);
         innings->Visible.Init(false);

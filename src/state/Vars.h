@@ -143,6 +143,19 @@ struct PlayVars {
     basic::Integer GroundBallTarget = 0;
 };
 
+// The score and the game statistics.
+struct ScoringVars {
+    // The runs, hits and errors of the half inning being played, for its summary line.
+    basic::Integer HalfInningRuns = 0;
+    basic::Integer HalfInningHits = 0;
+    basic::Integer HalfInningErrors = 0;
+    // True once the finished game's totals rows are in the statistics grids.
+    basic::Boolean TotalsDone;
+    // The side and batter ("1=name") the sacrifice flag was raised for while he had no row yet,
+    // so that a flag left over from his play never takes an at-bat from a later batter.
+    std::string SacrificeBatter;
+};
+
 // The ball in play: the park the flights fly in and the fielding error of the play.
 struct BallInPlayVars {
     // The park's depth, derived before every plate appearance; exactly one flag is True then.
@@ -166,4 +179,5 @@ struct Vars : FlowVars,
               BallparkVars,
               AtBatVars,
               PlayVars,
+              ScoringVars,
               BallInPlayVars {};

@@ -10,6 +10,7 @@
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
+#include "stats/Scoring.h"
 #include "teams/Teams.h"
 
 namespace play {
@@ -180,7 +181,7 @@ void BallInPlay::MotionEnd() {
         if (v.OutKind != 6) {
             // The runner moves of a hit (subsystem 8): Base_Move_Batter, Base_Move_Pitcher.
         }
-        // The end-of-game rules (subsystem 11): EndOfGame.
+        p.scoring.EndOfGame();
         if (m.lbl_GameOver.Visible && basic::Val(m.tb_OUTS.Text.get()) > 3) m.tb_OUTS.Text = "3";
 
         if (!Ticked(o.Check3.Value)) {
@@ -292,7 +293,7 @@ void BallInPlay::ERR_Base_Move() {
         m.lb_PitcherOwnedRunner.AddItem(m.Text1[0].Text.get() + "=" + m.Text2[0].Text.get());
         if (move.run) {
             AddRun();
-            // The run batted in and the pitcher charged (subsystem 11): RBI.
+            p.scoring.RBI();
         }
         m.ErrorBases = 1;
         // The finish of the play (subsystem 12): ResultsTickerFinalize.
