@@ -371,18 +371,19 @@ Main::Main() : Form("Main") {
     lb_PitcherOwnedRunner.Design(0, 0, 1335, 645);
     for (ListBox* list : {&lb_IP_Home, &lb_IP_Visitor, &lb_IP_Home_ALL, &lb_IP_Visitor_ALL})
         list->Design(0, 0, 1335, 645);
-    for (TextBox* box :
-         {&tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count, &tb_lb_IP_Home_ALL_count,
-          &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection, &tb_OUTS, &tb_OutsAdjust}) {
+    for (TextBox* box : {&tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count, &tb_lb_IP_Home_ALL_count,
+                         &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection, &tb_INN, &tb_OUTS,
+                         &tb_OutsAdjust}) {
         box->Design(0, 0, 1335, 285);
     }
+    tb_INN.Text.Init("1");
     tb_OUTS.Text.Init("0");
     tb_OutsAdjust.Text.Init("-1");
     for (Control* hidden : std::initializer_list<Control*>{
              &lbl_HitBar, &lbl_TestFire, &lb_BaseRunner, &lb_PitcherOwnedRunner, &lb_IP_Home, &lb_IP_Visitor,
              &lb_IP_Home_ALL, &lb_IP_Visitor_ALL, &tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count,
              &tb_lb_IP_Home_ALL_count, &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection,
-             &tb_OUTS, &tb_OutsAdjust}) {
+             &tb_INN, &tb_OUTS, &tb_OutsAdjust}) {
         hidden->Visible.Init(false);
     }
     for (TextBox* innings : {&tb_InningsPitched_Visitor, &tb_InningsPitched_Home}) {

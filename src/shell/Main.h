@@ -171,6 +171,8 @@ class Main : public forms::Form {
     forms::TextBox tb_FindSelection{this, "tb_FindSelection"};
     // The lineup entry picked in the now-batting list.
     forms::TextBox tb_ListSelection{this, "tb_ListSelection"};
+    // The inning number.
+    forms::TextBox tb_INN{this, "tb_INN"};
     // The outs of the half inning, and those at the start of the plate appearance.
     forms::TextBox tb_OUTS{this, "tb_OUTS"};
     forms::TextBox tb_OutsAdjust{this, "tb_OutsAdjust"};

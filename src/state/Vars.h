@@ -143,4 +143,21 @@ struct PlayVars {
     basic::Integer GroundBallTarget = 0;
 };
 
-struct Vars : FlowVars, PlayByPlayVars, OptionVars, TeamStoreVars, BallparkVars, AtBatVars, PlayVars {};
+// Ground-ball and fly-ball outs.
+struct OutsVars {
+    // The ground ball's text: the play text of a clean play, the error text of a misplay.
+    std::string GroundErrorText;
+    // The error text the results ticker puts before the play's line.
+    std::string GroundErrorLine;
+    // 1 from a misplayed ground ball until the results ticker has finished the play.
+    basic::Integer GroundErrorPending = 0;
+};
+
+struct Vars : FlowVars,
+              PlayByPlayVars,
+              OptionVars,
+              TeamStoreVars,
+              BallparkVars,
+              AtBatVars,
+              PlayVars,
+              OutsVars {};
