@@ -4,6 +4,7 @@
 #include "ballpark/Ballpark.h"
 #include "lineups/Lineups.h"
 #include "options/Options.h"
+#include "play/outs/Outs.h"
 #include "savegame/SaveGame.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
@@ -23,7 +24,8 @@ struct Program::Parts {
           lineups(program),
           savegame(program),
           stats(program),
-          scoring(program) {}
+          scoring(program),
+          outs(program) {}
 
     Vars vars;
     shell::Shell shell;
@@ -35,6 +37,7 @@ struct Program::Parts {
     savegame::SaveGame savegame;
     stats::Stats stats;
     stats::Scoring scoring;
+    play::Outs outs;
 };
 
 Program::Program(Services s)
@@ -51,7 +54,8 @@ Program::Program(Services s)
       lineups(m_parts->lineups),
       savegame(m_parts->savegame),
       stats(m_parts->stats),
-      scoring(m_parts->scoring) {}
+      scoring(m_parts->scoring),
+      outs(m_parts->outs) {}
 
 void Program::Start() { shell.Start(); }
 

@@ -50,6 +50,9 @@ namespace stats {
 class Stats;
 class Scoring;
 }  // namespace stats
+namespace play {
+class Outs;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -106,6 +109,7 @@ class Program {
     savegame::SaveGame& savegame;
     stats::Stats& stats;
     stats::Scoring& scoring;
+    play::Outs& outs;
 
   private:
     bool m_ended = false;

@@ -156,6 +156,16 @@ struct ScoringVars {
     std::string SacrificeBatter;
 };
 
+// Ground-ball and fly-ball outs.
+struct OutsVars {
+    // The ground ball's text: the play text of a clean play, the error text of a misplay.
+    std::string GroundErrorText;
+    // The error text the results ticker puts before the play's line.
+    std::string GroundErrorLine;
+    // 1 from a misplayed ground ball until the results ticker has finished the play.
+    basic::Integer GroundErrorPending = 0;
+};
+
 struct Vars : FlowVars,
               PlayByPlayVars,
               OptionVars,
@@ -163,4 +173,5 @@ struct Vars : FlowVars,
               BallparkVars,
               AtBatVars,
               PlayVars,
-              ScoringVars {};
+              ScoringVars,
+              OutsVars {};
