@@ -5,6 +5,7 @@
 #include "lineups/Lineups.h"
 #include "options/Options.h"
 #include "play/ballinplay/BallInPlay.h"
+#include "play/outs/Outs.h"
 #include "savegame/SaveGame.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
@@ -25,6 +26,7 @@ struct Program::Parts {
           savegame(program),
           stats(program),
           scoring(program),
+          outs(program),
           ballInPlay(program) {}
 
     Vars vars;
@@ -37,6 +39,7 @@ struct Program::Parts {
     savegame::SaveGame savegame;
     stats::Stats stats;
     stats::Scoring scoring;
+    play::Outs outs;
     play::BallInPlay ballInPlay;
 };
 
@@ -55,6 +58,7 @@ Program::Program(Services s)
       savegame(m_parts->savegame),
       stats(m_parts->stats),
       scoring(m_parts->scoring),
+      outs(m_parts->outs),
       ballInPlay(m_parts->ballInPlay) {}
 
 void Program::Start() { shell.Start(); }

@@ -51,8 +51,9 @@ class Stats;
 class Scoring;
 }  // namespace stats
 namespace play {
+class Outs;
 class BallInPlay;
-}
+}  // namespace play
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -109,6 +110,7 @@ class Program {
     savegame::SaveGame& savegame;
     stats::Stats& stats;
     stats::Scoring& scoring;
+    play::Outs& outs;
     play::BallInPlay& ballInPlay;
 
   private:

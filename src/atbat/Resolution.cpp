@@ -5,6 +5,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "play/ballinplay/BallInPlay.h"
+#include "play/outs/Outs.h"
 #include "shell/Main.h"
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
@@ -426,8 +427,7 @@ void AtBat::OutInPlay(Card card) {
             }
         } else if (InRange(half, Range::Groundout, roll)) {
             v.OutKind = static_cast<std::int16_t>(Draw(kOutKindDraw) + 2);
-            // The fielder, the grounder, the fielding test and the runners (subsystem 9):
-            // Groundout_Location.
+            p.outs.Groundout_Location();
             Highlight(card, Range::Groundout);
         }
     });

@@ -156,6 +156,16 @@ struct ScoringVars {
     std::string SacrificeBatter;
 };
 
+// Ground-ball and fly-ball outs.
+struct OutsVars {
+    // The ground ball's text: the play text of a clean play, the error text of a misplay.
+    std::string GroundErrorText;
+    // The error text the results ticker puts before the play's line.
+    std::string GroundErrorLine;
+    // 1 from a misplayed ground ball until the results ticker has finished the play.
+    basic::Integer GroundErrorPending = 0;
+};
+
 // The ball in play: the park the flights fly in and the fielding error of the play.
 struct BallInPlayVars {
     // The park's depth, derived before every plate appearance; exactly one flag is True then.
@@ -166,8 +176,6 @@ struct BallInPlayVars {
     // FlyErrorPending is 1.
     std::string ErrorPlayText;
     basic::Integer FlyErrorPending = 0;
-    // 1 from a ground-ball error until the finish of the play-by-play.
-    basic::Integer GroundErrorPending = 0;  // owned by subsystem 12
     // True once this play's error is charged: one error per play.
     basic::Boolean ErrorRecorded;
 };
@@ -180,4 +188,5 @@ struct Vars : FlowVars,
               AtBatVars,
               PlayVars,
               ScoringVars,
+              OutsVars,
               BallInPlayVars {};

@@ -6,6 +6,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "play/ballinplay/BallInPlay.h"
+#include "play/outs/Outs.h"
 #include "shell/Main.h"
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
@@ -143,7 +144,7 @@ void BallInPlay::MotionEnd() {
         // A dropped fly ball has moved the runners two bases already: the finish of the play has
         // put the error pending back to 0, so the bases given (2) tell that no tag-up follows.
         if ((v.OutKind == 1 || v.OutKind == 2) && v.FlyErrorPending != 1 && m.ErrorBases != 2) {
-            // The tag-ups (subsystem 9): Base_Move_Flyout.
+            p.outs.Base_Move_Flyout();
         }
 
         if (basic::Val(c.tb_PopoutStatus.Text.get()) == 1) {
