@@ -2,6 +2,7 @@
 
 #include "atbat/AtBat.h"
 #include "ballpark/Ballpark.h"
+#include "flow/Flow.h"
 #include "lineups/Lineups.h"
 #include "options/Options.h"
 #include "savegame/SaveGame.h"
@@ -21,7 +22,8 @@ struct Program::Parts {
           ballpark(program),
           lineups(program),
           savegame(program),
-          stats(program) {}
+          stats(program),
+          flow(program) {}
 
     Vars vars;
     shell::Shell shell;
@@ -32,6 +34,7 @@ struct Program::Parts {
     lineups::Lineups lineups;
     savegame::SaveGame savegame;
     stats::Stats stats;
+    flow::Flow flow;
 };
 
 Program::Program(Services s)
@@ -47,7 +50,8 @@ Program::Program(Services s)
       ballpark(m_parts->ballpark),
       lineups(m_parts->lineups),
       savegame(m_parts->savegame),
-      stats(m_parts->stats) {}
+      stats(m_parts->stats),
+      flow(m_parts->flow) {}
 
 void Program::Start() { shell.Start(); }
 

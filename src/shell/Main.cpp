@@ -182,6 +182,12 @@ Main::Main() : Form("Main") {
         score->BackColor.Init(vbBlack);
         score->Alignment.Init(vbCenter);
     }
+    tb_INN.Text.Init("1");
+    tb_INN.Design(60, 1110, 555, 315);
+    tb_INN.DesignFont("Arial", 9.75f, true);
+    tb_INN.ForeColor.Init(vbWhite);
+    tb_INN.BackColor.Init(vbBlack);
+    tb_INN.Alignment.Init(vbCenter);
     lbl_ScoreboardOuts.Caption.Init("0");
     lbl_ScoreboardOuts.Design(3300, 1140, 255, 255);
     lbl_ScoreboardOuts.Visible.Init(false);
@@ -193,6 +199,9 @@ Main::Main() : Form("Main") {
     Frame4.Visible.Init(false);
     lb_NowBatting.Design(60, 240, 2310, 1560);
     lb_NowBatting.Enabled.Init(false);
+    lbl_TeamAtBat.Design(840, 0, 1530, 240);
+    lbl_TeamAtBat.BackStyle.Init(vbTransparent);
+    lbl_TeamAtBat.ForeColor.Init(vbWhite);
 
     fra_RangeData[0].Caption.Init("Batter");
     fra_RangeData[0].Design(45, 1610, 4665, 3645);
@@ -279,6 +288,10 @@ Main::Main() : Form("Main") {
         caption->BackColor.Init(IdleColour);
         caption->ForeColor.Init(vbWhite);
     }
+    chk_BaseState.Caption.Init("Record base state after at-bat");
+    chk_BaseState.Design(960, 0, 3135, 255);
+    chk_BaseState.BackColor.Init(IdleColour);
+    chk_BaseState.ForeColor.Init(vbWhite);
 
     lb_ResultsTicker.Design(5400, 9840, 8295, 1570);
     lb_ResultsTicker.DesignFont("Comic Sans MS", 9.75f);
@@ -373,16 +386,20 @@ Main::Main() : Form("Main") {
         list->Design(0, 0, 1335, 645);
     for (TextBox* box :
          {&tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count, &tb_lb_IP_Home_ALL_count,
-          &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection, &tb_OUTS, &tb_OutsAdjust}) {
+          &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection, &tb_OUTS, &tb_OutsAdjust, &tb_INN_status,
+          &tb_TOTAL_OUTS, &tb_XBase}) {
         box->Design(0, 0, 1335, 285);
     }
+    tb_INN_status.Text.Init("T");
+    tb_TOTAL_OUTS.Text.Init("0");
+    tb_XBase.Text.Init("0");
     tb_OUTS.Text.Init("0");
     tb_OutsAdjust.Text.Init("-1");
     for (Control* hidden : std::initializer_list<Control*>{
              &lbl_HitBar, &lbl_TestFire, &lb_BaseRunner, &lb_PitcherOwnedRunner, &lb_IP_Home, &lb_IP_Visitor,
              &lb_IP_Home_ALL, &lb_IP_Visitor_ALL, &tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count,
              &tb_lb_IP_Home_ALL_count, &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection,
-             &tb_OUTS, &tb_OutsAdjust}) {
+             &tb_OUTS, &tb_OutsAdjust, &tb_INN_status, &tb_TOTAL_OUTS, &tb_XBase}) {
         hidden->Visible.Init(false);
     }
     for (TextBox* innings : {&tb_InningsPitched_Visitor, &tb_InningsPitched_Home}) {

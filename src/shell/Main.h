@@ -89,10 +89,14 @@ class Main : public forms::Form {
     forms::Label lbl_ScoreboardOuts{this, &fra_Scoreboard, "lbl_ScoreboardOuts"};
     forms::Label lbl_VisitorScore{this, &fra_Scoreboard, "lbl_VisitorScore"};
     forms::Label lbl_HomeScore{this, &fra_Scoreboard, "lbl_HomeScore"};
+    // The inning number; its changes tire both pitchers.
+    forms::TextBox tb_INN{this, &fra_Scoreboard, "tb_INN"};
 
     // --- Lineup panel ---
     forms::Frame Frame4{this, "Frame4"};
     forms::ListBox lb_NowBatting{this, &Frame4, "lb_NowBatting"};
+    // The batting team's scoreboard name over the list.
+    forms::Label lbl_TeamAtBat{this, &Frame4, "lbl_TeamAtBat"};
 
     // --- Player card panels: (0) the batter, (1) the pitcher ---
     forms::Array<forms::Frame> fra_RangeData{this, nullptr, "fra_RangeData", 2};
@@ -112,6 +116,8 @@ class Main : public forms::Form {
     // --- Data card rows panel (hidden; the keyboard shows it) ---
     forms::Label lbl_BatterStats{this, &Picture5[2], "lbl_BatterStats"};
     forms::Label lbl_PitcherStats{this, &Picture5[2], "lbl_PitcherStats"};
+    // "Record base state after at-bat": the optional base-state log.
+    forms::CheckBox chk_BaseState{this, &Picture5[2], "chk_BaseState"};
 
     // --- Play-by-play box ---
     forms::TextBox lb_ResultsTicker{this, "lb_ResultsTicker"};
@@ -174,6 +180,12 @@ class Main : public forms::Form {
     // The outs of the half inning, and those at the start of the plate appearance.
     forms::TextBox tb_OUTS{this, "tb_OUTS"};
     forms::TextBox tb_OutsAdjust{this, "tb_OutsAdjust"};
+    // The half inning: "T" top, "B" bottom, "X" over without the home half.
+    forms::TextBox tb_INN_status{this, "tb_INN_status"};
+    // Three per completed half inning.
+    forms::TextBox tb_TOTAL_OUTS{this, "tb_TOTAL_OUTS"};
+    // "1" while a hit is being stretched.
+    forms::TextBox tb_XBase{this, "tb_XBase"};
 
     // --- Timers ---
     forms::Timer Timer1{this, "Timer1"};
@@ -209,6 +221,8 @@ class Main : public forms::Form {
     std::int16_t ErrorBases = 0;
     // 1 once any at-bat has started in this run; never cleared.
     std::int16_t AtBatStarted = 0;
+    // The launch angle of the next ball flight, in degrees.
+    float LaunchAngle = 0;
     // Nothing sets it; kept because the form offers it.
     std::int16_t UnloadHostForm() const { return 0; }
 

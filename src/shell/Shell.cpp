@@ -3,6 +3,7 @@
 #include "Program.h"
 #include "atbat/AtBat.h"
 #include "ballpark/Ballpark.h"
+#include "flow/Flow.h"
 #include "platform/ErrorReport.h"
 #include "platform/basic/Trap.h"
 #include "shell/CustMsgBox.h"
@@ -31,7 +32,10 @@ Shell::Shell(Program& program)
     forms.OnCreate<Main_ctrls>([this](Main_ctrls& companion) {
         // Its own load does nothing observable. Each tick of the refresh timer first puts the
         // secondary windows back in place; the play adds its own work after that.
-        companion.tmr_AlwaysRefresh.TimerEvent = [this] { placement.CenterAllForms(); };
+        companion.tmr_AlwaysRefresh.TimerEvent = [this] {
+            placement.CenterAllForms();
+            m_program.flow.tmr_AlwaysRefresh_Timer();
+        };
     });
     forms.OnCreate<CustMsgBox>([this](CustMsgBox& box) { messageBoxes.BindCustMsgBox(box); });
     forms.OnCreate<CustMsgBoxBinary>(
@@ -183,6 +187,17 @@ void Shell::BindMain(Main& m) {
     m.Timer4.TimerEvent = [&cards] { cards.Timer4_Timer(); };
     m.Text1.ForEach([&cards](forms::TextBox& box, int) { box.Change = [&cards] { cards.Text1_Change(); }; });
     m.Text2.ForEach([&cards](forms::TextBox& box, int) { box.Change = [&cards] { cards.Text2_Change(); }; });
+
+    // The plate appearance flow: "Next Up...", "[ STOP ]", the inning box and the watch timers.
+    flow::Flow& flow = m_program.flow;
+    m.lbl_Command3.Click = [&flow] { flow.lbl_Command3_Click(); };
+    m.lbl_Command3.MouseMove = [&flow](int, int, float, float) { flow.lbl_Command3_MouseMove(); };
+    m.lbl_Command3.MouseDown = [&flow](int, int, float, float) { flow.lbl_Command3_MouseDown(); };
+    m.lbl_Command3.MouseUp = [&flow](int, int, float, float) { flow.lbl_Command3_MouseUp(); };
+    m.lbl_Stop.Click = [&flow] { flow.lbl_Stop_Click(); };
+    m.tb_INN.Change = [&flow] { flow.tb_INN_Change(); };
+    m.tmr_AutoPlayWait.TimerEvent = [&flow] { flow.tmr_AutoPlayWait_Timer(); };
+    m.Timer3.TimerEvent = [&flow] { flow.Timer3_Timer(); };
 }
 
 }  // namespace shell

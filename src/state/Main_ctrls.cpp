@@ -24,7 +24,14 @@ Main_ctrls::Main_ctrls() : Form("Main_ctrls") {
                                                                  {&tb_IntBB, "0"},
                                                                  {&tb_PopoutStatus, "0"},
                                                                  {&tb_RawHit, ""},
-                                                                 {&tb_SacBuntSuccess, "0"}};
+                                                                 {&tb_SacBuntSuccess, "0"},
+                                                                 {&tb_FlyoutAdvance, "0"},
+                                                                 {&tb_ManRunning, ""},
+                                                                 {&tb_TestGenNum, "0"},
+                                                                 {&tb_Stretch, ""},
+                                                                 {&tb_Popout_Loc, ""},
+                                                                 {&tb_DieRoll_genNum, ""},
+                                                                 {&tb_BatterLabelTop, "0"}};
     // Three to a row below the launch button.
     int place = 0;
     for (const auto& [box, text] : playBoxes) {
@@ -34,6 +41,14 @@ Main_ctrls::Main_ctrls() : Form("Main_ctrls") {
     }
     cmd_PrepLaunch.Caption.Init("Prep Launch");
     cmd_PrepLaunch.Design(120, 840, 1215, 375);
+    cmd_Launch.Caption.Init("Launch");
+    cmd_Launch.Design(1440, 840, 1215, 375);
+    lbl_SafePct.Caption.Init("0");
+    lbl_SafePct.Design(2760, 120, 855, 255);
+    lbl_StretchGenNum.Caption.Init("0");
+    lbl_StretchGenNum.Design(2760, 480, 855, 255);
+    lbl_SaveGame.Caption.Init("0");
+    lbl_SaveGame.Design(3720, 120, 855, 255);
 
     tmr_AlwaysRefresh.Interval.Init(1);
     tmr_NoPitch.Interval.Init(1);

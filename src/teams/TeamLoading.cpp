@@ -6,6 +6,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/basic/Trap.h"
 #include "platform/db/Database.h"
+#include "flow/Flow.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
 #include "state/Vars.h"
@@ -222,8 +223,8 @@ void TeamLoading::FinishSide(const Side& side, LoadTeamsForm& form) {
                 label->BackColor = m.lbl_VisitorTeam.BackColor;
             });
         }
-        // Main.SetHomeTeamColor spreads the colours over the field and the statistics window; it
-        // comes with the plate appearance flow (subsystem 5).
+        // The home colours over the field and the statistics window.
+        rn.Step([&] { p.flow.SetHomeTeamColor(); });
     }
     rn.Step([&] {
         for (forms::FlexGrid* grid : {&side.batting, &side.pitching}) {
