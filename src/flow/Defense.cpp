@@ -159,11 +159,13 @@ void Flow::SetTeamColor(bool visitors) {
     lineScore.Col = 0;
     lineScore.CellBackColor = team.BackColor.get();
     lineScore.CellForeColor = team.ForeColor.get();
+    // The grid reads a cell colour of 0 back as its own default, so the colours just written are
+    // taken from the team label itself.
     forms::Label& statsLabel = visitors ? statistics.lbl_VisTeam : statistics.lbl_HomeTeam;
-    statsLabel.BackColor = lineScore.CellBackColor.get();
-    statsLabel.ForeColor = lineScore.CellForeColor.get();
-    if (lineScore.CellBackColor.get() == 0) lineScore.CellBackColor = 1;
-    if (lineScore.CellForeColor.get() == 0) lineScore.CellForeColor = 1;
+    statsLabel.BackColor = team.BackColor.get();
+    statsLabel.ForeColor = team.ForeColor.get();
+    if (team.BackColor.get() == 0) lineScore.CellBackColor = 1;
+    if (team.ForeColor.get() == 0) lineScore.CellForeColor = 1;
 
     const auto decimal = [](const forms::TextBox& box) {
         return basic::CStr(basic::CLng(basic::Val(box.Text)));

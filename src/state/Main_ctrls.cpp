@@ -5,7 +5,7 @@
 // The design values.
 Main_ctrls::Main_ctrls() : Form("Main_ctrls") {
     Caption.Init("Main_ctrls");
-    Design(0, 0, 4680, 3195);
+    Design(0, 0, 4680, 4200);
 
     tb_GameInProgress.Text.Init("0");
     tb_GameInProgress.Design(120, 120, 1215, 285);

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "flow/Flow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/basic/Trap.h"
 #include "platform/db/Database.h"
-#include "flow/Flow.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
 #include "state/Vars.h"
