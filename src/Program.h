@@ -48,6 +48,10 @@ class Ballpark;
 }
 namespace stats {
 class Stats;
+class Scoring;
+}  // namespace stats
+namespace play {
+class Outs;
 }
 namespace flow {
 class Flow;
@@ -108,6 +112,8 @@ class Program {
     savegame::SaveGame& savegame;
     stats::Stats& stats;
     flow::Flow& flow;
+    stats::Scoring& scoring;
+    play::Outs& outs;
 
   private:
     bool m_ended = false;

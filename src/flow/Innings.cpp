@@ -11,6 +11,7 @@
 #include "shell/Main.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
+#include "stats/Scoring.h"
 #include "stats/StatsForm.h"
 #include "teams/PlayerDataForm.h"
 #include "teams/Teams.h"
@@ -45,7 +46,8 @@ void Flow::CloseHalfInning(bool visitorsComeToBat) {
 
     v.TeamAtBat = visitorsComeToBat ? 1 : 2;
     m.tb_TOTAL_OUTS.Text = basic::CStr(basic::Val(m.tb_TOTAL_OUTS.Text) + 3);
-    // (subsystem 11): EndOfGame, while the outs still hold the third out.
+    // The end-of-game rules, while the outs still hold the third out.
+    p.scoring.EndOfGame();
     for (forms::Label* base : {&m.lbl_1B, &m.lbl_2B, &m.lbl_3B}) base->BackColor = kBaseEmpty;
     for (std::string& move : m.ReplayMoves) move.clear();
     if (m.lbl_GameOver.Visible) return;

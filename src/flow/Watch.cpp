@@ -14,6 +14,7 @@
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
+#include "stats/Scoring.h"
 #include "teams/PlayerDataForm.h"
 
 namespace flow {
@@ -54,7 +55,7 @@ void Flow::Timer3_Timer() {
         p.vars.InningsElapsed = basic::Val(basic::Format(elapsed, ".00"));
 
         if (m.lbl_GameOver.Visible) {
-            // (subsystem 11): CalcIP_Final.
+            p.scoring.CalcIP_Final();
             m.Timer3.Enabled = false;
         }
 
@@ -104,7 +105,8 @@ void Flow::tmr_AlwaysRefresh_Timer() {
     if (basic::Val(m.tb_INN.Text) >= 9 && basic::Val(m.tb_TOTAL_OUTS.Text) > 50 &&
         m.tb_INN_status.Text.get() == "B" &&
         basic::Val(m.lbl_VisitorScore.Caption) < basic::Val(m.lbl_HomeScore.Caption)) {
-        // (subsystem 11): EndOfGame, which ends the game by its walk-off rule.
+        // The walk-off rule ends the game, also after a run that made no end-of-game test.
+        p.scoring.EndOfGame();
         p.forms.Get<Main_ctrls>().tmr_AlwaysRefresh.Enabled = false;
     }
 
