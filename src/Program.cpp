@@ -2,6 +2,7 @@
 
 #include "atbat/AtBat.h"
 #include "ballpark/Ballpark.h"
+#include "flow/Flow.h"
 #include "lineups/Lineups.h"
 #include "options/Options.h"
 #include "play/ballinplay/BallInPlay.h"
@@ -25,6 +26,7 @@ struct Program::Parts {
           lineups(program),
           savegame(program),
           stats(program),
+          flow(program),
           scoring(program),
           outs(program),
           ballInPlay(program) {}
@@ -38,6 +40,7 @@ struct Program::Parts {
     lineups::Lineups lineups;
     savegame::SaveGame savegame;
     stats::Stats stats;
+    flow::Flow flow;
     stats::Scoring scoring;
     play::Outs outs;
     play::BallInPlay ballInPlay;
@@ -57,6 +60,7 @@ Program::Program(Services s)
       lineups(m_parts->lineups),
       savegame(m_parts->savegame),
       stats(m_parts->stats),
+      flow(m_parts->flow),
       scoring(m_parts->scoring),
       outs(m_parts->outs),
       ballInPlay(m_parts->ballInPlay) {}

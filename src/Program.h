@@ -54,6 +54,9 @@ namespace play {
 class Outs;
 class BallInPlay;
 }  // namespace play
+namespace flow {
+class Flow;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -109,6 +112,7 @@ class Program {
     lineups::Lineups& lineups;
     savegame::SaveGame& savegame;
     stats::Stats& stats;
+    flow::Flow& flow;
     stats::Scoring& scoring;
     play::Outs& outs;
     play::BallInPlay& ballInPlay;

@@ -1,6 +1,7 @@
 // The hit-and-run, squeeze and sacrifice-bunt calls as the resolution carries them out.
 #include "Program.h"
 #include "atbat/AtBat.h"
+#include "flow/Flow.h"
 #include "platform/basic/Conversions.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
@@ -63,13 +64,14 @@ void AtBat::SacrificeBunt(Card card) {
         case BuntResult::FailedTwoOuts:
             m.Command5.BackColor = forms::kSysButtonFace;
             // The failed bunt (the third out) is played out (subsystem 13): Bunt_Fail; then the
-            // change of sides (subsystem 5): WhosAtBat.
+            // change of sides.
+            p.flow.WhosAtBat();
             return;
         case BuntResult::NotPlayed:
             // The half inning is already over: nothing to bunt, and the game goes on.
             m.Command5.BackColor = forms::kSysButtonFace;
             m.lbl_Command3.Enabled = true;
-            // The change of sides (subsystem 5): WhosAtBat.
+            p.flow.WhosAtBat();
             return;
         case BuntResult::Single:
             v.PlayResult = "Single";
@@ -113,7 +115,7 @@ void AtBat::CloseBunt(bool batterSingled) {
     m.Command5.BackColor = forms::kSysButtonFace;
     // The bunt dialog goes (subsystem 14): Unload Bunt.
     m.lbl_Command3.Enabled = true;
-    // The three-out check (subsystem 5): WhosAtBat.
+    p.flow.WhosAtBat();
     // The bases as they stand once the notice has been closed.
     SetBases(batterSingled ? BasesAfter(kBuntSingleBases, Bases()) : BasesAfter(kSacrificeBases, Bases()));
 }

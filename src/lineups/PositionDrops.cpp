@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "flow/Flow.h"
 #include "lineups/PlayerEntry.h"
 #include "lineups/Tables.h"
 #include "options/Options.h"
@@ -241,9 +242,10 @@ void PositionDrops::RemoveDuplicates(forms::ListBox& list) {
 
 void PositionDrops::DoUpdate() {
     basic::Trap(m_program.errorReport, codes::kDoUpdate, [&] {
-        // The fielding side takes the field (Main.Visitor_Defense while the home team bats,
-        // Main.Home_Defense while the visitors bat) and the batting list follows the side at bat
-        // (Main.LineupAtBat): they come with the plate appearance flow (subsystem 5).
+        // The fielding side takes the field and the batting list follows the side at bat.
+        if (m_program.vars.TeamAtBat == 2) m_program.flow.Visitor_Defense();
+        if (m_program.vars.TeamAtBat == 1) m_program.flow.Home_Defense();
+        m_program.flow.LineupAtBat();
     });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Program.h"
+#include "flow/Flow.h"
 #include "options/OptionsForm.h"
 #include "options/Tables.h"
 #include "platform/basic/Conversions.h"
@@ -475,10 +476,14 @@ void Options::Command10_Click() {
 // noise is meant to be on.
 void Options::PlayCrowdNoise() {}
 
-// Main.SetHomeTeamColor, then Main.SetVisitorTeamColor (flow/).
-void Options::SetTeamColours() {}
+void Options::SetTeamColours() {
+    m_program.flow.SetHomeTeamColor();
+    m_program.flow.SetVisitorTeamColor();
+}
 
-// Main.SetHomeTeamFont, then Main.SetVisitorTeamFont (flow/).
-void Options::SetTeamFonts() {}
+void Options::SetTeamFonts() {
+    m_program.flow.SetHomeTeamFont();
+    m_program.flow.SetVisitorTeamFont();
+}
 
 }  // namespace options

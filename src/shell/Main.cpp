@@ -201,6 +201,9 @@ Main::Main() : Form("Main") {
     Frame4.Visible.Init(false);
     lb_NowBatting.Design(60, 240, 2310, 1560);
     lb_NowBatting.Enabled.Init(false);
+    lbl_TeamAtBat.Design(840, 0, 1530, 240);
+    lbl_TeamAtBat.BackStyle.Init(vbTransparent);
+    lbl_TeamAtBat.ForeColor.Init(vbWhite);
 
     fra_RangeData[0].Caption.Init("Batter");
     fra_RangeData[0].Design(45, 1610, 4665, 3645);
@@ -287,6 +290,10 @@ Main::Main() : Form("Main") {
         caption->BackColor.Init(IdleColour);
         caption->ForeColor.Init(vbWhite);
     }
+    chk_BaseState.Caption.Init("Record base state after at-bat");
+    chk_BaseState.Design(960, 0, 3135, 255);
+    chk_BaseState.BackColor.Init(IdleColour);
+    chk_BaseState.ForeColor.Init(vbWhite);
 
     lb_ResultsTicker.Design(5400, 9840, 8295, 1570);
     lb_ResultsTicker.DesignFont("Comic Sans MS", 9.75f);

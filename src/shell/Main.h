@@ -100,6 +100,8 @@ class Main : public forms::Form {
     // --- Lineup panel ---
     forms::Frame Frame4{this, "Frame4"};
     forms::ListBox lb_NowBatting{this, &Frame4, "lb_NowBatting"};
+    // The batting team's scoreboard name over the list.
+    forms::Label lbl_TeamAtBat{this, &Frame4, "lbl_TeamAtBat"};
 
     // --- Player card panels: (0) the batter, (1) the pitcher ---
     forms::Array<forms::Frame> fra_RangeData{this, nullptr, "fra_RangeData", 2};
@@ -119,6 +121,8 @@ class Main : public forms::Form {
     // --- Data card rows panel (hidden; the keyboard shows it) ---
     forms::Label lbl_BatterStats{this, &Picture5[2], "lbl_BatterStats"};
     forms::Label lbl_PitcherStats{this, &Picture5[2], "lbl_PitcherStats"};
+    // "Record base state after at-bat": the optional base-state log.
+    forms::CheckBox chk_BaseState{this, &Picture5[2], "chk_BaseState"};
 
     // --- Play-by-play box ---
     forms::TextBox lb_ResultsTicker{this, "lb_ResultsTicker"};

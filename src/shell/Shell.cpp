@@ -3,6 +3,7 @@
 #include "Program.h"
 #include "atbat/AtBat.h"
 #include "ballpark/Ballpark.h"
+#include "flow/Flow.h"
 #include "platform/ErrorReport.h"
 #include "platform/basic/Trap.h"
 #include "play/ballinplay/BallInPlay.h"
@@ -33,11 +34,14 @@ Shell::Shell(Program& program)
     forms.OnCreate<Main_ctrls>([this](Main_ctrls& companion) {
         // Its own load does nothing observable. Each tick of the refresh timer first puts the
         // secondary windows back in place; the play adds its own work after that.
-        companion.tmr_AlwaysRefresh.TimerEvent = [this] { placement.CenterAllForms(); };
         play::BallInPlay& ball = m_program.ballInPlay;
         companion.tmr_tracer.TimerEvent = [&ball] { ball.tmr_tracer_Timer(); };
         companion.tmr_NoPitch.TimerEvent = [&ball] { ball.tmr_NoPitch_Timer(); };
         companion.tmr_HitLoc.TimerEvent = [&ball] { ball.tmr_HitLoc_Timer(); };
+        companion.tmr_AlwaysRefresh.TimerEvent = [this] {
+            placement.CenterAllForms();
+            m_program.flow.tmr_AlwaysRefresh_Timer();
+        };
     });
     forms.OnCreate<CustMsgBox>([this](CustMsgBox& box) { messageBoxes.BindCustMsgBox(box); });
     forms.OnCreate<CustMsgBoxBinary>(
@@ -208,6 +212,16 @@ void Shell::BindMain(Main& m) {
     m.Timer5.TimerEvent = [&ball] { ball.Timer5_Timer(); };
     m.Timer6.TimerEvent = [&ball] { ball.Timer6_Timer(); };
     m.Timer8.TimerEvent = [&ball] { ball.Timer8_Timer(); };
+    // The plate appearance flow: "Next Up...", "[ STOP ]", the inning box and the watch timers.
+    flow::Flow& flow = m_program.flow;
+    m.lbl_Command3.Click = [&flow] { flow.lbl_Command3_Click(); };
+    m.lbl_Command3.MouseMove = [&flow](int, int, float, float) { flow.lbl_Command3_MouseMove(); };
+    m.lbl_Command3.MouseDown = [&flow](int, int, float, float) { flow.lbl_Command3_MouseDown(); };
+    m.lbl_Command3.MouseUp = [&flow](int, int, float, float) { flow.lbl_Command3_MouseUp(); };
+    m.lbl_Stop.Click = [&flow] { flow.lbl_Stop_Click(); };
+    m.tb_INN.Change = [&flow] { flow.tb_INN_Change(); };
+    m.tmr_AutoPlayWait.TimerEvent = [&flow] { flow.tmr_AutoPlayWait_Timer(); };
+    m.Timer3.TimerEvent = [&flow] { flow.Timer3_Timer(); };
 }
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 
 #include "Program.h"
 #include "atbat/AtBat.h"
+#include "flow/Flow.h"
 #include "options/OptionsForm.h"
 #include "platform/Dialogs.h"
 #include "platform/InstanceLock.h"
@@ -152,7 +153,9 @@ void Startup::TrappedSteps(Main& m) {
     m.Label5[19].FontSize = 8;
     m.Label5[19].FontName = "Arial Narrow";
 
-    // 20. The field labels take the teams' fonts with the plate appearance flow (subsystem 5).
+    // 20. The field labels take the teams' fonts.
+    m_program.flow.SetHomeTeamFont();
+    m_program.flow.SetVisitorTeamFont();
 }
 
 bool Startup::ReadBackupFlag(Main& m) {

@@ -5,7 +5,7 @@
 // The design values.
 Main_ctrls::Main_ctrls() : Form("Main_ctrls") {
     Caption.Init("Main_ctrls");
-    Design(0, 0, 4680, 3195);
+    Design(0, 0, 4680, 4200);
 
     tb_GameInProgress.Text.Init("0");
     tb_GameInProgress.Design(120, 120, 1215, 285);
@@ -27,7 +27,13 @@ Main_ctrls::Main_ctrls() : Form("Main_ctrls") {
                                                                  {&tb_PopoutStatus, "0"},
                                                                  {&tb_RawHit, ""},
                                                                  {&tb_SacBuntSuccess, "0"},
-                                                                 {&tb_FlyoutAdvance, "0"}};
+                                                                 {&tb_FlyoutAdvance, "0"},
+                                                                 {&tb_ManRunning, ""},
+                                                                 {&tb_TestGenNum, "0"},
+                                                                 {&tb_Stretch, ""},
+                                                                 {&tb_Popout_Loc, ""},
+                                                                 {&tb_DieRoll_genNum, ""},
+                                                                 {&tb_BatterLabelTop, "0"}};
     // Three to a row below the launch button.
     int place = 0;
     for (const auto& [box, text] : playBoxes) {
@@ -40,6 +46,14 @@ Main_ctrls::Main_ctrls() : Form("Main_ctrls") {
     tb_Popout_Loc.Design(1440, 840, 1215, 285);
     tb_single_GroundLoc.Text.Init("0");
     tb_single_GroundLoc.Design(2760, 840, 1215, 285);
+    cmd_Launch.Caption.Init("Launch");
+    cmd_Launch.Design(1440, 840, 1215, 375);
+    lbl_SafePct.Caption.Init("0");
+    lbl_SafePct.Design(2760, 120, 855, 255);
+    lbl_StretchGenNum.Caption.Init("0");
+    lbl_StretchGenNum.Design(2760, 480, 855, 255);
+    lbl_SaveGame.Caption.Init("0");
+    lbl_SaveGame.Design(3720, 120, 855, 255);
 
     tmr_AlwaysRefresh.Interval.Init(1);
     tmr_NoPitch.Interval.Init(1);

@@ -45,6 +45,23 @@ class Main_ctrls : public forms::Form {
     // The tag-up advance value: "0" before each plate appearance, then the tag-up dialog's dice
     // sum, "9999" when the manager declines, or the value a deep fly gives.
     forms::TextBox tb_FlyoutAdvance{this, "tb_FlyoutAdvance"};
+    // The runner sent on a steal.
+    forms::TextBox tb_ManRunning{this, "tb_ManRunning"};
+    // The odds and the roll of a stretch attempt.
+    forms::Label lbl_SafePct{this, "lbl_SafePct"};
+    forms::Label lbl_StretchGenNum{this, "lbl_StretchGenNum"};
+    // The hit roll as the hit test drew it.
+    forms::TextBox tb_TestGenNum{this, "tb_TestGenNum"};
+    // The hit being stretched.
+    forms::TextBox tb_Stretch{this, "tb_Stretch"};
+    // Where a pop-up comes down.
+    forms::TextBox tb_Popout_Loc{this, "tb_Popout_Loc"};
+    // The card die as drawn.
+    forms::TextBox tb_DieRoll_genNum{this, "tb_DieRoll_genNum"};
+    // The batter label's Top, kept with a saved game beside its Left.
+    forms::TextBox tb_BatterLabelTop{this, "tb_BatterLabelTop"};
+    // "0" while the game may be saved again.
+    forms::Label lbl_SaveGame{this, "lbl_SaveGame"};
 
     // --- Ball in play ---
     forms::CommandButton cmd_PrepLaunch{this, "cmd_PrepLaunch"};
@@ -52,6 +69,7 @@ class Main_ctrls : public forms::Form {
     forms::TextBox tb_Popout_Loc{this, "tb_Popout_Loc"};
     // The outfielder of the current ground single: "1" right, "2" centre, "3" left, "0" none.
     forms::TextBox tb_single_GroundLoc{this, "tb_single_GroundLoc"};
+    forms::CommandButton cmd_Launch{this, "cmd_Launch"};
 
     // --- Timers ---
     // Keeps the secondary windows in place; the play adds its own work to each tick.

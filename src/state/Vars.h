@@ -28,6 +28,27 @@ struct FlowVars {
     // The innings played so far, (inning - 1) + outs / 3 with two decimals (3.33: one out in the
     // fourth).
     double InningsElapsed = 0;
+    // The row of the current batter in the batting team's table; kept between plate appearances.
+    basic::Integer BatterGridRow = 0;
+    // The park depth, from the catcher's distance to the centre-field wall base.
+    basic::Boolean ShallowPark;
+    basic::Boolean DeepPark;
+    double WallSlope = 0;
+    // The pending line of the base-state log.
+    std::string BaseStateLine;
+
+    // --- Per-play state of the other subsystems that "Next Up..." clears ---
+    // owned by subsystem 7: this play's fielding error is charged.
+    basic::Boolean ErrorRecorded;
+    // owned by subsystem 7: sentences waiting for the end of the play's telling.
+    std::string ErrorPlayText;
+    basic::Integer FlyErrorPending = 0;
+    // owned by subsystem 12: the results ticker and its finish ran for this play.
+    basic::Boolean TickerDone;
+    basic::Boolean FinalizeDone;
+    // owned by subsystem 8: the runners moved for this play's hit.
+    basic::Boolean BatterMoveDone;
+    basic::Boolean PitcherMoveDone;
 };
 
 // The play-by-play.

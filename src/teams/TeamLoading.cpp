@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/Flow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/basic/Trap.h"
 #include "platform/db/Database.h"
@@ -222,8 +223,8 @@ void TeamLoading::FinishSide(const Side& side, LoadTeamsForm& form) {
                 label->BackColor = m.lbl_VisitorTeam.BackColor;
             });
         }
-        // Main.SetHomeTeamColor spreads the colours over the field and the statistics window; it
-        // comes with the plate appearance flow (subsystem 5).
+        // The home colours over the field and the statistics window.
+        rn.Step([&] { p.flow.SetHomeTeamColor(); });
     }
     rn.Step([&] {
         for (forms::FlexGrid* grid : {&side.batting, &side.pitching}) {

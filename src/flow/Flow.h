@@ -1,0 +1,105 @@
+// The plate appearance flow: "Next Up..." and the preparation of each plate appearance, the
+// batting order, the change of sides and extra innings, the defense on the field, pitcher fatigue,
+// continuous autoplay, the game watch timers, team colours and fonts, and the base-state log.
+#pragma once
+
+#include <string>
+
+class Program;
+
+namespace forms {
+class Label;
+}  // namespace forms
+
+namespace flow {
+
+// The procedures of the game screen that move the game from one plate appearance to the next. The
+// game screen binds "Next Up...", "[ STOP ]", the inning box and the watch timers to the ones below.
+class Flow {
+  public:
+    explicit Flow(Program& program) : m_program(program) {}
+    Flow(const Flow&) = delete;
+    Flow& operator=(const Flow&) = delete;
+
+    // --- "Next Up..." ---
+    void lbl_Command3_Click();
+    void lbl_Command3_MouseMove();
+    void lbl_Command3_MouseDown();
+    void lbl_Command3_MouseUp();
+    void FormIsOpen();
+    void ResetFielderNumber();
+
+    // --- Base lights and the base-out clip ---
+    void ShowBasesFromRunners();
+    void PlayBaseOutClip();
+    void ShowBasesFromQueue();
+
+    // --- Game start and the replay header ---
+    void MarkGameStart();
+    void WriteReplayHeader();
+    void FirstPitchSetup();
+
+    // --- Base-state log ---
+    void MenOnBase();
+    void RecordBaseState();
+
+    // --- Change of sides ---
+    void WhosAtBat();
+    void LineupAtBat();
+    void ExtraInnings();
+    // The intentional walk recorded as the plate appearance's result.
+    void pbx_Reset();
+
+    // --- Autoplay ---
+    void AutoplayStop();
+    void lbl_Stop_Click();
+    void tmr_AutoPlayWait_Timer();
+    void AutoPlay();
+
+    // --- Team colours and fonts ---
+    void SetVisitorTeamColor() { SetTeamColor(/*visitors=*/true); }
+    void SetHomeTeamColor() { SetTeamColor(/*visitors=*/false); }
+    void SetVisitorTeamFont() { SetTeamFont(/*visitors=*/true); }
+    void SetHomeTeamFont() { SetTeamFont(/*visitors=*/false); }
+
+    // --- Defense and fatigue ---
+    void Home_Defense() { PlaceDefense(/*home=*/true); }
+    void Visitor_Defense() { PlaceDefense(/*home=*/false); }
+    void Clear_Defense();
+    void PitcherFatigueCalc();
+    void tb_INN_Change();
+
+    // --- Game watch timers ---
+    void Timer3_Timer();
+    // The play's share of each tick of the companion's refresh timer, after the window placement.
+    void tmr_AlwaysRefresh_Timer();
+
+  private:
+    // "Next Up..." in its stages; each returns false where the step ends.
+    bool PrepareScreen();
+    bool PrepareGame();
+    void CheckLineupPositions();
+    void PreparePlay();
+    void SetUpBatterAndPitcher();
+    // Shows the position message and the rosters window, and lets the user try again.
+    void PositionFailure();
+
+    void SetTeamColor(bool visitors);
+    void SetTeamFont(bool visitors);
+    void PlaceDefense(bool home);
+    void LoadFieldingPitcher();
+    void CloseHalfInning(bool visitorsComeToBat);
+
+    // Files below the game data folder; the failure raises.
+    std::string ReplayFileName() const;
+
+    Program& m_program;
+};
+
+// One CSV field: quoted, with its quotes doubled, where it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& text);
+// A name from data made fit to be a file name inside its folder: separators, reserved and control
+// characters become "_", and a name of dots alone gets "_" too.
+std::string SafeFileName(const std::string& name);
+
+}  // namespace flow

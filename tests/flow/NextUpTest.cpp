@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "atbat/AtBat.h"
+#include "flow/FlowFixture.h"
+#include "flow/Tables.h"
+#include "state/Colours.h"
+
+namespace flow_test {
+namespace {
+
+TEST_F(FlowTest, FirstNextUpStartsTheGameWithTheHomeTeamInTheField) {
+    const std::string leadoff = store().lb_Team1Players.List(0);
+    const std::string second = store().lb_Team1Players.List(1);
+    NextUp();
+
+    EXPECT_TRUE(p.io.dialogs.Messages().empty()) << LastText();
+    EXPECT_EQ(vars().TeamAtBat, 1);
+    EXPECT_EQ(ctrls().tb_GameInProgress.Text.get(), "1");
+    EXPECT_TRUE(main().lbl_PlayBall.Visible.get());
+    EXPECT_FALSE(main().lbl_Command3.Enabled.get());
+    EXPECT_FALSE(store().Enabled.get());
+    EXPECT_EQ(main().lbl_TeamAtBat.Caption.get(), main().lbl_VisitorTeam.Caption.get());
+    // The home defense stands on the field with its fielding percentages.
+    EXPECT_EQ(main().lbl_Pitch.Caption.get(), store().lbl_HomePitcher.Caption.get());
+    for (forms::Label* fielder : {&main().lbl_Catch, &main().lbl_1st, &main().lbl_SS, &main().lbl_RF})
+        EXPECT_NE(fielder->Caption.get(), "");
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(basic::Val(ctrls().tb_FieldPosition[i].Text), 0.5);
+    }
+    // The leadoff man is on the batter's card and the order has moved on by one.
+    const std::string name = leadoff.substr(0, leadoff.rfind('='));
+    EXPECT_EQ(main().Text1[0].Text.get(), name);
+    EXPECT_EQ(main().lbl_Batter.Caption.get(), name);
+    EXPECT_EQ(main().fra_RangeData[0].Caption.get(), name);
+    EXPECT_EQ(main().Text2[0].Text.get(), store().lbl_HomePitcher.Caption.get());
+    EXPECT_EQ(store().lb_Team1Players.List(0), second);
+    EXPECT_EQ(store().lb_Team1Players.List(8), leadoff);
+    EXPECT_EQ(main().lbl_PitcherFatigue.Caption.get(), ctrls().tb_HomePitcherFatigue.Text.get());
+    // The pitcher's platoon figures are those of the pitcher now on the card.
+    EXPECT_DOUBLE_EQ(vars().PitcherVsRight, basic::Val(main().Text2[3].Text));
+    EXPECT_DOUBLE_EQ(vars().PitcherVsLeft, basic::Val(main().Text2[16].Text));
+    EXPECT_DOUBLE_EQ(vars().BatterVsRight, basic::Val(main().Text1[18].Text));
+}
+
+TEST_F(FlowTest, WithoutABallparkNothingChanges) {
+    main().Picture2.Picture = "";
+    main().lbl6sideA.Caption = "4";
+    NextUp();
+    EXPECT_EQ(LastText(), flow::kLoadBallpark);
+    EXPECT_EQ(main().lbl6sideA.Caption.get(), "4");
+    EXPECT_EQ(ctrls().tb_GameInProgress.Text.get(), "0");
+}
+
+TEST_F(FlowTest, AnOpenWindowRefusesAfterTheResets) {
+    store().Show();
+    main().lbl6sideA.Caption = "4";
+    main().lbl_Command3.Enabled = true;
+    NextUp();
+    EXPECT_EQ(LastText(), flow::kCloseForm);
+    EXPECT_EQ(main().lbl6sideA.Caption.get(), "0");
+    EXPECT_EQ(main().MSFlexGrid1[0].TextMatrix(1, 1), "0");
+    EXPECT_TRUE(main().lbl_Command3.Enabled.get());
+    EXPECT_EQ(ctrls().tb_GameInProgress.Text.get(), "0");
+}
+
+TEST_F(FlowTest, DuplicatePositionCodesGiveThePositionMessageAndAnotherTry) {
+    forms::ListBox& home = store().lb_Team2Players;
+    const std::string first = home.List(0);
+    home.SetList(
+        1, home.List(1).substr(0, home.List(1).rfind('=')) + "=" + [&] {
+            std::string code = first.substr(first.rfind('=') + 1);
+            for (char& ch : code) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            return code;
+        }());
+    main().lbl_Command3.Enabled = true;
+    NextUp();
+    const auto last = p.io.dialogs.LastMessage();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->title, flow::kPositionTitle);
+    EXPECT_TRUE(store().Visible.get());
+    EXPECT_TRUE(store().Enabled.get());
+    EXPECT_TRUE(main().lbl_Command3.Enabled.get());
+    // Each lineup is checked by itself; items without "=" are passed over.
+    home.SetList(1, "Nobody");
+    store().Hide();
+    p.io.dialogs.ClearCalls();
+    NextUp();
+    EXPECT_NE(LastText(), flow::kPositionText);
+}
+
+TEST_F(FlowTest, ALineupNameWithoutARowStopsBeforeTheCardTakesAnotherRow) {
+    NextUp();  // the game is under way, the first batter on the card
+    const std::string lastBatter = main().Text1[0].Text;
+    forms::ListBox& visitors = store().lb_Team1Players;
+    // Away from the visitors' half: bring them back to bat with a stranger at the head.
+    visitors.SetList(0, "Nobody Known=LF");
+    main().lbl_Command3.Enabled = true;
+    p.io.dialogs.ClearCalls();
+    NextUp();
+    ASSERT_TRUE(p.io.dialogs.LastMessage());
+    EXPECT_EQ(p.io.dialogs.LastMessage()->title, flow::kPositionTitle);
+    EXPECT_EQ(main().Text1[0].Text.get(), lastBatter);
+    EXPECT_EQ(visitors.List(0), "Nobody Known=LF");  // not rotated
+    EXPECT_TRUE(main().lbl_Command3.Enabled.get());
+    EXPECT_TRUE(store().Enabled.get());
+}
+
+TEST_F(FlowTest, APrefixOfTheCatchersNameIsNoMatch) {
+    NextUp();
+    forms::ListBox& visitors = store().lb_Team1Players;
+    const std::string entry = visitors.List(0);
+    const std::string name = entry.substr(0, entry.rfind('='));
+    // "<name>x=C": its first Len-3 characters are the name of another player.
+    visitors.SetList(0, name + "x=C");
+    main().lbl_Command3.Enabled = true;
+    p.io.dialogs.ClearCalls();
+    NextUp();
+    ASSERT_TRUE(p.io.dialogs.LastMessage());
+    EXPECT_EQ(p.io.dialogs.LastMessage()->title, flow::kPositionTitle);
+    EXPECT_NE(main().Text1[0].Text.get(), name);
+}
+
+TEST_F(FlowTest, AnEmptyPitchingTableSaysSoAndLeavesNextUpUsable) {
+    store().MSHFlexGrid2.SetTextMatrix(1, 1, "");
+    NextUp();
+    EXPECT_EQ(LastText(), flow::kPitchersMissingText);
+    EXPECT_TRUE(main().lbl_Command3.Enabled.get());
+    EXPECT_TRUE(store().Enabled.get());
+}
+
+TEST_F(FlowTest, ParkDepthAtTheBoundary) {
+    for (const auto& [gap, deep] : {std::pair{6150.0f, false}, std::pair{6151.0f, true}}) {
+        SCOPED_TRACE(gap);
+        vars().WallSlope = 0;
+        main().lbl_BottomWall[3].Top = 1000;
+        main().lbl_Catch.Top = 1000 + gap;
+        NextUp();
+        EXPECT_EQ(static_cast<bool>(vars().DeepPark), deep);
+        EXPECT_EQ(static_cast<bool>(vars().ShallowPark), !deep);
+        EXPECT_DOUBLE_EQ(vars().WallSlope, deep ? 2.0 : 0.0);
+    }
+}
+
+TEST_F(FlowTest, BaseLightsFromTheRunnersAndTheQueue) {
+    main().lbl_1Brunner.Caption = ".";
+    main().lbl_2Brunner.Caption = "Runner";
+    main().lbl_3Brunner.Caption = ".";
+    flow().ShowBasesFromRunners();
+    EXPECT_EQ(main().lbl_1B.BackColor.get(), flow::kBaseEmpty);
+    EXPECT_EQ(main().lbl_2B.BackColor.get(), flow::kBaseOccupied);
+    EXPECT_EQ(main().lbl_3B.BackColor.get(), flow::kBaseEmpty);
+    main().lb_BaseRunner.Clear();
+    for (const char* item : {".", "Third", ".", "."}) main().lb_BaseRunner.AddItem(item);
+    flow().ShowBasesFromQueue();
+    EXPECT_EQ(main().lbl_3B.BackColor.get(), flow::kBaseOccupied);
+    EXPECT_EQ(main().lbl_2B.BackColor.get(), flow::kBaseOccupied);  // never turned white here
+    EXPECT_EQ(main().lbl_1B.BackColor.get(), flow::kBaseEmpty);
+}
+
+TEST_F(FlowTest, SwitchHitterBatsOppositeThePitchersArm) {
+    NextUp();
+    for (const auto& [arm, side] : {std::pair{"L", "R"}, std::pair{"R", "L"}}) {
+        SCOPED_TRACE(arm);
+        forms::FlexGrid& batting = store().MSHFlexGrid3;
+        const std::string head = store().lb_Team1Players.List(0);
+        for (int r = 1; r < batting.Rows; ++r) {
+            if (batting.TextMatrix(r, 1) == head.substr(0, head.rfind('=')))
+                batting.SetTextMatrix(r, 12, "B");
+        }
+        forms::FlexGrid& pitching = store().MSHFlexGrid2;
+        for (int r = 1; r < pitching.Rows; ++r) pitching.SetTextMatrix(r, 9, arm);
+        main().lbl_Command3.Enabled = true;
+        NextUp();
+        EXPECT_EQ(main().Text1[11].Text.get(), side);
+    }
+}
+
+}  // namespace
+}  // namespace flow_test
