@@ -43,7 +43,6 @@ Main_ctrls::Main_ctrls() : Form("Main_ctrls") {
     }
     cmd_PrepLaunch.Caption.Init("Prep Launch");
     cmd_PrepLaunch.Design(120, 840, 1215, 375);
-    tb_Popout_Loc.Design(1440, 840, 1215, 285);
     tb_single_GroundLoc.Text.Init("0");
     tb_single_GroundLoc.Design(2760, 840, 1215, 285);
     cmd_Launch.Caption.Init("Launch");

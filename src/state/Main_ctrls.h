@@ -54,7 +54,7 @@ class Main_ctrls : public forms::Form {
     forms::TextBox tb_TestGenNum{this, "tb_TestGenNum"};
     // The hit being stretched.
     forms::TextBox tb_Stretch{this, "tb_Stretch"};
-    // Where a pop-up comes down.
+    // The infield spot of the current pop-up ("3B", "SS", "2B", "1B"), "" for any other ball.
     forms::TextBox tb_Popout_Loc{this, "tb_Popout_Loc"};
     // The card die as drawn.
     forms::TextBox tb_DieRoll_genNum{this, "tb_DieRoll_genNum"};
@@ -65,8 +65,6 @@ class Main_ctrls : public forms::Form {
 
     // --- Ball in play ---
     forms::CommandButton cmd_PrepLaunch{this, "cmd_PrepLaunch"};
-    // The infield spot of the current pop-up ("3B", "SS", "2B", "1B"), "" for any other ball.
-    forms::TextBox tb_Popout_Loc{this, "tb_Popout_Loc"};
     // The outfielder of the current ground single: "1" right, "2" centre, "3" left, "0" none.
     forms::TextBox tb_single_GroundLoc{this, "tb_single_GroundLoc"};
     forms::CommandButton cmd_Launch{this, "cmd_Launch"};

@@ -38,11 +38,6 @@ struct FlowVars {
     std::string BaseStateLine;
 
     // --- Per-play state of the other subsystems that "Next Up..." clears ---
-    // owned by subsystem 7: this play's fielding error is charged.
-    basic::Boolean ErrorRecorded;
-    // owned by subsystem 7: sentences waiting for the end of the play's telling.
-    std::string ErrorPlayText;
-    basic::Integer FlyErrorPending = 0;
     // owned by subsystem 12: the results ticker and its finish ran for this play.
     basic::Boolean TickerDone;
     basic::Boolean FinalizeDone;
@@ -187,12 +182,8 @@ struct OutsVars {
     basic::Integer GroundErrorPending = 0;
 };
 
-// The ball in play: the park the flights fly in and the fielding error of the play.
+// The ball in play: the fielding error of the play.
 struct BallInPlayVars {
-    // The park's depth, derived before every plate appearance; exactly one flag is True then.
-    basic::Boolean ShallowPark;  // owned by subsystem 5
-    basic::Boolean DeepPark;     // owned by subsystem 5
-    double WallSlope = 0;        // owned by subsystem 5
     // The error sentence of the play, waiting for the finish of the play-by-play while
     // FlyErrorPending is 1.
     std::string ErrorPlayText;
