@@ -2,6 +2,7 @@
 #include "Program.h"
 #include "atbat/AtBat.h"
 #include "platform/basic/Conversions.h"
+#include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
 #include "state/Main_ctrls.h"
@@ -77,7 +78,7 @@ void AtBat::SacrificeBunt(Card card) {
             AddPitcherOwnedRunner();
             AppendTickerLine(kBuntLine);
             v.PopupComment = std::string(texts.singleBefore) + batter + std::string(texts.singleAfter);
-            // The play's line (subsystem 12): ResultsTicker.
+            p.playByPlay.ResultsTicker();
             CloseBunt(/*batterSingled=*/true);
             return;
         case BuntResult::Sacrifice:
@@ -88,7 +89,7 @@ void AtBat::SacrificeBunt(Card card) {
             // The at-bat taken back (subsystem 11): SacBunt_RemoveAtBat.
             AppendTickerLine(kBuntLine);
             v.PopupComment = std::string(texts.sacrificeBefore) + batter + std::string(texts.sacrificeAfter);
-            // The play's line (subsystem 12): ResultsTicker.
+            p.playByPlay.ResultsTicker();
             CloseBunt(/*batterSingled=*/false);
             return;
         case BuntResult::BatterSafe:
@@ -98,7 +99,7 @@ void AtBat::SacrificeBunt(Card card) {
             v.PlayResult = "Single";
             AppendTickerLine(kBuntLine);
             v.PopupComment = std::string(texts.sacrificeBefore) + batter + std::string(texts.sacrificeAfter);
-            // The play's line (subsystem 12): ResultsTicker.
+            p.playByPlay.ResultsTicker();
             CloseBunt(/*batterSingled=*/false);
             return;
     }

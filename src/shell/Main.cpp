@@ -14,6 +14,7 @@ Main::Main() : Form("Main") {
     using namespace forms;
     constexpr Color kDarkGrey = 0x404040;
     constexpr Color kOrange = 33023;
+    constexpr Color kDarkGreen = 0x8000;
 
     Caption.Init("Kelvane Baseball");
     Design(0, 0, 19200, 11520);
@@ -279,6 +280,10 @@ Main::Main() : Form("Main") {
         caption->BackColor.Init(IdleColour);
         caption->ForeColor.Init(vbWhite);
     }
+    cb_GameReplay.Caption.Init("Record game replay file");
+    cb_GameReplay.Design(1020, 0, 2535, 255);
+    cb_GameReplay.BackColor.Init(kDarkGrey);
+    cb_GameReplay.ForeColor.Init(vbWhite);
 
     lb_ResultsTicker.Design(5400, 9840, 8295, 1570);
     lb_ResultsTicker.DesignFont("Comic Sans MS", 9.75f);
@@ -356,10 +361,14 @@ Main::Main() : Form("Main") {
 
     pb_OnFieldResult.Design(7830, 1665, 2200, 780);
     pb_OnFieldResult.Visible.Init(false);
-    lbl_OnFieldResult.Design(60, 60, 2040, 615);
-    lbl_OnFieldResult.DesignFont("Arial", 14.25f, true);
+    pb_OnFieldResult.BackColor.Init(vbGreen);
+    pb_OnFieldResult.BorderStyle.Init(vbBSNone);
+    lbl_OnFieldResult.Design(50, 45, 2085, 660);
+    lbl_OnFieldResult.DesignFont("Arial Narrow", 9);
     lbl_OnFieldResult.Alignment.Init(vbCenter);
-    lbl_OnFieldResult.BackStyle.Init(vbTransparent);
+    lbl_OnFieldResult.WordWrap.Init(true);
+    lbl_OnFieldResult.BackColor.Init(vbWhite);
+    lbl_OnFieldResult.ForeColor.Init(kDarkGreen);
 
     pb_PopData.Design(0, 0, 1455, 2190);
     pb_PopData.BackColor.Init(vbBlack);
@@ -371,18 +380,21 @@ Main::Main() : Form("Main") {
     lb_PitcherOwnedRunner.Design(0, 0, 1335, 645);
     for (ListBox* list : {&lb_IP_Home, &lb_IP_Visitor, &lb_IP_Home_ALL, &lb_IP_Visitor_ALL})
         list->Design(0, 0, 1335, 645);
-    for (TextBox* box :
-         {&tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count, &tb_lb_IP_Home_ALL_count,
-          &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection, &tb_OUTS, &tb_OutsAdjust}) {
+    for (TextBox* box : {&tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count, &tb_lb_IP_Home_ALL_count,
+                         &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection, &tb_OUTS,
+                         &tb_OutsAdjust, &tb_INN, &tb_INN_status, &tb_TOTAL_OUTS}) {
         box->Design(0, 0, 1335, 285);
     }
     tb_OUTS.Text.Init("0");
+    tb_INN.Text.Init("1");
+    tb_INN_status.Text.Init("T");
+    tb_TOTAL_OUTS.Text.Init("0");
     tb_OutsAdjust.Text.Init("-1");
     for (Control* hidden : std::initializer_list<Control*>{
              &lbl_HitBar, &lbl_TestFire, &lb_BaseRunner, &lb_PitcherOwnedRunner, &lb_IP_Home, &lb_IP_Visitor,
              &lb_IP_Home_ALL, &lb_IP_Visitor_ALL, &tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count,
              &tb_lb_IP_Home_ALL_count, &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection,
-             &tb_OUTS, &tb_OutsAdjust}) {
+             &tb_OUTS, &tb_OutsAdjust, &tb_INN, &tb_INN_status, &tb_TOTAL_OUTS}) {
         hidden->Visible.Init(false);
     }
     for (TextBox* innings : {&tb_InningsPitched_Visitor, &tb_InningsPitched_Home}) {

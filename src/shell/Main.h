@@ -112,6 +112,7 @@ class Main : public forms::Form {
     // --- Data card rows panel (hidden; the keyboard shows it) ---
     forms::Label lbl_BatterStats{this, &Picture5[2], "lbl_BatterStats"};
     forms::Label lbl_PitcherStats{this, &Picture5[2], "lbl_PitcherStats"};
+    forms::CheckBox cb_GameReplay{this, &Picture5[2], "cb_GameReplay"};
 
     // --- Play-by-play box ---
     forms::TextBox lb_ResultsTicker{this, "lb_ResultsTicker"};
@@ -174,6 +175,10 @@ class Main : public forms::Form {
     // The outs of the half inning, and those at the start of the plate appearance.
     forms::TextBox tb_OUTS{this, "tb_OUTS"};
     forms::TextBox tb_OutsAdjust{this, "tb_OutsAdjust"};
+    // The inning, the half-inning letter ("T", "B", "X") and three times the completed half innings.
+    forms::TextBox tb_INN{this, "tb_INN"};
+    forms::TextBox tb_INN_status{this, "tb_INN_status"};
+    forms::TextBox tb_TOTAL_OUTS{this, "tb_TOTAL_OUTS"};
 
     // --- Timers ---
     forms::Timer Timer1{this, "Timer1"};
@@ -207,8 +212,11 @@ class Main : public forms::Form {
     std::int16_t OutsBeforePlay = 0;
     // The bases given by the current fielding error.
     std::int16_t ErrorBases = 0;
-    // 1 once any at-bat has started in this run; never cleared.
-    std::int16_t AtBatStarted = 0;
+    // 1 once any at-bat has started in this run; never cleared. The replay file's header waits
+    // for it.
+    std::int16_t ReplayHeaderDone = 0;
+    // The replay file's banner row, written before the next play row.
+    std::string PendingReplayBanner;
     // Nothing sets it; kept because the form offers it.
     std::int16_t UnloadHostForm() const { return 0; }
 

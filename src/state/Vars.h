@@ -34,6 +34,19 @@ struct FlowVars {
 struct PlayByPlayVars {
     // The whole play-by-play text of the game; lines end with CR LF.
     std::string TickerText;
+    // Once per play: the play has been told. "Next Up..." clears it.
+    basic::Boolean TickerDone;
+    // True while the finishing step of a play runs, so a nested call returns at once.
+    basic::Boolean FinalizeRunning;
+    // The runs, hits and errors of the half inning, for its summary; the scoreboard counts them.
+    basic::Integer HalfInningRuns = 0;
+    basic::Integer HalfInningHits = 0;
+    basic::Integer HalfInningErrors = 0;
+    // 1 while a fielding error's sentence waits to be written by the finishing step.
+    basic::Integer GroundErrorPending = 0;  // owned by subsystem 9
+    basic::Integer FlyErrorPending = 0;     // owned by subsystem 7
+    std::string GroundErrorLine;            // owned by subsystem 9
+    std::string ErrorPlayText;              // owned by subsystem 7
 };
 
 // Options kept outside the options panel.
