@@ -96,7 +96,7 @@ void AtBat::BeginAtBat() {
     Program& p = m_program;
     basic::Trap(p.errorReport, Code(codes::kBeginAtBat), [&] {
         shell::Main& m = p.forms.Get<shell::Main>();
-        m.ReplayHeaderDone = 1;
+        m.AtBatStarted = 1;
         m.ErrorBases = 0;
         m.tb_OutsAdjust.Text = basic::CStr(basic::Val(m.tb_OUTS.Text.get()));
         m.tb_OUTS.ForeColor = forms::vbBlack;

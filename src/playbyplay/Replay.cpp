@@ -71,7 +71,7 @@ void PlayByPlay::WriteReplayHeader() {
     Program& p = m_program;
     shell::Main& m = p.forms.Get<shell::Main>();
     if (!m.mnuGameReplay.Checked) return;
-    if (m.ReplayHeaderDone == 1 && !p.vars.TickerText.empty()) return;
+    if (m.AtBatStarted == 1 && !p.vars.TickerText.empty()) return;
     const stats::StatsForm& stats = p.forms.Get<stats::StatsForm>();
     AppendReplayRow(ReplayFile::HeaderRow(stats.lbl_VisTeam.Caption.get(), stats.lbl_HomeTeam.Caption.get()),
                     codes::kReplayHeader);

@@ -212,9 +212,9 @@ class Main : public forms::Form {
     std::int16_t OutsBeforePlay = 0;
     // The bases given by the current fielding error.
     std::int16_t ErrorBases = 0;
-    // 1 once any at-bat has started in this run; never cleared. The replay file's header waits
-    // for it.
-    std::int16_t ReplayHeaderDone = 0;
+    // 1 once any at-bat has started in this run; never cleared. Until then the replay file's
+    // header may be written.
+    std::int16_t AtBatStarted = 0;
     // The replay file's banner row, written before the next play row.
     std::string PendingReplayBanner;
     // Nothing sets it; kept because the form offers it.

@@ -63,11 +63,11 @@ TEST_F(RollsTest, TheNumbersHandOffToTheAtBatOnceAndThePitchResolvesIt) {
     ClickNumber();
     EXPECT_TRUE(main().tmrDice1.Enabled.get());
     Tick(21);
-    EXPECT_EQ(main().ReplayHeaderDone, 0);
+    EXPECT_EQ(main().AtBatStarted, 0);
     Tick(1);
     EXPECT_FALSE(main().tmrDice1.Enabled.get());
     EXPECT_FALSE(main().Frame10[1].Enabled.get());
-    EXPECT_EQ(main().ReplayHeaderDone, 1);
+    EXPECT_EQ(main().AtBatStarted, 1);
     EXPECT_TRUE(main().Timer4.Enabled.get());
     EXPECT_NE(main().lbl_value.Caption.get(), "0000");
     const std::string rangeRoll = main().lbl_value2.Caption.get();

@@ -63,7 +63,7 @@ TEST_F(ReplayFileTest, NothingIsWrittenBeforeTheFirstBallIsReady) {
 // A later game of the run gets its own header: its play-by-play is still empty at "Next Up...".
 TEST_F(ReplayFileTest, EveryGameGetsItsHeader) {
     Tick(main().cb_GameReplay, true);
-    main().ReplayHeaderDone = 1;
+    main().AtBatStarted = 1;
     vars().TickerText = "\r\n* K.......Al Able   ";
     pbp().WriteReplayHeader();
     EXPECT_FALSE(std::filesystem::exists(File()));
