@@ -8,6 +8,7 @@
 #include "savegame/SaveGame.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
+#include "stats/Scoring.h"
 #include "stats/Stats.h"
 #include "teams/Teams.h"
 
@@ -23,6 +24,7 @@ struct Program::Parts {
           lineups(program),
           savegame(program),
           stats(program),
+          scoring(program),
           playByPlay(program) {}
 
     Vars vars;
@@ -34,6 +36,7 @@ struct Program::Parts {
     lineups::Lineups lineups;
     savegame::SaveGame savegame;
     stats::Stats stats;
+    stats::Scoring scoring;
     playbyplay::PlayByPlay playByPlay;
 };
 
@@ -51,6 +54,7 @@ Program::Program(Services s)
       lineups(m_parts->lineups),
       savegame(m_parts->savegame),
       stats(m_parts->stats),
+      scoring(m_parts->scoring),
       playByPlay(m_parts->playByPlay) {}
 
 void Program::Start() { shell.Start(); }

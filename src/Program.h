@@ -48,7 +48,8 @@ class Ballpark;
 }
 namespace stats {
 class Stats;
-}
+class Scoring;
+}  // namespace stats
 namespace playbyplay {
 class PlayByPlay;
 }
@@ -107,6 +108,7 @@ class Program {
     lineups::Lineups& lineups;
     savegame::SaveGame& savegame;
     stats::Stats& stats;
+    stats::Scoring& scoring;
     playbyplay::PlayByPlay& playByPlay;
 
   private:

@@ -9,6 +9,7 @@
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
+#include "stats/Scoring.h"
 #include "teams/Teams.h"
 
 namespace atbat {
@@ -358,7 +359,7 @@ void AtBat::NoHitResult(Card card) {
             WalkMoves(card);
             return;
         }
-        // The end-of-game rules (subsystem 11): EndOfGame.
+        p.scoring.EndOfGame();
     });
 }
 
@@ -379,14 +380,15 @@ void AtBat::WalkMoves(Card card) {
         forms::Label& score = v.TeamAtBat == 1 ? m.lbl_VisitorScore : m.lbl_HomeScore;
         if (v.TeamAtBat == 1 || v.TeamAtBat == 2)
             score.Caption = basic::CStr(basic::Val(score.Caption.get()) + 1);
-        // The run batted in and the pitcher charged (subsystem 11): RBI.
+        p.scoring.RBI();
     }
     const auto& codes = card == Card::Batter ? move.batterCard : move.pitcherCard;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (!codes[i].empty()) m.ReplayMoves[i] = std::string(codes[i]);
     }
     p.playByPlay.GameReplayData();
-    // After a forced-in run, the walk-off check (subsystem 11): EndOfGame.
+    // A run forced in can end the game.
+    if (before == kBasesLoaded) p.scoring.EndOfGame();
 }
 
 void AtBat::OutInPlay(Card card) {

@@ -14,6 +14,7 @@
 #include "shell/Shell.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
+#include "stats/Scoring.h"
 #include "stats/StatsForm.h"
 #include "teams/PlayerDataForm.h"
 #include "teams/Teams.h"
@@ -69,14 +70,17 @@ void PlayByPlay::ResultsTicker() {
         if (!Ticked(o.Check12)) ShowOnFieldResult(homerTag);
         p.forms.Get<Main_ctrls>().tb_Popout_Loc.Text = "";
 
-        // The play's statistics (subsystem 11): AddBatterStat, AddPitcherStat, VisitorAtBat, HomeAtBat.
+        p.scoring.AddBatterStat();
+        p.scoring.AddPitcherStat();
+        p.scoring.VisitorAtBat();
+        p.scoring.HomeAtBat();
         m.lb_ResultsTicker.SelStart = static_cast<int>(v.TickerText.size());
         p.forms.Get<teams::PlayerDataForm>().Enabled = true;
         // The next batter, or the change of sides at three outs (subsystem 5): WhosAtBat.
         for (forms::CommandButton* call : {&m.Command4, &m.Command5, &m.Command6})
             call->BackColor = forms::kSysButtonFace;
-        // The sacrifice's at-bat taken back (subsystem 11): SacBunt_RemoveAtBat; then the batting
-        // list (subsystem 5): LineupAtBat.
+        p.scoring.SacBunt_RemoveAtBat();
+        // The batting list (subsystem 5): LineupAtBat.
         if (Ticked(o.Check3)) {
             if (!Ticked(o.Check9)) m.Ob.Visible = true;
         } else {
@@ -89,7 +93,7 @@ void PlayByPlay::ResultsTicker() {
             p.teams.Set_Photos();
             p.shell.Position_PlayerPhotos();
         }
-        // The end-of-game rules (subsystem 11): EndOfGame.
+        p.scoring.EndOfGame();
         if (v.GroundErrorPending != 1) ResultsTickerFinalize();
     });
 }

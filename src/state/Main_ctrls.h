@@ -23,6 +23,8 @@ class Main_ctrls : public forms::Form {
     forms::TextBox tb_BatterLabelLeft{this, "tb_BatterLabelLeft"};
     // The screen size in pixels, "1280 X 1024".
     forms::Label lbl_ScreenRes{this, "lbl_ScreenRes"};
+    // "1" while a decision dialog is open.
+    forms::TextBox tb_ItemIsOpen{this, "tb_ItemIsOpen"};
 
     // --- The plate appearance ---
     // The play call code: "0" none, "1" hit-and-run, "555" squeeze bunt, "777" sacrifice bunt.

@@ -38,10 +38,6 @@ struct PlayByPlayVars {
     basic::Boolean TickerDone;
     // True while the finishing step of a play runs, so a nested call returns at once.
     basic::Boolean FinalizeRunning;
-    // The runs, hits and errors of the half inning, for its summary; the scoreboard counts them.
-    basic::Integer HalfInningRuns = 0;
-    basic::Integer HalfInningHits = 0;
-    basic::Integer HalfInningErrors = 0;
     // 1 while a fielding error's sentence waits to be written by the finishing step.
     basic::Integer GroundErrorPending = 0;  // owned by subsystem 9
     basic::Integer FlyErrorPending = 0;     // owned by subsystem 7
@@ -156,4 +152,24 @@ struct PlayVars {
     basic::Integer GroundBallTarget = 0;
 };
 
-struct Vars : FlowVars, PlayByPlayVars, OptionVars, TeamStoreVars, BallparkVars, AtBatVars, PlayVars {};
+// The score and the game statistics.
+struct ScoringVars {
+    // The runs, hits and errors of the half inning being played, for its summary line.
+    basic::Integer HalfInningRuns = 0;
+    basic::Integer HalfInningHits = 0;
+    basic::Integer HalfInningErrors = 0;
+    // True once the finished game's totals rows are in the statistics grids.
+    basic::Boolean TotalsDone;
+    // The side and batter ("1=name") the sacrifice flag was raised for while he had no row yet,
+    // so that a flag left over from his play never takes an at-bat from a later batter.
+    std::string SacrificeBatter;
+};
+
+struct Vars : FlowVars,
+              PlayByPlayVars,
+              OptionVars,
+              TeamStoreVars,
+              BallparkVars,
+              AtBatVars,
+              PlayVars,
+              ScoringVars {};
