@@ -295,6 +295,9 @@ Main::Main() : Form("Main") {
     lb_ResultsTicker.MultiLine.Init(true);
     lb_ResultsTicker.Locked.Init(true);
     lb_ResultsTicker.ScrollBars.Init(2);
+    lb_ResultsTicker.BorderStyle.Init(vbBSNone);
+    lb_ResultsTicker.BackColor.Init(kDarkGrey);
+    lb_ResultsTicker.ForeColor.Init(0x00C000);
     lb_ResultsTicker.Visible.Init(false);
 
     pbx_Controls.Design(120, 8775, 3330, 1635);
