@@ -4,6 +4,7 @@
 #include "ballpark/Ballpark.h"
 #include "lineups/Lineups.h"
 #include "options/Options.h"
+#include "play/outs/Outs.h"
 #include "playbyplay/PlayByPlay.h"
 #include "savegame/SaveGame.h"
 #include "shell/Shell.h"
@@ -25,6 +26,7 @@ struct Program::Parts {
           savegame(program),
           stats(program),
           scoring(program),
+          outs(program),
           playByPlay(program) {}
 
     Vars vars;
@@ -37,6 +39,7 @@ struct Program::Parts {
     savegame::SaveGame savegame;
     stats::Stats stats;
     stats::Scoring scoring;
+    play::Outs outs;
     playbyplay::PlayByPlay playByPlay;
 };
 
@@ -55,6 +58,7 @@ Program::Program(Services s)
       savegame(m_parts->savegame),
       stats(m_parts->stats),
       scoring(m_parts->scoring),
+      outs(m_parts->outs),
       playByPlay(m_parts->playByPlay) {}
 
 void Program::Start() { shell.Start(); }

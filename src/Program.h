@@ -50,6 +50,9 @@ namespace stats {
 class Stats;
 class Scoring;
 }  // namespace stats
+namespace play {
+class Outs;
+}
 namespace playbyplay {
 class PlayByPlay;
 }
@@ -109,6 +112,7 @@ class Program {
     savegame::SaveGame& savegame;
     stats::Stats& stats;
     stats::Scoring& scoring;
+    play::Outs& outs;
     playbyplay::PlayByPlay& playByPlay;
 
   private:

@@ -4,6 +4,7 @@
 #include "atbat/AtBat.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
+#include "play/outs/Outs.h"
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "state/Colours.h"
@@ -420,8 +421,7 @@ void AtBat::OutInPlay(Card card) {
             }
         } else if (InRange(half, Range::Groundout, roll)) {
             v.OutKind = static_cast<std::int16_t>(Draw(kOutKindDraw) + 2);
-            // The fielder, the grounder, the fielding test and the runners (subsystem 9):
-            // Groundout_Location.
+            p.outs.Groundout_Location();
             Highlight(card, Range::Groundout);
         }
     });

@@ -26,7 +26,8 @@ Main_ctrls::Main_ctrls() : Form("Main_ctrls") {
                                                                  {&tb_IntBB, "0"},
                                                                  {&tb_PopoutStatus, "0"},
                                                                  {&tb_RawHit, ""},
-                                                                 {&tb_SacBuntSuccess, "0"}};
+                                                                 {&tb_SacBuntSuccess, "0"},
+                                                                 {&tb_FlyoutAdvance, "0"}};
     // Three to a row below the launch button.
     int place = 0;
     for (const auto& [box, text] : playBoxes) {

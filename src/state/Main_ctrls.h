@@ -44,6 +44,9 @@ class Main_ctrls : public forms::Form {
     forms::TextBox tb_RawHit{this, "tb_RawHit"};
     // The sacrifice flag: "1" until an at-bat has been taken back.
     forms::TextBox tb_SacBuntSuccess{this, "tb_SacBuntSuccess"};
+    // The tag-up advance value: "0" before each plate appearance, then the tag-up dialog's dice
+    // sum, "9999" when the manager declines, or the value a deep fly gives.
+    forms::TextBox tb_FlyoutAdvance{this, "tb_FlyoutAdvance"};
 
     // --- Ball in play ---
     forms::CommandButton cmd_PrepLaunch{this, "cmd_PrepLaunch"};

@@ -39,10 +39,8 @@ struct PlayByPlayVars {
     // True while the finishing step of a play runs, so a nested call returns at once.
     basic::Boolean FinalizeRunning;
     // 1 while a fielding error's sentence waits to be written by the finishing step.
-    basic::Integer GroundErrorPending = 0;  // owned by subsystem 9
-    basic::Integer FlyErrorPending = 0;     // owned by subsystem 7
-    std::string GroundErrorLine;            // owned by subsystem 9
-    std::string ErrorPlayText;              // owned by subsystem 7
+    basic::Integer FlyErrorPending = 0;  // owned by subsystem 7
+    std::string ErrorPlayText;           // owned by subsystem 7
 };
 
 // Options kept outside the options panel.
@@ -165,6 +163,16 @@ struct ScoringVars {
     std::string SacrificeBatter;
 };
 
+// Ground-ball and fly-ball outs.
+struct OutsVars {
+    // The ground ball's text: the play text of a clean play, the error text of a misplay.
+    std::string GroundErrorText;
+    // The error text the results ticker puts before the play's line.
+    std::string GroundErrorLine;
+    // 1 from a misplayed ground ball until the results ticker has finished the play.
+    basic::Integer GroundErrorPending = 0;
+};
+
 struct Vars : FlowVars,
               PlayByPlayVars,
               OptionVars,
@@ -172,4 +180,5 @@ struct Vars : FlowVars,
               BallparkVars,
               AtBatVars,
               PlayVars,
-              ScoringVars {};
+              ScoringVars,
+              OutsVars {};
