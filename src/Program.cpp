@@ -7,6 +7,7 @@
 #include "options/Options.h"
 #include "play/ballinplay/BallInPlay.h"
 #include "play/outs/Outs.h"
+#include "playbyplay/PlayByPlay.h"
 #include "savegame/SaveGame.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
@@ -29,7 +30,8 @@ struct Program::Parts {
           flow(program),
           scoring(program),
           outs(program),
-          ballInPlay(program) {}
+          ballInPlay(program),
+          playByPlay(program) {}
 
     Vars vars;
     shell::Shell shell;
@@ -44,6 +46,7 @@ struct Program::Parts {
     stats::Scoring scoring;
     play::Outs outs;
     play::BallInPlay ballInPlay;
+    playbyplay::PlayByPlay playByPlay;
 };
 
 Program::Program(Services s)
@@ -63,7 +66,8 @@ Program::Program(Services s)
       flow(m_parts->flow),
       scoring(m_parts->scoring),
       outs(m_parts->outs),
-      ballInPlay(m_parts->ballInPlay) {}
+      ballInPlay(m_parts->ballInPlay),
+      playByPlay(m_parts->playByPlay) {}
 
 void Program::Start() { shell.Start(); }
 

@@ -57,6 +57,9 @@ class BallInPlay;
 namespace flow {
 class Flow;
 }
+namespace playbyplay {
+class PlayByPlay;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -116,6 +119,7 @@ class Program {
     stats::Scoring& scoring;
     play::Outs& outs;
     play::BallInPlay& ballInPlay;
+    playbyplay::PlayByPlay& playByPlay;
 
   private:
     bool m_ended = false;

@@ -3,6 +3,7 @@
 #include "atbat/AtBat.h"
 #include "flow/Flow.h"
 #include "platform/basic/Conversions.h"
+#include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
 #include "state/Main_ctrls.h"
@@ -80,7 +81,7 @@ void AtBat::SacrificeBunt(Card card) {
             AddPitcherOwnedRunner();
             AppendTickerLine(kBuntLine);
             v.PopupComment = std::string(texts.singleBefore) + batter + std::string(texts.singleAfter);
-            // The play's line (subsystem 12): ResultsTicker.
+            p.playByPlay.ResultsTicker();
             CloseBunt(/*batterSingled=*/true);
             return;
         case BuntResult::Sacrifice:
@@ -91,7 +92,7 @@ void AtBat::SacrificeBunt(Card card) {
             p.scoring.SacBunt_RemoveAtBat();
             AppendTickerLine(kBuntLine);
             v.PopupComment = std::string(texts.sacrificeBefore) + batter + std::string(texts.sacrificeAfter);
-            // The play's line (subsystem 12): ResultsTicker.
+            p.playByPlay.ResultsTicker();
             CloseBunt(/*batterSingled=*/false);
             return;
         case BuntResult::BatterSafe:
@@ -101,7 +102,7 @@ void AtBat::SacrificeBunt(Card card) {
             v.PlayResult = "Single";
             AppendTickerLine(kBuntLine);
             v.PopupComment = std::string(texts.sacrificeBefore) + batter + std::string(texts.sacrificeAfter);
-            // The play's line (subsystem 12): ResultsTicker.
+            p.playByPlay.ResultsTicker();
             CloseBunt(/*batterSingled=*/false);
             return;
     }

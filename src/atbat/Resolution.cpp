@@ -6,6 +6,7 @@
 #include "platform/basic/Trap.h"
 #include "play/ballinplay/BallInPlay.h"
 #include "play/outs/Outs.h"
+#include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
@@ -166,9 +167,9 @@ void AtBat::Stats2(Card card) {
 
     (batter ? v.BatterRangeRoll : v.PitcherRangeRoll) = basic::CInt(basic::Val(m.lbl_value2.Caption.get()));
     ResultColour(card) = kGreen;
-    // The bat sound (subsystem 12): PlayCrackOfBat.
+    p.playByPlay.PlayCrackOfBat();
     if (call == kCallHitAndRun) {
-        // The bat sound once more (subsystem 12): PlayCrackOfBat.
+        p.playByPlay.PlayCrackOfBat();
         AppendTickerLine(kHitAndRunLine);
     }
     if (batter) {
@@ -322,7 +323,8 @@ void AtBat::NoHitResult(Card card) {
             const HalfTexts half = ReadHalf(card, /*hits=*/false);
             const double roll = basic::Val(m.lbl_value2.Caption.get());
             if (InRange(half, Range::Strikeout, roll)) {
-                // The mitt and strikeout sounds (subsystem 12): PlayBallHitsMitt, PlayStrikeout.
+                p.playByPlay.PlayBallHitsMitt();
+                p.playByPlay.PlayStrikeout();
                 Highlight(card, Range::Strikeout);
                 m.tb_OUTS.Text = basic::CStr(basic::Val(m.tb_OUTS.Text.get()) + 1);
                 m.Shape2.Visible = false;
@@ -332,9 +334,9 @@ void AtBat::NoHitResult(Card card) {
                 v.PlayResult = "K";
                 m.ReplayMoves[0] = "b_0";
                 m.ReplayReady = 1;
-                // The replay row (subsystem 12): GameReplayData.
+                p.playByPlay.GameReplayData();
                 v.PlayText = "K" + std::string(kDots) + m.lbl_Batter.Caption.get();
-                // The play's line, the statistics and the next batter (subsystem 12): ResultsTicker.
+                p.playByPlay.ResultsTicker();
                 v.HitBarText = "K";
                 v.BallKind = "K";
                 return;
@@ -349,15 +351,16 @@ void AtBat::NoHitResult(Card card) {
                 v.PlayText = "BB";
                 v.PlayResult = "BB";
                 v.PlayText = "BB" + std::string(kDots) + m.lbl_Batter.Caption.get();
-                // The play's line (subsystem 12): ResultsTicker.
+                p.playByPlay.ResultsTicker();
                 v.HitBarText = "BB";
                 v.BallKind = "BB";
                 AddPitcherOwnedRunner();
-                // The mitt and walk sounds (subsystem 12): PlayBallHitsMitt, PlayWalk.
+                p.playByPlay.PlayBallHitsMitt();
+                p.playByPlay.PlayWalk();
                 Highlight(card, Range::Walk);
             } else if (InRange(half, Range::Groundout, roll) || InRange(half, Range::Flyout, roll)) {
                 OutInPlay(card);
-                // The bat sound (subsystem 12): PlayCrackOfBat.
+                p.playByPlay.PlayCrackOfBat();
                 return;
             }
         }
@@ -392,7 +395,7 @@ void AtBat::WalkMoves(Card card) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (!codes[i].empty()) m.ReplayMoves[i] = std::string(codes[i]);
     }
-    // The replay row (subsystem 12): GameReplayData.
+    p.playByPlay.GameReplayData();
     // A run forced in can end the game.
     if (before == kBasesLoaded) p.scoring.EndOfGame();
 }
@@ -423,7 +426,7 @@ void AtBat::OutInPlay(Card card) {
                 p.ballInPlay.Coordinates_Popout();
                 Highlight(card, Range::Flyout);
                 m.ReplayMoves[0] = "b_0";
-                // The replay row (subsystem 12): GameReplayData.
+                p.playByPlay.GameReplayData();
             }
         } else if (InRange(half, Range::Groundout, roll)) {
             v.OutKind = static_cast<std::int16_t>(Draw(kOutKindDraw) + 2);

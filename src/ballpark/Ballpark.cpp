@@ -11,6 +11,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Error.h"
 #include "platform/basic/Trap.h"
+#include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "shell/MessageBoxes.h"
 #include "shell/Shell.h"
@@ -183,6 +184,7 @@ void Ballpark::mnu_SaveLayout_Click() {
         rosters.tb_FieldMarkers.Text = buffer;
         WriteLayoutFile(dialog.FileName, values);
 
+        p.playByPlay.PlayMessageSound();
         p.shell.ShowNotice(shell::Notice{std::string(kSavedText), std::string(kSavedTitle)});
     });
 }

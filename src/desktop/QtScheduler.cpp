@@ -1,6 +1,6 @@
 #include "desktop/QtScheduler.h"
 
-#include <QThread>
+#include <QEventLoop>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -33,8 +33,21 @@ QtScheduler::~QtScheduler() {
 
 double QtScheduler::NowMs() const { return static_cast<double>(m_clock.nsecsElapsed()) / 1e6; }
 
+// A nested event loop that leaves input queued and holds the ticks, so the paint events keep the
+// window drawn while the game itself stands still. Ticks that fall due meanwhile are dropped, as
+// ticks missed by a busy program are.
 void QtScheduler::Sleep(int ms) {
-    if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+    if (ms <= 0) return;
+    QEventLoop loop;
+    QTimer end;
+    end.setSingleShot(true);
+    end.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+    ++m_pauses;
+    end.start(ms);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    --m_pauses;
+    if (m_pauses == 0) Arm();
 }
 
 platform::Scheduler::Handle QtScheduler::Start(int intervalMs, std::function<void()> tick) {
@@ -72,6 +85,8 @@ void QtScheduler::Arm() {
 
 void QtScheduler::Wake() {
     ++m_wakeUps;
+    // The end of the pause arms the timer again.
+    if (m_pauses > 0) return;
     const double now = NowMs();
     // Due now, in the order they were started.
     std::vector<std::shared_ptr<Entry>> due;

@@ -47,6 +47,9 @@ class QtScheduler : public QObject, public platform::Scheduler {
     void Arm();
     void Wake();
 
+    // While above 0 a pause runs: the platform timer may wake, but no tick runs.
+    int m_pauses = 0;
+
     QElapsedTimer m_clock;
     QTimer m_timer;
     std::map<Handle, std::shared_ptr<Entry>> m_entries;

@@ -52,8 +52,12 @@ void TextBoxView::ShowModelText() {
         const int cursor = m_multi->textCursor().position();
         m_multi->setPlainText(text);
         QTextCursor moved = m_multi->textCursor();
-        moved.setPosition(std::min<int>(cursor, static_cast<int>(text.size())));
+        // A locked multi-line box is a log the game writes (the play-by-play): its caret goes to
+        // the end after every write, so its latest lines are in view.
+        moved.setPosition(m_box.Locked ? static_cast<int>(text.size())
+                                       : std::min<int>(cursor, static_cast<int>(text.size())));
         m_multi->setTextCursor(moved);
+        if (m_box.Locked) m_multi->ensureCursorVisible();
     }
     m_applying = false;
 }

@@ -11,6 +11,7 @@
 #include "options/Tables.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
+#include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
 #include "state/Main_ctrls.h"
@@ -335,7 +336,7 @@ void Options::Check7_Click() {
 void Options::Check10_Click() {
     OptionsForm& f = Panel();
     if (Ticked(f.Check10)) {
-        PlayCrowdNoise();
+        m_program.playByPlay.PlayCrowdNoise();
         m_program.vars.CrowdNoiseOn = true;
     } else {
         m_program.services.sound.StopLoop();
@@ -471,10 +472,6 @@ void Options::Command10_Click() {
 }
 
 // --- What the panel asks of subsystems still to come ---------------------------------------------
-
-// Main.PlayCrowdNoise: the crowd loop (playbyplay/). Until it exists the box only records that the
-// noise is meant to be on.
-void Options::PlayCrowdNoise() {}
 
 void Options::SetTeamColours() {
     m_program.flow.SetHomeTeamColor();

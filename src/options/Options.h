@@ -61,7 +61,6 @@ class Options {
     std::optional<forms::Color> ShowColorDialog();
 
     // Procedures of the game screen that live in other subsystems.
-    void PlayCrowdNoise();
     void SetTeamColours();
     void SetTeamFonts();
 

@@ -16,7 +16,8 @@ class Scheduler {
     virtual void Stop(Handle handle) = 0;
     // Milliseconds since the scheduler was made.
     virtual double NowMs() const = 0;
-    // Blocks the caller for `ms` (the Sleep call); timers do not tick meanwhile.
+    // Blocks the caller for `ms` (the Sleep call): no timer ticks and no input is handled
+    // meanwhile (input waits until the pause is over); the window still repaints.
     virtual void Sleep(int ms) = 0;
 };
 

@@ -22,6 +22,8 @@ class Sound {
     virtual void PlayWav(const std::filesystem::path& file) = 0;
     // Starts an mp3 clip on `channel` at `volume`. With `wait` it returns when the clip has ended.
     virtual void PlayClip(ClipChannel channel, const std::filesystem::path& file, bool wait, int volume) = 0;
+    // Ends and releases the clip of `channel`; harmless when none plays.
+    virtual void StopClip(ClipChannel channel) = 0;
     // Plays `file` over and over until StopLoop; replaces a loop already running.
     virtual void StartLoop(const std::filesystem::path& file, int volume) = 0;
     virtual void SetLoopVolume(int volume) = 0;

@@ -14,6 +14,7 @@ Main::Main() : Form("Main") {
     using namespace forms;
     constexpr Color kDarkGrey = 0x404040;
     constexpr Color kOrange = 33023;
+    constexpr Color kDarkGreen = 0x8000;
 
     Caption.Init("Kelvane Baseball");
     Design(0, 0, 19200, 11520);
@@ -290,8 +291,12 @@ Main::Main() : Form("Main") {
         caption->BackColor.Init(IdleColour);
         caption->ForeColor.Init(vbWhite);
     }
+    cb_GameReplay.Caption.Init("Record game replay file");
+    cb_GameReplay.Design(120, 60, 2535, 255);
+    cb_GameReplay.BackColor.Init(kDarkGrey);
+    cb_GameReplay.ForeColor.Init(vbWhite);
     chk_BaseState.Caption.Init("Record base state after at-bat");
-    chk_BaseState.Design(960, 0, 3135, 255);
+    chk_BaseState.Design(120, 420, 3135, 255);
     chk_BaseState.BackColor.Init(IdleColour);
     chk_BaseState.ForeColor.Init(vbWhite);
 
@@ -300,6 +305,9 @@ Main::Main() : Form("Main") {
     lb_ResultsTicker.MultiLine.Init(true);
     lb_ResultsTicker.Locked.Init(true);
     lb_ResultsTicker.ScrollBars.Init(2);
+    lb_ResultsTicker.BorderStyle.Init(vbBSNone);
+    lb_ResultsTicker.BackColor.Init(kDarkGrey);
+    lb_ResultsTicker.ForeColor.Init(0x00C000);
     lb_ResultsTicker.Visible.Init(false);
 
     pbx_Controls.Design(120, 8775, 3330, 1635);
@@ -371,10 +379,14 @@ Main::Main() : Form("Main") {
 
     pb_OnFieldResult.Design(7830, 1665, 2200, 780);
     pb_OnFieldResult.Visible.Init(false);
-    lbl_OnFieldResult.Design(60, 60, 2040, 615);
-    lbl_OnFieldResult.DesignFont("Arial", 14.25f, true);
+    pb_OnFieldResult.BackColor.Init(vbGreen);
+    pb_OnFieldResult.BorderStyle.Init(vbBSNone);
+    lbl_OnFieldResult.Design(50, 45, 2085, 660);
+    lbl_OnFieldResult.DesignFont("Arial Narrow", 9);
     lbl_OnFieldResult.Alignment.Init(vbCenter);
-    lbl_OnFieldResult.BackStyle.Init(vbTransparent);
+    lbl_OnFieldResult.WordWrap.Init(true);
+    lbl_OnFieldResult.BackColor.Init(vbWhite);
+    lbl_OnFieldResult.ForeColor.Init(kDarkGreen);
 
     pb_PopData.Design(0, 0, 1455, 2190);
     pb_PopData.BackColor.Init(vbBlack);

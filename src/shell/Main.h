@@ -121,6 +121,7 @@ class Main : public forms::Form {
     // --- Data card rows panel (hidden; the keyboard shows it) ---
     forms::Label lbl_BatterStats{this, &Picture5[2], "lbl_BatterStats"};
     forms::Label lbl_PitcherStats{this, &Picture5[2], "lbl_PitcherStats"};
+    forms::CheckBox cb_GameReplay{this, &Picture5[2], "cb_GameReplay"};
     // "Record base state after at-bat": the optional base-state log.
     forms::CheckBox chk_BaseState{this, &Picture5[2], "chk_BaseState"};
 
@@ -228,7 +229,8 @@ class Main : public forms::Form {
     std::int16_t OutsBeforePlay = 0;
     // The bases given by the current fielding error.
     std::int16_t ErrorBases = 0;
-    // 1 once any at-bat has started in this run; never cleared.
+    // 1 once any at-bat has started in this run; never cleared. Until then the replay file's
+    // header may be written.
     std::int16_t AtBatStarted = 0;
     // The ball in play. The launch values the flight targets set, and the flight they give: the
     // distance to the target in twips, the upward speed, the flight time, the flight's clock, and
@@ -245,6 +247,8 @@ class Main : public forms::Form {
     // 1B, 2B, 3B, SS, LF, CF, RF), (dx, dy) in twips.
     std::array<float, 2> PitchStep{};
     std::array<std::array<float, 2>, 9> FielderStep{};
+    // The replay file's banner row, written before the next play row.
+    std::string PendingReplayBanner;
     // Nothing sets it; kept because the form offers it.
     std::int16_t UnloadHostForm() const { return 0; }
 

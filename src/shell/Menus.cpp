@@ -8,6 +8,7 @@
 #include "options/OptionsForm.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
+#include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
@@ -30,7 +31,7 @@ bool GameUnderWay(Program& p) { return basic::Val(p.forms.Get<Main_ctrls>().tb_G
 }  // namespace
 
 void Menus::ExitRequired(std::string_view text) {
-    // The message chime plays first with the play-by-play sounds (subsystem 12).
+    m_program.playByPlay.PlayMessageSound();
     m_program.shell.ShowNotice(
         Notice{std::string(text), std::string(kExitRequiredTitle), forms::vbCenter, true});
 }

@@ -7,6 +7,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/basic/Trap.h"
 #include "play/ballinplay/BallInPlay.h"
+#include "playbyplay/PlayByPlay.h"
 #include "shell/CustMsgBox.h"
 #include "shell/CustMsgBoxBinary.h"
 #include "shell/Main.h"
@@ -94,6 +95,7 @@ void Shell::BindMain(Main& m) {
     m.mnu_Layout.Click = [this] { menus.mnu_Layout_Click(); };
     m.mnu_Options.Click = [this] { menus.mnu_Options_Click(); };
     m.mnu_SaveLayout.Click = [this] { m_program.ballpark.mnu_SaveLayout_Click(); };
+    m.mnuGameReplay.Click = [this] { m_program.playByPlay.mnuGameReplay_Click(); };
     // "Save Game" and "Load Game" come with the saved games (subsystem 15).
 
     // Field dimension markers: dragged by their centre.
@@ -173,6 +175,8 @@ void Shell::BindMain(Main& m) {
     m.lbl_BatterStats.DblClick = [this] { controls.lbl_BatterStats_DblClick(); };
     m.lbl_PitcherStats.DblClick = [this] { controls.lbl_PitcherStats_DblClick(); };
     m.lb_ResultsTicker.Change = [this] { controls.lb_ResultsTicker_Change(); };
+    m.cb_GameReplay.Click = [this] { m_program.playByPlay.cb_GameReplay_Click(); };
+    m.tb_TOTAL_OUTS.Change = [this] { m_program.playByPlay.tb_TOTAL_OUTS_Change(); };
     m.Picture2.MouseMove = [this](int, int, float, float) { controls.Picture2_MouseMove(); };
     m.tb_FindSelection.Change = [this] { controls.tb_FindSelection_Change(); };
     m.Picture3.DblClick = [this] { controls.Picture3_DblClick(); };

@@ -47,6 +47,8 @@ class Shell {
     // Whether the exit rule lets the program end now (the rosters window's exit asks it).
     bool ExitRuleAllows() { return shutdown.ExitRuleAllows(); }
     void BackupDatabase() { backup.BackupDatabase(); }
+    void lbl_value_Click() { controls.lbl_value_Click(); }
+    void Position_PlayerPhotos() { startup.Position_PlayerPhotos(); }
 
   private:
     // Tests reach a group through it (tests/support/SubsystemAccess.h).

@@ -50,6 +50,13 @@ struct FlowVars {
 struct PlayByPlayVars {
     // The whole play-by-play text of the game; lines end with CR LF.
     std::string TickerText;
+    // Once per play: the play has been told. "Next Up..." clears it.
+    basic::Boolean TickerDone;
+    // True while the finishing step of a play runs, so a nested call returns at once.
+    basic::Boolean FinalizeRunning;
+    // 1 while a fielding error's sentence waits to be written by the finishing step.
+    basic::Integer FlyErrorPending = 0;  // owned by subsystem 7
+    std::string ErrorPlayText;           // owned by subsystem 7
 };
 
 // Options kept outside the options panel.

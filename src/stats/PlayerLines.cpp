@@ -9,6 +9,7 @@
 #include "Program.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
+#include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
@@ -66,8 +67,10 @@ void Scoring::AddBatterStat() {
         if (col == 0) return;
         // The home team's hits reach the scoreboard from the pitcher's line, so each counts once.
         if (visitors && IsHit(result)) OneMoreHit(m.lbl_VisHit);
-        // The crowd's reaction to the hit (subsystem 12): PlaySingle, PlayDouble, PlayTriple or
-        // PlayHomeRun.
+        if (result == "Single") p.playByPlay.PlaySingle();
+        if (result == "Double") p.playByPlay.PlayDouble();
+        if (result == "Triple") p.playByPlay.PlayTriple();
+        if (result == "HOME RUN!") p.playByPlay.PlayHomeRun();
         StatsForm& f = p.forms.Get<StatsForm>();
         forms::FlexGrid& grid = visitors ? f.grd_VisStats : f.grd_HomeStats;
         AddOne(grid, PlayerRow(grid, kBatterNameCol, m.Text1[0].Text), col);

@@ -7,6 +7,7 @@
 #include "Program.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
+#include "playbyplay/PlayByPlay.h"
 #include "shell/CustMsgBox.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
@@ -327,7 +328,7 @@ void Stats::PrintBoxScore() {
         box.Label1.Top = kMessageTop;
         box.Label1.Caption = message;
     });
-    // The message chime (Main.PlayMessageSound) comes with the play-by-play sounds (subsystem 12).
+    rn.Step([&] { p.playByPlay.PlayMessageSound(); });
     rn.Step([&] {
         p.shell.SetFormOnTop(f, false);
         f.Left = kParkedLeft;

@@ -132,6 +132,8 @@ class AtBatFixture : public ::testing::Test {
             *flag = "White";
         }
         v.OutInPlayDone = false;
+        v.TickerDone = false;
+        v.FinalizeRunning = false;
         v.PlayText.clear();
         v.PlayResult.clear();
         ctrls().tb_HitNRun.Text = "0";

@@ -171,7 +171,8 @@ TEST_F(ResolutionTest, WalksByBaseStateOnBothCards) {
             EXPECT_EQ(die == 1 ? vars().GroundoutFlag : vars().PitcherTripleFlag, "Yellow");
             EXPECT_EQ(Lit(die == 1 ? 0 : 1), "BB");
             EXPECT_EQ(main().lbl_1Brunner.Caption.get(), "Al Able");
-            EXPECT_EQ(vars().PlayText, "BB.......Al Able");
+            // The play is told with the batter's name before the finishing step clears his label.
+            EXPECT_TRUE(vars().TickerText.ends_with("\r\n* BB.......Al Able   "));
         }
     }
 }

@@ -111,6 +111,13 @@ void QtSound::PlayClip(platform::ClipChannel channel, const std::filesystem::pat
     if (wait) player.WaitForEnd();
 }
 
+void QtSound::StopClip(platform::ClipChannel channel) {
+    const std::unique_ptr<Player>& player = m_clips[static_cast<std::size_t>(channel)];
+    if (!player) return;
+    player->player.stop();
+    player->player.setSource(QUrl());
+}
+
 void QtSound::StartLoop(const std::filesystem::path& file, int volume) {
     LoopPlayer().Start(file, volume, QMediaPlayer::Infinite);
 }

@@ -22,6 +22,7 @@ class QtSound : public platform::Sound {
     void PlayWav(const std::filesystem::path& file) override;
     void PlayClip(platform::ClipChannel channel, const std::filesystem::path& file, bool wait,
                   int volume) override;
+    void StopClip(platform::ClipChannel channel) override;
     void StartLoop(const std::filesystem::path& file, int volume) override;
     void SetLoopVolume(int volume) override;
     void StopLoop() override;

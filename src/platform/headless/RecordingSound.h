@@ -8,7 +8,7 @@
 
 namespace platform {
 
-enum class SoundAction { PlayWav, PlayClip, StartLoop, SetLoopVolume, StopLoop, StopAll };
+enum class SoundAction { PlayWav, PlayClip, StopClip, StartLoop, SetLoopVolume, StopLoop, StopAll };
 
 struct SoundCall {
     SoundAction action = SoundAction::PlayWav;
@@ -27,6 +27,9 @@ class RecordingSound : public Sound {
     }
     void PlayClip(ClipChannel channel, const std::filesystem::path& file, bool wait, int volume) override {
         m_calls.push_back({SoundAction::PlayClip, file.string(), channel, wait, volume});
+    }
+    void StopClip(ClipChannel channel) override {
+        m_calls.push_back({SoundAction::StopClip, "", channel, false, 0});
     }
     void StartLoop(const std::filesystem::path& file, int volume) override {
         m_calls.push_back({SoundAction::StartLoop, file.string(), ClipChannel::Effects, false, volume});

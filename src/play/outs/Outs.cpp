@@ -7,6 +7,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "play/outs/Tables.h"
+#include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
@@ -111,9 +112,7 @@ bool Outs::WalkOffPending() const {
            m.lbl_VisitorScore.Caption.get() == m.lbl_HomeScore.Caption.get();
 }
 
-void Outs::WriteReplayRow() {
-    // The play's row of the game replay file (subsystem 12): GameReplayData().
-}
+void Outs::WriteReplayRow() { m_program.playByPlay.GameReplayData(); }
 
 // --- Ground balls ---
 

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include "desktop/DesktopView.h"
 #include "desktop/FormView.h"
@@ -122,6 +123,47 @@ TEST(QtModalHost, AModalFormBlocksItsCallerUntilHiddenWhileTimersTick) {
     EXPECT_EQ(main.tb_Name.Text.get(), "");
     EXPECT_FALSE(view.ViewOf(main)->IsBlocked());
     EXPECT_FALSE(view.Window().findChild<QWidget*>(QStringLiteral("ModalCover"))->isVisible());
+}
+
+}  // namespace
+}  // namespace view_test
+
+namespace view_test {
+namespace {
+
+// A widget that counts its paints.
+class CountingWidget : public QWidget {
+  public:
+    int paints = 0;
+
+  protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// The pause runs no tick, but the window is still painted; the ticks go on after it. (The input
+// it holds back comes from the window system, which a test cannot post.)
+TEST(QtScheduler, APauseHoldsTicksAndInputButPaints) {
+    desktop::QtScheduler scheduler;
+    CountingWidget widget;
+    widget.resize(100, 100);
+    widget.show();
+    ASSERT_TRUE(SpinUntil([&] { return widget.paints > 0; }));
+    int ticks = 0;
+    const platform::Scheduler::Handle handle = scheduler.Start(1, [&] { ++ticks; });
+    ASSERT_TRUE(SpinUntil([&] { return ticks > 0; }));
+
+    const int ticksBefore = ticks;
+    const int paintsBefore = widget.paints;
+    QTimer::singleShot(20, [&] { widget.update(); });
+    QElapsedTimer paused;
+    paused.start();
+    scheduler.Sleep(200);
+    EXPECT_GE(paused.elapsed(), 190);
+    EXPECT_EQ(ticks, ticksBefore);
+    EXPECT_GT(widget.paints, paintsBefore);
+
+    EXPECT_TRUE(SpinUntil([&] { return ticks > ticksBefore; }));
+    scheduler.Stop(handle);
 }
 
 }  // namespace

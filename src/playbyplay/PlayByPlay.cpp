@@ -1,0 +1,341 @@
+// The results ticker, the on-field result box, the finishing step of a play and the steal's entry.
+#include "playbyplay/PlayByPlay.h"
+
+#include <algorithm>
+
+#include "Program.h"
+#include "options/OptionsForm.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Format.h"
+#include "platform/basic/Trap.h"
+#include "playbyplay/Tables.h"
+#include "shell/GameScreenControls.h"
+#include "shell/Main.h"
+#include "shell/Shell.h"
+#include "state/Main_ctrls.h"
+#include "state/Vars.h"
+#include "stats/Scoring.h"
+#include "stats/StatsForm.h"
+#include "teams/PlayerDataForm.h"
+#include "teams/Teams.h"
+
+namespace playbyplay {
+
+namespace {
+
+bool Ticked(const forms::CheckBox& box) { return box.Value == forms::vbChecked; }
+bool Occupied(const forms::Label& base) { return base.BackColor == forms::vbGreen; }
+double Number(const forms::TextBox& box) { return basic::Val(box.Text.get()); }
+
+std::string Banner(std::string_view stars, shell::Main& m) {
+    return std::string(stars) + std::string(kBannerEnd) + m.tb_INN_status.Text.get() +
+           basic::CStr(basic::Int(Number(m.tb_INN))) + "]";
+}
+
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+}  // namespace
+
+// --- Results ticker ----------------------------------------------------------------------------
+
+void PlayByPlay::ResultsTicker() {
+    Program& p = m_program;
+    basic::Trap(p.errorReport, std::string(codes::kResultsTicker), [&] {
+        Vars& v = p.vars;
+        if (v.TickerDone) return;
+        v.TickerDone = true;
+        shell::Main& m = p.forms.Get<shell::Main>();
+        options::OptionsForm& o = p.forms.Get<options::OptionsForm>();
+
+        const std::string homerTag = HomerTag();
+        m.lbl_Command3.Enabled = true;
+        if (m.ErrorBases != 2) {
+            v.TickerText += std::string(kCrLf) + std::string(kPlayLineStart) + v.PopupComment + v.PlayText +
+                            std::string(kPlayLineEnd) + homerTag;
+        }
+        ReplaceAll(v.TickerText, "\r\n\r\n", kCrLf);
+
+        if (Number(m.tb_OUTS) > 2) {
+            v.TickerText += std::string(kCrLf) + Banner(kHalfInningBanner, m) + std::string(kCrLf);
+            m.PendingReplayBanner = Banner(kShortBanner, m);
+            if (!m.lbl_GameOver.Visible) AppendHalfInningSummary();
+            m.lb_PitcherOwnedRunner.Clear();
+            m.img_RedDie.ForEach([](forms::Image& face, int) { face.Visible = false; });
+        }
+
+        if (!Ticked(o.Check7)) StretchOffers();
+        if (!Ticked(o.Check12)) ShowOnFieldResult(homerTag);
+        p.forms.Get<Main_ctrls>().tb_Popout_Loc.Text = "";
+
+        p.scoring.AddBatterStat();
+        p.scoring.AddPitcherStat();
+        p.scoring.VisitorAtBat();
+        p.scoring.HomeAtBat();
+        m.lb_ResultsTicker.SelStart = static_cast<int>(v.TickerText.size());
+        p.forms.Get<teams::PlayerDataForm>().Enabled = true;
+        // The next batter, or the change of sides at three outs (subsystem 5): WhosAtBat.
+        for (forms::CommandButton* call : {&m.Command4, &m.Command5, &m.Command6})
+            call->BackColor = forms::kSysButtonFace;
+        p.scoring.SacBunt_RemoveAtBat();
+        // The batting list (subsystem 5): LineupAtBat.
+        if (Ticked(o.Check3)) {
+            if (!Ticked(o.Check9)) m.Ob.Visible = true;
+        } else {
+            m.Ob.Visible = false;
+        }
+        for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner})
+            runner->Visible = true;
+        // The runner labels of empty bases hide (subsystem 8): HideOffenseLabels.
+        if (Ticked(o.Check6)) {
+            p.teams.Set_Photos();
+            p.shell.Position_PlayerPhotos();
+        }
+        p.scoring.EndOfGame();
+        if (v.GroundErrorPending != 1) ResultsTickerFinalize();
+    });
+}
+
+std::string PlayByPlay::HomerTag() {
+    Program& p = m_program;
+    const Vars& v = p.vars;
+    const auto kind = std::find_if(kHomerFactors.begin(), kHomerFactors.end(),
+                                   [&](const HomerFactor& f) { return f.ballKind == v.BallKind; });
+    if (kind == kHomerFactors.end()) return "";
+    p.services.random.Randomize();
+    const double r = p.services.random.Rnd();
+    const float factor = static_cast<float>(r * kind->spread + kind->base);
+    std::string feet = "0";
+    const auto zone = std::find(kOutfieldZones.begin(), kOutfieldZones.end(), v.HitZone);
+    if (zone != kOutfieldZones.end()) {
+        const auto i = static_cast<int>(zone - kOutfieldZones.begin());
+        const double wall = basic::Val(p.forms.Get<options::OptionsForm>().tb_WallDX[i].Text.get());
+        feet = basic::Format(wall * factor, "##");
+    }
+    return "[" + feet + " ft." + "] ";
+}
+
+void PlayByPlay::AppendHalfInningSummary() {
+    Program& p = m_program;
+    Vars& v = p.vars;
+    shell::Main& m = p.forms.Get<shell::Main>();
+    const teams::PlayerDataForm& rosters = p.forms.Get<teams::PlayerDataForm>();
+    const std::string innings = basic::CStr((Number(m.tb_TOTAL_OUTS) + 3) / 6);
+    const bool top = m.tb_INN_status.Text.get() == "T";
+    std::string& t = v.TickerText;
+    t += std::string(kSummaryStart) + innings + " [ " + basic::CStr(v.HalfInningRuns) + " Runs, " +
+         basic::CStr(v.HalfInningHits) + " Hits, " + basic::CStr(v.HalfInningErrors) + " Errors, " +
+         basic::CStr(m.lb_PitcherOwnedRunner.ListCount()) + " LOB" + " ]" + "      ";
+    if (top || m.tb_INN_status.Text.get() == "B") {
+        t += std::string(kSummaryScore) + rosters.lbl_VisitingTeam.Caption.get() + std::string(kScoreGap) +
+             m.lbl_VisitorScore.Caption.get() + std::string(top ? kAfterTop : kAfterBottom) +
+             rosters.lbl_HomeTeam.Caption.get() + std::string(kScoreGap) + m.lbl_HomeScore.Caption.get() +
+             std::string(kCrLf);
+    }
+    t += std::string(kSummaryHyphens, '-');
+    v.HalfInningRuns = 0;
+    v.HalfInningHits = 0;
+    v.HalfInningErrors = 0;
+}
+
+// Each test is made afresh: an offer's dialog may change the bases before the next test.
+void PlayByPlay::StretchOffers() {
+    Program& p = m_program;
+    shell::Main& m = p.forms.Get<shell::Main>();
+    const Main_ctrls& c = p.forms.Get<Main_ctrls>();
+    const auto offered = [&](std::string_view hit) {
+        if (Occupied(m.lbl_1B) || Occupied(m.lbl_2B) || Occupied(m.lbl_3B)) return false;
+        if (c.tb_RawHit.Text.get() != hit) return false;
+        p.services.random.Randomize();
+        return p.services.random.Draw(kStretchOfferDraw) == 1;
+    };
+    if (offered("Single")) {
+        // The offer to stretch the single (subsystem 13): Stretch_SingleToDouble.
+    }
+    if (offered("Double")) {
+        // The offer to stretch the double (subsystem 13): Stretch_DoubleToTriple.
+    }
+    if (offered("Triple")) {
+        // The offer to stretch the triple (subsystem 13): Stretch_TripleToHomer.
+    }
+}
+
+// Every case that holds is applied in table order, so the last one stands.
+void PlayByPlay::ShowOnFieldResult(const std::string& homerTag) {
+    const Vars& v = m_program.vars;
+    const auto zone = std::find(kBoxZones.begin(), kBoxZones.end(), v.HitZone);
+    if (zone != kBoxZones.end()) {
+        const auto z = static_cast<std::size_t>(zone - kBoxZones.begin());
+        const int marker = kBoxZoneMarker[z];
+        const auto outfield = [&](const BoxCase& box, const std::string& tag = {}) {
+            ApplyBoxCase(box, std::string(box.zoneTexts[z]) + tag, marker);
+        };
+        if (v.BallKind == "Single") outfield(kSingleCase);
+        if (v.BallKind == "Double") outfield(kDoubleCase);
+        if (v.BallKind == "Triple") outfield(kTripleCase);
+        if (v.BallKind == "Homer") outfield(kHomerCase, homerTag);
+        if (v.BallKind == "Monster Homer") outfield(kMonsterHomerCase, homerTag);
+        if (v.BallKind == "Flyout" && v.DeepFly == 1) outfield(kDeepFlyoutCase);
+        if (v.BallKind == "Flyout" && v.DeepFly == 2) outfield(kFlyoutCase);
+    }
+    if (v.FielderNumber >= 1 && v.FielderNumber <= 6) {
+        const BoxCase& box = kGroundoutCases[static_cast<std::size_t>(v.FielderNumber - 1)];
+        ApplyBoxCase(box, std::string(box.text), 0);
+    }
+    if (v.PlayResult == "BB") ApplyBoxCase(kWalkCase, std::string(kWalkCase.text), 0);
+    if (v.PlayResult == "K") ApplyBoxCase(kStrikeoutCase, std::string(kStrikeoutCase.text), 0);
+    if (v.BallKind == "Popout") {
+        for (const PopupCase& popup : kPopupCases) {
+            if (v.HitZone == popup.zone) ApplyBoxCase(popup.box, std::string(popup.box.text), 0);
+        }
+    }
+}
+
+void PlayByPlay::ApplyBoxCase(const BoxCase& box, const std::string& text, int zoneMarker) {
+    Program& p = m_program;
+    shell::Main& m = p.forms.Get<shell::Main>();
+    if (box.colour != kNoColour) {
+        m.pb_OnFieldResult.BackColor = box.colour;
+        m.lbl_OnFieldResult.ForeColor = box.colour;
+    }
+    if (!Ticked(p.forms.Get<options::OptionsForm>().Check14)) {
+        const forms::Control* anchor = nullptr;
+        switch (box.anchor) {
+            case Anchor::OutfieldMarker:
+                anchor = &m.lbl_NormPosOF[zoneMarker];
+                break;
+            case Anchor::FlightTarget:
+                anchor = &m.lbl_DX;
+                break;
+            case Anchor::Pitcher:
+                anchor = &m.lbl_Pitch;
+                break;
+            case Anchor::Catcher:
+                anchor = &m.lbl_Catch;
+                break;
+            case Anchor::First:
+                anchor = &m.lbl_1st;
+                break;
+            case Anchor::Second:
+                anchor = &m.lbl_2nd;
+                break;
+            case Anchor::Third:
+                anchor = &m.lbl_3rd;
+                break;
+            case Anchor::Short:
+                anchor = &m.lbl_SS;
+                break;
+        }
+        const double width = m.MSFlexGrid1[2].Width;
+        m.pb_OnFieldResult.Left = static_cast<float>(anchor->Left + width * box.widths);
+        m.pb_OnFieldResult.Top = anchor->Top + box.down;
+    }
+    m.lbl_OnFieldResult.Caption = m.Text1[0].Text.get() + text;
+    m.pb_OnFieldResult.Visible = true;
+}
+
+// --- Play finalize -----------------------------------------------------------------------------
+
+// Traps nothing: an error goes to the caller's handler and the guard stays set until "Next Up...".
+void PlayByPlay::ResultsTickerFinalize() {
+    Program& p = m_program;
+    Vars& v = p.vars;
+    if (v.FinalizeRunning) return;
+    v.FinalizeRunning = true;
+    shell::Main& m = p.forms.Get<shell::Main>();
+
+    if (!m.lbl_GameOver.Visible) {
+        m.tmr_BaserunnerRefresh.Enabled = true;
+    } else {
+        p.services.sound.StopLoop();
+    }
+    m.tb_OUTS.ForeColor = forms::vbWhite;
+    m.img_BATTER.Picture = "";
+    m.lbl_Batter.Caption = "";
+    for (forms::Label* fielder : {&m.lbl_Catch, &m.lbl_1st, &m.lbl_2nd, &m.lbl_3rd, &m.lbl_SS, &m.lbl_LF,
+                                  &m.lbl_CF, &m.lbl_RF, &m.lbl_Pitch}) {
+        fielder->Visible = true;
+    }
+    m.Command3.BackColor = forms::kSysButtonFace;
+    if (m.lbl_GameOver.Visible && m.mnuGameReplay.Checked) WriteFinalRow();
+    m.lbl_ScoreboardOuts.Caption = basic::CStr(basic::Int(Number(m.tb_OUTS)));
+    m.img_RedDie.ForEach([](forms::Image& face, int) { face.Visible = false; });
+    m.lbl_HitBar.Caption = v.HitBarText;
+    m.lbl_TestFire.BackColor = basic::CLng(basic::Val(v.ErrorLabelColour));
+    if (v.GroundErrorPending == 1)
+        v.TickerText += std::string(kCrLf) + std::string(kPlayLineStart) + v.GroundErrorLine;
+    if (v.FlyErrorPending == 1)
+        v.TickerText += std::string(kCrLf) + std::string(kPlayLineStart) + v.ErrorPlayText;
+
+    m.lb_ResultsTicker.Text = v.TickerText;
+    std::string shown = m.lb_ResultsTicker.Text.get();
+    ReplaceAll(shown, kEmptyPlayLine, "");
+    m.lb_ResultsTicker.Text = shown;
+    m.lbl_Command3.Enabled = true;
+    m.lb_ResultsTicker.SelStart = static_cast<int>(m.lb_ResultsTicker.Text.get().size());
+    v.GroundErrorPending = 0;
+    v.FlyErrorPending = 0;
+    m.tmr_AutoPlayWait.Enabled = true;
+    m.lb_ResultsTicker.SelStart = static_cast<int>(m.lb_ResultsTicker.Text.get().size());
+    m.lbl_Batter.Left = m.lbl_Catch.Left;
+    m.lbl_Batter.Top = m.lbl_Catch.Top + m.lbl_Catch.Height;
+    v.FinalizeRunning = false;
+}
+
+// --- Stolen-base ticker entry ------------------------------------------------------------------
+
+void PlayByPlay::ResultsTicker_StolenBase() {
+    Program& p = m_program;
+    basic::Trap(p.errorReport, std::string(codes::kStolenBase), [&] {
+        Vars& v = p.vars;
+        shell::Main& m = p.forms.Get<shell::Main>();
+        v.TickerText += std::string(kCrLf) + std::string(kStealLineStart) + v.PlayText;
+        m.lb_ResultsTicker.Text = v.TickerText;
+        if (Number(m.tb_OUTS) > 2) {
+            v.TickerText += std::string(kCrLf) + Banner(kShortBanner, m);
+            // The half inning is summed up and its counts start over, as after any third out, so
+            // the next summary counts only its own half inning.
+            if (!m.lbl_GameOver.Visible) {
+                v.TickerText += std::string(kCrLf);
+                AppendHalfInningSummary();
+            }
+            m.lb_PitcherOwnedRunner.Clear();
+            // The change of sides (subsystem 5): WhosAtBat.
+        }
+        v.PlayText = "";
+        m.lbl_ScoreboardOuts.Caption = basic::CStr(basic::Int(Number(m.tb_OUTS)));
+        m.lb_ResultsTicker.SelStart = static_cast<int>(m.lb_ResultsTicker.Text.get().size());
+
+        const stats::StatsForm& stats = p.forms.Get<stats::StatsForm>();
+        const bool first = Occupied(m.lbl_1B) && !Occupied(m.lbl_2B) && !Occupied(m.lbl_3B);
+        const bool second = Occupied(m.lbl_2B) && !Occupied(m.lbl_1B) && !Occupied(m.lbl_3B);
+        if (!first && !second) return;
+        if (v.TeamAtBat != 1 && v.TeamAtBat != 2) return;
+        const bool visitors = v.TeamAtBat == 1;
+        const forms::Label& team = visitors ? stats.lbl_VisTeam : stats.lbl_HomeTeam;
+        if (team.Caption.get() != m.Text1[1].Text.get()) return;
+        forms::FlexGrid& grid =
+            p.forms.Get<stats::StatsForm>().*
+            (visitors ? &stats::StatsForm::grd_VisStats : &stats::StatsForm::grd_HomeStats);
+        const std::string runner = (first ? m.lbl_1Brunner : m.lbl_2Brunner).Caption.get();
+        constexpr int kName = 1, kStolenBases = 8;
+        int row = -1;
+        for (int r = 0; r < grid.Rows && row < 0; ++r) {
+            if (grid.TextMatrix(r, kName) == runner) row = r;
+        }
+        for (int r = 0; r < grid.Rows && row < 0; ++r) {
+            if (grid.TextMatrix(r, kName).empty()) row = r;
+        }
+        if (row < 0) {
+            grid.AddItem("");
+            row = grid.Rows - 1;
+        }
+        grid.SetTextMatrix(row, kName, runner);
+        grid.SetTextMatrix(row, kStolenBases,
+                           basic::CStr(basic::Val(grid.TextMatrix(row, kStolenBases)) + 1));
+    });
+}
+
+}  // namespace playbyplay

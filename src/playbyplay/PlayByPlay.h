@@ -1,0 +1,93 @@
+// Play-by-play, replay log and sounds: the results ticker and the finishing step of every play, the
+// on-field result box, the steal's ticker entry, the game replay file, and the announcer, crowd and
+// effect sounds.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Sound.h"
+
+class Program;
+
+namespace playbyplay {
+
+struct BoxCase;
+
+// The procedures of the game screen that tell a play and make its sounds. The game screen binds
+// the total outs box and the replay switches to the ones below.
+class PlayByPlay {
+  public:
+    explicit PlayByPlay(Program& program) : m_program(program) {}
+    PlayByPlay(const PlayByPlay&) = delete;
+    PlayByPlay& operator=(const PlayByPlay&) = delete;
+
+    // --- Results ticker ---
+    // Once per play: the play line, the half-inning banner and summary, the result box, the
+    // statistics and the next batter; ends in the finishing step.
+    void ResultsTicker();
+    // The finishing step: the field back at rest, the error lines, the ticker box, "Next Up...".
+    void ResultsTickerFinalize();
+    // A resolved steal attempt: its line, the half inning closed at a third out, the stolen base.
+    void ResultsTicker_StolenBase();
+
+    // --- Game replay file ---
+    void GameReplayData();
+    // The header row, from "Next Up..." before the first plate appearance of a game.
+    void WriteReplayHeader();
+    void cb_GameReplay_Click();
+    void mnuGameReplay_Click();
+
+    // --- Effect and crowd sounds ---
+    void PlayStrikeout();
+    void PlayWalk();
+    void PlayBallHitsMitt();
+    void PlayCrackOfBat();
+    void PlayMessageSound();
+    void PlayCrowdNoise();
+    void PlaySingle();
+    void PlayDouble();
+    void PlayTriple();
+    void PlayHomeRun();
+    void DiceRollSound();
+
+    // --- Announcer ---
+    void Play0on0out() { PlayBaseOut(0, 0); }
+    void Play0on1out() { PlayBaseOut(0, 1); }
+    void Play0on2out() { PlayBaseOut(0, 2); }
+    void Play1on0out() { PlayBaseOut(1, 0); }
+    void Play1on1out() { PlayBaseOut(1, 1); }
+    void Play1on2out() { PlayBaseOut(1, 2); }
+    void Play2on0out() { PlayBaseOut(2, 0); }
+    void Play2on1out() { PlayBaseOut(2, 1); }
+    void Play2on2out() { PlayBaseOut(2, 2); }
+    void Play3on0out() { PlayBaseOut(3, 0); }
+    void Play3on1out() { PlayBaseOut(3, 1); }
+    void Play3on2out() { PlayBaseOut(3, 2); }
+    void AnnounceInningChange();
+    void tb_TOTAL_OUTS_Change() { AnnounceInningChange(); }
+
+    // The inning clip for a total-outs value, "" when none applies ("Top_1.mp3" for 0).
+    static std::string InningClip(int totalOuts, double homeScore, double visitorScore);
+
+  private:
+    // Ticker steps.
+    std::string HomerTag();
+    void AppendHalfInningSummary();
+    void StretchOffers();
+    void ShowOnFieldResult(const std::string& homerTag);
+    void ApplyBoxCase(const BoxCase& box, const std::string& text, int zoneMarker);
+    void WriteFinalRow();
+    // Appends one row to the pairing's file; a failure is reported and stops the recording, and
+    // the play goes on.
+    void AppendReplayRow(const std::string& row, std::string_view code);
+
+    // Sounds.
+    void PlayFile(platform::ClipChannel channel, std::string_view clip, int volume);
+    void PlayHitReaction(std::string_view homeClip);
+    void PlayBaseOut(int runners, int outs);
+
+    Program& m_program;
+};
+
+}  // namespace playbyplay

@@ -1,0 +1,89 @@
+// The game replay file's writers and its recording switch.
+#include <exception>
+
+#include "Program.h"
+#include "platform/basic/Trap.h"
+#include "playbyplay/PlayByPlay.h"
+#include "playbyplay/ReplayFile.h"
+#include "playbyplay/Tables.h"
+#include "shell/Main.h"
+#include "state/Vars.h"
+#include "stats/StatsForm.h"
+
+namespace playbyplay {
+
+namespace {
+
+std::filesystem::path PairingFile(Program& p) {
+    const stats::StatsForm& stats = p.forms.Get<stats::StatsForm>();
+    return ReplayFile::PathFor(p.services.folder.Join(kReplayFolder), stats.lbl_VisTeam.Caption.get(),
+                               stats.lbl_HomeTeam.Caption.get());
+}
+
+// The batter's move code the result implies, or the code the play procedure recorded.
+std::string BatterCode(const Vars& v, int errorBases, std::string code) {
+    if (v.PlayResult == "Single") code = "b_1";
+    if (v.PlayResult == "Double") code = "b_2";
+    if (v.PlayResult == "Triple") code = "b_3";
+    if (v.PlayResult == "HOME RUN!") code = "b_H";
+    if (v.HitBarText == "BB") code = "b_1";
+    if (v.HitBarText == "K") code = "b_0";
+    if (v.PlayResult == "Flyball") code = errorBases == 1 ? "b_0E1" : errorBases == 2 ? "b_0E2" : "b_0";
+    if (v.PlayResult == "Popfly") code = errorBases == 1 ? "b_0E1" : "b_0";
+    return code;
+}
+
+}  // namespace
+
+void PlayByPlay::AppendReplayRow(const std::string& row, std::string_view code) {
+    Program& p = m_program;
+    const bool written =
+        basic::Trap(p.errorReport, std::string(code), [&] { ReplayFile::Append(PairingFile(p), row); });
+    if (written) return;
+    // One report is enough: recording stops, so the next plays are not interrupted again.
+    shell::Main& m = p.forms.Get<shell::Main>();
+    if (m.cb_GameReplay.Value == forms::vbChecked) m.cb_GameReplay.Value = forms::vbUnchecked;
+    m.mnuGameReplay.Checked = false;
+}
+
+void PlayByPlay::GameReplayData() {
+    Program& p = m_program;
+    Vars& v = p.vars;
+    shell::Main& m = p.forms.Get<shell::Main>();
+    if (!m.mnuGameReplay.Checked || m.ReplayReady != 1) return;
+    m.ReplayMoves[0] = BatterCode(v, m.ErrorBases, m.ReplayMoves[0]);
+    if (!m.PendingReplayBanner.empty()) AppendReplayRow(ReplayFile::BannerRow(m.PendingReplayBanner), "");
+    ReplayPlay play;
+    play.pitcher = m.Text2[0].Text.get();
+    play.outsBefore = m.tb_OutsAdjust.Text.get();
+    play.result = v.PlayResult + " " + v.HitZone;
+    play.batter = m.Text1[0].Text.get();
+    play.moves = {m.ReplayMoves[3], m.ReplayMoves[2], m.ReplayMoves[1], m.ReplayMoves[0]};
+    play.text = v.PopupComment + v.PlayText;
+    if (m.mnuGameReplay.Checked) AppendReplayRow(ReplayFile::PlayRow(play), "");
+    for (std::string& move : m.ReplayMoves) move.clear();
+    m.PendingReplayBanner.clear();
+}
+
+// Every game gets its header: before the first plate appearance of the run, and at the first
+// "Next Up..." of every later game, whose play-by-play is still empty.
+void PlayByPlay::WriteReplayHeader() {
+    Program& p = m_program;
+    shell::Main& m = p.forms.Get<shell::Main>();
+    if (!m.mnuGameReplay.Checked) return;
+    if (m.AtBatStarted == 1 && !p.vars.TickerText.empty()) return;
+    const stats::StatsForm& stats = p.forms.Get<stats::StatsForm>();
+    AppendReplayRow(ReplayFile::HeaderRow(stats.lbl_VisTeam.Caption.get(), stats.lbl_HomeTeam.Caption.get()),
+                    codes::kReplayHeader);
+}
+
+void PlayByPlay::WriteFinalRow() { AppendReplayRow(ReplayFile::FinalRow(), ""); }
+
+void PlayByPlay::cb_GameReplay_Click() { mnuGameReplay_Click(); }
+
+void PlayByPlay::mnuGameReplay_Click() {
+    forms::Menu& item = m_program.forms.Get<shell::Main>().mnuGameReplay;
+    item.Checked = !item.Checked;
+}
+
+}  // namespace playbyplay

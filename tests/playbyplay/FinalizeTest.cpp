@@ -1,0 +1,74 @@
+#include <filesystem>
+#include <string>
+
+#include "platform/TextFile.h"
+#include "playbyplay/PlayByPlayFixture.h"
+
+namespace playbyplay_test {
+namespace {
+
+using FinalizeTest = PlayByPlayFixture;
+
+TEST_F(FinalizeTest, WritesTheErrorLinesGroundFirstAndReopensNextUp) {
+    vars().TickerText = "\r\n* K.......Al Able   \r\n*    ";
+    vars().GroundErrorPending = 1;
+    vars().GroundErrorLine = "ERR6--Sam Short boots it";
+    vars().FlyErrorPending = 1;
+    vars().ErrorPlayText = "ERR8--Cy Center drops the ball! 2 base error!";
+    vars().HitBarText = "Single";
+    vars().ErrorLabelColour = "255";
+    main().tb_OUTS.Text = "2";
+    main().Command3.BackColor = forms::vbYellow;
+
+    pbp().ResultsTickerFinalize();
+
+    EXPECT_EQ(vars().TickerText,
+              "\r\n* K.......Al Able   \r\n*    \r\n* ERR6--Sam Short boots it\r\n* ERR8--Cy Center drops "
+              "the ball! 2 "
+              "base error!");
+    // The box hides the empty play line that the text keeps.
+    EXPECT_EQ(
+        main().lb_ResultsTicker.Text.get(),
+        "\r\n* K.......Al Able   \r\n* ERR6--Sam Short boots it\r\n* ERR8--Cy Center drops the ball! 2 base "
+        "error!");
+    EXPECT_EQ(vars().GroundErrorPending + vars().FlyErrorPending, 0);
+    EXPECT_TRUE(main().lbl_Command3.Enabled);
+    EXPECT_TRUE(main().tmr_AutoPlayWait.Enabled);
+    EXPECT_TRUE(main().tmr_BaserunnerRefresh.Enabled);
+    EXPECT_EQ(main().lbl_ScoreboardOuts.Caption.get(), "2");
+    EXPECT_EQ(main().lbl_HitBar.Caption.get(), "Single");
+    EXPECT_EQ(main().lbl_TestFire.BackColor, 255);
+    EXPECT_EQ(main().Command3.BackColor, forms::kSysButtonFace);
+    EXPECT_EQ(main().lbl_Batter.Caption.get(), "");
+    EXPECT_EQ(main().lbl_Batter.Top, main().lbl_Catch.Top + main().lbl_Catch.Height);
+    EXPECT_FALSE(vars().FinalizeRunning);
+}
+
+TEST_F(FinalizeTest, ACallInsideARunningFinishReturnsAtOnce) {
+    vars().FinalizeRunning = true;
+    vars().GroundErrorPending = 1;
+    pbp().ResultsTickerFinalize();
+    EXPECT_FALSE(main().lbl_Command3.Enabled);
+    EXPECT_EQ(vars().GroundErrorPending, 1);
+}
+
+// At game over the crowd stops, and each finishing step writes one FINAL row while recording.
+TEST_F(FinalizeTest, AtGameOverTheCrowdStopsAndEachRunWritesAFinalRow) {
+    const std::filesystem::path file = p.folder / "gamedata" / "Harbor_at_Bay.csv";
+    main().lbl_GameOver.Visible = true;
+    pbp().ResultsTickerFinalize();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    ASSERT_EQ(sounds().size(), 1u);
+    EXPECT_EQ(sounds()[0].action, platform::SoundAction::StopLoop);
+    EXPECT_FALSE(main().tmr_BaserunnerRefresh.Enabled);
+    EXPECT_TRUE(main().lbl_Command3.Enabled);
+
+    Tick(main().cb_GameReplay, true);
+    pbp().ResultsTickerFinalize();
+    pbp().ResultsTickerFinalize();
+    EXPECT_EQ(platform::TextFile::ReadText(file),
+              " , , , , , , , , , , ,FINAL\r\n , , , , , , , , , , ,FINAL\r\n");
+}
+
+}  // namespace
+}  // namespace playbyplay_test

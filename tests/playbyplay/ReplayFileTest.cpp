@@ -1,0 +1,149 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/TextFile.h"
+#include "playbyplay/PlayByPlayFixture.h"
+#include "playbyplay/ReplayFile.h"
+
+namespace playbyplay_test {
+namespace {
+
+using playbyplay::ReplayFile;
+
+class ReplayFileTest : public PlayByPlayFixture {
+  protected:
+    ReplayFileTest() {
+        main().ReplayReady = 1;
+        main().tb_OutsAdjust.Text = "1";
+    }
+    std::filesystem::path File() { return p.folder / "gamedata" / "Harbor_at_Bay.csv"; }
+    std::string Written() { return platform::TextFile::ReadText(File()); }
+};
+
+TEST_F(ReplayFileTest, TheSwitchAndTheFirstRowsOfAGame) {
+    pbp().GameReplayData();
+    pbp().WriteReplayHeader();
+    EXPECT_FALSE(std::filesystem::exists(File()));
+
+    Tick(main().cb_GameReplay, true);
+    EXPECT_TRUE(main().mnuGameReplay.Checked);
+    pbp().WriteReplayHeader();
+    vars().PlayResult = "K";
+    vars().PlayText = "K";
+    main().ReplayMoves = {"b_0", "", "", ""};
+    pbp().GameReplayData();
+    main().PendingReplayBanner = "******************** [End T2]";
+    vars().PlayResult = "BB";
+    vars().HitBarText = "BB";
+    vars().PlayText = "BB.......Al Able";
+    main().ReplayMoves = {"b_1", "1_2", "", "3_3"};
+    pbp().GameReplayData();
+
+    EXPECT_EQ(Written(),
+              " , , , , , , , , ,Harbor,Bay,\r\n"
+              "Pete Pitch,1,K ,Al Able,,,,b_0,,,,,K\r\n"
+              ",,,,,,,,******************** [End T2]\r\n"
+              "Pete Pitch,1,BB ,Al Able,3_3,,1_2,b_1,,,,,BB.......Al Able\r\n");
+    EXPECT_EQ(main().PendingReplayBanner, "");
+    for (const std::string& move : main().ReplayMoves) EXPECT_EQ(move, "");
+
+    Tick(main().cb_GameReplay, false);
+    EXPECT_FALSE(main().mnuGameReplay.Checked);
+}
+
+TEST_F(ReplayFileTest, NothingIsWrittenBeforeTheFirstBallIsReady) {
+    Tick(main().cb_GameReplay, true);
+    main().ReplayReady = 0;
+    vars().PlayResult = "BB";
+    pbp().GameReplayData();
+    EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+// A later game of the run gets its own header: its play-by-play is still empty at "Next Up...".
+TEST_F(ReplayFileTest, EveryGameGetsItsHeader) {
+    Tick(main().cb_GameReplay, true);
+    main().AtBatStarted = 1;
+    vars().TickerText = "\r\n* K.......Al Able   ";
+    pbp().WriteReplayHeader();
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    vars().TickerText.clear();
+    pbp().WriteReplayHeader();
+    EXPECT_EQ(Written(), " , , , , , , , , ,Harbor,Bay,\r\n");
+}
+
+TEST_F(ReplayFileTest, TheBattersCodeFollowsTheResult) {
+    struct Case {
+        const char* result;
+        const char* hitBar;
+        int errorBases;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Single", "", 0, "b_1"},    {"Double", "", 0, "b_2"},    {"Triple", "", 0, "b_3"},
+        {"HOME RUN!", "", 0, "b_H"}, {"BB", "BB", 0, "b_1"},      {"K", "K", 0, "b_0"},
+        {"Flyball", "", 1, "b_0E1"}, {"Flyball", "", 2, "b_0E2"}, {"Flyball", "", 0, "b_0"},
+        {"Popfly", "", 1, "b_0E1"},  {"Popfly", "", 2, "b_0"},    {"", "", 0, "caller"},
+        {"single", "", 0, "caller"}, {"Single", "K", 0, "b_0"},
+    };
+    Tick(main().cb_GameReplay, true);
+    std::string expected;
+    for (const Case& c : cases) {
+        vars().PlayResult = c.result;
+        vars().HitBarText = c.hitBar;
+        vars().PlayText = "";
+        main().ErrorBases = static_cast<std::int16_t>(c.errorBases);
+        main().ReplayMoves = {"caller", "", "", ""};
+        pbp().GameReplayData();
+        expected += "Pete Pitch,1," + std::string(c.result) + " ,Al Able,,,," + c.expected + ",,,,,\r\n";
+    }
+    EXPECT_EQ(Written(), expected);
+}
+
+TEST(ReplayFieldTest, FieldsAreQuotedAndFormulasNeutralised) {
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"Al Able", "Al Able"},
+        {"O'Brien, Jr.", "\"O'Brien, Jr.\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"line\r\nbreak", "\"line\r\nbreak\""},
+        {"=SUM(A1)", "'=SUM(A1)"},
+        {"+1", "'+1"},
+        {"-2", "'-2"},
+        {"@cmd", "'@cmd"},
+        {"=a,b", "\"'=a,b\""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReplayFile::Field(c.text), c.field) << c.text;
+}
+
+TEST(ReplayFieldTest, TheFileNameStaysInsideGamedata) {
+    const std::filesystem::path folder = "/game/gamedata";
+    EXPECT_EQ(ReplayFile::PathFor(folder, "Harbor", "Bay"), folder / "Harbor_at_Bay.csv");
+    EXPECT_EQ(ReplayFile::PathFor(folder, "../../etc/x", "C:\\a"), folder / ".._.._etc_x_at_C__a.csv");
+    EXPECT_EQ(ReplayFile::PathFor(folder, "..", ".."), folder / ".._at_...csv");
+}
+
+// A write that fails is reported once, recording stops, and the play is finished all the same.
+TEST_F(ReplayFileTest, AFailedWriteIsReportedAndThePlayGoesOn) {
+    std::filesystem::remove_all(p.folder / "gamedata");
+    std::ofstream(p.folder / "gamedata") << "not a folder";
+    Tick(main().cb_GameReplay, true);
+    vars().PlayResult = "K";
+    vars().PlayText = "K.......Al Able";
+    main().ReplayMoves = {"b_0", "", "", ""};
+    pbp().GameReplayData();
+    pbp().GameReplayData();
+    pbp().ResultsTicker();
+
+    EXPECT_EQ(p.io.dialogs.Calls().size(), 1u);
+    EXPECT_EQ(main().cb_GameReplay.Value, forms::vbUnchecked);
+    EXPECT_FALSE(main().mnuGameReplay.Checked);
+    EXPECT_TRUE(main().lbl_Command3.Enabled);
+    EXPECT_EQ(main().lb_ResultsTicker.Text.get(), "\r\n* K.......Al Able   ");
+}
+
+}  // namespace
+}  // namespace playbyplay_test
