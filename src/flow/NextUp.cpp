@@ -102,7 +102,7 @@ bool Flow::PrepareScreen() {
     v.OutInPlayDone = false;
     v.ErrorRecorded = false;
     v.TickerDone = false;
-    v.FinalizeDone = false;
+    v.FinalizeRunning = false;
     v.PitcherMoveDone = false;
     v.BatterMoveDone = false;
     if (Ticked(options.chk_Tracer)) m.Picture2.Cls();

@@ -38,8 +38,6 @@ class Main_ctrls : public forms::Form {
     forms::TextBox tb_IntBB{this, "tb_IntBB"};
     // "1" while the out in play is a pop-up.
     forms::TextBox tb_PopoutStatus{this, "tb_PopoutStatus"};
-    // The infield zone of the current pop-up ("3B", "SS", "2B", "1B"), empty for any other play.
-    forms::TextBox tb_Popout_Loc{this, "tb_Popout_Loc"};
     // The last hit's word, "Single", "Double" or "Triple", for the stretch-a-hit offer.
     forms::TextBox tb_RawHit{this, "tb_RawHit"};
     // The sacrifice flag: "1" until an at-bat has been taken back.

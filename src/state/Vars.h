@@ -38,9 +38,6 @@ struct FlowVars {
     std::string BaseStateLine;
 
     // --- Per-play state of the other subsystems that "Next Up..." clears ---
-    // owned by subsystem 12: the results ticker and its finish ran for this play.
-    basic::Boolean TickerDone;
-    basic::Boolean FinalizeDone;
     // owned by subsystem 8: the runners moved for this play's hit.
     basic::Boolean BatterMoveDone;
     basic::Boolean PitcherMoveDone;
@@ -54,9 +51,6 @@ struct PlayByPlayVars {
     basic::Boolean TickerDone;
     // True while the finishing step of a play runs, so a nested call returns at once.
     basic::Boolean FinalizeRunning;
-    // 1 while a fielding error's sentence waits to be written by the finishing step.
-    basic::Integer FlyErrorPending = 0;  // owned by subsystem 7
-    std::string ErrorPlayText;           // owned by subsystem 7
 };
 
 // Options kept outside the options panel.
