@@ -4,6 +4,7 @@
 #include "ballpark/Ballpark.h"
 #include "lineups/Lineups.h"
 #include "options/Options.h"
+#include "play/hits/Advancement.h"
 #include "savegame/SaveGame.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
@@ -21,7 +22,8 @@ struct Program::Parts {
           ballpark(program),
           lineups(program),
           savegame(program),
-          stats(program) {}
+          stats(program),
+          advancement(program) {}
 
     Vars vars;
     shell::Shell shell;
@@ -32,6 +34,7 @@ struct Program::Parts {
     lineups::Lineups lineups;
     savegame::SaveGame savegame;
     stats::Stats stats;
+    play::Advancement advancement;
 };
 
 Program::Program(Services s)
@@ -47,7 +50,8 @@ Program::Program(Services s)
       ballpark(m_parts->ballpark),
       lineups(m_parts->lineups),
       savegame(m_parts->savegame),
-      stats(m_parts->stats) {}
+      stats(m_parts->stats),
+      advancement(m_parts->advancement) {}
 
 void Program::Start() { shell.Start(); }
 

@@ -49,6 +49,9 @@ class Ballpark;
 namespace stats {
 class Stats;
 }
+namespace play {
+class Advancement;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -104,6 +107,7 @@ class Program {
     lineups::Lineups& lineups;
     savegame::SaveGame& savegame;
     stats::Stats& stats;
+    play::Advancement& advancement;
 
   private:
     bool m_ended = false;

@@ -371,18 +371,19 @@ Main::Main() : Form("Main") {
     lb_PitcherOwnedRunner.Design(0, 0, 1335, 645);
     for (ListBox* list : {&lb_IP_Home, &lb_IP_Visitor, &lb_IP_Home_ALL, &lb_IP_Visitor_ALL})
         list->Design(0, 0, 1335, 645);
-    for (TextBox* box :
-         {&tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count, &tb_lb_IP_Home_ALL_count,
-          &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection, &tb_OUTS, &tb_OutsAdjust}) {
+    for (TextBox* box : {&tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count, &tb_lb_IP_Home_ALL_count,
+                         &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection, &tb_OUTS,
+                         &tb_OutsAdjust, &tb_XBase}) {
         box->Design(0, 0, 1335, 285);
     }
     tb_OUTS.Text.Init("0");
+    tb_XBase.Text.Init("0");
     tb_OutsAdjust.Text.Init("-1");
     for (Control* hidden : std::initializer_list<Control*>{
              &lbl_HitBar, &lbl_TestFire, &lb_BaseRunner, &lb_PitcherOwnedRunner, &lb_IP_Home, &lb_IP_Visitor,
              &lb_IP_Home_ALL, &lb_IP_Visitor_ALL, &tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count,
              &tb_lb_IP_Home_ALL_count, &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection,
-             &tb_OUTS, &tb_OutsAdjust}) {
+             &tb_OUTS, &tb_OutsAdjust, &tb_XBase}) {
         hidden->Visible.Init(false);
     }
     for (TextBox* innings : {&tb_InningsPitched_Visitor, &tb_InningsPitched_Home}) {
@@ -391,10 +392,11 @@ Main::Main() : Form("Main") {
         innings->Visible.Init(false);
     }
 
-    for (Timer* timer : {&Timer1, &Timer2, &Timer4, &Timer5, &Timer6, &Timer8, &tmr_BaserunnerRefresh}) {
+    for (Timer* timer : {&Timer1, &Timer2, &Timer4, &Timer5, &Timer6, &Timer8}) {
         timer->Interval.Init(1);
         timer->Enabled.Init(false);
     }
+    tmr_BaserunnerRefresh.Interval.Init(1);
     Timer3.Interval.Init(1);
     Timer7.Interval.Init(100);
     Timer7.Enabled.Init(false);

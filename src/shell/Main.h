@@ -174,6 +174,8 @@ class Main : public forms::Form {
     // The outs of the half inning, and those at the start of the plate appearance.
     forms::TextBox tb_OUTS{this, "tb_OUTS"};
     forms::TextBox tb_OutsAdjust{this, "tb_OutsAdjust"};
+    // "1" while the batter stretches a single or a double, "0" otherwise.
+    forms::TextBox tb_XBase{this, "tb_XBase"};
 
     // --- Timers ---
     forms::Timer Timer1{this, "Timer1"};

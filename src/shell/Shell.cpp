@@ -5,6 +5,7 @@
 #include "ballpark/Ballpark.h"
 #include "platform/ErrorReport.h"
 #include "platform/basic/Trap.h"
+#include "play/hits/Advancement.h"
 #include "shell/CustMsgBox.h"
 #include "shell/CustMsgBoxBinary.h"
 #include "shell/Main.h"
@@ -183,6 +184,11 @@ void Shell::BindMain(Main& m) {
     m.Timer4.TimerEvent = [&cards] { cards.Timer4_Timer(); };
     m.Text1.ForEach([&cards](forms::TextBox& box, int) { box.Change = [&cards] { cards.Text1_Change(); }; });
     m.Text2.ForEach([&cards](forms::TextBox& box, int) { box.Change = [&cards] { cards.Text2_Change(); }; });
+
+    // The men on base: the refresh after each play and the stretch of a hit.
+    play::Advancement& bases = m_program.advancement;
+    m.tmr_BaserunnerRefresh.TimerEvent = [&bases] { bases.tmr_BaserunnerRefresh_Timer(); };
+    m.Timer7.TimerEvent = [&bases] { bases.Timer7_Timer(); };
 }
 
 }  // namespace shell

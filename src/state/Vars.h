@@ -124,6 +124,14 @@ struct AtBatVars {
     basic::Boolean OutInPlayDone;
 };
 
+// The base advancement on hits.
+struct AdvancementVars {
+    // Once per play: the hit's base move of the batter's card, and of the pitcher's card, has had
+    // its turn. "Next Up..." clears both.
+    basic::Boolean BatterMoveDone;
+    basic::Boolean PitcherMoveDone;
+};
+
 // The current play, which the ball in play, the outs and the play-by-play go on with.
 struct PlayVars {
     std::string PlayText;
@@ -143,4 +151,11 @@ struct PlayVars {
     basic::Integer GroundBallTarget = 0;
 };
 
-struct Vars : FlowVars, PlayByPlayVars, OptionVars, TeamStoreVars, BallparkVars, AtBatVars, PlayVars {};
+struct Vars : FlowVars,
+              PlayByPlayVars,
+              OptionVars,
+              TeamStoreVars,
+              BallparkVars,
+              AtBatVars,
+              PlayVars,
+              AdvancementVars {};
