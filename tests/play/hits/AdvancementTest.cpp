@@ -177,13 +177,17 @@ TEST_F(AdvancementTest, RunsGoOnTheBattingTeamsBoxOneAtATime) {
     Place(6);
     vars().TeamAtBat = 2;
     main().lbl_HomeScore.Caption = "3 ";  // read as the number it begins with
+    // Each change of the box, with the runs credited so far: the whole play's score is on the board
+    // before the first credit, so the walk-off rule sees it.
     std::vector<std::string> seen;
-    main().lbl_HomeScore.Change.Rebind([&] { seen.push_back(main().lbl_HomeScore.Caption.get()); });
+    const int credited = Credited();
+    main().lbl_HomeScore.Change.Rebind([&] {
+        seen.push_back(main().lbl_HomeScore.Caption.get() + "/" + std::to_string(Credited() - credited));
+    });
     vars().BatterSingleFlag = "Blue";
     main().lbl_BatterStats.BackColor = CardUsedColour;
-    const int credited = Credited();
     MotionEnd();
-    EXPECT_EQ(seen, (std::vector<std::string>{"4", "5"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"4/0", "5/0"}));
     EXPECT_EQ(Credited() - credited, 2);
     EXPECT_EQ(main().lbl_VisitorScore.Caption.get(), "0");
 }
