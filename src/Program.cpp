@@ -5,9 +5,11 @@
 #include "lineups/Lineups.h"
 #include "options/Options.h"
 #include "play/hits/Advancement.h"
+#include "play/outs/Outs.h"
 #include "savegame/SaveGame.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
+#include "stats/Scoring.h"
 #include "stats/Stats.h"
 #include "teams/Teams.h"
 
@@ -23,7 +25,9 @@ struct Program::Parts {
           lineups(program),
           savegame(program),
           stats(program),
-          advancement(program) {}
+          advancement(program),
+          scoring(program),
+          outs(program) {}
 
     Vars vars;
     shell::Shell shell;
@@ -35,6 +39,8 @@ struct Program::Parts {
     savegame::SaveGame savegame;
     stats::Stats stats;
     play::Advancement advancement;
+    stats::Scoring scoring;
+    play::Outs outs;
 };
 
 Program::Program(Services s)
@@ -51,7 +57,9 @@ Program::Program(Services s)
       lineups(m_parts->lineups),
       savegame(m_parts->savegame),
       stats(m_parts->stats),
-      advancement(m_parts->advancement) {}
+      advancement(m_parts->advancement),
+      scoring(m_parts->scoring),
+      outs(m_parts->outs) {}
 
 void Program::Start() { shell.Start(); }
 

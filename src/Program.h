@@ -48,10 +48,12 @@ class Ballpark;
 }
 namespace stats {
 class Stats;
-}
+class Scoring;
+}  // namespace stats
 namespace play {
 class Advancement;
-}
+class Outs;
+}  // namespace play
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -108,6 +110,8 @@ class Program {
     savegame::SaveGame& savegame;
     stats::Stats& stats;
     play::Advancement& advancement;
+    stats::Scoring& scoring;
+    play::Outs& outs;
 
   private:
     bool m_ended = false;

@@ -6,6 +6,7 @@
 #include "shell/Shell.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
+#include "stats/Scoring.h"
 
 namespace atbat {
 
@@ -85,7 +86,7 @@ void AtBat::SacrificeBunt(Card card) {
             ShowQueueOnLabels();
             m.tb_OUTS.Text = basic::CStr(basic::Val(m.tb_OUTS.Text.get()) + 1);
             p.forms.Get<Main_ctrls>().tb_SacBuntSuccess.Text = "1";
-            // The at-bat taken back (subsystem 11): SacBunt_RemoveAtBat.
+            p.scoring.SacBunt_RemoveAtBat();
             AppendTickerLine(kBuntLine);
             v.PopupComment = std::string(texts.sacrificeBefore) + batter + std::string(texts.sacrificeAfter);
             // The play's line (subsystem 12): ResultsTicker.

@@ -5,10 +5,12 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "play/hits/Advancement.h"
+#include "play/outs/Outs.h"
 #include "shell/Main.h"
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
+#include "stats/Scoring.h"
 #include "teams/Teams.h"
 
 namespace atbat {
@@ -356,7 +358,7 @@ void AtBat::NoHitResult(Card card) {
             WalkMoves(card);
             return;
         }
-        // The end-of-game rules (subsystem 11): EndOfGame.
+        p.scoring.EndOfGame();
     });
 }
 
@@ -377,14 +379,15 @@ void AtBat::WalkMoves(Card card) {
         forms::Label& score = v.TeamAtBat == 1 ? m.lbl_VisitorScore : m.lbl_HomeScore;
         if (v.TeamAtBat == 1 || v.TeamAtBat == 2)
             score.Caption = basic::CStr(basic::Val(score.Caption.get()) + 1);
-        // The run batted in and the pitcher charged (subsystem 11): RBI.
+        p.scoring.RBI();
     }
     const auto& codes = card == Card::Batter ? move.batterCard : move.pitcherCard;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (!codes[i].empty()) m.ReplayMoves[i] = std::string(codes[i]);
     }
-    // The replay row (subsystem 12): GameReplayData; after a forced-in run, the walk-off check
-    // (subsystem 11): EndOfGame.
+    // The replay row (subsystem 12): GameReplayData.
+    // A run forced in can end the game.
+    if (before == kBasesLoaded) p.scoring.EndOfGame();
 }
 
 void AtBat::OutInPlay(Card card) {
@@ -416,8 +419,7 @@ void AtBat::OutInPlay(Card card) {
             }
         } else if (InRange(half, Range::Groundout, roll)) {
             v.OutKind = static_cast<std::int16_t>(Draw(kOutKindDraw) + 2);
-            // The fielder, the grounder, the fielding test and the runners (subsystem 9):
-            // Groundout_Location.
+            p.outs.Groundout_Location();
             Highlight(card, Range::Groundout);
         }
     });

@@ -7,6 +7,7 @@
 #include "platform/basic/Trap.h"
 #include "state/Vars.h"
 #include "stats/InningsPitched.h"
+#include "stats/Scoring.h"
 #include "teams/StoreAccess.h"
 #include "teams/Teams.h"
 
@@ -185,9 +186,8 @@ void PitchingChanges::lbl_SetPitcher_Click() {
         }
         s.tb_Initialize.Text = "1";
         Do_PlayerDataForm_Stuff();
-        // Main.Add_Vis_Pitcher and Main.Add_Home_Pitcher remember both current pitchers as the
-        // next ones replaced and give each a row in the statistics window; they come with
-        // scoring (subsystem 11).
+        m_program.scoring.Add_Vis_Pitcher();
+        m_program.scoring.Add_Home_Pitcher();
     });
 }
 
@@ -209,8 +209,7 @@ void PitchingChanges::Do_PlayerDataForm_Stuff() {
                 basic::CStr(stats::InningsBetween(basic::CDbl(entry.List(0)), basic::CDbl(entry.List(1))));
             entry.RemoveItem(0);
             entry.SetList(0, basic::Format(basic::CDbl(entry.List(0)), ".00"));
-            // Main.IP credits the innings to the outgoing pitcher in the statistics window; it
-            // comes with scoring (subsystem 11).
+            p.scoring.IP();
             replaced.AddItem(innings.Text);
         }
         const double visitorRow = basic::Val(s.tb_pitcher1.Text);

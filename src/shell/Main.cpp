@@ -175,7 +175,12 @@ Main::Main() : Form("Main") {
     }
     lbl_VisitorScore.Design(2100, 300, 555, 315);
     lbl_HomeScore.Design(2100, 660, 555, 315);
-    for (Label* score : {&lbl_VisitorScore, &lbl_HomeScore}) {
+    lbl_VisHit.Design(2700, 300, 495, 315);
+    lbl_HomeHit.Design(2700, 660, 495, 315);
+    lbl_VisitorErrors.Design(3240, 300, 465, 315);
+    lbl_HomeErrors.Design(3240, 660, 465, 315);
+    for (Label* score : {&lbl_VisitorScore, &lbl_HomeScore, &lbl_VisHit, &lbl_HomeHit, &lbl_VisitorErrors,
+                         &lbl_HomeErrors}) {
         score->Caption.Init("0");
         score->DesignFont("Arial", 9.75f, true);
         score->ForeColor.Init(vbWhite);
@@ -371,22 +376,30 @@ Main::Main() : Form("Main") {
     lb_PitcherOwnedRunner.Design(0, 0, 1335, 645);
     for (ListBox* list : {&lb_IP_Home, &lb_IP_Visitor, &lb_IP_Home_ALL, &lb_IP_Visitor_ALL})
         list->Design(0, 0, 1335, 645);
-    for (TextBox* box : {&tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count, &tb_lb_IP_Home_ALL_count,
-                         &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection, &tb_OUTS,
-                         &tb_OutsAdjust, &tb_XBase}) {
+    for (TextBox* box :
+         {&tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count, &tb_lb_IP_Home_ALL_count,
+          &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection, &tb_OUTS, &tb_OutsAdjust}) {
         box->Design(0, 0, 1335, 285);
     }
     tb_OUTS.Text.Init("0");
-    tb_XBase.Text.Init("0");
     tb_OutsAdjust.Text.Init("-1");
     for (Control* hidden : std::initializer_list<Control*>{
              &lbl_HitBar, &lbl_TestFire, &lb_BaseRunner, &lb_PitcherOwnedRunner, &lb_IP_Home, &lb_IP_Visitor,
              &lb_IP_Home_ALL, &lb_IP_Visitor_ALL, &tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count,
              &tb_lb_IP_Home_ALL_count, &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection,
-             &tb_OUTS, &tb_OutsAdjust, &tb_XBase}) {
+             &tb_OUTS, &tb_OutsAdjust}) {
         hidden->Visible.Init(false);
     }
-    for (TextBox* innings : {&tb_InningsPitched_Visitor, &tb_InningsPitched_Home}) {
+    tb_INN.Text.Init("1");
+    tb_INN_status.Text.Init("T");
+    tb_TOTAL_OUTS.Text.Init("0");
+    tb_XBase.Text.Init("0");
+    for (TextBox* box : {&tb_INN, &tb_INN_status, &tb_TOTAL_OUTS, &tb_XBase}) {
+        box->Design(0, 0, 1335, 285);
+        box->Visible.Init(false);
+    }
+    for (TextBox* innings :
+         {&tb_InningsPitched_Visitor, &tb_InningsPitched_Home, &tb_IP_Home_Final, &tb_IP_Visitor_Final}) {
         innings->Text.Init("0");
         innings->Design(0, 0, 1335, 285);
         innings->Visible.Init(false);

@@ -89,6 +89,11 @@ class Main : public forms::Form {
     forms::Label lbl_ScoreboardOuts{this, &fra_Scoreboard, "lbl_ScoreboardOuts"};
     forms::Label lbl_VisitorScore{this, &fra_Scoreboard, "lbl_VisitorScore"};
     forms::Label lbl_HomeScore{this, &fra_Scoreboard, "lbl_HomeScore"};
+    forms::Label lbl_VisHit{this, &fra_Scoreboard, "lbl_VisHit"};
+    forms::Label lbl_HomeHit{this, &fra_Scoreboard, "lbl_HomeHit"};
+    // The errors made by each side's fielders.
+    forms::Label lbl_VisitorErrors{this, &fra_Scoreboard, "lbl_VisitorErrors"};
+    forms::Label lbl_HomeErrors{this, &fra_Scoreboard, "lbl_HomeErrors"};
 
     // --- Lineup panel ---
     forms::Frame Frame4{this, "Frame4"};
@@ -167,6 +172,9 @@ class Main : public forms::Form {
     // The innings pitched by each side's last replaced pitcher.
     forms::TextBox tb_InningsPitched_Visitor{this, "tb_InningsPitched_Visitor"};
     forms::TextBox tb_InningsPitched_Home{this, "tb_InningsPitched_Home"};
+    // The innings pitched by the two pitchers in the game when it ended.
+    forms::TextBox tb_IP_Home_Final{this, "tb_IP_Home_Final"};
+    forms::TextBox tb_IP_Visitor_Final{this, "tb_IP_Visitor_Final"};
     // The name of the player being looked up.
     forms::TextBox tb_FindSelection{this, "tb_FindSelection"};
     // The lineup entry picked in the now-batting list.
@@ -174,7 +182,12 @@ class Main : public forms::Form {
     // The outs of the half inning, and those at the start of the plate appearance.
     forms::TextBox tb_OUTS{this, "tb_OUTS"};
     forms::TextBox tb_OutsAdjust{this, "tb_OutsAdjust"};
-    // "1" while the batter stretches a single or a double, "0" otherwise.
+    // The inning number; the half inning, "T" top, "B" bottom, "X" game over with the home half
+    // not played; three outs for every half inning completed.
+    forms::TextBox tb_INN{this, "tb_INN"};
+    forms::TextBox tb_INN_status{this, "tb_INN_status"};
+    forms::TextBox tb_TOTAL_OUTS{this, "tb_TOTAL_OUTS"};
+    // "1" while the batter tries to stretch his hit.
     forms::TextBox tb_XBase{this, "tb_XBase"};
 
     // --- Timers ---

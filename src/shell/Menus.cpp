@@ -13,6 +13,7 @@
 #include "shell/Tables.h"
 #include "shell/frmAbout.h"
 #include "state/Main_ctrls.h"
+#include "stats/Scoring.h"
 #include "stats/Stats.h"
 #include "stats/StatsForm.h"
 #include "teams/LoadTeamsForm.h"
@@ -115,9 +116,9 @@ void Menus::mnu_Stats_Click() {
     if (!GameUnderWay(p) && !m.lbl_GameOver.Visible) return;
     if (p.forms.Get<teams::PlayerDataForm>().Visible) return;
     p.stats.FillBlankCounts();
-    // At game over the totals rows (Main.TotalFinalStats) come first, with scoring (subsystem 11).
+    if (m.lbl_GameOver.Visible) p.scoring.TotalFinalStats();
     p.shell.CenterAllForms();
-    // Main.X_BoxScore, which does nothing, comes with scoring (subsystem 11).
+    p.scoring.X_BoxScore();
     if (!m.tmr_AutoPlayWait.Enabled) p.forms.Get<stats::StatsForm>().Show(forms::vbModal);
     // Back in sight over the game screen, also from where the rosters window parked it.
     stats::StatsForm& statistics = p.forms.Get<stats::StatsForm>();

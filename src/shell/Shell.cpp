@@ -11,6 +11,7 @@
 #include "shell/Main.h"
 #include "shell/frmAbout.h"
 #include "state/Main_ctrls.h"
+#include "stats/Scoring.h"
 #include "teams/Teams.h"
 
 namespace shell {
@@ -168,6 +169,18 @@ void Shell::BindMain(Main& m) {
     m.tb_FindSelection.Change = [this] { controls.tb_FindSelection_Change(); };
     m.Picture3.DblClick = [this] { controls.Picture3_DblClick(); };
     m.Picture4.Click = [this] { controls.Picture4_Click(); };
+
+    // The scoreboard's counts carry each run, hit and error into the line score; a double click
+    // on the ballpark opens the box report.
+    stats::Scoring& scoring = m_program.scoring;
+    m.lbl_VisitorScore.Change = [&scoring] { scoring.lbl_VisitorScore_Change(); };
+    m.lbl_HomeScore.Change = [&scoring] { scoring.lbl_HomeScore_Change(); };
+    m.lbl_VisHit.Change = [&scoring] { scoring.lbl_VisHit_Change(); };
+    m.lbl_HomeHit.Change = [&scoring] { scoring.lbl_HomeHit_Change(); };
+    m.lbl_VisitorErrors.Change = [&scoring] { scoring.lbl_VisitorErrors_Change(); };
+    m.lbl_HomeErrors.Change = [&scoring] { scoring.lbl_HomeErrors_Change(); };
+    m.tb_INN_status.Change = [&scoring] { scoring.tb_INN_status_Change(); };
+    m.Picture2.DblClick = [&scoring] { scoring.Picture2_DblClick(); };
 
     // The now-batting list belongs to the team store's lookups.
     m.lb_NowBatting.MouseDown = [this](int button, int shift, float x, float y) {

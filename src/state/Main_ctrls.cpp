@@ -16,6 +16,8 @@ Main_ctrls::Main_ctrls() : Form("Main_ctrls") {
     tb_BatterLabelLeft.Design(2760, 1680, 1215, 285);
     lbl_ScreenRes.Caption.Init("Screen Resolution");
     lbl_ScreenRes.Design(120, 480, 2175, 255);
+    tb_ItemIsOpen.Text.Init("0");
+    tb_ItemIsOpen.Design(2760, 120, 1215, 285);
     const std::pair<forms::TextBox*, const char*> playBoxes[] = {{&tb_HitNRun, "0"},
                                                                  {&tb_HomeFatigueCounter, "1"},
                                                                  {&tb_VisFatigueCounter, "1"},
@@ -24,7 +26,8 @@ Main_ctrls::Main_ctrls() : Form("Main_ctrls") {
                                                                  {&tb_IntBB, "0"},
                                                                  {&tb_PopoutStatus, "0"},
                                                                  {&tb_RawHit, ""},
-                                                                 {&tb_SacBuntSuccess, "0"}};
+                                                                 {&tb_SacBuntSuccess, "0"},
+                                                                 {&tb_FlyoutAdvance, "0"}};
     // Three to a row below the launch button.
     int place = 0;
     for (const auto& [box, text] : playBoxes) {

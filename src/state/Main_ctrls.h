@@ -23,6 +23,8 @@ class Main_ctrls : public forms::Form {
     forms::TextBox tb_BatterLabelLeft{this, "tb_BatterLabelLeft"};
     // The screen size in pixels, "1280 X 1024".
     forms::Label lbl_ScreenRes{this, "lbl_ScreenRes"};
+    // "1" while a decision dialog is open.
+    forms::TextBox tb_ItemIsOpen{this, "tb_ItemIsOpen"};
 
     // --- The plate appearance ---
     // The play call code: "0" none, "1" hit-and-run, "555" squeeze bunt, "777" sacrifice bunt.
@@ -40,6 +42,9 @@ class Main_ctrls : public forms::Form {
     forms::TextBox tb_RawHit{this, "tb_RawHit"};
     // The sacrifice flag: "1" until an at-bat has been taken back.
     forms::TextBox tb_SacBuntSuccess{this, "tb_SacBuntSuccess"};
+    // The tag-up advance value: "0" before each plate appearance, then the tag-up dialog's dice
+    // sum, "9999" when the manager declines, or the value a deep fly gives.
+    forms::TextBox tb_FlyoutAdvance{this, "tb_FlyoutAdvance"};
 
     // --- Ball in play ---
     forms::CommandButton cmd_PrepLaunch{this, "cmd_PrepLaunch"};

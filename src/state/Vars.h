@@ -151,6 +151,29 @@ struct PlayVars {
     basic::Integer GroundBallTarget = 0;
 };
 
+// The score and the game statistics.
+struct ScoringVars {
+    // The runs, hits and errors of the half inning being played, for its summary line.
+    basic::Integer HalfInningRuns = 0;
+    basic::Integer HalfInningHits = 0;
+    basic::Integer HalfInningErrors = 0;
+    // True once the finished game's totals rows are in the statistics grids.
+    basic::Boolean TotalsDone;
+    // The side and batter ("1=name") the sacrifice flag was raised for while he had no row yet,
+    // so that a flag left over from his play never takes an at-bat from a later batter.
+    std::string SacrificeBatter;
+};
+
+// Ground-ball and fly-ball outs.
+struct OutsVars {
+    // The ground ball's text: the play text of a clean play, the error text of a misplay.
+    std::string GroundErrorText;
+    // The error text the results ticker puts before the play's line.
+    std::string GroundErrorLine;
+    // 1 from a misplayed ground ball until the results ticker has finished the play.
+    basic::Integer GroundErrorPending = 0;
+};
+
 struct Vars : FlowVars,
               PlayByPlayVars,
               OptionVars,
@@ -158,4 +181,6 @@ struct Vars : FlowVars,
               BallparkVars,
               AtBatVars,
               PlayVars,
-              AdvancementVars {};
+              AdvancementVars,
+              ScoringVars,
+              OutsVars {};

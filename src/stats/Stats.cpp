@@ -59,10 +59,9 @@ std::string_view MarkOf(const StatsForm& f, const forms::FlexGrid& grid) {
     return kLineScoreMark;
 }
 
-// The winner is decided by the game screen's scoreboard run boxes, which come with scoring
-// (subsystem 11); until then the line score's runs, which the same plays fill, stand in for them.
-FinalScore ScoreboardRuns(const StatsForm& f) {
-    return {f.grd_BoxScore.TextMatrix(kVisitorRow, kRunsCol), f.grd_BoxScore.TextMatrix(kHomeRow, kRunsCol)};
+// The winner is decided by the game screen's scoreboard run boxes.
+FinalScore ScoreboardRuns(const shell::Main& m) {
+    return {m.lbl_VisitorScore.Caption, m.lbl_HomeScore.Caption};
 }
 
 void LayOutTeamGrid(forms::FlexGrid& grid, bool home) {
@@ -277,7 +276,7 @@ void Stats::RecordBattingData() {
     f.tb_TimeStamp.Text = gameId;
     ApplyZeroInningsRule(f);
     try {
-        const GameRecord record = BuildGameRecord(f, gameId, ScoreboardRuns(f));
+        const GameRecord record = BuildGameRecord(f, gameId, ScoreboardRuns(m));
         if (!f.db) f.db = db::Database::Open(p.services.folder.Join(platform::kGameDatabase).string());
         StoreGameRecord(*f.db, record);
     } catch (const std::exception& e) {

@@ -120,10 +120,45 @@ inline constexpr forms::Color kPlainReportBack = 0xE0E0E0;
 inline constexpr float kReportParkedLeft = 30000;
 inline constexpr char kRtfFilter[] = "Rich Text Format (*.rtf)|*.rtf";
 
+// --- Scoring --------------------------------------------------------------------------------------
+// The width an extra inning's column takes once the game reaches it.
+inline constexpr int kExtraInningWidth = 350;
+// From this inning on the game can end, and the home team cannot win by more than the winning run
+// unless it is a home run.
+inline constexpr int kLastRegularInning = 9;
+inline constexpr std::string_view kHomeRunWord = "HOME RUN!";
+inline constexpr char kRunScoredText[] = " scored";
+// The caption of the rosters window while no visitor team is loaded.
+inline constexpr std::string_view kNoVisitorTeam = "VISITOR";
+inline constexpr int kBattedInCol = 9;
+inline constexpr int kAtBatsCol = 10;
+inline constexpr int kRunsChargedCol = 16;
+
 // --- Error codes ---------------------------------------------------------------------------------
 namespace codes {
 inline constexpr char kFormLoad[] = "005F-004";
 inline constexpr char kPrint[] = "005F-003";
+// The scoring procedures of the game screen.
+inline constexpr char kAddBatterStat[] = "005F-001";
+inline constexpr char kAddPitcherStat[] = "005F-002";
+inline constexpr char kHomeErrorsChange[] = "001F-120";
+inline constexpr char kHomeHitChange[] = "001F-121";
+inline constexpr char kHomeScoreChange[] = "001F-122";
+inline constexpr char kIP[] = "001F-138";
+inline constexpr char kAddVisPitcher[] = "001F-139";
+inline constexpr char kAddHomePitcher[] = "001F-140";
+inline constexpr char kCalcIPFinal[] = "001F-141";
+inline constexpr char kVisHitChange[] = "001F-142";
+inline constexpr char kVisitorErrorsChange[] = "001F-143";
+inline constexpr char kVisitorScoreChange[] = "001F-144";
+inline constexpr char kRBI[] = "001F-137";
+inline constexpr char kRunScores[] = "001F-157";
+inline constexpr char kVisitorAtBat[] = "001F-158";
+inline constexpr char kHomeAtBat[] = "001F-159";
+inline constexpr char kEndOfGame[] = "001F-161";
+inline constexpr char kInningStatusChange[] = "001F-175";
+inline constexpr char kSacBuntRemoveAtBat[] = "001F-210";
+inline constexpr char kXBoxScore[] = "001F-X_BoxScore";
 }  // namespace codes
 
 }  // namespace stats

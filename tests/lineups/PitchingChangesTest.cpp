@@ -3,6 +3,8 @@
 
 #include "LineupsFixture.h"
 #include "atbat/Tables.h"
+#include "state/Main_ctrls.h"
+#include "stats/StatsForm.h"
 
 namespace lineups_test {
 namespace {
@@ -138,9 +140,14 @@ TEST_F(PitchingChanges, InningsBookkeepingCountsThirds) {
         {"before anybody is out", 1, ".00", 0, ".00", "0"},
     };
     shell::Main& m = main();
+    // In the first half inning the leaving pitcher is the one on the pitcher card.
+    program().forms.Get<Main_ctrls>().tb_InningInProgress.Text = "1";
+    stats::StatsForm& statistics = program().forms.Get<stats::StatsForm>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const bool home = c.atBat == 1;
+        statistics.grd_HomeStats.Rows = 1;
+        statistics.grd_VisStats.Rows = 1;
         Fill(m.lb_IP_Home, {".00"});
         Fill(m.lb_IP_Visitor, {".00"});
         Fill(m.lb_IP_Home_ALL, {});
@@ -153,6 +160,11 @@ TEST_F(PitchingChanges, InningsBookkeepingCountsThirds) {
         EXPECT_EQ(Items(home ? m.lb_IP_Home : m.lb_IP_Visitor), Entries{c.newMark});
         EXPECT_EQ((home ? m.tb_InningsPitched_Home : m.tb_InningsPitched_Visitor).Text.get(), c.innings);
         EXPECT_EQ(Items(home ? m.lb_IP_Home_ALL : m.lb_IP_Visitor_ALL), Entries{c.innings});
+        // The statistics window credits the innings to the leaving pitcher.
+        const forms::FlexGrid& fielding = home ? statistics.grd_HomeStats : statistics.grd_VisStats;
+        ASSERT_EQ(fielding.Rows, 2);
+        EXPECT_EQ(fielding.TextMatrix(1, 11), "Outgoing");
+        EXPECT_EQ(fielding.TextMatrix(1, 17), c.innings);
         // The side at bat keeps its books.
         EXPECT_EQ(Items(home ? m.lb_IP_Visitor : m.lb_IP_Home), Entries{".00"});
         EXPECT_EQ((home ? m.lb_IP_Visitor_ALL : m.lb_IP_Home_ALL).ListCount(), 0);

@@ -3,6 +3,7 @@
 #include "Program.h"
 #include "platform/ProgramFolder.h"
 #include "state/Vars.h"
+#include "stats/Scoring.h"
 #include "stats/Stats.h"
 
 namespace stats_test {
@@ -69,6 +70,11 @@ void StatsFixture::FillGame() {
         f.grd_BoxScore.SetTextMatrix(r, 22, hits);
         f.grd_BoxScore.SetTextMatrix(r, 23, errors);
     }
+    // The scoreboard the game ended with; writing it here is no play.
+    program().scoring.WriteScoreboardNotPlayed([this] {
+        main().lbl_VisitorScore.Caption = "3";
+        main().lbl_HomeScore.Caption = "4";
+    });
     f.tb_Comments.Text = "Close one & <b>loud</b>";
     program().vars.TickerText = "Ann O'Hara singles to left.\r\n* Error: Eli & Co drops it <again>\r\n";
 }

@@ -1,7 +1,6 @@
 // The tests' way into a subsystem's procedure groups, which the game keeps inside each subsystem.
 #pragma once
 
-#include "play/hits/Advancement.h"
 #include "shell/Shell.h"
 #include "teams/Teams.h"
 
@@ -9,6 +8,4 @@ struct SubsystemAccess {
     static shell::DatabaseBackup& Backup(shell::Shell& shell) { return shell.backup; }
     static shell::MovablePanels& Panels(shell::Shell& shell) { return shell.panels; }
     static teams::PitchingStaff& Staff(teams::Teams& teams) { return teams.staff; }
-    // The runs the base moves have handed to the run credit so far.
-    static int RunsCredited(const play::Advancement& advancement) { return advancement.m_runsCredited; }
 };

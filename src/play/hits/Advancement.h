@@ -8,7 +8,6 @@
 #include "play/hits/Tables.h"
 
 class Program;
-struct SubsystemAccess;
 
 namespace play {
 
@@ -47,7 +46,6 @@ class Advancement {
     void Timer7_Timer();
 
   private:
-    friend struct ::SubsystemAccess;
     enum class Side { Batter, Pitcher };
     void BaseMove(Side side);
     // Raises the batting team's score box by one run: one change of its text.
@@ -58,8 +56,6 @@ class Advancement {
     bool HitMoveApplied() const;
 
     Program& m_program;
-    // Runs handed to the run credit since the program started.
-    int m_runsCredited = 0;
 };
 
 }  // namespace play

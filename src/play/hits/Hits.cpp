@@ -11,6 +11,7 @@
 #include "shell/Main.h"
 #include "state/Colours.h"
 #include "state/Vars.h"
+#include "stats/Scoring.h"
 #include "teams/Teams.h"
 
 namespace play {
@@ -45,10 +46,7 @@ void Advancement::RaiseScore() {
     box->Caption = basic::CStr(basic::CLng(basic::Int(basic::Val(box->Caption.get())) + 1));
 }
 
-void Advancement::CreditRun() {
-    ++m_runsCredited;
-    // The run batted in and the pitcher charged (subsystem 11): RBI.
-}
+void Advancement::CreditRun() { m_program.scoring.RBI(); }
 
 void Advancement::Base_Move_Batter() { BaseMove(Side::Batter); }
 void Advancement::Base_Move_Pitcher() { BaseMove(Side::Pitcher); }
