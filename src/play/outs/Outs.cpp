@@ -11,6 +11,7 @@
 #include "shell/Main.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
+#include "stats/Scoring.h"
 
 namespace play {
 
@@ -81,7 +82,8 @@ void Outs::ScoreRun() {
         forms::Label& box = v.TeamAtBat == 1 ? m.lbl_VisitorScore : m.lbl_HomeScore;
         box.Caption = basic::CStr(basic::Val(box.Caption.get()) + 1);
     }
-    // The run batted in, the pitcher charged and his runner's entry removed (subsystem 11): RBI().
+    // The run batted in, the pitcher charged and his runner's entry removed.
+    m_program.scoring.RBI();
 }
 
 void Outs::AddOut() {
