@@ -7,6 +7,7 @@
 #include "Program.h"
 #include "atbat/AtBat.h"
 #include "atbat/Tables.h"
+#include "options/OptionsForm.h"
 #include "platform/basic/Conversions.h"
 #include "shell/Main.h"
 #include "state/Main_ctrls.h"
@@ -55,6 +56,7 @@ struct Game {
         main->Picture2.Visible = true;
         main->Picture2.Picture = "park.bmp";
         main->lbl_Batter.Caption = kBatter[0];
+        program.forms.Get<options::OptionsForm>().Check9.Value = forms::vbChecked;
     }
 };
 
@@ -71,7 +73,7 @@ void BM_BuildBothCards(benchmark::State& state) {
 BENCHMARK(BM_BuildBothCards)->Unit(benchmark::kMicrosecond);
 
 // "Next Up..."'s card work, the die click and its 22 ticks, the number click and its 22 ticks, the
-// pitch and the resolution.
+// pitch (" Throw Pitch = OFF") and the resolution.
 void BM_OnePlateAppearance(benchmark::State& state) {
     Game game;
     shell::Main& m = *game.main;
@@ -95,8 +97,10 @@ void BM_OnePlateAppearance(benchmark::State& state) {
         game.p.io.clock.Advance(22 * atbat::kAnimationInterval);
         m.lbl_value.Click();
         game.p.io.clock.Advance(22 * atbat::kAnimationInterval);
-        game.p.io.clock.Advance(1);  // the pitch
+        game.p.io.clock.Advance(25);  // the pitch, not thrown: its first tick resolves
         resolved += v.ResultColour != "Gray" || v.PitcherResultColour != "Gray" || !v.PlayResult.empty();
+        // The ball in play has its own benchmark: the flight or roll this one started goes.
+        for (forms::Timer* ball : {&m.Timer2, &m.Timer5, &m.Timer6, &m.Timer8}) ball->Enabled = false;
     }
     if (resolved == 0) state.SkipWithError("no plate appearance was resolved");
 }

@@ -4,6 +4,7 @@
 #include "ballpark/Ballpark.h"
 #include "lineups/Lineups.h"
 #include "options/Options.h"
+#include "play/ballinplay/BallInPlay.h"
 #include "play/hits/Advancement.h"
 #include "play/outs/Outs.h"
 #include "savegame/SaveGame.h"
@@ -27,7 +28,8 @@ struct Program::Parts {
           stats(program),
           advancement(program),
           scoring(program),
-          outs(program) {}
+          outs(program),
+          ballInPlay(program) {}
 
     Vars vars;
     shell::Shell shell;
@@ -41,6 +43,7 @@ struct Program::Parts {
     play::Advancement advancement;
     stats::Scoring scoring;
     play::Outs outs;
+    play::BallInPlay ballInPlay;
 };
 
 Program::Program(Services s)
@@ -59,7 +62,8 @@ Program::Program(Services s)
       stats(m_parts->stats),
       advancement(m_parts->advancement),
       scoring(m_parts->scoring),
-      outs(m_parts->outs) {}
+      outs(m_parts->outs),
+      ballInPlay(m_parts->ballInPlay) {}
 
 void Program::Start() { shell.Start(); }
 

@@ -53,6 +53,7 @@ class Scoring;
 namespace play {
 class Advancement;
 class Outs;
+class BallInPlay;
 }  // namespace play
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
@@ -112,6 +113,7 @@ class Program {
     play::Advancement& advancement;
     stats::Scoring& scoring;
     play::Outs& outs;
+    play::BallInPlay& ballInPlay;
 
   private:
     bool m_ended = false;

@@ -51,9 +51,6 @@ class AtBat {
     void Die_Roll();
     void Batter_Stats();
     void Pitcher_Stats();
-    // The pitch's tick. Until the pitch is animated (subsystem 7) the pitch is not shown, as with
-    // " Throw Pitch = OFF": the first tick stops the timer and starts the resolution.
-    void Timer4_Timer();
 
     // --- The lit label of the result on each card ---
     void BatterRangeDataSingleHighlight() { Highlight(Card::Batter, Range::Single); }

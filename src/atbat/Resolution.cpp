@@ -4,6 +4,7 @@
 #include "atbat/AtBat.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
+#include "play/ballinplay/BallInPlay.h"
 #include "play/hits/Advancement.h"
 #include "play/outs/Outs.h"
 #include "shell/Main.h"
@@ -209,45 +210,50 @@ void AtBat::HitType(Card card, bool hitAndRun) {
         for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner})
             runner->Visible = false;
     };
-    auto single = [&](bool highlightAfterGrounder) {
+    play::BallInPlay& ball = p.ballInPlay;
+    auto single = [&](bool highlightAfterGrounder, bool outfield) {
         v.PlayText = "Single";
         c.tb_RawHit.Text = "Single";
-        // Its commentary (subsystem 7): Comment_Single.
+        ball.Comment_Single();
         v.PlayResult = v.PlayText;
-        // The ball's way (subsystem 7): Hit_Loc for an outfield single, else single_GroundLocation.
+        if (outfield) {
+            ball.Hit_Loc();
+        } else {
+            ball.single_GroundLocation();
+        }
         if (highlightAfterGrounder) Highlight(card, Range::Single);
         const bool second = secondVariant();
         flags.single = second ? kBlue : kGreen;
         runnersMoved(second ? kSingleTwoBaseMoves : kSingleMoves);
         AddPitcherOwnedRunner();
-        // The flight of an outfield single (subsystem 7): Coordinates_Single.
+        if (outfield) ball.Coordinates_Single();
         v.GroundoutPathCode = 0;
     };
     auto doubled = [&] {
         v.PlayText = "Double";
         c.tb_RawHit.Text = "Double";
-        // Its commentary and zone (subsystem 7): Comment_Double, Hit_Loc.
+        ball.Comment_Double();
         v.PlayResult = v.PlayText;
+        ball.Hit_Loc();
         Highlight(card, Range::Double);
         const bool second = secondVariant();
         flags.doubled = second ? kYellow : kGreen;
         runnersMoved(second ? kDoubleScoringMoves : kDoubleMoves);
         AddPitcherOwnedRunner();
-        // Its flight (subsystem 7): Coordinates_Double.
+        ball.Coordinates_Double();
         v.GroundoutPathCode = 0;
     };
 
     if (!range) {
-        single(/*highlightAfterGrounder=*/true);
+        single(/*highlightAfterGrounder=*/true, /*outfield=*/false);
         return;
     }
     switch (*range) {
         case 0: {
             Highlight(card, Range::Single);
-            // One single in ten reaches the outfield, the others are ground singles; the ball in
-            // play (subsystem 7) takes it from there.
-            [[maybe_unused]] const bool outfield = Draw(kOutfieldSingleDraw) == 1;
-            single(/*highlightAfterGrounder=*/false);
+            // One single in ten reaches the outfield, the others are ground singles.
+            const bool outfield = Draw(kOutfieldSingleDraw) == 1;
+            single(/*highlightAfterGrounder=*/false, outfield);
             break;
         }
         case 1:
@@ -261,19 +267,21 @@ void AtBat::HitType(Card card, bool hitAndRun) {
             flags.triple = kGreen;
             v.PlayText = "Triple";
             c.tb_RawHit.Text = "Triple";
-            // Its commentary and zone (subsystem 7): Comment_Triple, Hit_Loc.
+            ball.Comment_Triple();
             v.PlayResult = v.PlayText;
+            ball.Hit_Loc();
             Highlight(card, Range::Triple);
             runnersMoved(kTripleMoves);
             AddPitcherOwnedRunner();
-            // Its flight (subsystem 7): Coordinates_Triple.
+            ball.Coordinates_Triple();
             v.GroundoutPathCode = 0;
             break;
         default:
             flags.homer = kGreen;
             v.PlayText = "HOME RUN!";
-            // Its commentary and zone (subsystem 7): Comment_Homer, Hit_Loc.
+            ball.Comment_Homer();
             v.PlayResult = v.PlayText;
+            ball.Hit_Loc();
             Highlight(card, Range::Homer);
             // Everybody scores after the flight; the names go now and the labels keep their place.
             for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner}) {
@@ -282,7 +290,7 @@ void AtBat::HitType(Card card, bool hitAndRun) {
             m.lb_BaseRunner.Clear();
             for (int i = 0; i < 4; ++i) m.lb_BaseRunner.AddItem(std::string(kEmptyBase));
             AddPitcherOwnedRunner();
-            // Its flight (subsystem 7): Coordinates_Homer.
+            ball.Coordinates_Homer();
             v.GroundoutPathCode = 0;
             break;
     }
@@ -406,13 +414,14 @@ void AtBat::OutInPlay(Card card) {
                 v.OutKind = static_cast<std::int16_t>(kind);
                 v.PlayText = "Flyball";
                 v.PlayResult = "Flyball";
-                // The zone, the catch spot and the flight (subsystem 7): Flyout_Loc, Coordinates_Flyout.
+                p.ballInPlay.Flyout_Loc();
+                p.ballInPlay.Coordinates_Flyout();
                 Highlight(card, Range::Flyout);
                 m.ReplayMoves[0] = "b_0";
             } else {
                 v.OutKind = 6;
                 p.forms.Get<Main_ctrls>().tb_PopoutStatus.Text = "1";
-                // The infield spot, its texts and the flight (subsystem 7): Coordinates_Popout.
+                p.ballInPlay.Coordinates_Popout();
                 Highlight(card, Range::Flyout);
                 m.ReplayMoves[0] = "b_0";
                 // The replay row (subsystem 12): GameReplayData.

@@ -4,6 +4,7 @@
 #include "options/OptionsForm.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
+#include "play/ballinplay/BallInPlay.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
@@ -140,13 +141,8 @@ void AtBat::BeginAtBat() {
         m.cmd_IntBB.Enabled = false;
         // The pitch first ticks after this event: the fielders' directions are in place by then.
         m.Timer4.Enabled = true;
-        // The steps toward the catcher and the fielders (subsystem 7): CalcFielderDirections.
+        p.ballInPlay.CalcFielderDirections();
     });
-}
-
-void AtBat::Timer4_Timer() {
-    m_program.forms.Get<shell::Main>().Timer4.Enabled = false;
-    Start();
 }
 
 void AtBat::Start() {

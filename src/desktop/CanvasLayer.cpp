@@ -56,6 +56,14 @@ void CanvasLayer::Paint(const forms::DrawOp& op, QPainter& painter, const ViewMe
     painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     switch (op.shape) {
+        case Shape::Line:
+            if (p1 != p2) {
+                painter.drawLine(p1, p2);
+                break;
+            }
+            // A line from a point to itself is a dot of the line's width, as the ball's trail
+            // draws it; the painter draws nothing for it.
+            [[fallthrough]];
         case Shape::Dot:
             if (width <= 1) {
                 painter.drawPoint(p1);
@@ -64,9 +72,6 @@ void CanvasLayer::Paint(const forms::DrawOp& op, QPainter& painter, const ViewMe
                 painter.setBrush(color);
                 painter.drawEllipse(p1, width / 2, width / 2);
             }
-            break;
-        case Shape::Line:
-            painter.drawLine(p1, p2);
             break;
         case Shape::Box:
             painter.drawRect(QRectF(p1, p2).normalized());

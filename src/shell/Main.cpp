@@ -60,7 +60,7 @@ Main::Main() : Form("Main") {
     Picture4.ToolTipText.Init("Home logo");
 
     for (Shape* ball : {&Shape2, &Ob}) {
-        ball->Design(0, 0, 120, 120);
+        ball->Design(0, 0, 105, 105);
         ball->ShapeKind.Init(vbShapeCircle);
         ball->FillStyle.Init(vbFSSolid);
         ball->FillColor.Init(vbWhite);
@@ -114,6 +114,9 @@ Main::Main() : Form("Main") {
     lbl_DX.BackColor.Init(vbCyan);
     lbl_DX.Alignment.Init(vbCenter);
     for (Label* marker : {&lbl_Lpole, &lbl_Rpole, &lbl_HomeToCF, &lbl_DX}) marker->Visible.Init(false);
+    cmdFire.Caption.Init("FIRE");
+    cmdFire.Design(6525, 2160, 735, 375);
+    cmdFire.Visible.Init(false);
 
     const std::pair<Label*, const char*> fielders[] = {
         {&lbl_LF, "LF"},  {&lbl_CF, "CF"},  {&lbl_RF, "RF"},   {&lbl_3rd, "3B"}, {&lbl_SS, "SS"},
@@ -410,6 +413,12 @@ Main::Main() : Form("Main") {
         timer->Enabled.Init(false);
     }
     tmr_BaserunnerRefresh.Interval.Init(1);
+    // The ball's animations: the grounder's first step waits longest, the flights tick at 66 ms.
+    Timer2.Interval.Init(150);
+    Timer4.Interval.Init(25);
+    Timer5.Interval.Init(66);
+    Timer6.Interval.Init(25);
+    Timer8.Interval.Init(66);
     Timer3.Interval.Init(1);
     Timer7.Interval.Init(100);
     Timer7.Enabled.Init(false);

@@ -54,6 +54,8 @@ class Main : public forms::Form {
     forms::Label lbl_Rpole{this, &Picture2, "lbl_Rpole"};
     forms::Label lbl_HomeToCF{this, &Picture2, "lbl_HomeToCF"};
     forms::Label lbl_DX{this, &Picture2, "lbl_DX"};
+    // "FIRE": hidden; its click launches the ball at lbl_DX.
+    forms::CommandButton cmdFire{this, &Picture2, "cmdFire"};
     forms::Shape Shape2{this, &Picture2, "Shape2"};  // the pitched ball
     forms::Shape Ob{this, &Picture2, "Ob"};          // the ball in play
 
@@ -224,6 +226,21 @@ class Main : public forms::Form {
     std::int16_t ErrorBases = 0;
     // 1 once any at-bat has started in this run; never cleared.
     std::int16_t AtBatStarted = 0;
+    // The ball in play. The launch values the flight targets set, and the flight they give: the
+    // distance to the target in twips, the upward speed, the flight time, the flight's clock, and
+    // the ball's drift and height (pixels) at the last tick.
+    float LaunchAngle = 0;
+    std::int16_t StartVelocity = 0;
+    std::int16_t TargetDistance = 0;
+    double UpwardSpeed = 0;
+    double FlightTime = 0;
+    double FlightClock = 0;
+    float BallDrift = 0;
+    float BallHeight = 0;
+    // The pitch's step toward the catcher and the rolling ball's step toward each fielder (P, C,
+    // 1B, 2B, 3B, SS, LF, CF, RF), (dx, dy) in twips.
+    std::array<float, 2> PitchStep{};
+    std::array<std::array<float, 2>, 9> FielderStep{};
     // Nothing sets it; kept because the form offers it.
     std::int16_t UnloadHostForm() const { return 0; }
 

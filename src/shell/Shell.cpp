@@ -5,6 +5,7 @@
 #include "ballpark/Ballpark.h"
 #include "platform/ErrorReport.h"
 #include "platform/basic/Trap.h"
+#include "play/ballinplay/BallInPlay.h"
 #include "play/hits/Advancement.h"
 #include "shell/CustMsgBox.h"
 #include "shell/CustMsgBoxBinary.h"
@@ -34,6 +35,10 @@ Shell::Shell(Program& program)
         // Its own load does nothing observable. Each tick of the refresh timer first puts the
         // secondary windows back in place; the play adds its own work after that.
         companion.tmr_AlwaysRefresh.TimerEvent = [this] { placement.CenterAllForms(); };
+        play::BallInPlay& ball = m_program.ballInPlay;
+        companion.tmr_tracer.TimerEvent = [&ball] { ball.tmr_tracer_Timer(); };
+        companion.tmr_NoPitch.TimerEvent = [&ball] { ball.tmr_NoPitch_Timer(); };
+        companion.tmr_HitLoc.TimerEvent = [&ball] { ball.tmr_HitLoc_Timer(); };
     });
     forms.OnCreate<CustMsgBox>([this](CustMsgBox& box) { messageBoxes.BindCustMsgBox(box); });
     forms.OnCreate<CustMsgBoxBinary>(
@@ -187,16 +192,23 @@ void Shell::BindMain(Main& m) {
         m_program.teams.lb_NowBatting_MouseDown(button, shift, x, y);
     };
 
-    // The player cards: the die, the number animation, the data card boxes and, until the pitch is
-    // animated, the pitch's tick.
+    // The player cards: the die, the number animation and the data card boxes.
     atbat::AtBat& cards = m_program.atbat;
     m.img_RedDie.ForEach(
         [&cards](forms::Image& face, int) { face.Click = [&cards] { cards.img_RedDie_Click(); }; });
     m.tmrDieRoll.TimerEvent = [&cards] { cards.tmrDieRoll_Timer(); };
     m.tmrDice1.TimerEvent = [&cards] { cards.tmrDice1_Timer(); };
-    m.Timer4.TimerEvent = [&cards] { cards.Timer4_Timer(); };
     m.Text1.ForEach([&cards](forms::TextBox& box, int) { box.Change = [&cards] { cards.Text1_Change(); }; });
     m.Text2.ForEach([&cards](forms::TextBox& box, int) { box.Change = [&cards] { cards.Text2_Change(); }; });
+
+    // The ball in play: the launch, the pitch, the flights and the rolls.
+    play::BallInPlay& ball = m_program.ballInPlay;
+    m.cmdFire.Click = [&ball] { ball.cmdFire_Click(); };
+    m.Timer2.TimerEvent = [&ball] { ball.Timer2_Timer(); };
+    m.Timer4.TimerEvent = [&ball] { ball.Timer4_Timer(); };
+    m.Timer5.TimerEvent = [&ball] { ball.Timer5_Timer(); };
+    m.Timer6.TimerEvent = [&ball] { ball.Timer6_Timer(); };
+    m.Timer8.TimerEvent = [&ball] { ball.Timer8_Timer(); };
 
     // The men on base: the refresh after each play and the stretch of a hit.
     play::Advancement& bases = m_program.advancement;

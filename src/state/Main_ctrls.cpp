@@ -37,11 +37,16 @@ Main_ctrls::Main_ctrls() : Form("Main_ctrls") {
     }
     cmd_PrepLaunch.Caption.Init("Prep Launch");
     cmd_PrepLaunch.Design(120, 840, 1215, 375);
+    tb_Popout_Loc.Design(1440, 840, 1215, 285);
+    tb_single_GroundLoc.Text.Init("0");
+    tb_single_GroundLoc.Design(2760, 840, 1215, 285);
 
     tmr_AlwaysRefresh.Interval.Init(1);
     tmr_NoPitch.Interval.Init(1);
     tmr_tracer.Interval.Init(1);
     tmr_tracer.Enabled.Init(false);
+    tmr_HitLoc.Interval.Init(333);
+    tmr_HitLoc.Enabled.Init(false);
 }
 
 Main_ctrls::~Main_ctrls() = default;

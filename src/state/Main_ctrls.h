@@ -48,6 +48,10 @@ class Main_ctrls : public forms::Form {
 
     // --- Ball in play ---
     forms::CommandButton cmd_PrepLaunch{this, "cmd_PrepLaunch"};
+    // The infield spot of the current pop-up ("3B", "SS", "2B", "1B"), "" for any other ball.
+    forms::TextBox tb_Popout_Loc{this, "tb_Popout_Loc"};
+    // The outfielder of the current ground single: "1" right, "2" centre, "3" left, "0" none.
+    forms::TextBox tb_single_GroundLoc{this, "tb_single_GroundLoc"};
 
     // --- Timers ---
     // Keeps the secondary windows in place; the play adds its own work to each tick.
@@ -55,6 +59,8 @@ class Main_ctrls : public forms::Form {
     forms::Timer tmr_NoPitch{this, "tmr_NoPitch"};
     // Draws the ball's path while the tracer option is ticked; the ball-in-play code runs it.
     forms::Timer tmr_tracer{this, "tmr_tracer"};
+    // Blinks the label of the fielder who covers the ball's zone while it flies.
+    forms::Timer tmr_HitLoc{this, "tmr_HitLoc"};
 
     // --- Dialogs ---
     // The logo pickers' open dialog.

@@ -174,6 +174,20 @@ struct OutsVars {
     basic::Integer GroundErrorPending = 0;
 };
 
+// The ball in play: the park the flights fly in and the fielding error of the play.
+struct BallInPlayVars {
+    // The park's depth, derived before every plate appearance; exactly one flag is True then.
+    basic::Boolean ShallowPark;  // owned by subsystem 5
+    basic::Boolean DeepPark;     // owned by subsystem 5
+    double WallSlope = 0;        // owned by subsystem 5
+    // The error sentence of the play, waiting for the finish of the play-by-play while
+    // FlyErrorPending is 1.
+    std::string ErrorPlayText;
+    basic::Integer FlyErrorPending = 0;
+    // True once this play's error is charged: one error per play.
+    basic::Boolean ErrorRecorded;
+};
+
 struct Vars : FlowVars,
               PlayByPlayVars,
               OptionVars,
@@ -183,4 +197,5 @@ struct Vars : FlowVars,
               PlayVars,
               AdvancementVars,
               ScoringVars,
-              OutsVars {};
+              OutsVars,
+              BallInPlayVars {};

@@ -15,7 +15,7 @@ class ResolutionTest : public AtBatFixture {
 
 TEST_F(ResolutionTest, AHitRollAtTheThresholdIsAHitOneAboveIsNot) {
     // Against a right-hander the batter's .280 makes 280 the threshold.
-    Draws({1, 2, 1});  // the autoplay draw, a ground single, the first advance variant
+    Draws({1, 2, 9, 1, 1});  // the autoplay draw, a ground single, its comment and outfielder, the variant
     Resolve(1, 280, 500);
     EXPECT_EQ(vars().ResultColour, "Green");
     EXPECT_EQ(vars().PlayResult, "Single");
@@ -98,15 +98,17 @@ TEST_F(ResolutionTest, HitTypesMoveTheRunnerQueue) {
         const char* lit;
         const char* word;
     };
+    // The draws: the single's kind, the comment, the zone or the ground single's outfielder, the
+    // advance variant; a triple-range roll first draws triple or double; a home run's kind last.
     const Case cases[] = {
-        {100, {2, 1}, "R3|R2|R1|Al Able|", "Si", "Single"},  // every runner one base
-        {100, {1, 2}, "R2|R1|.|Al Able|", "Si", "Single"},   // an outfield single, two bases
-        {700, {1}, "R2|R1|Al Able|.|", "DO", "Double"},
-        {700, {2}, "R1|.|Al Able|.|", "DO", "Double"},  // every runner scores
-        {890, {45}, "R1|Al Able|.|.|", "TR", "Triple"},
-        {890, {46, 1}, "R2|R1|Al Able|.|", "DO", "Double"},  // most triple-range rolls are doubles
-        {1001, {1}, "R3|R2|R1|Al Able|", "Si", "Single"},    // no range: a ground single
-        {950, {}, ".|.|.|.|", "HR", "HOME RUN!"},
+        {100, {2, 9, 1, 1}, "R3|R2|R1|Al Able|", "Si", "Single"},  // every runner one base
+        {100, {1, 9, 3, 2}, "R2|R1|.|Al Able|", "Si", "Single"},   // an outfield single, two bases
+        {700, {5, 3, 1}, "R2|R1|Al Able|.|", "DO", "Double"},
+        {700, {5, 3, 2}, "R1|.|Al Able|.|", "DO", "Double"},  // every runner scores
+        {890, {45, 10, 3}, "R1|Al Able|.|.|", "TR", "Triple"},
+        {890, {46, 5, 3, 1}, "R2|R1|Al Able|.|", "DO", "Double"},  // most triple-range rolls are doubles
+        {1001, {9, 2, 1}, "R3|R2|R1|Al Able|", "Si", "Single"},    // no range: a ground single
+        {950, {9, 3, 1}, ".|.|.|.|", "HR", "HOME RUN!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rangeRoll);
@@ -240,7 +242,8 @@ TEST_F(ResolutionTest, PlayCallsSkipTheHitTest) {
     options().Check7.Value = forms::vbChecked;
     ctrls().tb_HitNRun.Text = "1";
     SetBases("A", "", "");
-    Draws({2, 1, 2, 1});  // the die, the autoplay draw, a ground single, the variant (forced)
+    // The die, the autoplay draw, a ground single, its comment and outfielder, the variant (forced).
+    Draws({2, 1, 2, 9, 1, 1});
     Resolve(0, 0, 100);
     EXPECT_EQ(vars().BatterSingleFlag, "Blue");
     EXPECT_EQ(Queue(), ".|A|.|Al Able|");

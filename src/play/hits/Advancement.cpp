@@ -58,7 +58,7 @@ void Advancement::RunnerVisibility() {
 
 void Advancement::ResetBases() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kResetBases), [&] {
+    basic::Trap(p.errorReport, std::string(hits::codes::kResetBases), [&] {
         shell::Main& m = p.forms.Get<shell::Main>();
         m.lb_BaseRunner.Clear();
         for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner}) {
@@ -102,7 +102,7 @@ bool Advancement::HitMoveApplied() const {
 
 void Advancement::Timer7_Timer() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kTimer7), [&] {
+    basic::Trap(p.errorReport, std::string(hits::codes::kTimer7), [&] {
         shell::Main& m = p.forms.Get<shell::Main>();
         // The stretch dialog decides while the results ticker holds the end of the ball's flight,
         // before the hit's own base move; the stretch goes on from where that move leaves the

@@ -7,6 +7,7 @@
 #include "Program.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
+#include "play/ballinplay/BallInPlay.h"
 #include "play/hits/Advancement.h"
 #include "shell/Main.h"
 #include "state/Colours.h"
@@ -54,55 +55,57 @@ void Advancement::Base_Move_Pitcher() { BaseMove(Side::Pitcher); }
 void Advancement::BaseMove(Side side) {
     Program& p = m_program;
     const bool batter = side == Side::Batter;
-    basic::Trap(p.errorReport, std::string(batter ? codes::kBaseMoveBatter : codes::kBaseMovePitcher), [&] {
-        Vars& v = p.vars;
-        shell::Main& m = p.forms.Get<shell::Main>();
-        basic::Boolean& done = batter ? v.BatterMoveDone : v.PitcherMoveDone;
-        if (done) return;
-        done = true;
-        if ((batter ? m.lbl_BatterStats : m.lbl_PitcherStats).BackColor != CardUsedColour) return;
-        const std::array<const std::string*, 4> flags =
-            batter ? std::array<const std::string*, 4>{&v.BatterSingleFlag, &v.BatterDoubleFlag,
-                                                       &v.BatterTripleFlag, &v.BatterHomerFlag}
-                   : std::array<const std::string*, 4>{&v.PitcherSingleFlag, &v.PitcherDoubleFlag,
-                                                       &v.PitcherTripleFlag, &v.PitcherHomerFlag};
-        const std::optional<HitGroup> group = FirstGroup(flags);
-        if (!group) return;
-        const auto g = static_cast<std::size_t>(*group);
+    basic::Trap(p.errorReport,
+                std::string(batter ? hits::codes::kBaseMoveBatter : hits::codes::kBaseMovePitcher), [&] {
+                    Vars& v = p.vars;
+                    shell::Main& m = p.forms.Get<shell::Main>();
+                    basic::Boolean& done = batter ? v.BatterMoveDone : v.PitcherMoveDone;
+                    if (done) return;
+                    done = true;
+                    if ((batter ? m.lbl_BatterStats : m.lbl_PitcherStats).BackColor != CardUsedColour) return;
+                    const std::array<const std::string*, 4> flags =
+                        batter ? std::array<const std::string*, 4>{&v.BatterSingleFlag, &v.BatterDoubleFlag,
+                                                                   &v.BatterTripleFlag, &v.BatterHomerFlag}
+                               : std::array<const std::string*, 4>{&v.PitcherSingleFlag, &v.PitcherDoubleFlag,
+                                                                   &v.PitcherTripleFlag, &v.PitcherHomerFlag};
+                    const std::optional<HitGroup> group = FirstGroup(flags);
+                    if (!group) return;
+                    const auto g = static_cast<std::size_t>(*group);
 
-        const BaseState before = ReadBaseState();
-        const HitRow& row = kHitTransitions[static_cast<std::size_t>(Index(before))][g];
-        SetBaseLights(row.after);
-        // A runner from third on a stretched double does not count; the stretch scores the play.
-        const bool stretched = basic::Val(m.tb_XBase.Text.get()) == 1;
-        const int runs = IsDouble(*group) && before == BaseState::ThirdOccupied && stretched ? 0 : row.runs;
-        // Every run is on the board before the first is credited, so the walk-off rule sees the
-        // whole play's score.
-        for (int i = 0; i < runs; ++i) RaiseScore();
-        for (int i = 0; i < runs; ++i) CreditRun();
+                    const BaseState before = ReadBaseState();
+                    const HitRow& row = kHitTransitions[static_cast<std::size_t>(Index(before))][g];
+                    SetBaseLights(row.after);
+                    // A runner from third on a stretched double does not count; the stretch scores the play.
+                    const bool stretched = basic::Val(m.tb_XBase.Text.get()) == 1;
+                    const int runs =
+                        IsDouble(*group) && before == BaseState::ThirdOccupied && stretched ? 0 : row.runs;
+                    // Every run is on the board before the first is credited, so the walk-off rule sees the
+                    // whole play's score.
+                    for (int i = 0; i < runs; ++i) RaiseScore();
+                    for (int i = 0; i < runs; ++i) CreditRun();
 
-        const GroupCodes& moveCodes = kGroupCodes[g];
-        const std::uint8_t bases[] = {kFirstBase, kSecondBase, kThirdBase};
-        for (std::size_t b = 0; b < 3; ++b) {
-            m.ReplayMoves[b + 1] =
-                Occupied(before, bases[b]) ? std::string(moveCodes.runners[b]) : std::string();
-        }
-        if (before == BaseState::BasesEmpty) m.ReplayMoves[0] = std::string(moveCodes.batter);
-        // The replay row (subsystem 12): GameReplayData.
-        if (*group == HitGroup::HomeRun && before == BaseState::BasesLoaded) {
-            v.TickerText += std::string(kGrandSlamBanner);
-        }
-    });
+                    const GroupCodes& moveCodes = kGroupCodes[g];
+                    const std::uint8_t bases[] = {kFirstBase, kSecondBase, kThirdBase};
+                    for (std::size_t b = 0; b < 3; ++b) {
+                        m.ReplayMoves[b + 1] =
+                            Occupied(before, bases[b]) ? std::string(moveCodes.runners[b]) : std::string();
+                    }
+                    if (before == BaseState::BasesEmpty) m.ReplayMoves[0] = std::string(moveCodes.batter);
+                    // The replay row (subsystem 12): GameReplayData.
+                    if (*group == HitGroup::HomeRun && before == BaseState::BasesLoaded) {
+                        v.TickerText += std::string(kGrandSlamBanner);
+                    }
+                });
 }
 
 void Advancement::ERR_GO_BatterSafe() {
     Program& p = m_program;
     shell::Main& m = p.forms.Get<shell::Main>();
-    const bool finished = basic::Trap(p.errorReport, std::string(codes::kBatterSafe), [&] {
+    const bool finished = basic::Trap(p.errorReport, std::string(hits::codes::kBatterSafe), [&] {
         Vars& v = p.vars;
         m.ReplayReady = 1;
         v.ErrorLabelColour = std::string(kErrorLabelRed);
-        // The fielding team's error (subsystem 7): RecordError.
+        p.ballInPlay.RecordError();
 
         const BaseState before = ReadBaseState();
         const ErrorRow& row = kErrorMoves[static_cast<std::size_t>(Index(before))];

@@ -1,0 +1,329 @@
+// The end of a ball's motion: the fielding test of a fly ball or pop-up, the steps that move the
+// play on in their fixed order, and the fielding errors with their runner moves.
+#include "Program.h"
+#include "atbat/Tables.h"
+#include "options/OptionsForm.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Trap.h"
+#include "play/ballinplay/BallInPlay.h"
+#include "play/hits/Advancement.h"
+#include "play/outs/Outs.h"
+#include "shell/Main.h"
+#include "state/Colours.h"
+#include "state/Main_ctrls.h"
+#include "state/Vars.h"
+#include "stats/Scoring.h"
+#include "teams/Teams.h"
+
+namespace play {
+
+namespace {
+
+std::string Code(std::string_view code) { return std::string(code); }
+
+// A fielding percentage read from its text, as a whole number of catches in 1000. The text holds
+// a decimal fraction whose binary value can fall a hair below the permille it names.
+double Permille(const std::string& fpct) { return basic::Val(fpct) * kFieldingRolls + 1e-9; }
+
+forms::Label& FielderLabel(shell::Main& m, Fielder fielder) {
+    switch (fielder) {
+        case Fielder::P:
+            return m.lbl_Pitch;
+        case Fielder::C:
+            return m.lbl_Catch;
+        case Fielder::First:
+            return m.lbl_1st;
+        case Fielder::Second:
+            return m.lbl_2nd;
+        case Fielder::Third:
+            return m.lbl_3rd;
+        case Fielder::SS:
+            return m.lbl_SS;
+        case Fielder::LF:
+            return m.lbl_LF;
+        case Fielder::CF:
+            return m.lbl_CF;
+        case Fielder::RF:
+            break;
+    }
+    return m.lbl_RF;
+}
+
+}  // namespace
+
+int BallInPlay::OutfielderOf(std::string_view zone) {
+    if (zone == "xLF" || zone == "LF" || zone == "LC") return kLeftFielder;
+    if (zone == "CFL" || zone == "CFR") return kCenterFielder;
+    if (zone == "RF" || zone == "xRF") return kRightFielder;
+    return -1;
+}
+
+bool BallInPlay::Catches(int position) {
+    const std::string fpct = m_program.forms.Get<Main_ctrls>().tb_FieldPosition[position].Text.get();
+    const int roll = Draw(kFieldingRolls);
+    return Permille(fpct) >= roll;
+}
+
+void BallInPlay::AddOut() {
+    forms::TextBox& outs = m_program.forms.Get<shell::Main>().tb_OUTS;
+    outs.Text = basic::CStr(basic::Val(outs.Text.get()) + 1);
+}
+
+int BallInPlay::Bases() const {
+    const shell::Main& m = m_program.forms.Get<shell::Main>();
+    return (m.lbl_1B.BackColor == forms::vbGreen ? kFirst : 0) |
+           (m.lbl_2B.BackColor == forms::vbGreen ? kSecond : 0) |
+           (m.lbl_3B.BackColor == forms::vbGreen ? kThird : 0);
+}
+
+void BallInPlay::SetBases(int lit, int unlit) {
+    shell::Main& m = m_program.forms.Get<shell::Main>();
+    const std::pair<int, forms::Label*> lights[] = {
+        {kFirst, &m.lbl_1B}, {kSecond, &m.lbl_2B}, {kThird, &m.lbl_3B}};
+    for (const auto& [base, light] : lights) {
+        if (lit & base) light->BackColor = forms::vbGreen;
+        if (unlit & base) light->BackColor = forms::vbWhite;
+    }
+}
+
+void BallInPlay::ShowQueueOnLabels() {
+    shell::Main& m = m_program.forms.Get<shell::Main>();
+    m.lbl_1Brunner.Caption = m.lb_BaseRunner.List(3);
+    m.lbl_2Brunner.Caption = m.lb_BaseRunner.List(2);
+    m.lbl_3Brunner.Caption = m.lb_BaseRunner.List(1);
+}
+
+void BallInPlay::AddRun() {
+    Program& p = m_program;
+    shell::Main& m = p.forms.Get<shell::Main>();
+    if (p.vars.TeamAtBat != 1 && p.vars.TeamAtBat != 2) return;
+    forms::Label& score = p.vars.TeamAtBat == 1 ? m.lbl_VisitorScore : m.lbl_HomeScore;
+    score.Caption = basic::CStr(basic::Val(score.Caption.get()) + 1);
+}
+
+// --- End of motion ---
+
+void BallInPlay::MotionEnd() {
+    Program& p = m_program;
+    basic::Trap(p.errorReport, Code(codes::kMotionEnd), [&] {
+        Vars& v = p.vars;
+        shell::Main& m = p.forms.Get<shell::Main>();
+        Main_ctrls& c = p.forms.Get<Main_ctrls>();
+        const options::OptionsForm& o = p.forms.Get<options::OptionsForm>();
+
+        m.ReplayReady = 1;
+        c.tmr_tracer.Enabled = false;
+        for (forms::Timer* timer : {&m.Timer1, &m.Timer2, &m.Timer4, &m.Timer6, &m.Timer7})
+            timer->Enabled = false;
+        m.FlightClock = 0;
+        for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner})
+            runner->Visible = !runner->Caption.get().empty();
+
+        const int call = static_cast<int>(basic::Val(c.tb_HitNRun.Text.get()));
+        const bool flyOrPopup = v.OutKind == 1 || v.OutKind == 2 || v.OutKind == 6;
+        if (call != atbat::kCallHitAndRun && flyOrPopup) {
+            const std::pair<forms::Label*, int> cards[] = {{&m.lbl_BatterStats, 0}, {&m.lbl_PitcherStats, 1}};
+            for (const auto& [label, grid] : cards) {
+                if (label->BackColor != CardUsedColour) continue;
+                const forms::FlexGrid& card = m.MSFlexGrid1[grid];
+                const atbat::RangeCell cell = atbat::CellOf(atbat::Range::Flyout);
+                const double roll = basic::Val(m.lbl_value2.Caption.get());
+                if (!(basic::Val(card.TextMatrix(cell.row, cell.lowCol)) <= roll &&
+                      roll <= basic::Val(card.TextMatrix(cell.row, cell.lowCol + 1))))
+                    continue;
+                const int fielder = OutfielderOf(v.HitZone);
+                if (fielder < 0) continue;
+                if (Catches(fielder)) {
+                    AddOut();
+                } else {
+                    v.FlyErrorPending = 1;
+                    ERR_Flyout();
+                }
+            }
+        }
+
+        // A dropped fly ball has moved the runners two bases already: the finish of the play has
+        // put the error pending back to 0, so the bases given (2) tell that no tag-up follows.
+        if ((v.OutKind == 1 || v.OutKind == 2) && v.FlyErrorPending != 1 && m.ErrorBases != 2) {
+            p.outs.Base_Move_Flyout();
+        }
+
+        if (basic::Val(c.tb_PopoutStatus.Text.get()) == 1) {
+            const std::string spot = c.tb_Popout_Loc.Text.get();
+            for (const SpotFielder& infielder : kPopupFielders) {
+                if (infielder.spot != spot) continue;
+                if (Catches(infielder.position)) {
+                    AddOut();
+                    if (call == atbat::kCallHitAndRun) HitNRun_Popout_AltResult();
+                    break;
+                }
+                v.FlyErrorPending = 1;
+                ERR_Popout();
+                m.ErrorBases = 1;
+                // The replay row (subsystem 12): GameReplayData.
+                if (call != atbat::kCallNone) {
+                    c.tb_HitNRun.BackColor = kHitAndRunRed;
+                    // The runners of the hit-and-run (subsystem 13): ERR_During_HitNRun.
+                }
+                // On a hit-and-run no one-base move has finished the play: the play is told and
+                // finished here, so "Next Up..." comes back.
+                if (call == atbat::kCallHitAndRun) {
+                    // The play's line and its finish (subsystem 12): ResultsTicker, which ends with
+                    // ResultsTickerFinalize.
+                }
+                return;
+            }
+        }
+
+        if (call == atbat::kCallHitAndRun) {
+            ERR_Flyout_HitNRun();
+            // The runners after the hit-and-run (subsystem 13): BaseMove_HitNRun.
+        }
+        // The play's line, the statistics and the next batter (subsystem 12): ResultsTicker.
+        if (v.OutKind != 6) {
+            p.advancement.Base_Move_Batter();
+            p.advancement.Base_Move_Pitcher();
+        }
+        p.scoring.EndOfGame();
+        if (m.lbl_GameOver.Visible && basic::Val(m.tb_OUTS.Text.get()) > 3) m.tb_OUTS.Text = "3";
+
+        if (!Ticked(o.Check3.Value)) {
+            m.Ob.Visible = false;
+        } else if (!Ticked(o.Check9.Value)) {
+            m.Ob.Visible = true;
+        }
+        if (v.BallKind == kHomer || v.BallKind == kMonsterHomer) m.Ob.Visible = false;
+    });
+}
+
+void BallInPlay::ERR_Flyout_HitNRun() {
+    Program& p = m_program;
+    basic::Trap(p.errorReport, Code(codes::kErrFlyoutHitNRun), [&] {
+        Vars& v = p.vars;
+        shell::Main& m = p.forms.Get<shell::Main>();
+        for (forms::Label* card : {&m.lbl_BatterStats, &m.lbl_PitcherStats}) {
+            if (card->BackColor != CardUsedColour || v.OutKind != 1) continue;
+            const int fielder = OutfielderOf(v.HitZone);
+            if (fielder < 0) continue;
+            if (Catches(fielder)) {
+                AddOut();
+            } else {
+                v.FlyErrorPending = 1;
+                ERR_Flyout();
+            }
+        }
+    });
+}
+
+void BallInPlay::HitNRun_Popout_AltResult() {
+    Program& p = m_program;
+    basic::Trap(p.errorReport, Code(codes::kHitNRunPopoutAltResult), [&] {
+        shell::Main& m = p.forms.Get<shell::Main>();
+        if (p.forms.Get<Main_ctrls>().tb_HitNRun.BackColor != kHitAndRunBlue || Bases() != kFirst) return;
+        AddOut();
+        m.lb_BaseRunner.Clear();
+        for (int i = 0; i < 4; ++i) m.lb_BaseRunner.AddItem(std::string(kEmptyBase));
+        ShowQueueOnLabels();
+        SetBases(0, kFirst | kSecond);
+    });
+}
+
+// --- Fielding errors ---
+
+void BallInPlay::ERR_Flyout() {
+    Program& p = m_program;
+    basic::Trap(p.errorReport, Code(codes::kErrFlyout), [&] {
+        Vars& v = p.vars;
+        shell::Main& m = p.forms.Get<shell::Main>();
+        v.ErrorLabelColour = std::string(kErrorLampRed);
+        m.ErrorBases = 2;
+        // The replay row before anyone moves (subsystem 12): GameReplayData.
+        RecordError();
+        for (const ErrorSentence& row : kFlyErrors) {
+            if (row.spot != v.HitZone) continue;
+            if (basic::Val(p.forms.Get<Main_ctrls>().tb_HitNRun.Text.get()) != 0) v.PopupComment.clear();
+            v.ErrorPlayText =
+                std::string(row.prefix) + FielderLabel(m, row.fielder).Caption.get() + std::string(row.text);
+            ERR_Base_Move2();
+            break;
+        }
+    });
+}
+
+void BallInPlay::ERR_Popout() {
+    Program& p = m_program;
+    basic::Trap(p.errorReport, Code(codes::kErrPopout), [&] {
+        Vars& v = p.vars;
+        shell::Main& m = p.forms.Get<shell::Main>();
+        Main_ctrls& c = p.forms.Get<Main_ctrls>();
+        RecordError();
+        for (const ErrorSentence& row : kPopupErrors) {
+            if (row.spot != c.tb_Popout_Loc.Text.get()) continue;
+            v.PopupComment =
+                std::string(row.prefix) + FielderLabel(m, row.fielder).Caption.get() + std::string(row.text);
+            v.ErrorPlayText = v.PopupComment;
+            if (basic::Val(c.tb_HitNRun.Text.get()) != 1) ERR_Base_Move();
+            break;
+        }
+    });
+}
+
+void BallInPlay::RecordError() {
+    Program& p = m_program;
+    Vars& v = p.vars;
+    if (v.ErrorRecorded) return;
+    v.ErrorRecorded = true;
+    shell::Main& m = p.forms.Get<shell::Main>();
+    auto charge = [](forms::Label& errors) {
+        errors.Caption = basic::CStr(basic::Val(errors.Caption.get()) + 1);
+    };
+    if (v.TeamAtBat != 1) charge(m.lbl_VisitorErrors);
+    if (v.TeamAtBat != 2) charge(m.lbl_HomeErrors);
+}
+
+void BallInPlay::ERR_Base_Move() {
+    Program& p = m_program;
+    basic::Trap(p.errorReport, Code(codes::kErrBaseMove), [&] {
+        Vars& v = p.vars;
+        shell::Main& m = p.forms.Get<shell::Main>();
+        v.ErrorLabelColour = std::string(kErrorLampRed);
+        const OneBaseMove& move = kOneBaseMoves[static_cast<std::size_t>(Bases())];
+        SetBases(move.lit, 0);
+        m.lb_BaseRunner.RemoveItem(move.removed);
+        m.lb_BaseRunner.AddItem(m.Text1[0].Text.get());
+        ShowQueueOnLabels();
+        p.teams.Set_Photos();
+        m.lb_PitcherOwnedRunner.AddItem(m.Text1[0].Text.get() + "=" + m.Text2[0].Text.get());
+        if (move.run) {
+            AddRun();
+            p.scoring.RBI();
+        }
+        m.ErrorBases = 1;
+        // The finish of the play (subsystem 12): ResultsTickerFinalize.
+    });
+}
+
+void BallInPlay::ERR_Base_Move2() {
+    Program& p = m_program;
+    basic::Trap(p.errorReport, Code(codes::kErrBaseMove2), [&] {
+        shell::Main& m = p.forms.Get<shell::Main>();
+        const int before = Bases();
+        const int runs = ((before & kSecond) ? 1 : 0) + ((before & kThird) ? 1 : 0);
+        const bool fromFirst = (before & kFirst) != 0;
+        SetBases(kSecond | (fromFirst ? kThird : 0), kFirst | (fromFirst ? 0 : kThird));
+        m.lb_BaseRunner.RemoveItem(0);
+        m.lb_BaseRunner.RemoveItem(0);
+        m.lb_BaseRunner.AddItem(m.Text1[0].Text.get());
+        m.lb_BaseRunner.AddItem(std::string(kEmptyBase));
+        ShowQueueOnLabels();
+        p.teams.Set_Photos();
+        for (int run = 0; run < runs; ++run) {
+            if (m.lb_PitcherOwnedRunner.ListCount() > 0) m.lb_PitcherOwnedRunner.RemoveItem(0);
+        }
+        m.lb_PitcherOwnedRunner.AddItem(m.Text1[0].Text.get() + "=" + m.Text2[0].Text.get());
+        for (int run = 0; run < runs; ++run) AddRun();
+        // The finish of the play (subsystem 12): ResultsTickerFinalize.
+    });
+}
+
+}  // namespace play
