@@ -6,6 +6,7 @@
 #include "lineups/Lineups.h"
 #include "options/Options.h"
 #include "play/ballinplay/BallInPlay.h"
+#include "play/hits/Advancement.h"
 #include "play/outs/Outs.h"
 #include "playbyplay/PlayByPlay.h"
 #include "savegame/SaveGame.h"
@@ -28,6 +29,7 @@ struct Program::Parts {
           savegame(program),
           stats(program),
           flow(program),
+          advancement(program),
           scoring(program),
           outs(program),
           ballInPlay(program),
@@ -43,6 +45,7 @@ struct Program::Parts {
     savegame::SaveGame savegame;
     stats::Stats stats;
     flow::Flow flow;
+    play::Advancement advancement;
     stats::Scoring scoring;
     play::Outs outs;
     play::BallInPlay ballInPlay;
@@ -64,6 +67,7 @@ Program::Program(Services s)
       savegame(m_parts->savegame),
       stats(m_parts->stats),
       flow(m_parts->flow),
+      advancement(m_parts->advancement),
       scoring(m_parts->scoring),
       outs(m_parts->outs),
       ballInPlay(m_parts->ballInPlay),

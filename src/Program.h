@@ -51,6 +51,7 @@ class Stats;
 class Scoring;
 }  // namespace stats
 namespace play {
+class Advancement;
 class Outs;
 class BallInPlay;
 }  // namespace play
@@ -116,6 +117,7 @@ class Program {
     savegame::SaveGame& savegame;
     stats::Stats& stats;
     flow::Flow& flow;
+    play::Advancement& advancement;
     stats::Scoring& scoring;
     play::Outs& outs;
     play::BallInPlay& ballInPlay;

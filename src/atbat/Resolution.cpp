@@ -5,6 +5,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "play/ballinplay/BallInPlay.h"
+#include "play/hits/Advancement.h"
 #include "play/outs/Outs.h"
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
@@ -384,7 +385,7 @@ void AtBat::WalkMoves(Card card) {
     m.lb_BaseRunner.AddItem(m.Text1[kBoxName].Text.get());
     ShowQueueOnLabels();
     p.teams.Set_Photos();
-    // The runner labels of empty bases hide (subsystem 8): HideOffenseLabels.
+    p.advancement.HideOffenseLabels();
     if (before == kBasesLoaded) {
         forms::Label& score = v.TeamAtBat == 1 ? m.lbl_VisitorScore : m.lbl_HomeScore;
         if (v.TeamAtBat == 1 || v.TeamAtBat == 2)

@@ -7,6 +7,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/basic/Trap.h"
 #include "play/ballinplay/BallInPlay.h"
+#include "play/hits/Advancement.h"
 #include "playbyplay/PlayByPlay.h"
 #include "shell/CustMsgBox.h"
 #include "shell/CustMsgBoxBinary.h"
@@ -226,6 +227,11 @@ void Shell::BindMain(Main& m) {
     m.tb_INN.Change = [&flow] { flow.tb_INN_Change(); };
     m.tmr_AutoPlayWait.TimerEvent = [&flow] { flow.tmr_AutoPlayWait_Timer(); };
     m.Timer3.TimerEvent = [&flow] { flow.Timer3_Timer(); };
+
+    // The men on base: the refresh after each play and the stretch of a hit.
+    play::Advancement& bases = m_program.advancement;
+    m.tmr_BaserunnerRefresh.TimerEvent = [&bases] { bases.tmr_BaserunnerRefresh_Timer(); };
+    m.Timer7.TimerEvent = [&bases] { bases.Timer7_Timer(); };
 }
 
 }  // namespace shell

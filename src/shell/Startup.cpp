@@ -13,6 +13,7 @@
 #include "platform/basic/Error.h"
 #include "platform/basic/Format.h"
 #include "platform/basic/Trap.h"
+#include "play/hits/Advancement.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
@@ -246,8 +247,8 @@ void Startup::GuardedSteps(Main& m) {
     rn.Step([&] { p.forms.Get<stats::StatsForm>().Hide(); });
     rn.Step([&] { p.forms.Get<options::OptionsForm>().Hide(); });
 
-    // 40. The runner labels reading "." are hidden by the base advancement's helper
-    // (subsystem 8); step 16 has hidden them already.
+    // 40. The runner labels reading "." are hidden.
+    rn.Step([&] { p.advancement.HideOffenseLabels(); });
 
     // 41. The card panels and the lineup panel.
     rn.Step([&] { m.fra_RangeData[0].Left = 45; });

@@ -38,9 +38,6 @@ struct FlowVars {
     std::string BaseStateLine;
 
     // --- Per-play state of the other subsystems that "Next Up..." clears ---
-    // owned by subsystem 8: the runners moved for this play's hit.
-    basic::Boolean BatterMoveDone;
-    basic::Boolean PitcherMoveDone;
 };
 
 // The play-by-play.
@@ -141,6 +138,14 @@ struct AtBatVars {
     basic::Boolean OutInPlayDone;
 };
 
+// The base advancement on hits.
+struct AdvancementVars {
+    // Once per play: the hit's base move of the batter's card, and of the pitcher's card, has had
+    // its turn. "Next Up..." clears both.
+    basic::Boolean BatterMoveDone;
+    basic::Boolean PitcherMoveDone;
+};
+
 // The current play, which the ball in play, the outs and the play-by-play go on with.
 struct PlayVars {
     std::string PlayText;
@@ -200,6 +205,7 @@ struct Vars : FlowVars,
               BallparkVars,
               AtBatVars,
               PlayVars,
+              AdvancementVars,
               ScoringVars,
               OutsVars,
               BallInPlayVars {};

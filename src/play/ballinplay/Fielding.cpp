@@ -6,6 +6,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "play/ballinplay/BallInPlay.h"
+#include "play/hits/Advancement.h"
 #include "play/outs/Outs.h"
 #include "shell/Main.h"
 #include "state/Colours.h"
@@ -180,7 +181,8 @@ void BallInPlay::MotionEnd() {
         }
         // The play's line, the statistics and the next batter (subsystem 12): ResultsTicker.
         if (v.OutKind != 6) {
-            // The runner moves of a hit (subsystem 8): Base_Move_Batter, Base_Move_Pitcher.
+            p.advancement.Base_Move_Batter();
+            p.advancement.Base_Move_Pitcher();
         }
         p.scoring.EndOfGame();
         if (m.lbl_GameOver.Visible && basic::Val(m.tb_OUTS.Text.get()) > 3) m.tb_OUTS.Text = "3";

@@ -6,6 +6,7 @@
 #include "options/OptionsForm.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
+#include "play/hits/Advancement.h"
 #include "play/outs/Tables.h"
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
@@ -161,8 +162,7 @@ void Outs::ERR_GO_1Base() {
         const double outs = basic::Val(m.tb_OUTS.Text.get());
         m.tb_OUTS.Text = basic::CStr(outs - 1);
         m.lbl_ScoreboardOuts.Caption = basic::CStr(outs >= 1 ? outs - 1 : 0.0);
-        // The batter safe on first, the forced runners and the play's finish (subsystem 8):
-        // ERR_GO_BatterSafe().
+        p.advancement.ERR_GO_BatterSafe();
     });
 }
 

@@ -256,7 +256,9 @@ TEST_F(FieldingTest, TheRollIsCleanUpToTheFieldersPercentage) {
             EXPECT_EQ(vars().GroundErrorPending, 1);
             EXPECT_EQ(vars().GroundoutFlag, "Blue");
             EXPECT_EQ(main().ReplayMoves[0], "b_0E1");
-            EXPECT_FALSE(main().pbx_Controls.Enabled.get());
+            // The batter is safe on first, and the panel the fielding test took is given back.
+            EXPECT_EQ(Lights(), "GWW");
+            EXPECT_TRUE(main().pbx_Controls.Enabled.get());
         }
     }
 }
@@ -268,6 +270,7 @@ TEST_F(FieldingTest, AnEmptyPercentageIsAlwaysMisplayedAndOneOrMoreNever) {
     EXPECT_EQ(vars().GroundErrorPending, 1);
     ctrls().tb_FieldPosition[4].Text = "1";
     vars().GroundErrorPending = 0;
+    SetBases("", "", "");  // the misplay put the batter on first
     Draws({5, 1000, 1});
     outs().Groundout_Location();
     EXPECT_EQ(vars().GroundErrorPending, 0);
