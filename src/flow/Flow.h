@@ -36,7 +36,6 @@ class Flow {
 
     // --- Game start and the replay header ---
     void MarkGameStart();
-    void WriteReplayHeader();
     void FirstPitchSetup();
 
     // --- Base-state log ---
@@ -90,16 +89,7 @@ class Flow {
     void LoadFieldingPitcher();
     void CloseHalfInning(bool visitorsComeToBat);
 
-    // Files below the game data folder; the failure raises.
-    std::string ReplayFileName() const;
-
     Program& m_program;
 };
-
-// One CSV field: quoted, with its quotes doubled, where it holds a comma, a quote or a line break.
-std::string CsvField(const std::string& text);
-// A name from data made fit to be a file name inside its folder: separators, reserved and control
-// characters become "_", and a name of dots alone gets "_" too.
-std::string SafeFileName(const std::string& name);
 
 }  // namespace flow

@@ -8,6 +8,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
+#include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
@@ -164,7 +165,7 @@ void Flow::pbx_Reset() {
         v.PlayResult = "BB";
         v.PlayText = "BB" + std::string(".......") + m.lbl_Batter.Caption.get();
         m.lbl6sideA.Visible = false;
-        // (subsystem 12): ResultsTicker.
+        m_program.playByPlay.ResultsTicker();
         m.lb_PitcherOwnedRunner.AddItem(m.Text1[0].Text.get() + "=" + m.Text2[0].Text.get());
         m.lbl_Batter.Caption = "";
     });

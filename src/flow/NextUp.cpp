@@ -14,6 +14,8 @@
 #include "platform/basic/Format.h"
 #include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
+#include "play/hits/Advancement.h"
+#include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
 #include "shell/frmAbout.h"
@@ -219,7 +221,7 @@ void Flow::PreparePlay() {
 
     m.img_RedDie[0].Visible = true;
     m.Command3.Enabled = true;
-    WriteReplayHeader();
+    p.playByPlay.WriteReplayHeader();
     FirstPitchSetup();
     if (basic::Val(c.tb_GameInProgress.Text) == 1) {
         if (v.TeamAtBat == 1) Home_Defense();
@@ -374,7 +376,7 @@ void Flow::SetUpBatterAndPitcher() {
     m.fra_RangeData[1].Caption = m.lbl_Pitch.Caption.get();
     p.atbat.CalcBatterCardData();
     p.atbat.CalcPitcherCardData();
-    // (subsystem 8): HideOffenseLabels.
+    p.advancement.HideOffenseLabels();
 
     const bool autoplay = Ticked(options.Check7);
     if (autoplay) {
@@ -439,11 +441,11 @@ void Flow::PlayBaseOutClip() {
     shell::Main& m = m_program.forms.Get<shell::Main>();
     const double outs = basic::Val(m.tb_OUTS.Text);
     if (outs != 0 && outs != 1 && outs != 2) return;
-    const auto clip =
-        ClipFor(m.lbl_1B.BackColor.get() == kBaseOccupied, m.lbl_2B.BackColor.get() == kBaseOccupied,
-                m.lbl_3B.BackColor.get() == kBaseOccupied, static_cast<int>(outs));
-    if (!clip) return;
-    // (subsystem 12): the clip's procedure, clip->procedure (Play0on0out ... Play3on2out).
+    const bool first = m.lbl_1B.BackColor.get() == kBaseOccupied;
+    const bool second = m.lbl_2B.BackColor.get() == kBaseOccupied;
+    const bool third = m.lbl_3B.BackColor.get() == kBaseOccupied;
+    if (!ClipFor(first, second, third, static_cast<int>(outs))) return;
+    m_program.playByPlay.PlayBaseOut(int{first} + int{second} + int{third}, static_cast<int>(outs));
 }
 
 void Flow::ShowBasesFromQueue() {

@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "Program.h"
+#include "flow/Flow.h"
 #include "options/OptionsForm.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
 #include "platform/basic/Trap.h"
+#include "play/hits/Advancement.h"
 #include "playbyplay/Tables.h"
 #include "shell/GameScreenControls.h"
 #include "shell/Main.h"
@@ -76,11 +78,12 @@ void PlayByPlay::ResultsTicker() {
         p.scoring.HomeAtBat();
         m.lb_ResultsTicker.SelStart = static_cast<int>(v.TickerText.size());
         p.forms.Get<teams::PlayerDataForm>().Enabled = true;
-        // The next batter, or the change of sides at three outs (subsystem 5): WhosAtBat.
+        // The next batter, or the change of sides at three outs.
+        p.flow.WhosAtBat();
         for (forms::CommandButton* call : {&m.Command4, &m.Command5, &m.Command6})
             call->BackColor = forms::kSysButtonFace;
         p.scoring.SacBunt_RemoveAtBat();
-        // The batting list (subsystem 5): LineupAtBat.
+        p.flow.LineupAtBat();
         if (Ticked(o.Check3)) {
             if (!Ticked(o.Check9)) m.Ob.Visible = true;
         } else {
@@ -88,7 +91,8 @@ void PlayByPlay::ResultsTicker() {
         }
         for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner})
             runner->Visible = true;
-        // The runner labels of empty bases hide (subsystem 8): HideOffenseLabels.
+        // The runner labels of empty bases hide.
+        p.advancement.HideOffenseLabels();
         if (Ticked(o.Check6)) {
             p.teams.Set_Photos();
             p.shell.Position_PlayerPhotos();
@@ -302,7 +306,8 @@ void PlayByPlay::ResultsTicker_StolenBase() {
                 AppendHalfInningSummary();
             }
             m.lb_PitcherOwnedRunner.Clear();
-            // The change of sides (subsystem 5): WhosAtBat.
+            // The change of sides.
+            p.flow.WhosAtBat();
         }
         v.PlayText = "";
         m.lbl_ScoreboardOuts.Caption = basic::CStr(basic::Int(Number(m.tb_OUTS)));

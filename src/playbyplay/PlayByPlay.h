@@ -64,6 +64,8 @@ class PlayByPlay {
     void Play3on0out() { PlayBaseOut(3, 0); }
     void Play3on1out() { PlayBaseOut(3, 1); }
     void Play3on2out() { PlayBaseOut(3, 2); }
+    // The clip of a count of runners on base (0 to 3) and an out count (0 to 2).
+    void PlayBaseOut(int runners, int outs);
     void AnnounceInningChange();
     void tb_TOTAL_OUTS_Change() { AnnounceInningChange(); }
 
@@ -85,7 +87,6 @@ class PlayByPlay {
     // Sounds.
     void PlayFile(platform::ClipChannel channel, std::string_view clip, int volume);
     void PlayHitReaction(std::string_view homeClip);
-    void PlayBaseOut(int runners, int outs);
 
     Program& m_program;
 };

@@ -1,5 +1,7 @@
 // The game replay file's writers and its recording switch.
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "Program.h"
 #include "platform/basic/Trap.h"
@@ -65,13 +67,16 @@ void PlayByPlay::GameReplayData() {
     m.PendingReplayBanner.clear();
 }
 
-// Every game gets its header: before the first plate appearance of the run, and at the first
-// "Next Up..." of every later game, whose play-by-play is still empty.
+// Every game gets its header: at the first "Next Up..." of each game, whose play-by-play is still
+// empty, and in a file that has no line yet, so a recording switched on in mid-game starts with one.
 void PlayByPlay::WriteReplayHeader() {
     Program& p = m_program;
     shell::Main& m = p.forms.Get<shell::Main>();
     if (!m.mnuGameReplay.Checked) return;
-    if (m.AtBatStarted == 1 && !p.vars.TickerText.empty()) return;
+    const std::filesystem::path file = PairingFile(p);
+    std::error_code ec;
+    const bool fileHasLines = std::filesystem::file_size(file, ec) > 0 && !ec;
+    if (m.AtBatStarted == 1 && !p.vars.TickerText.empty() && fileHasLines) return;
     const stats::StatsForm& stats = p.forms.Get<stats::StatsForm>();
     AppendReplayRow(ReplayFile::HeaderRow(stats.lbl_VisTeam.Caption.get(), stats.lbl_HomeTeam.Caption.get()),
                     codes::kReplayHeader);

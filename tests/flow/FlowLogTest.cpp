@@ -43,24 +43,5 @@ TEST_F(FlowTest, AFailedLogWriteIsReportedAndTheNextOneWorks) {
     EXPECT_EQ(platform::TextFile::ReadLines(folder / "BaseStateData.csv").size(), 1u);
 }
 
-TEST_F(FlowTest, ReplayHeaderStaysInsideGameDataAndComesOncePerFile) {
-    statistics().lbl_VisTeam.Caption = "../Up, \"There\"";
-    statistics().lbl_HomeTeam.Caption = "B";
-    main().mnuGameReplay.Checked = true;
-    main().AtBatStarted = 1;  // switched on after the first plate appearance
-    flow().WriteReplayHeader();
-    flow().WriteReplayHeader();
-    const fs::path file = p.folder.Path() / "gamedata" / ".._Up, _There__at_B.csv";
-    ASSERT_TRUE(fs::exists(file));
-    const auto lines = platform::TextFile::ReadLines(file);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], " , , , , , , , , ,\"../Up, \"\"There\"\"\",B,");
-
-    main().mnuGameReplay.Checked = false;
-    statistics().lbl_VisTeam.Caption = "A";
-    flow().WriteReplayHeader();
-    EXPECT_FALSE(fs::exists(p.folder.Path() / "gamedata" / "A_at_B.csv"));
-}
-
 }  // namespace
 }  // namespace flow_test

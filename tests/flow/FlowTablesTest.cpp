@@ -81,15 +81,4 @@ TEST(FlowTables, AutoplayThroughChoices) {
     }
 }
 
-TEST(FlowTables, CsvFieldsAndFileNames) {
-    EXPECT_EQ(flow::CsvField("Al Able"), "Al Able");
-    EXPECT_EQ(flow::CsvField("Smith, Jr."), "\"Smith, Jr.\"");
-    EXPECT_EQ(flow::CsvField("The \"Kid\""), "\"The \"\"Kid\"\"\"");
-    EXPECT_EQ(flow::CsvField("two\r\nlines"), "\"two\r\nlines\"");
-    EXPECT_EQ(flow::SafeFileName("A_at_B.csv"), "A_at_B.csv");
-    EXPECT_EQ(flow::SafeFileName("../../etc/x_at_y.csv"), ".._.._etc_x_at_y.csv");
-    EXPECT_EQ(flow::SafeFileName("C:\\a|b?.csv"), "C__a_b_.csv");
-    EXPECT_EQ(flow::SafeFileName(".."), "_..");
-}
-
 }  // namespace

@@ -63,11 +63,22 @@ TEST_F(ReplayFileTest, NothingIsWrittenBeforeTheFirstBallIsReady) {
 // A later game of the run gets its own header: its play-by-play is still empty at "Next Up...".
 TEST_F(ReplayFileTest, EveryGameGetsItsHeader) {
     Tick(main().cb_GameReplay, true);
+    ReplayFile::Append(File(), "an earlier game");
     main().AtBatStarted = 1;
     vars().TickerText = "\r\n* K.......Al Able   ";
     pbp().WriteReplayHeader();
-    EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_EQ(Written(), "an earlier game\r\n");
     vars().TickerText.clear();
+    pbp().WriteReplayHeader();
+    EXPECT_EQ(Written(), "an earlier game\r\n , , , , , , , , ,Harbor,Bay,\r\n");
+}
+
+// Switched on in mid-game, the file still starts with its header, and only once.
+TEST_F(ReplayFileTest, ARecordingSwitchedOnInMidGameStartsWithItsHeader) {
+    main().AtBatStarted = 1;
+    vars().TickerText = "\r\n* K.......Al Able   ";
+    Tick(main().cb_GameReplay, true);
+    pbp().WriteReplayHeader();
     pbp().WriteReplayHeader();
     EXPECT_EQ(Written(), " , , , , , , , , ,Harbor,Bay,\r\n");
 }

@@ -8,6 +8,7 @@
 #include "play/ballinplay/BallInPlay.h"
 #include "play/hits/Advancement.h"
 #include "play/outs/Outs.h"
+#include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
@@ -160,7 +161,7 @@ void BallInPlay::MotionEnd() {
                 v.FlyErrorPending = 1;
                 ERR_Popout();
                 m.ErrorBases = 1;
-                // The replay row (subsystem 12): GameReplayData.
+                p.playByPlay.GameReplayData();
                 if (call != atbat::kCallNone) {
                     c.tb_HitNRun.BackColor = kHitAndRunRed;
                     // The runners of the hit-and-run (subsystem 13): ERR_During_HitNRun.
@@ -168,8 +169,8 @@ void BallInPlay::MotionEnd() {
                 // On a hit-and-run no one-base move has finished the play: the play is told and
                 // finished here, so "Next Up..." comes back.
                 if (call == atbat::kCallHitAndRun) {
-                    // The play's line and its finish (subsystem 12): ResultsTicker, which ends with
-                    // ResultsTickerFinalize.
+                    // The play's line, which ends with the play's finish.
+                    p.playByPlay.ResultsTicker();
                 }
                 return;
             }
@@ -179,7 +180,8 @@ void BallInPlay::MotionEnd() {
             ERR_Flyout_HitNRun();
             // The runners after the hit-and-run (subsystem 13): BaseMove_HitNRun.
         }
-        // The play's line, the statistics and the next batter (subsystem 12): ResultsTicker.
+        // The play's line, the statistics and the next batter.
+        p.playByPlay.ResultsTicker();
         if (v.OutKind != 6) {
             p.advancement.Base_Move_Batter();
             p.advancement.Base_Move_Pitcher();
@@ -237,7 +239,8 @@ void BallInPlay::ERR_Flyout() {
         shell::Main& m = p.forms.Get<shell::Main>();
         v.ErrorLabelColour = std::string(kErrorLampRed);
         m.ErrorBases = 2;
-        // The replay row before anyone moves (subsystem 12): GameReplayData.
+        // The replay row before anyone moves.
+        p.playByPlay.GameReplayData();
         RecordError();
         for (const ErrorSentence& row : kFlyErrors) {
             if (row.spot != v.HitZone) continue;
@@ -299,7 +302,7 @@ void BallInPlay::ERR_Base_Move() {
             p.scoring.RBI();
         }
         m.ErrorBases = 1;
-        // The finish of the play (subsystem 12): ResultsTickerFinalize.
+        p.playByPlay.ResultsTickerFinalize();
     });
 }
 
@@ -322,7 +325,7 @@ void BallInPlay::ERR_Base_Move2() {
         }
         m.lb_PitcherOwnedRunner.AddItem(m.Text1[0].Text.get() + "=" + m.Text2[0].Text.get());
         for (int run = 0; run < runs; ++run) AddRun();
-        // The finish of the play (subsystem 12): ResultsTickerFinalize.
+        p.playByPlay.ResultsTickerFinalize();
     });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "play/ballinplay/BallInPlay.h"
+#include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
@@ -176,7 +177,8 @@ void BallInPlay::Tally_Out() {
         shell::Main& m = p.forms.Get<shell::Main>();
         if (m.lbl_BatterStats.BackColor == IdleColour || m.lbl_PitcherStats.BackColor == IdleColour) {
             AddOut();
-            // The play's line, the statistics and the next batter (subsystem 12): ResultsTicker.
+            // The play's line, the statistics and the next batter.
+            p.playByPlay.ResultsTicker();
         }
     });
 }

@@ -9,6 +9,7 @@
 #include "platform/basic/Trap.h"
 #include "play/ballinplay/BallInPlay.h"
 #include "play/hits/Advancement.h"
+#include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "state/Colours.h"
 #include "state/Vars.h"
@@ -91,7 +92,7 @@ void Advancement::BaseMove(Side side) {
                             Occupied(before, bases[b]) ? std::string(moveCodes.runners[b]) : std::string();
                     }
                     if (before == BaseState::BasesEmpty) m.ReplayMoves[0] = std::string(moveCodes.batter);
-                    // The replay row (subsystem 12): GameReplayData.
+                    p.playByPlay.GameReplayData();
                     if (*group == HitGroup::HomeRun && before == BaseState::BasesLoaded) {
                         v.TickerText += std::string(kGrandSlamBanner);
                     }
@@ -137,9 +138,10 @@ void Advancement::ERR_GO_BatterSafe() {
         for (std::size_t b = 0; b < 3; ++b) {
             if (!row.runners[b].empty()) m.ReplayMoves[b + 1] = std::string(row.runners[b]);
         }
-        // The replay row and the end of the play's ticker step (subsystem 12): GameReplayData,
-        // ResultsTickerFinalize.
+        p.playByPlay.GameReplayData();
     });
+    // The play ends whatever happened above, so "Next Up..." comes back.
+    p.playByPlay.ResultsTickerFinalize();
     // The fielding test took the control panel away; a failure here must not leave the game with
     // no way on.
     if (!finished) m.pbx_Controls.Enabled = true;
