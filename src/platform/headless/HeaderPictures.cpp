@@ -1,5 +1,6 @@
 #include "platform/headless/HeaderPictures.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -91,7 +92,11 @@ std::optional<PictureSize> HeaderPictures::SizeFromHeader(std::string_view bytes
 std::optional<PictureSize> HeaderPictures::SizeOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes(kMaxHeaderBytes, '\0');
+    // Sized to the file: the game asks for the size of every photo it shows, so a megabyte cleared
+    // for each would make a whole game slow.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    std::string bytes(error ? kMaxHeaderBytes : std::min<std::size_t>(size, kMaxHeaderBytes), '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return SizeFromHeader(bytes);

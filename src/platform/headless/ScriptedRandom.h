@@ -24,6 +24,8 @@ class ScriptedRandom : public Random {
     void QueueDraw(int value);
     // The next Rnd (or Draw, through Int(r * k + 1)) uses `r`, which must lie in [0, 1).
     void QueueRnd(double r);
+    // Starts the fixed-seed stream over from `seed` (the script stays).
+    void Seed(std::uint64_t seed) { m_engine.seed(seed); }
     // Scripted values not yet used.
     std::size_t Pending() const { return m_script.size(); }
 

@@ -1,13 +1,20 @@
 #include "platform/headless/VirtualScheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
 Scheduler::Handle VirtualScheduler::Start(int intervalMs, std::function<void()> tick) {
-    const int interval = std::max(1, intervalMs);
+    double interval = std::max(1, intervalMs);
+    double due = m_now + interval;
+    if (m_tickMs > 0) {
+        interval = std::max(1.0, std::ceil(interval / m_tickMs)) * m_tickMs;
+        // A due time this close to a grid point counts as on it.
+        due = std::ceil((m_now + interval) / m_tickMs - 1e-6) * m_tickMs;
+    }
     const Handle handle = m_next++;
-    m_timers[handle] = Entry{interval, m_now + interval, std::move(tick)};
+    m_timers[handle] = Entry{interval, due, std::move(tick)};
     return handle;
 }
 

@@ -18,15 +18,22 @@ class VirtualScheduler : public Scheduler {
     // in the order they were started). A tick handler may itself advance the clock (a modal wait).
     void Advance(double ms);
 
+    // Runs the timers on a platform tick of `ms` (0: none) as the desktop clock does: every
+    // interval rounded up to whole ticks, every due time on the tick grid. Set before any timer
+    // starts.
+    void SetTickMs(double ms) { m_tickMs = ms; }
+    double TickMs() const { return m_tickMs; }
+
   private:
     struct Entry {
-        int intervalMs;
+        double intervalMs;
         double due;
         std::function<void()> tick;
     };
     std::map<Handle, Entry> m_timers;
     Handle m_next = 1;
     double m_now = 0;
+    double m_tickMs = 0;
 };
 
 }  // namespace platform

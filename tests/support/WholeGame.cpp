@@ -1,0 +1,136 @@
+#include "support/WholeGame.h"
+
+#include <exception>
+
+#include "options/OptionsForm.h"
+#include "platform/ErrorReport.h"
+#include "shell/Main.h"
+#include "teams/LoadTeamsForm.h"
+#include "teams/PlayerDataForm.h"
+
+namespace testing_support {
+
+namespace {
+
+// A user action as the view delivers it: a window that a handler unloads lives until it is over.
+template <class F>
+void AsUser(Program& program, F&& action) {
+    forms::FormRegistry::DispatchScope scope(&program.forms);
+    action();
+}
+
+std::string Describe(const platform::DialogCall& call) { return call.title + ": " + call.text; }
+
+}  // namespace
+
+std::filesystem::path Ballparks(const HeadlessProgram& game) { return game.folder.Path() / "ballparks"; }
+
+WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& settings) {
+    WholeGameResult result;
+    HeadlessServices& io = game.io;
+    io.clock.SetTickMs(settings.tickMs);
+    io.random.Seed(settings.seed);
+    io.cosmeticRandom.Seed(settings.seed ^ 0x9e3779b97f4a7c15ULL);
+    Program& program = *game.program;
+    program.Start();
+    shell::Main& m = program.forms.Get<shell::Main>();
+
+    // "Load Ballpark Layout".
+    io.dialogs.QueueOpenFile((Ballparks(game) / settings.ballpark).string());
+    AsUser(program, [&] { m.mnu_Layout.DeliverClick(); });
+
+    // New Game: both teams picked in the team loading dialog, then "Set Pitchers/Lineups".
+    io.modal.OnceModal("LoadTeamsForm", [&](forms::Form& form) {
+        auto& dialog = static_cast<teams::LoadTeamsForm&>(form);
+        dialog.Combo1.Text = settings.visitor;
+        dialog.lbl_LoadVisitor.DeliverClick();
+        dialog.Combo1.Text = settings.home;
+        dialog.lbl_LoadHome.DeliverClick();
+        dialog.lbl_SetLineups.DeliverClick();
+    });
+    AsUser(program, [&] { m.mnu_LoadTeams.DeliverClick(); });
+
+    // The first of each staff dragged onto "P", then "X".
+    teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
+    for (forms::ListBox* staff : {&rosters.lb_VisPitchers, &rosters.lb_HomePitchers}) {
+        AsUser(program, [&] {
+            staff->DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
+            staff->DeliverUserSelect(0);
+            io.drag.Next(&rosters.lbl_P);
+            staff->OLEDrag();
+        });
+    }
+    AsUser(program, [&] { rosters.lbl_exit.DeliverClick(); });
+
+    // The options: continuous autoplay, and the animations off when asked.
+    options::OptionsForm& options = program.forms.Get<options::OptionsForm>();
+    AsUser(program, [&] { m.mnu_Options.DeliverClick(); });
+    AsUser(program, [&] {
+        options.Check7.DeliverUserToggle();
+        if (!settings.animations) {
+            options.Check8.DeliverUserToggle();
+            options.Check9.DeliverUserToggle();
+        }
+    });
+    AsUser(program, [&] { options.lbl_exit.DeliverClick(); });
+    const std::size_t setUpMessages = io.dialogs.Messages().size();
+    if (options.Check7.Value.get() != forms::vbChecked) {
+        result.stall = "continuous autoplay could not be ticked";
+        return result;
+    }
+
+    // "Next Up...".
+    AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
+
+    const double step = settings.tickMs > 0 ? settings.tickMs : 1.0;
+    const double start = io.clock.NowMs();
+    double lastPlayEnd = start;
+    bool waiting = m.tmr_AutoPlayWait.Enabled.get();
+    auto check = [&] {
+        if (!settings.afterPlay || !result.fault.empty()) return;
+        const std::string fault = settings.afterPlay(program);
+        if (!fault.empty()) result.fault = "after play " + std::to_string(result.plays) + ": " + fault;
+    };
+    try {
+        while (!m.lbl_GameOver.Visible.get()) {
+            io.clock.Advance(step);
+            // A play ends where it starts the autoplay wait; the next one starts a tick later.
+            const bool nowWaiting = m.tmr_AutoPlayWait.Enabled.get();
+            if (nowWaiting && !waiting) {
+                ++result.plays;
+                lastPlayEnd = io.clock.NowMs();
+                if (!m.lbl_GameOver.Visible.get()) check();
+            }
+            waiting = nowWaiting;
+            if (m.lbl_GameOver.Visible.get()) break;
+            if (io.clock.NowMs() - lastPlayEnd > settings.stallMs) {
+                result.stall = "no play ended for " + std::to_string(settings.stallMs / 1000) + " s";
+                break;
+            }
+            if (result.plays > settings.maxPlays) {
+                result.stall = "more than " + std::to_string(settings.maxPlays) + " plays";
+                break;
+            }
+        }
+        if (m.lbl_GameOver.Visible.get()) {
+            // The last play's own ending runs on: the finalize and the refresh after it.
+            for (int i = 0; i < 400 && !(m.lbl_Command3.Enabled.get() && !m.tmr_BaserunnerRefresh.Enabled.get());
+                 ++i)
+                io.clock.Advance(step);
+            result.gameOver = true;
+            check();
+        }
+    } catch (const std::exception& e) {
+        result.stall = std::string("exception out of a timer tick: ") + e.what();
+    }
+    result.virtualMs = io.clock.NowMs() - start;
+    const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (messages[i].title == platform::kErrorReportTitle ||
+            i < setUpMessages)
+            result.errors.push_back(Describe(messages[i]));
+    }
+    return result;
+}
+
+}  // namespace testing_support

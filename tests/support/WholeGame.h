@@ -1,0 +1,51 @@
+// A whole game played as a player plays it, on the headless services: the ballpark loaded, New
+// Game with two sample teams, a starting pitcher of each side dragged onto "P", "X", continuous
+// autoplay ticked in the options, "Next Up...", then the virtual clock stepped tick by tick until
+// GAME OVER or a stall.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "support/HeadlessProgram.h"
+
+namespace testing_support {
+
+struct WholeGameSettings {
+    std::string visitor;
+    std::string home;
+    std::string ballpark = "LakeshoreYards.bpk";  // in the program folder's ballparks
+    std::uint64_t seed = platform::ScriptedRandom::kDefaultSeed;
+    // Off: "Ball Flight Animation = OFF" and "Throw Pitch = OFF" ticked as well.
+    bool animations = true;
+    // The game's clock runs on the desktop's 15.625 ms tick.
+    double tickMs = 15.625;
+    // No play ending for this long on the virtual clock is a stall.
+    double stallMs = 10 * 60 * 1000.0;
+    // A game longer than this many plays is a stall too (a loop that keeps playing).
+    int maxPlays = 2500;
+    // Called after every play, once it has ended and before autoplay starts the next one, and once
+    // more at GAME OVER. Returns "" while the screen is sound, else what is wrong.
+    std::function<std::string(Program&)> afterPlay;
+};
+
+struct WholeGameResult {
+    bool gameOver = false;
+    int plays = 0;
+    double virtualMs = 0;
+    // Why the game stopped short, "" when it ended.
+    std::string stall;
+    // The first thing `afterPlay` found wrong, with the play's number; "" when none.
+    std::string fault;
+    // The error boxes the program showed (code, number and text).
+    std::vector<std::string> errors;
+};
+
+// Plays the game in `game`, a program not started yet.
+WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& settings);
+
+// Where the ballpark layouts live in a headless program's folder.
+std::filesystem::path Ballparks(const HeadlessProgram& game);
+
+}  // namespace testing_support
