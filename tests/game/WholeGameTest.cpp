@@ -1,31 +1,187 @@
-// Whole games played as a player plays them, checked after every play.
+// Whole seeded games played as a player plays them, with the screen checked after every play: the
+// outs that end each half inning, the men on base as the lights, the labels, the runner queue and
+// the pitcher-owned runner entries show them, and the line score against the scoreboard and the
+// batters' lines.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
 
+#include "platform/basic/Conversions.h"
+#include "shell/Main.h"
+#include "state/Vars.h"
+#include "stats/StatsForm.h"
+#include "stats/Tables.h"
 #include "support/WholeGame.h"
 
 namespace {
 
 using testing_support::HeadlessProgram;
+using testing_support::kSampleTeams;
 using testing_support::PlayWholeGame;
+using testing_support::WholeGameResult;
 using testing_support::WholeGameSettings;
 
-TEST(WholeGameSmoke, OneGame) {
-    HeadlessProgram game;
-    WholeGameSettings settings;
-    settings.visitor = "Bramblewick Foxes";
-    settings.home = "Quillan Herons";
-    settings.animations = std::getenv("KLV_ANIM") != nullptr;
-    const auto t0 = std::chrono::steady_clock::now();
-    const auto r = PlayWholeGame(game, settings);
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("over=%d plays=%d virtual=%.0fs stall=%s fault=%s wall=%.2fs\n", r.gameOver, r.plays,
-                r.virtualMs / 1000, r.stall.c_str(), r.fault.c_str(), s);
-    for (const auto& e : r.errors) std::printf("error: %s\n", e.c_str());
-    EXPECT_TRUE(r.gameOver);
+constexpr forms::Color kOccupied = 65280;  // a lit base
+
+double Number(const std::string& text) { return basic::Val(text); }
+
+// What the screen must agree on after every play. The outs are followed change by change, as the
+// half inning changes: it closes at 3 outs, or at 4 after a play that made two outs.
+class ScreenWatch {
+  public:
+    void Start(Program& program) {
+        shell::Main& m = program.forms.Get<shell::Main>();
+        Vars& v = program.vars;
+        // The half changes before the count goes back to 0: it still reads the closing outs.
+        m.Subscribe([this, &m, &v](const forms::Notice& notice) {
+            if (notice.control == &m.tb_OUTS && notice.prop == forms::PropId::Text)
+                m_counts += " " + m.tb_OUTS.Text.get();
+            if (notice.control != &m.tb_INN_status || !m_fault.empty()) return;
+            const double outs = Number(m.tb_OUTS.Text);
+            if (outs != 3 && !(outs == 4 && m_outsBefore == 2))
+                m_fault = "a half inning closed at " + basic::CStr(outs) + " outs, " +
+                          basic::CStr(m_outsBefore) + " before the play: " + v.PlayText + " [counts" +
+                          m_counts + "] bases " + m_basesBefore;
+        });
+    }
+
+    std::string AfterPlay(Program& program) {
+        if (!m_fault.empty()) return m_fault;
+        shell::Main& m = program.forms.Get<shell::Main>();
+        std::ostringstream fault;
+        const bool over = m.lbl_GameOver.Visible.get();
+        // A ground-ball error ends its play while the ball still rolls, with the ball's own out taken
+        // back in advance: the count is one short until the ball arrives.
+        const double outs = Number(m.tb_OUTS.Text) + (m.Timer2.Enabled.get() ? 1 : 0);
+        if (!over && (outs < 0 || outs > 2)) fault << "the half inning goes on at " << outs << " outs; ";
+        m_outsBefore = outs;
+        m_basesBefore =
+            m.lb_BaseRunner.ListCount() == 4
+                ? m.lb_BaseRunner.List(3) + "," + m.lb_BaseRunner.List(2) + "," + m.lb_BaseRunner.List(1)
+                : "?";
+        m_counts.clear();
+
+        if (!over) {
+            struct Base {
+                forms::Label& light;
+                forms::Label& runner;
+                int queueItem;
+            };
+            const Base bases[] = {
+                {m.lbl_1B, m.lbl_1Brunner, 3}, {m.lbl_2B, m.lbl_2Brunner, 2}, {m.lbl_3B, m.lbl_3Brunner, 1}};
+            int runners = 0;
+            if (m.lb_BaseRunner.ListCount() != 4)
+                fault << "the runner queue holds " << m.lb_BaseRunner.ListCount() << "; ";
+            for (const Base& base : bases) {
+                const bool lit = base.light.BackColor.get() == kOccupied;
+                const bool labelled = base.runner.Caption.get() != ".";
+                const bool queued =
+                    m.lb_BaseRunner.ListCount() == 4 && m.lb_BaseRunner.List(base.queueItem) != ".";
+                if (lit != labelled || labelled != queued)
+                    fault << base.light.Name() << " lit " << lit << ", label '" << base.runner.Caption.get()
+                          << "', queue '"
+                          << (m.lb_BaseRunner.ListCount() == 4 ? m.lb_BaseRunner.List(base.queueItem) : "")
+                          << "'; ";
+                runners += queued ? 1 : 0;
+            }
+            if (m.lb_PitcherOwnedRunner.ListCount() != runners)
+                fault << runners << " on base but " << m.lb_PitcherOwnedRunner.ListCount()
+                      << " pitcher-owned entries; ";
+        }
+
+        if (Number(m.tb_INN.Text) <= stats::kLastInningCol) {
+            stats::StatsForm& s = program.forms.Get<stats::StatsForm>();
+            const forms::FlexGrid& line = s.grd_BoxScore;
+            struct Side {
+                const char* name;
+                int row;
+                forms::Label& runs;
+                forms::Label& hits;
+                const forms::FlexGrid& batters;
+            };
+            const Side sides[] = {
+                {"visitors", stats::kVisitorRow, m.lbl_VisitorScore, m.lbl_VisHit, s.grd_VisStats},
+                {"home", stats::kHomeRow, m.lbl_HomeScore, m.lbl_HomeHit, s.grd_HomeStats}};
+            for (const Side& side : sides) {
+                double cells = 0;
+                for (int col = 1; col <= stats::kLastInningCol; ++col)
+                    cells += Number(line.TextMatrix(side.row, col));
+                const double r = Number(line.TextMatrix(side.row, stats::kRunsCol));
+                const double h = Number(line.TextMatrix(side.row, stats::kHitsCol));
+                double hits = 0;
+                for (int row = 1; row < side.batters.Rows; ++row) {
+                    for (int col = 4; col <= 7; ++col)
+                        hits += Number(side.batters.TextMatrix(row, col));  // 1B..HR
+                }
+                if (cells != r) fault << side.name << "' innings sum to " << cells << ", R is " << r << "; ";
+                if (r != Number(side.runs.Caption))
+                    fault << side.name << "' R " << r << ", scoreboard " << side.runs.Caption.get() << "; ";
+                if (hits != h) fault << side.name << "' batters have " << hits << " hits, H is " << h << "; ";
+                if (h != Number(side.hits.Caption))
+                    fault << side.name << "' H " << h << ", scoreboard " << side.hits.Caption.get() << "; ";
+            }
+        }
+        return fault.str();
+    }
+
+  private:
+    double m_outsBefore = 0;
+    std::string m_counts;
+    std::string m_basesBefore;
+    std::string m_fault;
+};
+
+struct GameCase {
+    int number;
+    bool animations;
+};
+
+std::string Describe(const WholeGameSettings& settings, const WholeGameResult& result) {
+    std::ostringstream text;
+    text << settings.visitor << " at " << settings.home << ", seed " << settings.seed
+         << (settings.animations ? ", animated" : ", not animated") << ": " << result.plays << " plays, "
+         << result.virtualMs / 1000 << " s";
+    return text.str();
 }
+
+class WholeGames : public ::testing::TestWithParam<GameCase> {};
+
+// Each game between the next two sample teams in turn, on its own seed; every few is animated.
+TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
+    const GameCase game = GetParam();
+    const int teams = static_cast<int>(kSampleTeams.size());
+    WholeGameSettings settings;
+    settings.visitor = kSampleTeams[static_cast<std::size_t>(game.number % teams)];
+    settings.home = kSampleTeams[static_cast<std::size_t>((game.number + 1 + game.number / teams) % teams)];
+    if (settings.home == settings.visitor)
+        settings.home = kSampleTeams[static_cast<std::size_t>((game.number + 2) % teams)];
+    settings.seed = 1000 + static_cast<std::uint64_t>(game.number);
+    settings.animations = game.animations;
+    ScreenWatch watch;
+    settings.started = [&](Program& program) { watch.Start(program); };
+    settings.afterPlay = [&](Program& program) { return watch.AfterPlay(program); };
+
+    HeadlessProgram program;
+    const WholeGameResult result = PlayWholeGame(program, settings);
+    SCOPED_TRACE(Describe(settings, result));
+    EXPECT_TRUE(result.gameOver) << result.stall;
+    EXPECT_EQ(result.fault, "");
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+    EXPECT_GE(result.plays, 51);  // 17 half innings at the least, three outs each
+}
+
+std::vector<GameCase> Games() {
+    std::vector<GameCase> games;
+    for (int n = 0; n < 36; ++n) games.push_back({n, n % 6 == 0});
+    return games;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, WholeGames, ::testing::ValuesIn(Games()),
+                         [](const ::testing::TestParamInfo<GameCase>& param) {
+                             return "Game" + std::to_string(param.param.number) +
+                                    (param.param.animations ? "Animated" : "");
+                         });
 
 }  // namespace

@@ -34,6 +34,7 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     Program& program = *game.program;
     program.Start();
     shell::Main& m = program.forms.Get<shell::Main>();
+    if (settings.started) settings.started(program);
 
     // "Load Ballpark Layout".
     io.dialogs.QueueOpenFile((Ballparks(game) / settings.ballpark).string());
@@ -114,8 +115,8 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         }
         if (m.lbl_GameOver.Visible.get()) {
             // The last play's own ending runs on: the finalize and the refresh after it.
-            for (int i = 0; i < 400 && !(m.lbl_Command3.Enabled.get() && !m.tmr_BaserunnerRefresh.Enabled.get());
-                 ++i)
+            for (int i = 0;
+                 i < 400 && !(m.lbl_Command3.Enabled.get() && !m.tmr_BaserunnerRefresh.Enabled.get()); ++i)
                 io.clock.Advance(step);
             result.gameOver = true;
             check();
@@ -126,8 +127,7 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     result.virtualMs = io.clock.NowMs() - start;
     const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
     for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (messages[i].title == platform::kErrorReportTitle ||
-            i < setUpMessages)
+        if (messages[i].title == platform::kErrorReportTitle || i < setUpMessages)
             result.errors.push_back(Describe(messages[i]));
     }
     return result;

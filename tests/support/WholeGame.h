@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/HeadlessProgram.h"
 
@@ -25,6 +26,8 @@ struct WholeGameSettings {
     double stallMs = 10 * 60 * 1000.0;
     // A game longer than this many plays is a stall too (a loop that keeps playing).
     int maxPlays = 2500;
+    // Called once the game screen is up, before anything is pressed.
+    std::function<void(Program&)> started;
     // Called after every play, once it has ended and before autoplay starts the next one, and once
     // more at GAME OVER. Returns "" while the screen is sound, else what is wrong.
     std::function<std::string(Program&)> afterPlay;
@@ -41,6 +44,12 @@ struct WholeGameResult {
     // The error boxes the program showed (code, number and text).
     std::vector<std::string> errors;
 };
+
+// The teams of the sample game database.
+inline const std::vector<std::string> kSampleTeams = {
+    "Bramblewick Foxes", "Cinder Falls Stokers",  "Marrowby Millers",
+    "Norgate Lanterns",  "Port Brannagh O'Dowds", "Quillan Herons",
+    "Saltmere Tides",    "Thistlecombe Owls",     "Vellacourt Vipers"};
 
 // Plays the game in `game`, a program not started yet.
 WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& settings);

@@ -16,6 +16,14 @@ TEST(ScriptedRandom, FixedSeedGivesPinnedFirstDraws) {
     EXPECT_DOUBLE_EQ(again.Rnd(), 0.86166237240350674);
 }
 
+TEST(ScriptedRandom, SeedStartsTheStreamOverAsAGeneratorOfThatSeed) {
+    ScriptedRandom seeded(77);
+    ScriptedRandom reseeded;
+    reseeded.Draw(6);
+    reseeded.Seed(77);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(reseeded.Draw(1000), seeded.Draw(1000));
+}
+
 TEST(ScriptedRandom, RandomizeDoesNotDisturbTheStream) {
     ScriptedRandom plain;
     ScriptedRandom reseeded;
