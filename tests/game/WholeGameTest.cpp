@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/basic/Conversions.h"
+#include "platform/db/Database.h"
 #include "shell/Main.h"
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
@@ -133,6 +134,58 @@ class ScreenWatch {
     std::string m_fault;
 };
 
+// The stored rows of the saved game against the statistics window and the scoreboard.
+void ExpectStoredAsShown(HeadlessProgram& game, const std::string& gameId) {
+    Program& program = *game.program;
+    const shell::Main& m = program.forms.Get<shell::Main>();
+    const stats::StatsForm& s = program.forms.Get<stats::StatsForm>();
+    db::Database database = db::Database::Open((game.folder.Path() / "KLVBB.db").string());
+    const auto number = [](const std::string& text) { return basic::Val(text); };
+
+    const db::Result batting = database.Query(
+        "SELECT Batter, k, BB, \"1B\", \"2B\", \"3B\", HR, SB, RBI, AB, Team FROM Batting WHERE GameID = ? "
+        "ORDER BY rowid",
+        {gameId});
+    const db::Result pitching = database.Query(
+        "SELECT Pitcher, k, BB, Hits, HR, Runs, IP, Team FROM Pitching WHERE GameID = ? ORDER BY rowid",
+        {gameId});
+    std::size_t b = 0, p = 0;
+    for (const forms::FlexGrid* grid : {&s.grd_HomeStats, &s.grd_VisStats}) {
+        for (int r = 1; r <= grid->Rows - 2; ++r, ++b) {
+            ASSERT_LT(b, batting.rows.size());
+            EXPECT_EQ(batting.Text(b, 0), grid->TextMatrix(r, stats::kBatterNameCol));
+            for (int c = stats::kBatterFirstCountCol; c <= stats::kBatterLastCountCol; ++c)
+                EXPECT_EQ(number(batting.Text(b, static_cast<std::size_t>(c - 1))),
+                          number(grid->TextMatrix(r, c)))
+                    << grid->TextMatrix(r, stats::kBatterNameCol) << " column " << c;
+        }
+        for (int r = 1; r <= grid->Rows - 2; ++r) {
+            if (grid->TextMatrix(r, stats::kPitcherNameCol).empty()) continue;
+            ASSERT_LT(p, pitching.rows.size());
+            EXPECT_EQ(pitching.Text(p, 0), grid->TextMatrix(r, stats::kPitcherNameCol));
+            for (int c = stats::kPitcherFirstCountCol; c <= stats::kInningsPitchedCol; ++c)
+                EXPECT_NEAR(number(pitching.Text(p, static_cast<std::size_t>(c - stats::kPitcherNameCol))),
+                            number(grid->TextMatrix(r, c)), 1e-9)
+                    << grid->TextMatrix(r, stats::kPitcherNameCol) << " column " << c;
+            ++p;
+        }
+    }
+    EXPECT_GE(b, 18u);  // nine batters a side at the least
+    EXPECT_EQ(b, batting.rows.size());
+    EXPECT_EQ(p, pitching.rows.size());
+
+    const db::Result box = database.Query(
+        "SELECT Runs, Hits, Errors, Host FROM BoxScores WHERE GameID = ? ORDER BY rowid", {gameId});
+    ASSERT_EQ(box.rows.size(), 2u);
+    // The visitors' row first; the errors on a side's box are those its fielders made.
+    EXPECT_EQ(number(box.Text(0, 0)), number(m.lbl_VisitorScore.Caption));
+    EXPECT_EQ(number(box.Text(0, 1)), number(m.lbl_VisHit.Caption));
+    EXPECT_EQ(number(box.Text(1, 0)), number(m.lbl_HomeScore.Caption));
+    EXPECT_EQ(number(box.Text(1, 1)), number(m.lbl_HomeHit.Caption));
+    EXPECT_EQ(number(box.Text(0, 2)) + number(box.Text(1, 2)),
+              number(m.lbl_VisitorErrors.Caption) + number(m.lbl_HomeErrors.Caption));
+}
+
 struct GameCase {
     int number;
     bool animations;
@@ -159,6 +212,7 @@ TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
         settings.home = kSampleTeams[static_cast<std::size_t>((game.number + 2) % teams)];
     settings.seed = 1000 + static_cast<std::uint64_t>(game.number);
     settings.animations = game.animations;
+    settings.save = game.number % 4 == 1;
     ScreenWatch watch;
     settings.started = [&](Program& program) { watch.Start(program); };
     settings.afterPlay = [&](Program& program) { return watch.AfterPlay(program); };
@@ -170,6 +224,10 @@ TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
     EXPECT_EQ(result.fault, "");
     EXPECT_TRUE(result.errors.empty()) << result.errors.front();
     EXPECT_GE(result.plays, 51);  // 17 half innings at the least, three outs each
+    if (settings.save) {
+        ASSERT_NE(result.gameId, "") << "the game was not saved";
+        ExpectStoredAsShown(program, result.gameId);
+    }
 }
 
 std::vector<GameCase> Games() {

@@ -5,6 +5,8 @@
 #include "options/OptionsForm.h"
 #include "platform/ErrorReport.h"
 #include "shell/Main.h"
+#include "stats/StatsForm.h"
+#include "stats/Tables.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
 
@@ -115,11 +117,22 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         }
         if (m.lbl_GameOver.Visible.get()) {
             // The last play's own ending runs on: the finalize and the refresh after it.
-            for (int i = 0;
-                 i < 400 && !(m.lbl_Command3.Enabled.get() && !m.tmr_BaserunnerRefresh.Enabled.get()); ++i)
-                io.clock.Advance(step);
+            const auto settled = [&] {
+                return m.lbl_Command3.Enabled.get() && !m.tmr_BaserunnerRefresh.Enabled.get() &&
+                       !m.tmr_AutoPlayWait.Enabled.get();
+            };
+            for (int i = 0; i < 400 && !settled(); ++i) io.clock.Advance(step);
             result.gameOver = true;
             check();
+            if (settings.save) {
+                stats::StatsForm& statistics = program.forms.Get<stats::StatsForm>();
+                io.modal.OnceModal("StatsForm", [](forms::Form& form) {
+                    static_cast<stats::StatsForm&>(form).Command5.DeliverClick();
+                });
+                AsUser(program, [&] { m.mnu_Stats.DeliverClick(); });
+                if (m.lbl_GameOver.ForeColor.get() == stats::kSavedMark)
+                    result.gameId = statistics.tb_TimeStamp.Text;
+            }
         }
     } catch (const std::exception& e) {
         result.stall = std::string("exception out of a timer tick: ") + e.what();

@@ -26,6 +26,8 @@ struct WholeGameSettings {
     double stallMs = 10 * 60 * 1000.0;
     // A game longer than this many plays is a stall too (a loop that keeps playing).
     int maxPlays = 2500;
+    // At GAME OVER, "Game Stats" and its "SAVE to DB".
+    bool save = false;
     // Called once the game screen is up, before anything is pressed.
     std::function<void(Program&)> started;
     // Called after every play, once it has ended and before autoplay starts the next one, and once
@@ -41,6 +43,8 @@ struct WholeGameResult {
     std::string stall;
     // The first thing `afterPlay` found wrong, with the play's number; "" when none.
     std::string fault;
+    // The saved game's GameID, "" when it was not saved.
+    std::string gameId;
     // The error boxes the program showed (code, number and text).
     std::vector<std::string> errors;
 };
