@@ -14,6 +14,7 @@
 #include "platform/basic/Format.h"
 #include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
+#include "play/ballinplay/BallInPlay.h"
 #include "play/hits/Advancement.h"
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
@@ -53,6 +54,9 @@ std::string Folded(std::string text) {
 }  // namespace
 
 void Flow::lbl_Command3_Click() {
+    // Autoplay can click again while the last grounder still rolls: its arrival comes first, so it
+    // never counts an out in the next plate appearance.
+    m_program.ballInPlay.SettleRollingBall();
     bool goOn = false;
     basic::Trap(m_program.errorReport, Code(codes::kNextUp),
                 [&] { goOn = PrepareScreen() && PrepareGame(); });

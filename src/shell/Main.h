@@ -76,7 +76,7 @@ class Main : public forms::Form {
 
     // --- Banners over the ballpark ---
     forms::Label lbl_PlayBall{this, "lbl_PlayBall"};
-    forms::Label lbl_GameOver{this, "lbl_GameOver"};
+    forms::Label lbl_GameOver{this, &Picture2, "lbl_GameOver"};
     // The getting-started text, shown until a ballpark layout is loaded.
     forms::Label lbl_billboard{this, "lbl_billboard"};
 

@@ -70,12 +70,7 @@ void BallInPlay::AddOut() {
     outs.Text = basic::CStr(basic::Val(outs.Text.get()) + 1);
 }
 
-int BallInPlay::Bases() const {
-    const shell::Main& m = m_program.forms.Get<shell::Main>();
-    return (m.lbl_1B.BackColor == forms::vbGreen ? kFirst : 0) |
-           (m.lbl_2B.BackColor == forms::vbGreen ? kSecond : 0) |
-           (m.lbl_3B.BackColor == forms::vbGreen ? kThird : 0);
-}
+int BallInPlay::Bases() const { return static_cast<int>(m_program.advancement.ReadBaseState()); }
 
 void BallInPlay::SetBases(int lit, int unlit) {
     shell::Main& m = m_program.forms.Get<shell::Main>();
@@ -85,13 +80,6 @@ void BallInPlay::SetBases(int lit, int unlit) {
         if (lit & base) light->BackColor = forms::vbGreen;
         if (unlit & base) light->BackColor = forms::vbWhite;
     }
-}
-
-void BallInPlay::ShowQueueOnLabels() {
-    shell::Main& m = m_program.forms.Get<shell::Main>();
-    m.lbl_1Brunner.Caption = m.lb_BaseRunner.List(3);
-    m.lbl_2Brunner.Caption = m.lb_BaseRunner.List(2);
-    m.lbl_3Brunner.Caption = m.lb_BaseRunner.List(1);
 }
 
 void BallInPlay::AddRun() {
@@ -225,7 +213,7 @@ void BallInPlay::HitNRun_Popout_AltResult() {
         AddOut();
         m.lb_BaseRunner.Clear();
         for (int i = 0; i < 4; ++i) m.lb_BaseRunner.AddItem(std::string(kEmptyBase));
-        ShowQueueOnLabels();
+        p.advancement.ShowQueueOnLabels();
         SetBases(0, kFirst | kSecond);
     });
 }
@@ -294,7 +282,7 @@ void BallInPlay::ERR_Base_Move() {
         SetBases(move.lit, 0);
         m.lb_BaseRunner.RemoveItem(move.removed);
         m.lb_BaseRunner.AddItem(m.Text1[0].Text.get());
-        ShowQueueOnLabels();
+        p.advancement.ShowQueueOnLabels();
         p.teams.Set_Photos();
         m.lb_PitcherOwnedRunner.AddItem(m.Text1[0].Text.get() + "=" + m.Text2[0].Text.get());
         if (move.run) {
@@ -318,7 +306,7 @@ void BallInPlay::ERR_Base_Move2() {
         m.lb_BaseRunner.RemoveItem(0);
         m.lb_BaseRunner.AddItem(m.Text1[0].Text.get());
         m.lb_BaseRunner.AddItem(std::string(kEmptyBase));
-        ShowQueueOnLabels();
+        p.advancement.ShowQueueOnLabels();
         p.teams.Set_Photos();
         for (int run = 0; run < runs; ++run) {
             if (m.lb_PitcherOwnedRunner.ListCount() > 0) m.lb_PitcherOwnedRunner.RemoveItem(0);

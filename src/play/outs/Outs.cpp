@@ -43,12 +43,7 @@ int Outs::Draw(int k) {
 
 // Reads the base state from the lights alone: a light counts as occupied only when it is exactly
 // green, so a light left in the idle colour by a stretch counts as empty.
-int Outs::Bases() const {
-    const shell::Main& m = m_program.forms.Get<shell::Main>();
-    return (m.lbl_1B.BackColor == forms::vbGreen ? kFirst : 0) |
-           (m.lbl_2B.BackColor == forms::vbGreen ? kSecond : 0) |
-           (m.lbl_3B.BackColor == forms::vbGreen ? kThird : 0);
-}
+int Outs::Bases() const { return static_cast<int>(m_program.advancement.ReadBaseState()); }
 
 void Outs::SetLight(int base, bool occupied) {
     shell::Main& m = m_program.forms.Get<shell::Main>();
@@ -56,12 +51,7 @@ void Outs::SetLight(int base, bool occupied) {
     light.BackColor = occupied ? forms::vbGreen : forms::vbWhite;
 }
 
-void Outs::ShowRunners() {
-    shell::Main& m = m_program.forms.Get<shell::Main>();
-    m.lbl_1Brunner.Caption = m.lb_BaseRunner.List(3);
-    m.lbl_2Brunner.Caption = m.lb_BaseRunner.List(2);
-    m.lbl_3Brunner.Caption = m.lb_BaseRunner.List(1);
-}
+void Outs::ShowRunners() { m_program.advancement.ShowQueueOnLabels(); }
 
 void Outs::MoveQueueUp() {
     shell::Main& m = m_program.forms.Get<shell::Main>();
