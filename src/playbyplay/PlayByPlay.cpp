@@ -264,7 +264,9 @@ void PlayByPlay::ResultsTickerFinalize() {
     }
     m.Command3.BackColor = forms::kSysButtonFace;
     if (m.lbl_GameOver.Visible && m.mnuGameReplay.Checked) WriteFinalRow();
-    m.lbl_ScoreboardOuts.Caption = basic::CStr(basic::Int(Number(m.tb_OUTS)));
+    // A ground ball misplayed with none out holds the count at -1 until the grounder reaches the
+    // fielder and counts its out; the scoreboard never shows less than 0.
+    m.lbl_ScoreboardOuts.Caption = basic::CStr(std::max(0.0, basic::Int(Number(m.tb_OUTS))));
     m.img_RedDie.ForEach([](forms::Image& face, int) { face.Visible = false; });
     m.lbl_HitBar.Caption = v.HitBarText;
     m.lbl_TestFire.BackColor = basic::CLng(basic::Val(v.ErrorLabelColour));

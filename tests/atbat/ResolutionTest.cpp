@@ -1,6 +1,8 @@
 // The resolution on the chosen card: the hit test, the hit types, the no-hit results and the play
 // calls, with the draws scripted.
 #include "AtBatFixture.h"
+#include "platform/TextFile.h"
+#include "stats/StatsForm.h"
 
 namespace atbat_test {
 namespace {
@@ -179,16 +181,32 @@ TEST_F(ResolutionTest, WalksByBaseStateOnBothCards) {
 
 TEST_F(ResolutionTest, AStrikeoutCountsItsOutBeforeThePlayIsTold) {
     main().tb_OUTS.Text = "2";
+    main().tb_TOTAL_OUTS.Text = "0";
+    main().tb_INN.Text = "1";
+    main().tb_INN_status.Text = "T";
+    stats::StatsForm& statistics = program().forms.Get<stats::StatsForm>();
+    statistics.lbl_VisTeam.Caption = "Harbor";
+    statistics.lbl_HomeTeam.Caption = "Bay";
+    main().mnuGameReplay.Checked = true;
     Draws({1});
     p.io.random.QueueRnd(0.5);
     Resolve(1, 999, 150);
-    EXPECT_EQ(main().tb_OUTS.Text.get(), "3");
     EXPECT_EQ(vars().PlayText, "K.......Al Able");
     EXPECT_EQ(vars().PlayResult, "K");
     EXPECT_EQ(vars().ResultColour, "Gray");
-    EXPECT_EQ(main().ReplayMoves[0], "b_0");
     EXPECT_EQ(main().ReplayReady, 1);
     EXPECT_EQ(Lit(0), "K!");
+    // The replay row records the strikeout before the play is told.
+    const std::string replay = platform::TextFile::ReadText(p.folder / "gamedata" / "Harbor_at_Bay.csv");
+    EXPECT_NE(replay.find(",K ,Al Able,,,,b_0,,,,,K\r\n"), std::string::npos) << replay;
+    // The ticker saw the third out: the half inning is closed and the home team comes to bat.
+    EXPECT_NE(vars().TickerText.find("* K.......Al Able   \r\n******************************** [End T1]"),
+              std::string::npos)
+        << vars().TickerText;
+    EXPECT_EQ(main().tb_TOTAL_OUTS.Text.get(), "3");
+    EXPECT_EQ(main().tb_OUTS.Text.get(), "0");
+    EXPECT_EQ(vars().TeamAtBat, 2);
+    EXPECT_EQ(main().tb_INN_status.Text.get(), "B");
 }
 
 TEST_F(ResolutionTest, ARollInTheWalkAndTheFlyoutRangeIsAWalkOnly) {

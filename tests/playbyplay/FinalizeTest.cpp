@@ -55,6 +55,7 @@ TEST_F(FinalizeTest, ACallInsideARunningFinishReturnsAtOnce) {
 // At game over the crowd stops, and each finishing step writes one FINAL row while recording.
 TEST_F(FinalizeTest, AtGameOverTheCrowdStopsAndEachRunWritesAFinalRow) {
     const std::filesystem::path file = p.folder / "gamedata" / "Harbor_at_Bay.csv";
+    main().tmr_BaserunnerRefresh.Enabled = false;  // as its last tick left it, the batter shown
     main().lbl_GameOver.Visible = true;
     pbp().ResultsTickerFinalize();
     EXPECT_FALSE(std::filesystem::exists(file));

@@ -103,7 +103,12 @@ TEST_F(StolenBaseTest, ACaughtStealingThirdOutSumsUpTheHalfInning) {
     EXPECT_EQ(main().lb_PitcherOwnedRunner.ListCount(), 0);
     // The box shows the steal line; the banner waits for the next refresh.
     EXPECT_EQ(main().lb_ResultsTicker.Text.get(), "\r\n*Rex Runner is caught stealing 2nd--he's OUT!");
-    EXPECT_EQ(main().lbl_ScoreboardOuts.Caption.get(), "3");
+    // The sides changed: the home team bats with none out, and the scoreboard shows it.
+    EXPECT_EQ(vars().TeamAtBat, 2);
+    EXPECT_EQ(main().tb_INN_status.Text.get(), "B");
+    EXPECT_EQ(main().tb_TOTAL_OUTS.Text.get(), "21");
+    EXPECT_EQ(main().tb_OUTS.Text.get(), "0");
+    EXPECT_EQ(main().lbl_ScoreboardOuts.Caption.get(), "0");
 }
 
 }  // namespace

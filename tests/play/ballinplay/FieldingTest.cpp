@@ -53,8 +53,14 @@ TEST_F(BallFieldingTest, TheFieldingPercentageTimesAThousandCatchesThatManyRolls
     ball().MotionEnd();
     EXPECT_EQ(Outs(), 0);
     EXPECT_EQ(main().ErrorBases, 2);
-    EXPECT_EQ(vars().FlyErrorPending, 1);
     EXPECT_EQ(vars().ErrorPlayText, "ERR7--Lou Left gets turned around on the play! 2 base error!");
+    // The error path finished the play: its sentence stands once in the ticker, in place of the
+    // play line, and nothing is left pending.
+    EXPECT_EQ(vars().FlyErrorPending, 0);
+    EXPECT_TRUE(
+        vars().TickerText.ends_with("\r\n* ERR7--Lou Left gets turned around on the play! 2 base error!"))
+        << vars().TickerText;
+    EXPECT_EQ(vars().TickerText.find("ERR7"), vars().TickerText.rfind("ERR7"));
     EXPECT_EQ(vars().ErrorLabelColour, "255");
     EXPECT_EQ(main().lbl_2B.BackColor.get(), forms::vbGreen);  // the batter on second
 
@@ -126,8 +132,12 @@ TEST_F(BallFieldingTest, ACaughtHitAndRunPopupWithTheBlueMarkDoublesOffTheRunner
     EXPECT_EQ(Bases(), 0);
 
     // With a runner on second too, only the catch counts.
+    NewPlateAppearance();
+    ctrls().tb_HitNRun.Text = "1";
+    ctrls().tb_HitNRun.BackColor = 0xFF0000;
     main().tb_OUTS.Text = "0";
     SetBases("Ron", "Sue", "");
+    Popup("2B");
     Draws({1});
     ball().MotionEnd();
     EXPECT_EQ(Outs(), 1);

@@ -253,7 +253,9 @@ TEST_F(FieldingTest, TheRollIsCleanUpToTheFieldersPercentage) {
             EXPECT_EQ(vars().PlayText, "before");
             EXPECT_EQ(vars().GroundErrorText, c.error);
             EXPECT_EQ(vars().GroundErrorLine, c.error);
-            EXPECT_EQ(vars().GroundErrorPending, 1);
+            // The error path finished the play: the error line is in the ticker, none is pending.
+            EXPECT_TRUE(vars().TickerText.ends_with("\r\n* " + std::string(c.error))) << vars().TickerText;
+            EXPECT_EQ(vars().GroundErrorPending, 0);
             EXPECT_EQ(vars().GroundoutFlag, "Blue");
             EXPECT_EQ(main().ReplayMoves[0], "b_0E1");
             // The batter is safe on first, and the panel the fielding test took is given back.
@@ -267,13 +269,17 @@ TEST_F(FieldingTest, AnEmptyPercentageIsAlwaysMisplayedAndOneOrMoreNever) {
     ctrls().tb_FieldPosition[4].Text = "";
     Draws({5, 1});
     outs().Groundout_Location();
-    EXPECT_EQ(vars().GroundErrorPending, 1);
+    EXPECT_EQ(vars().GroundoutFlag, "Blue");
+    EXPECT_EQ(vars().GroundErrorLine, "ERR5--Tom Third.....Runner safe at 1st");
     ctrls().tb_FieldPosition[4].Text = "1";
-    vars().GroundErrorPending = 0;
-    SetBases("", "", "");  // the misplay put the batter on first
+    vars().GroundoutFlag = "White";
+    vars().GroundErrorLine.clear();
+    SetBases("", "", "");                 // the misplay put the batter on first
+    main().lbl_Batter.Caption = kBatter;  // the finished play cleared it; the next batter is shown again
     Draws({5, 1000, 1});
     outs().Groundout_Location();
-    EXPECT_EQ(vars().GroundErrorPending, 0);
+    EXPECT_EQ(vars().GroundoutFlag, "White");
+    EXPECT_EQ(vars().GroundErrorLine, "");
     EXPECT_EQ(vars().PlayText, "Groundball-3B.......Al Able");
 }
 
