@@ -1,6 +1,7 @@
 // The pitch and the rolling balls: straight 100-twip steps toward a fielder's aim point, worked out
 // once per plate appearance; the pitch ends in the resolution, a grounder in the batter's out and a
 // ground single in the end of the motion.
+#include <algorithm>
 #include <cmath>
 
 #include "Program.h"
@@ -177,6 +178,13 @@ void BallInPlay::Tally_Out() {
         shell::Main& m = p.forms.Get<shell::Main>();
         if (m.lbl_BatterStats.BackColor == IdleColour || m.lbl_PitcherStats.BackColor == IdleColour) {
             AddOut();
+            // A misplayed grounder's play was told and finished while the ball rolled, with its out
+            // taken back in advance: nothing shows the count again before the next play ends, so
+            // the out lights take the out the arrival gives back now.
+            if (p.vars.TickerDone) {
+                m.lbl_ScoreboardOuts.Caption =
+                    basic::CStr(std::max(0.0, basic::Int(basic::Val(m.tb_OUTS.Text.get()))));
+            }
             // The play's line, the statistics and the next batter.
             p.playByPlay.ResultsTicker();
         }

@@ -142,6 +142,17 @@ TEST_F(BallRollsTest, AGrounderStillRollingIsSettledBeforeTheNextPlateAppearance
     EXPECT_EQ(Outs(), 0);
 }
 
+TEST_F(BallRollsTest, AMisplayedGrounderArrivingAfterItsPlayEndedShowsTheOutItGivesBack) {
+    // One out before the misplay: the play was told and finished at 0 while the ball rolled on.
+    main().tb_OUTS.Text = "0";
+    main().lbl_ScoreboardOuts.Caption = "0";
+    vars().TickerDone = true;
+    StartGrounder(4);
+    for (int ticks = 0; main().Timer2.Enabled && ticks < 300; ++ticks) Advance(25);
+    EXPECT_EQ(Outs(), 1);
+    EXPECT_EQ(main().lbl_ScoreboardOuts.Caption.get(), "1");
+}
+
 TEST_F(BallRollsTest, AGroundSingleRollsToItsOutfielderAndFinishesTheHit) {
     struct Case {
         int draw;
