@@ -1,5 +1,9 @@
 #include "support/HeadlessProgram.h"
 
+#include <cmath>
+
+#include "stats/Stats.h"
+
 namespace testing_support {
 
 namespace fs = std::filesystem;
@@ -39,10 +43,24 @@ Services HeadlessServices::For(const fs::path& folder) {
                     [this] { ++endCalls; }};
 }
 
-HeadlessProgram::HeadlessProgram(bool withSampleData, forms::DragHost* dragHost) {
+std::tm HeadlessServices::LocalNow() const {
+    const std::time_t now = wallStart + static_cast<std::time_t>(std::floor(clock.NowMs() / 1000));
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+HeadlessProgram::HeadlessProgram(bool withSampleData, forms::DragHost* dragHost) : root(folder.Path()) {
     io.dragHost = dragHost;
-    if (withSampleData) CopySampleProgramFolder(folder.Path());
-    program = std::make_unique<Program>(io.For(folder.Path()));
+    if (withSampleData) CopySampleProgramFolder(root);
+    program = std::make_unique<Program>(io.For(root));
+    program->stats.clock = [this] { return io.LocalNow(); };
+}
+
+HeadlessProgram::HeadlessProgram(const fs::path& programFolder, std::time_t wallStart) : root(programFolder) {
+    io.wallStart = wallStart;
+    program = std::make_unique<Program>(io.For(root));
+    program->stats.clock = [this] { return io.LocalNow(); };
 }
 
 }  // namespace testing_support

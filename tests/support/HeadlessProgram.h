@@ -2,6 +2,7 @@
 // recording sound and shell, in a temporary program folder.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -44,8 +45,12 @@ struct HeadlessServices {
     platform::RecordingShell shell;
     platform::FixedScreen screen;
     int endCalls = 0;
+    // The calendar time at virtual 0: the program's date and time of day follow the virtual clock
+    // from there, so saved games a few virtual minutes apart get distinct GameIDs.
+    std::time_t wallStart = std::time(nullptr);
 
     Services For(const std::filesystem::path& folder);
+    std::tm LocalNow() const;
 };
 
 // The whole program over headless services in a temporary copy of the sample program folder.
@@ -53,8 +58,12 @@ class HeadlessProgram {
   public:
     // `withSampleData` false gives an empty program folder.
     explicit HeadlessProgram(bool withSampleData = true, forms::DragHost* dragHost = nullptr);
+    // The program in an existing program folder, its calendar starting at `wallStart`.
+    HeadlessProgram(const std::filesystem::path& programFolder, std::time_t wallStart);
 
     TempFolder folder;
+    // The program folder: `folder`, or the one given.
+    std::filesystem::path root;
     HeadlessServices io;
     std::unique_ptr<Program> program;
 };

@@ -25,7 +25,7 @@ std::string Describe(const platform::DialogCall& call) { return call.title + ": 
 
 }  // namespace
 
-std::filesystem::path Ballparks(const HeadlessProgram& game) { return game.folder.Path() / "ballparks"; }
+std::filesystem::path Ballparks(const HeadlessProgram& game) { return game.root / "ballparks"; }
 
 WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& settings) {
     WholeGameResult result;
@@ -80,6 +80,18 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     if (options.Check7.Value.get() != forms::vbChecked) {
         result.stall = "continuous autoplay could not be ticked";
         return result;
+    }
+
+    if (settings.recordReplay) {
+        // Ctrl+X shows the panel that holds the box and the next key hides it again; the game
+        // screen's keyboard does not do that yet, so the panel is shown and hidden here as it would.
+        m.Picture5[2].Visible = true;
+        AsUser(program, [&] { m.cb_GameReplay.DeliverUserToggle(); });
+        m.Picture5[2].Visible = false;
+        if (!m.mnuGameReplay.Checked.get()) {
+            result.stall = "the replay recording could not be ticked";
+            return result;
+        }
     }
 
     // "Next Up...".

@@ -28,6 +28,8 @@ struct WholeGameSettings {
     int maxPlays = 2500;
     // At GAME OVER, "Game Stats" and its "SAVE to DB".
     bool save = false;
+    // "Record game replay file" ticked before the first "Next Up...".
+    bool recordReplay = false;
     // Called once the game screen is up, before anything is pressed.
     std::function<void(Program&)> started;
     // Called after every play, once it has ended and before autoplay starts the next one, and once
