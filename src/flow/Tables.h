@@ -20,7 +20,6 @@ inline constexpr forms::Color kHitAndRunIdle = 2197334;
 inline constexpr forms::Color kCyan = 0xFFFF00;
 inline constexpr forms::Color kYellow = 0x00FFFF;
 inline constexpr forms::Color kGrey = 0x808080;
-inline constexpr forms::Color kOutLit = 0x0000FF;
 inline constexpr int kHandCursor = 32649;
 
 // --- "Next Up..." --------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "platform/basic/Format.h"
 #include "platform/basic/Trap.h"
 #include "shell/Main.h"
+#include "shell/Shell.h"
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
@@ -84,17 +85,7 @@ void Flow::tmr_AlwaysRefresh_Timer() {
     shell::Main& m = p.forms.Get<shell::Main>();
     options::OptionsForm& options = p.forms.Get<options::OptionsForm>();
 
-    const std::string outs = m.lbl_ScoreboardOuts.Caption;
-    if (outs == "0" || outs == "3") {
-        m.shp_out1.FillColor = IdleColour;
-        m.shp_out2.FillColor = IdleColour;
-    } else if (outs == "1") {
-        m.shp_out1.FillColor = kOutLit;
-        m.shp_out2.FillColor = IdleColour;
-    } else if (outs == "2") {
-        m.shp_out1.FillColor = kOutLit;
-        m.shp_out2.FillColor = kOutLit;
-    }
+    p.shell.ShowOutLights();
 
     if (!Ticked(options.Check4)) {
         for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner}) {

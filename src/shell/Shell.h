@@ -48,6 +48,8 @@ class Shell {
     bool ExitRuleAllows() { return shutdown.ExitRuleAllows(); }
     void BackupDatabase() { backup.BackupDatabase(); }
     void lbl_value_Click() { controls.lbl_value_Click(); }
+    // The two out lights, lit from the scoreboard's outs.
+    void ShowOutLights() { controls.lbl_ScoreboardOuts_Change(); }
     void Position_PlayerPhotos() { startup.Position_PlayerPhotos(); }
 
   private:

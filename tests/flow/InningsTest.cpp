@@ -2,6 +2,7 @@
 
 #include "flow/FlowFixture.h"
 #include "flow/Tables.h"
+#include "shell/Tables.h"
 #include "state/Colours.h"
 
 namespace flow_test {
@@ -197,7 +198,7 @@ TEST_F(FlowTest, WalkOffWatchBoundaries) {
 
 TEST_F(FlowTest, OutLightsAndEmptyRunnerLabels) {
     for (const auto& [outs, first, second] :
-         {std::tuple{"1", flow::kOutLit, IdleColour}, std::tuple{"2", flow::kOutLit, flow::kOutLit},
+         {std::tuple{"1", shell::kOutLit, IdleColour}, std::tuple{"2", shell::kOutLit, shell::kOutLit},
           std::tuple{"3", IdleColour, IdleColour}}) {
         main().lbl_ScoreboardOuts.Caption = outs;
         p.io.clock.Advance(2);
