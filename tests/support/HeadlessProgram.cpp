@@ -1,7 +1,9 @@
 #include "support/HeadlessProgram.h"
 
 #include <cmath>
+#include <string>
 
+#include "platform/ProgramFolder.h"
 #include "stats/Stats.h"
 
 namespace testing_support {
@@ -9,18 +11,18 @@ namespace testing_support {
 namespace fs = std::filesystem;
 
 void CopySampleProgramFolder(const fs::path& to) {
-    // The game database is written by the game, so each test gets its own copy; the rest is only
-    // read and is linked, which keeps a test's set-up cheap.
+    // The game database is written by the game, so each copy starts from the pristine sample one,
+    // never from the program folder's, which holds the games a player saved there. The rest is
+    // only read and is linked, which keeps a test's set-up cheap.
     const fs::path from = KLV_PROGRAM_DIR;
     for (const auto& entry : fs::directory_iterator(from)) {
-        const fs::path name = entry.path().filename();
-        if (name == "kelvane-baseball" || name == "gamedata") continue;
-        if (name == "KLVBB.db") {
-            fs::copy_file(entry.path(), to / name, fs::copy_options::overwrite_existing);
-        } else {
-            fs::create_symlink(entry.path(), to / name);
-        }
+        const std::string name = entry.path().filename().string();
+        // The program, the written files and the game database with its journal and backups.
+        if (name == "kelvane-baseball" || name == "gamedata" || name.find("KLVBB") != std::string::npos)
+            continue;
+        fs::create_symlink(entry.path(), to / name);
     }
+    fs::copy_file(KLV_SAMPLE_GAME_DB, to / platform::kGameDatabase, fs::copy_options::overwrite_existing);
     fs::create_directories(to / "gamedata");
 }
 

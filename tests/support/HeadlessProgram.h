@@ -24,7 +24,8 @@
 
 namespace testing_support {
 
-// Copies the generated sample program folder (databases, ballparks, logos, media...) into `to`.
+// Copies the generated sample program folder (ballparks, logos, media, databases...) into `to`, with
+// the pristine sample game database in place of the program folder's own.
 void CopySampleProgramFolder(const std::filesystem::path& to);
 
 struct HeadlessServices {

@@ -1,4 +1,4 @@
-// The generated databases in the program folder: their schemas and what the game's readers need.
+// The generated databases: their schemas and what the game's readers need.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +15,7 @@ const std::string kProgramDir = KLV_PROGRAM_DIR;
 const std::string kPositions[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
 
 db::Database OpenGameDatabase() {
-    return db::Database::Open(kProgramDir + "/KLVBB.db", db::Database::Mode::ReadOnly);
+    return db::Database::Open(KLV_SAMPLE_GAME_DB, db::Database::Mode::ReadOnly);
 }
 db::Database OpenStatsDatabase() {
     return db::Database::Open(kProgramDir + "/teams/LDB.db", db::Database::Mode::ReadOnly);
