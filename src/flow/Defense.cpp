@@ -49,9 +49,7 @@ void Flow::PlaceDefense(bool home) {
         const std::string pitcher = (home ? store.lbl_HomePitcher : store.lbl_VisPitcher).Caption;
 
         if (lineup.ListCount() > 0 && lineup.ListCount() != 9) {
-            p.services.dialogs.MsgBox(std::string(kLineupSizeText), platform::MsgBoxButtons::OKOnly,
-                                      platform::MsgBoxIcon::Exclamation, std::string(kLineupSizeTitle));
-            store.Show();
+            AskForNinePlayers();
             return;
         }
         c.tb_FieldPosition.ForEach([](forms::TextBox& box, int) { box.Text = ""; });
@@ -95,6 +93,12 @@ void Flow::PlaceDefense(bool home) {
         }
         if (!home) p.teams.Set_Photos();
     });
+}
+
+void Flow::AskForNinePlayers() {
+    m_program.services.dialogs.MsgBox(std::string(kLineupSizeText), platform::MsgBoxButtons::OKOnly,
+                                      platform::MsgBoxIcon::Exclamation, std::string(kLineupSizeTitle));
+    m_program.forms.Get<teams::PlayerDataForm>().Show();
 }
 
 void Flow::Clear_Defense() {

@@ -86,6 +86,8 @@ class Flow {
     void SetTeamColor(bool visitors);
     void SetTeamFont(bool visitors);
     void PlaceDefense(bool home);
+    // "Each lineup must have 9 players", then the rosters window to mend the lineup in.
+    void AskForNinePlayers();
     void LoadFieldingPitcher();
     void CloseHalfInning(bool visitorsComeToBat);
 

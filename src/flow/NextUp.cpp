@@ -54,9 +54,11 @@ std::string Folded(std::string text) {
 }  // namespace
 
 void Flow::lbl_Command3_Click() {
-    // Autoplay can click again while the last grounder still rolls: its arrival comes first, so it
-    // never counts an out in the next plate appearance.
+    // Autoplay (or a quick click) can come while the last grounder still rolls or a stretch
+    // outcome still waits for its tick: both belong to the last play, so they end first and never
+    // count an out or move the batter in the next plate appearance.
     m_program.ballInPlay.SettleRollingBall();
+    m_program.advancement.SettleStretch();
     bool goOn = false;
     basic::Trap(m_program.errorReport, Code(codes::kNextUp),
                 [&] { goOn = PrepareScreen() && PrepareGame(); });
@@ -140,6 +142,15 @@ bool Flow::PrepareScreen() {
         if (staff->ListCount() == 0) {
             p.services.dialogs.MsgBox(std::string(kPitchersNotLoaded), platform::MsgBoxButtons::OKOnly,
                                       platform::MsgBoxIcon::Critical);
+            return false;
+        }
+    }
+    // A lineup emptied in the rosters window (every player sent to the bench) would stop the
+    // defense half-way with an error box: the user is sent back to the rosters first, the game
+    // as it stood.
+    for (forms::ListBox* lineup : {&store.lb_Team2Players, &store.lb_Team1Players}) {
+        if (lineup->ListCount() == 0) {
+            AskForNinePlayers();
             return false;
         }
     }

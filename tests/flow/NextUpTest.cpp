@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "atbat/AtBat.h"
 #include "flow/FlowFixture.h"
 #include "flow/Tables.h"
@@ -127,6 +130,66 @@ TEST_F(FlowTest, AnEmptyPitchingTableSaysSoAndLeavesNextUpUsable) {
     EXPECT_EQ(LastText(), flow::kPitchersMissingText);
     EXPECT_TRUE(main().lbl_Command3.Enabled.get());
     EXPECT_TRUE(store().Enabled.get());
+}
+
+// Every player of a lineup sent to the bench before the first pitch, which the rosters window
+// allows: "Next Up..." asks for nine players and starts nothing, and once the lineup is mended
+// the game starts as usual.
+TEST_F(FlowTest, AnEmptyLineupAsksForNinePlayersAndLeavesNextUpUsable) {
+    for (forms::ListBox* lineup : {&store().lb_Team1Players, &store().lb_Team2Players}) {
+        SCOPED_TRACE(lineup->Name());
+        const std::vector<std::string> order = Items(*lineup);
+        const std::vector<std::string> bench = Items(store().lb_Team1Roster);
+        lineup->Clear();
+        main().lbl_Command3.Enabled = true;
+        p.io.dialogs.ClearCalls();
+        NextUp();
+        ASSERT_EQ(p.io.dialogs.Messages().size(), 1u) << LastText();  // no error box after it
+        EXPECT_EQ(p.io.dialogs.LastMessage()->text, flow::kLineupSizeText);
+        EXPECT_EQ(p.io.dialogs.LastMessage()->title, flow::kLineupSizeTitle);
+        EXPECT_TRUE(store().Visible.get());
+        EXPECT_TRUE(store().Enabled.get());
+        EXPECT_TRUE(main().lbl_Command3.Enabled.get());
+        EXPECT_EQ(ctrls().tb_GameInProgress.Text.get(), "0");
+        EXPECT_EQ(Items(store().lb_Team1Roster), bench);
+        for (const std::string& entry : order) lineup->AddItem(entry);
+        store().Hide();
+    }
+    p.io.dialogs.ClearCalls();
+    NextUp();
+    EXPECT_TRUE(p.io.dialogs.Messages().empty()) << LastText();
+    EXPECT_EQ(ctrls().tb_GameInProgress.Text.get(), "1");
+}
+
+// A stretch outcome decided on the last play whose tick has not come yet when "Next Up..." is
+// clicked: it is applied to that play before the new plate appearance, or dropped when that play
+// never reached its base move, and never waits to land on a later hit.
+TEST_F(FlowTest, NextUpSettlesAPendingStretchOnItsOwnPlay) {
+    NextUp();
+    auto batterOnFirst = [&] {
+        main().lb_BaseRunner.Clear();
+        for (const char* item : {".", ".", ".", "Al Able"}) main().lb_BaseRunner.AddItem(item);
+        main().lbl_1Brunner.Caption = "Al Able";
+        main().lbl_1B.BackColor = flow::kBaseOccupied;
+        ctrls().tb_RawHit.Text = "OUT";  // he was thrown out stretching his single
+        main().Timer7.Enabled = true;
+        main().lbl_Command3.Enabled = true;
+    };
+    batterOnFirst();
+    vars().BatterMoveDone = true;
+    vars().PitcherMoveDone = true;
+    NextUp();
+    EXPECT_FALSE(main().Timer7.Enabled.get());
+    EXPECT_EQ(main().lbl_1Brunner.Caption.get(), ".");
+    EXPECT_EQ(main().lbl_1B.BackColor.get(), flow::kBaseEmpty);
+
+    batterOnFirst();
+    vars().BatterMoveDone = false;  // the play ended before the hit's base move
+    vars().PitcherMoveDone = false;
+    NextUp();
+    EXPECT_FALSE(main().Timer7.Enabled.get());
+    EXPECT_EQ(main().lbl_1Brunner.Caption.get(), "Al Able");
+    EXPECT_EQ(main().lbl_1B.BackColor.get(), flow::kBaseOccupied);
 }
 
 TEST_F(FlowTest, ParkDepthAtTheBoundary) {

@@ -132,4 +132,13 @@ void Advancement::Timer7_Timer() {
     });
 }
 
+void Advancement::SettleStretch() {
+    shell::Main& m = m_program.forms.Get<shell::Main>();
+    if (!m.Timer7.Enabled) return;
+    // The tick applies the outcome once its hit's base move has run; an outcome that finds no hit
+    // kind it knows, or whose play ended before the base move, stays with that play.
+    Timer7_Timer();
+    m.Timer7.Enabled = false;
+}
+
 }  // namespace play

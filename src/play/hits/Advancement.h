@@ -44,6 +44,10 @@ class Advancement {
 
     // --- The stretch of a hit ---
     void Timer7_Timer();
+    // "Next Up..." calls this first: a stretch outcome still waiting for its tick is applied to
+    // its own play now, or dropped when that play never reached its base move, so it can never
+    // land on the next play.
+    void SettleStretch();
 
   private:
     enum class Side { Batter, Pitcher };
