@@ -89,7 +89,6 @@ class BallInPlay {
     bool Ticked(int option) const;
     int Bases() const;
     void SetBases(int lit, int unlit);
-    void AddRun();
     // Steps of a roll that can never reach its mark are bounded by what crosses the field.
     int MaxSteps() const;
 

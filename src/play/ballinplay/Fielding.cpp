@@ -82,14 +82,6 @@ void BallInPlay::SetBases(int lit, int unlit) {
     }
 }
 
-void BallInPlay::AddRun() {
-    Program& p = m_program;
-    shell::Main& m = p.forms.Get<shell::Main>();
-    if (p.vars.TeamAtBat != 1 && p.vars.TeamAtBat != 2) return;
-    forms::Label& score = p.vars.TeamAtBat == 1 ? m.lbl_VisitorScore : m.lbl_HomeScore;
-    score.Caption = basic::CStr(basic::Val(score.Caption.get()) + 1);
-}
-
 // --- End of motion ---
 
 void BallInPlay::MotionEnd() {
@@ -286,7 +278,7 @@ void BallInPlay::ERR_Base_Move() {
         p.teams.Set_Photos();
         m.lb_PitcherOwnedRunner.AddItem(m.Text1[0].Text.get() + "=" + m.Text2[0].Text.get());
         if (move.run) {
-            AddRun();
+            p.advancement.RaiseScore();
             p.scoring.RBI();
         }
         m.ErrorBases = 1;
@@ -312,7 +304,7 @@ void BallInPlay::ERR_Base_Move2() {
             if (m.lb_PitcherOwnedRunner.ListCount() > 0) m.lb_PitcherOwnedRunner.RemoveItem(0);
         }
         m.lb_PitcherOwnedRunner.AddItem(m.Text1[0].Text.get() + "=" + m.Text2[0].Text.get());
-        for (int run = 0; run < runs; ++run) AddRun();
+        for (int run = 0; run < runs; ++run) p.advancement.RaiseScore();
         p.playByPlay.ResultsTickerFinalize();
     });
 }

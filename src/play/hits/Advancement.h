@@ -49,11 +49,14 @@ class Advancement {
     // land on the next play.
     void SettleStretch();
 
+    // --- The score ---
+    // Raises the batting team's score box by one run: one change of its text, which the line score
+    // counts as one run. Every procedure that brings a runner home scores through this.
+    void RaiseScore();
+
   private:
     enum class Side { Batter, Pitcher };
     void BaseMove(Side side);
-    // Raises the batting team's score box by one run: one change of its text.
-    void RaiseScore();
     // Credits one run that is already on the score box.
     void CreditRun();
     // Whether this plate appearance's hit has had its base move (both copies have taken their turn).

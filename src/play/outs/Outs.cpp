@@ -67,12 +67,7 @@ void Outs::EmptyQueue() {
 
 // One run on the batting side's box; each change of the box is one run on the line score.
 void Outs::ScoreRun() {
-    Vars& v = m_program.vars;
-    shell::Main& m = m_program.forms.Get<shell::Main>();
-    if (v.TeamAtBat == 1 || v.TeamAtBat == 2) {
-        forms::Label& box = v.TeamAtBat == 1 ? m.lbl_VisitorScore : m.lbl_HomeScore;
-        box.Caption = basic::CStr(basic::Val(box.Caption.get()) + 1);
-    }
+    m_program.advancement.RaiseScore();
     // The run batted in, the pitcher charged and his runner's entry removed.
     m_program.scoring.RBI();
 }
