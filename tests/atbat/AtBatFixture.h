@@ -1,5 +1,6 @@
-// A started game screen with a batter and a pitcher in the data cards, the runner queue in place and
-// the team store's pitching tables filled, ready for a plate appearance.
+// A started game screen with two sample teams loaded (so a play that ends a half inning can change
+// sides), a batter and a pitcher in the data cards and the runner queue in place, ready for a plate
+// appearance.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,6 +36,10 @@ class AtBatFixture : public ::testing::Test {
   protected:
     AtBatFixture() {
         program().Start();
+        testing_support::LoadSampleTeamsWithStarters(program());
+        // A plate appearance under way: autoplay's wait has ended and starts again once the play
+        // is told.
+        main().tmr_AutoPlayWait.Enabled = false;
         teams::PlayerDataForm& rosters = program().forms.Get<teams::PlayerDataForm>();
         for (forms::FlexGrid* pitching : {&rosters.MSHFlexGrid1, &rosters.MSHFlexGrid2}) {
             if (pitching->Rows < 2) pitching->Rows = 2;

@@ -207,6 +207,7 @@ TEST_F(ResolutionTest, AStrikeoutCountsItsOutBeforeThePlayIsTold) {
     EXPECT_EQ(main().tb_OUTS.Text.get(), "0");
     EXPECT_EQ(vars().TeamAtBat, 2);
     EXPECT_EQ(main().tb_INN_status.Text.get(), "B");
+    EXPECT_FALSE(program().errorReport.LastReport()) << program().errorReport.LastReport()->code;
 }
 
 TEST_F(ResolutionTest, ARollInTheWalkAndTheFlyoutRangeIsAWalkOnly) {

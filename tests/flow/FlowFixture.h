@@ -17,11 +17,7 @@ class FlowTest : public teams_test::TeamsFixture {
   protected:
     void SetUp() override {
         TeamsFixture::SetUp();
-        LoadTeams(teams_test::kFoxes, teams_test::kHerons);
-        // The starting pitchers: the first of each staff, as a drag onto the pitcher's place names them.
-        store().lbl_VisPitcher.Caption = store().MSHFlexGrid1.TextMatrix(1, 1);
-        store().lbl_HomePitcher.Caption = store().MSHFlexGrid2.TextMatrix(1, 1);
-        store().Hide();
+        testing_support::LoadSampleTeamsWithStarters(program());
         main().Picture2.Visible = true;
         main().Picture2.Picture = "park.bmp";
         p.io.dialogs.ClearCalls();

@@ -1,5 +1,6 @@
-// A started game screen with both teams named, a batter and a pitcher in the data cards and the
-// bases empty, ready to tell a play.
+// A started game screen with two sample teams loaded (so a play that ends a half inning can change
+// sides) and named as below, a batter and a pitcher in the data cards and the bases empty, ready to
+// tell a play.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ class PlayByPlayFixture : public ::testing::Test {
   protected:
     PlayByPlayFixture() {
         program().Start();
+        testing_support::LoadSampleTeamsWithStarters(program());
         teams::PlayerDataForm& rosters = program().forms.Get<teams::PlayerDataForm>();
         rosters.lbl_VisitingTeam.Caption = "Harbor";
         rosters.lbl_HomeTeam.Caption = "Bay";

@@ -76,6 +76,7 @@ TEST_F(ResultsTickerTest, TheHalfInningBannerAndSummaryOfBothHalves) {
         EXPECT_EQ(vars().HalfInningRuns + vars().HalfInningHits + vars().HalfInningErrors, 0);
         EXPECT_EQ(main().lb_PitcherOwnedRunner.ListCount(), 0);
         EXPECT_FALSE(main().img_RedDie[0].Visible);
+        EXPECT_FALSE(program().errorReport.LastReport()) << program().errorReport.LastReport()->code;
     }
 }
 

@@ -109,6 +109,7 @@ TEST_F(StolenBaseTest, ACaughtStealingThirdOutSumsUpTheHalfInning) {
     EXPECT_EQ(main().tb_TOTAL_OUTS.Text.get(), "21");
     EXPECT_EQ(main().tb_OUTS.Text.get(), "0");
     EXPECT_EQ(main().lbl_ScoreboardOuts.Caption.get(), "0");
+    EXPECT_FALSE(program().errorReport.LastReport()) << program().errorReport.LastReport()->code;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "platform/ProgramFolder.h"
 #include "stats/Stats.h"
+#include "teams/LoadTeamsForm.h"
+#include "teams/PlayerDataForm.h"
 
 namespace testing_support {
 
@@ -24,6 +26,23 @@ void CopySampleProgramFolder(const fs::path& to) {
     }
     fs::copy_file(KLV_SAMPLE_GAME_DB, to / platform::kGameDatabase, fs::copy_options::overwrite_existing);
     fs::create_directories(to / "gamedata");
+}
+
+void LoadTeams(Program& program, const std::string& visitor, const std::string& home) {
+    teams::LoadTeamsForm& dialog = program.forms.Get<teams::LoadTeamsForm>();
+    dialog.Combo1.Text = visitor;
+    dialog.lbl_LoadVisitor.Click();
+    dialog.Combo1.Text = home;
+    dialog.lbl_LoadHome.Click();
+    dialog.lbl_SetLineups.Click();
+}
+
+void LoadSampleTeamsWithStarters(Program& program) {
+    LoadTeams(program, kFoxes, kHerons);
+    teams::PlayerDataForm& store = program.forms.Get<teams::PlayerDataForm>();
+    store.lbl_VisPitcher.Caption = store.MSHFlexGrid1.TextMatrix(1, 1);
+    store.lbl_HomePitcher.Caption = store.MSHFlexGrid2.TextMatrix(1, 1);
+    store.Hide();
 }
 
 Services HeadlessServices::For(const fs::path& folder) {

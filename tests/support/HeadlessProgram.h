@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "Program.h"
 #include "platform/KeyState.h"
@@ -27,6 +28,18 @@ namespace testing_support {
 // Copies the generated sample program folder (ballparks, logos, media, databases...) into `to`, with
 // the pristine sample game database in place of the program folder's own.
 void CopySampleProgramFolder(const std::filesystem::path& to);
+
+// Sample teams of the generated game database.
+inline const std::string kFoxes = "Bramblewick Foxes";
+inline const std::string kHerons = "Quillan Herons";
+inline const std::string kODowds = "Port Brannagh O'Dowds";
+
+// Picks both sides in the team loading dialog of a started program, as a user would, and clicks
+// "Set Pitchers/Lineups": the team store holds both teams with their lineups and staffs.
+void LoadTeams(Program& program, const std::string& visitor, const std::string& home);
+// The Foxes at the Herons, the first pitcher of each staff named the starter (as a drag onto the
+// pitcher's place names him) and the rosters window closed: a game can be played between them.
+void LoadSampleTeamsWithStarters(Program& program);
 
 struct HeadlessServices {
     platform::VirtualScheduler clock;

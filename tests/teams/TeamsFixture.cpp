@@ -63,12 +63,7 @@ void FixtureDatabase::AddTeam(const std::string& team, const std::string& prefix
 }
 
 void TeamsFixture::LoadTeams(const std::string& visitor, const std::string& home) {
-    teams::LoadTeamsForm& d = dialog();
-    d.Combo1.Text = visitor;
-    d.lbl_LoadVisitor.Click();
-    d.Combo1.Text = home;
-    d.lbl_LoadHome.Click();
-    d.lbl_SetLineups.Click();
+    testing_support::LoadTeams(program(), visitor, home);
 }
 
 std::vector<std::string> TeamsFixture::Items(const forms::ListBox& list) const {

@@ -19,10 +19,9 @@
 
 namespace teams_test {
 
-// Sample teams of the generated game database.
-inline const std::string kFoxes = "Bramblewick Foxes";
-inline const std::string kHerons = "Quillan Herons";
-inline const std::string kODowds = "Port Brannagh O'Dowds";
+using testing_support::kFoxes;
+using testing_support::kHerons;
+using testing_support::kODowds;
 
 // A game database holding only the rows a test writes: the saved-team tables as the game has them.
 class FixtureDatabase {
