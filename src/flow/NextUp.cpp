@@ -145,9 +145,9 @@ bool Flow::PrepareScreen() {
             return false;
         }
     }
-    // A lineup emptied in the rosters window (every player sent to the bench) would stop the
-    // defense half-way with an error box: the user is sent back to the rosters first, the game
-    // as it stood.
+    // A lineup emptied in the rosters window (every player sent to the bench, the window put away
+    // with its menu) would stop the defense half-way with an error box and leave the game with no
+    // control to go on: the user is sent back to the rosters first, the game as it stood.
     for (forms::ListBox* lineup : {&store.lb_Team2Players, &store.lb_Team1Players}) {
         if (lineup->ListCount() == 0) {
             AskForNinePlayers();

@@ -132,9 +132,9 @@ TEST_F(FlowTest, AnEmptyPitchingTableSaysSoAndLeavesNextUpUsable) {
     EXPECT_TRUE(store().Enabled.get());
 }
 
-// Every player of a lineup sent to the bench before the first pitch, which the rosters window
-// allows: "Next Up..." asks for nine players and starts nothing, and once the lineup is mended
-// the game starts as usual.
+// Every player of a lineup sent to the bench before the first pitch (a second New Game, the nine
+// dragged onto the bench, the rosters window put away with its menu): "Next Up..." asks for nine
+// players and starts nothing, and once the lineup is mended the game starts as usual.
 TEST_F(FlowTest, AnEmptyLineupAsksForNinePlayersAndLeavesNextUpUsable) {
     for (forms::ListBox* lineup : {&store().lb_Team1Players, &store().lb_Team2Players}) {
         SCOPED_TRACE(lineup->Name());
