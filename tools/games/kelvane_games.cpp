@@ -130,7 +130,7 @@ Played Play(const fs::path& folder, std::time_t wallStart, const WholeGameSettin
             bool realClock) {
     Played played;
     try {
-        // Outlives the program, whose timers it holds.
+        // Both outlive the program: the clock holds its timers, and its ticks' errors land here.
         std::string tickError;
         std::unique_ptr<desktop::QtScheduler> scheduler;
         if (realClock) {
