@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole games with the animations off on the desktop's real clock: each game's wall time against the
 # 15.625 ms ticks the same game waits on the virtual clock. No display is needed. A game takes its
-# full real time, about a quarter of a minute.
+# full real time, about ten seconds.
 #
 #   tools/bench_realclock.sh [build folder] [games]      (defaults: build/release, 2)
 set -euo pipefail
