@@ -53,8 +53,13 @@ void QtScheduler::Sleep(int ms) {
 platform::Scheduler::Handle QtScheduler::Start(int intervalMs, std::function<void()> tick) {
     auto entry = std::make_shared<Entry>();
     entry->period = Quantised(intervalMs);
-    // Never sooner than one period from now, and on the grid, so that timers share wake-ups.
-    entry->due = OnGrid(NowMs() + entry->period);
+    // On the grid, so that timers share wake-ups, and never sooner than the interval asked for.
+    // A timer started by a tick counts from that tick's grid point, not from the moment the tick
+    // got to run: otherwise every timer a tick starts would wait one tick more than its interval.
+    // (A tick that opened a modal loop is long past: its grid point no longer counts.)
+    const double now = NowMs();
+    const double from = m_tickGrid >= 0 && now - m_tickGrid < kTickMs ? m_tickGrid : now;
+    entry->due = OnGrid(from + std::max(intervalMs, 1));
     entry->tick = std::move(tick);
     const Handle handle = m_next++;
     m_entries.emplace(handle, std::move(entry));
@@ -101,9 +106,12 @@ void QtScheduler::Wake() {
     }
     // Armed before the ticks run: a tick that opens a modal loop must not stop the clock.
     Arm();
+    const double outerTick = m_tickGrid;
+    m_tickGrid = std::floor(now / kTickMs + kGridSlackMs) * kTickMs;
     for (const auto& entry : due) {
         if (!entry->stopped) RunReporting(m_errors, entry->tick);
     }
+    m_tickGrid = outerTick;
 }
 
 }  // namespace desktop

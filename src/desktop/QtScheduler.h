@@ -47,6 +47,8 @@ class QtScheduler : public QObject, public platform::Scheduler {
     void Arm();
     void Wake();
 
+    // The grid point of the tick running now, -1 between ticks.
+    double m_tickGrid = -1;
     // While above 0 a pause runs: the platform timer may wake, but no tick runs.
     int m_pauses = 0;
 

@@ -1,5 +1,6 @@
 // The command-line program that plays many games in a row, run as a developer runs it.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,19 +13,24 @@
 
 namespace {
 
-TEST(GamesTool, ThreeGamesAreSavedEachUnderItsOwnGameID) {
-    testing_support::TempFolder folder;
-    const std::string command = std::string("'") + KLV_GAMES_TOOL +
-                                "' --games 3 --seed 7 --animations off --folder '" + folder.Path().string() +
-                                "' > '" + (folder / "out.txt").string() + "' 2>&1";
+// Runs the tool with `arguments` and `folder` as its program folder; returns its exit status and
+// fills `output` with what it printed.
+int RunTool(const std::string& arguments, const testing_support::TempFolder& folder, std::string& output) {
+    const std::string command = std::string("'") + KLV_GAMES_TOOL + "' " + arguments + " --folder '" +
+                                folder.Path().string() + "' > '" + (folder / "out.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
-    std::string output;
     if (FILE* file = std::fopen((folder / "out.txt").c_str(), "r")) {
         char buffer[4096];
         for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) output.append(buffer, n);
         std::fclose(file);
     }
-    ASSERT_EQ(status, 0) << output;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(GamesTool, ThreeGamesAreSavedEachUnderItsOwnGameID) {
+    testing_support::TempFolder folder;
+    std::string output;
+    ASSERT_EQ(RunTool("--games 3 --seed 7 --animations off --clock virtual", folder, output), 0) << output;
 
     db::Database database = db::Database::Open((folder / "KLVBB.db").string(), db::Database::Mode::ReadOnly);
     const db::Result ids = database.Query("SELECT DISTINCT GameID FROM BoxScores");
@@ -36,6 +42,19 @@ TEST(GamesTool, ThreeGamesAreSavedEachUnderItsOwnGameID) {
     }
     EXPECT_EQ(distinct.size(), 3u) << output;
     EXPECT_NE(output.find("league: 3 games played, 0 failed"), std::string::npos) << output;
+    // Each game's line tells the process's resident memory after it.
+    const std::size_t last = output.find("game 3: ");
+    ASSERT_NE(last, std::string::npos) << output;
+    EXPECT_NE(output.substr(last, output.find('\n', last) - last).find(", RSS "), std::string::npos)
+        << output;
+}
+
+TEST(GamesTool, AnUnknownClockIsRefusedBeforeAnyGame) {
+    testing_support::TempFolder folder;
+    std::string output;
+    EXPECT_EQ(RunTool("--games 1 --clock sundial", folder, output), 2);
+    EXPECT_NE(output.find("--clock is virtual or real"), std::string::npos) << output;
+    EXPECT_EQ(output.find("game 1"), std::string::npos) << output;
 }
 
 }  // namespace

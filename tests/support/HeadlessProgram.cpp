@@ -25,7 +25,7 @@ void CopySampleProgramFolder(const fs::path& to) {
 }
 
 Services HeadlessServices::For(const fs::path& folder) {
-    return Services{clock,
+    return Services{Clock(),
                     modal,
                     dragHost ? *dragHost : static_cast<forms::DragHost&>(drag),
                     random,
@@ -44,7 +44,7 @@ Services HeadlessServices::For(const fs::path& folder) {
 }
 
 std::tm HeadlessServices::LocalNow() const {
-    const std::time_t now = wallStart + static_cast<std::time_t>(std::floor(clock.NowMs() / 1000));
+    const std::time_t now = wallStart + static_cast<std::time_t>(std::floor(Clock().NowMs() / 1000));
     std::tm local{};
     localtime_r(&now, &local);
     return local;
@@ -57,8 +57,11 @@ HeadlessProgram::HeadlessProgram(bool withSampleData, forms::DragHost* dragHost)
     program->stats.clock = [this] { return io.LocalNow(); };
 }
 
-HeadlessProgram::HeadlessProgram(const fs::path& programFolder, std::time_t wallStart) : root(programFolder) {
+HeadlessProgram::HeadlessProgram(const fs::path& programFolder, std::time_t wallStart,
+                                 platform::Scheduler* scheduler)
+    : root(programFolder) {
     io.wallStart = wallStart;
+    io.scheduler = scheduler;
     program = std::make_unique<Program>(io.For(root));
     program->stats.clock = [this] { return io.LocalNow(); };
 }

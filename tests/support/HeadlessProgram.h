@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "Program.h"
@@ -29,6 +30,10 @@ void CopySampleProgramFolder(const std::filesystem::path& to);
 
 struct HeadlessServices {
     platform::VirtualScheduler clock;
+    // When set, the program's timers run here rather than on `clock` (the desktop's own clock, to
+    // time a game as it really runs), and `waitForEvents` blocks until that clock has done something.
+    platform::Scheduler* scheduler = nullptr;
+    std::function<void()> waitForEvents;
     platform::ScriptedModalHost modal;
     platform::ScriptedDragHost drag;
     // When set, drags go here rather than to `drag` (the desktop view's own drags).
@@ -50,6 +55,15 @@ struct HeadlessServices {
     std::time_t wallStart = std::time(nullptr);
 
     Services For(const std::filesystem::path& folder);
+    // The clock the program runs on.
+    platform::Scheduler& Clock() {
+        if (scheduler) return *scheduler;
+        return clock;
+    }
+    const platform::Scheduler& Clock() const {
+        if (scheduler) return *scheduler;
+        return clock;
+    }
     std::tm LocalNow() const;
 };
 
@@ -58,8 +72,10 @@ class HeadlessProgram {
   public:
     // `withSampleData` false gives an empty program folder.
     explicit HeadlessProgram(bool withSampleData = true, forms::DragHost* dragHost = nullptr);
-    // The program in an existing program folder, its calendar starting at `wallStart`.
-    HeadlessProgram(const std::filesystem::path& programFolder, std::time_t wallStart);
+    // The program in an existing program folder, its calendar starting at `wallStart`, its timers
+    // on `scheduler` when one is given.
+    HeadlessProgram(const std::filesystem::path& programFolder, std::time_t wallStart,
+                    platform::Scheduler* scheduler = nullptr);
 
     TempFolder folder;
     // The program folder: `folder`, or the one given.

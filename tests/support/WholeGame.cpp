@@ -30,6 +30,10 @@ std::filesystem::path Ballparks(const HeadlessProgram& game) { return game.root 
 WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& settings) {
     WholeGameResult result;
     HeadlessServices& io = game.io;
+    if (io.scheduler && !io.waitForEvents) {
+        result.stall = "no way to wait on the program's clock";
+        return result;
+    }
     io.clock.SetTickMs(settings.tickMs);
     io.random.Seed(settings.seed);
     io.cosmeticRandom.Seed(settings.seed ^ 0x9e3779b97f4a7c15ULL);
@@ -98,7 +102,16 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
 
     const double step = settings.tickMs > 0 ? settings.tickMs : 1.0;
-    const double start = io.clock.NowMs();
+    platform::Scheduler& clock = io.Clock();
+    // The virtual clock moves one tick at a time; a real one is waited on, whatever it does next.
+    const auto nextTick = [&] {
+        if (io.scheduler) {
+            io.waitForEvents();
+        } else {
+            io.clock.Advance(step);
+        }
+    };
+    const double start = clock.NowMs();
     double lastPlayEnd = start;
     bool waiting = m.tmr_AutoPlayWait.Enabled.get();
     auto check = [&] {
@@ -108,17 +121,17 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     };
     try {
         while (!m.lbl_GameOver.Visible.get()) {
-            io.clock.Advance(step);
+            nextTick();
             // A play ends where it starts the autoplay wait; the next one starts a tick later.
             const bool nowWaiting = m.tmr_AutoPlayWait.Enabled.get();
             if (nowWaiting && !waiting) {
                 ++result.plays;
-                lastPlayEnd = io.clock.NowMs();
+                lastPlayEnd = clock.NowMs();
                 if (!m.lbl_GameOver.Visible.get()) check();
             }
             waiting = nowWaiting;
             if (m.lbl_GameOver.Visible.get()) break;
-            if (io.clock.NowMs() - lastPlayEnd > settings.stallMs) {
+            if (clock.NowMs() - lastPlayEnd > settings.stallMs) {
                 result.stall = "no play ended for " + std::to_string(settings.stallMs / 1000) + " s";
                 break;
             }
@@ -133,7 +146,10 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
                 return m.lbl_Command3.Enabled.get() && !m.tmr_BaserunnerRefresh.Enabled.get() &&
                        !m.tmr_AutoPlayWait.Enabled.get();
             };
-            for (int i = 0; i < 400 && !settled(); ++i) io.clock.Advance(step);
+            // A real clock's wait may end on any event, not only a tick: there time bounds it too.
+            const double settleBy = clock.NowMs() + 400 * step;
+            for (int i = 0; i < 400 && !settled() && (!io.scheduler || clock.NowMs() < settleBy); ++i)
+                nextTick();
             result.gameOver = true;
             check();
             if (settings.save) {
@@ -149,7 +165,7 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     } catch (const std::exception& e) {
         result.stall = std::string("exception out of a timer tick: ") + e.what();
     }
-    result.virtualMs = io.clock.NowMs() - start;
+    result.virtualMs = clock.NowMs() - start;
     const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
     for (std::size_t i = 0; i < messages.size(); ++i) {
         if (messages[i].title == platform::kErrorReportTitle || i < setUpMessages)

@@ -1,7 +1,7 @@
 // A whole game played as a player plays it, on the headless services: the ballpark loaded, New
 // Game with two sample teams, a starting pitcher of each side dragged onto "P", "X", continuous
 // autoplay ticked in the options, "Next Up...", then the virtual clock stepped tick by tick until
-// GAME OVER or a stall.
+// GAME OVER or a stall (or, on a real clock, its events waited on).
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,7 @@ struct WholeGameSettings {
 struct WholeGameResult {
     bool gameOver = false;
     int plays = 0;
+    // From "Next Up..." to the end, on the clock the game ran on: on a real one, the wall time.
     double virtualMs = 0;
     // Why the game stopped short, "" when it ended.
     std::string stall;

@@ -1,12 +1,20 @@
 // Plays many whole games headless, each in a fresh program as a player restarts the game for a new
 // one, between the sample teams in turn, and saves each through "SAVE to DB":
 //
-//   kelvane-games --games N --seed S --folder DIR [--animations on|off]
+//   kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
 // first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_vs_<home>
-// file of its pairing) are kept there. Prints one line per game and the league totals, and exits
-// non-zero when a game stalls or fails.
+// file of its pairing) are kept there. Prints one line per game with the process's resident memory
+// after it, and the league totals, and exits non-zero when a game stalls or fails.
+//
+// On the virtual clock a game takes only the CPU it needs. "--clock real" plays each game on the
+// desktop's own clock instead, in real time: first the same game on the virtual clock in a throwaway
+// copy of the folder, which counts the 15.625 ms ticks it waits, then on the real clock in DIR, and
+// prints its wall time against those ticks, and whether both were the same game.
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -14,18 +22,23 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "desktop/QtScheduler.h"
 #include "platform/ProgramFolder.h"
 #include "platform/basic/Conversions.h"
 #include "platform/db/Database.h"
 #include "playbyplay/ReplayFile.h"
 #include "shell/Main.h"
 #include "support/HeadlessProgram.h"
+#include "support/TempFolder.h"
 #include "support/WholeGame.h"
 
 namespace {
@@ -33,17 +46,20 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::HeadlessProgram;
 using testing_support::kSampleTeams;
+using testing_support::WholeGameSettings;
 
 struct Options {
     int games = 0;
     std::uint64_t seed = 1;
     fs::path folder;
     bool animations = true;
+    bool realClock = false;
 };
 
 int Usage(const std::string& why) {
     std::cerr << "kelvane-games: " << why << "\n"
-              << "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off]\n";
+              << "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] "
+                 "[--clock virtual|real]\n";
     return 2;
 }
 
@@ -89,7 +105,79 @@ struct Totals {
     long plateAppearances = 0;
     double cpuSeconds = 0;
     std::map<std::string, std::pair<int, int>> record;  // team: wins, losses
+    // On the real clock: the games' wall time, the time their ticks make, and how many turned out
+    // other games than on the virtual clock.
+    double wallMs = 0;
+    double tickedMs = 0;
+    int otherGames = 0;
 };
+
+// What a game ended as, as the line and the totals tell it.
+struct Played {
+    testing_support::WholeGameResult result;
+    std::string visitorRuns, homeRuns, innings;
+    // An exception out of the game, or out of a real clock's tick.
+    std::string failure;
+
+    bool SameGameAs(const Played& other) const {
+        return visitorRuns == other.visitorRuns && homeRuns == other.homeRuns && innings == other.innings &&
+               result.plays == other.result.plays;
+    }
+};
+
+// Plays one game in `folder`, on the virtual clock or, when `realClock`, on the desktop's.
+Played Play(const fs::path& folder, std::time_t wallStart, const WholeGameSettings& settings,
+            bool realClock) {
+    Played played;
+    try {
+        // Both outlive the program: the clock holds its timers, and its ticks' errors land here.
+        std::string tickError;
+        std::unique_ptr<desktop::QtScheduler> scheduler;
+        if (realClock) {
+            scheduler = std::make_unique<desktop::QtScheduler>();
+            scheduler->SetErrorHandler([&tickError](const std::exception& error) {
+                if (tickError.empty()) tickError = error.what();
+            });
+        }
+        HeadlessProgram game(folder, wallStart, scheduler.get());
+        if (realClock)
+            game.io.waitForEvents = [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); };
+        played.result = testing_support::PlayWholeGame(game, settings);
+        const shell::Main& m = game.program->forms.Get<shell::Main>();
+        played.visitorRuns = m.lbl_VisitorScore.Caption.get();
+        played.homeRuns = m.lbl_HomeScore.Caption.get();
+        played.innings = m.tb_INN.Text.get();
+        if (!tickError.empty()) played.failure = "exception out of a timer tick: " + tickError;
+    } catch (const std::exception& e) {
+        played.failure = std::string("exception: ") + e.what();
+    }
+    return played;
+}
+
+// A throwaway program folder in `to` that plays as `folder` does: its own copy of the game database,
+// which the game writes, and links to the rest.
+void ScratchCopy(const fs::path& folder, const fs::path& to) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const fs::path name = entry.path().filename();
+        if (name == "gamedata") continue;
+        if (name == platform::kGameDatabase) {
+            fs::copy_file(entry.path(), to / name);
+        } else {
+            fs::create_symlink(entry.path(), to / name);
+        }
+    }
+    fs::create_directories(to / "gamedata");
+}
+
+// The process's resident memory now, in MB; 0 where it cannot be read.
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -112,6 +200,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--animations") {
             if (value != "on" && value != "off") return Usage("--animations is on or off");
             options.animations = value == "on";
+        } else if (arg == "--clock") {
+            if (value != "virtual" && value != "real") return Usage("--clock is virtual or real");
+            options.realClock = value == "real";
         } else {
             return Usage("unknown option " + arg);
         }
@@ -131,6 +222,19 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The real clock's timers need an event loop; no display. The heartbeat wakes the loop now and
+    // then even with no timer running, so that a game stalled for good is still noticed.
+    std::unique_ptr<QCoreApplication> application;
+    std::unique_ptr<QTimer> heartbeat;
+    if (options.realClock) {
+        static int qtArgc = 1;
+        static char name[] = "kelvane-games";
+        static char* qtArgv[] = {name, nullptr};
+        application = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
+        heartbeat = std::make_unique<QTimer>();
+        heartbeat->start(1000);
+    }
+
     Totals totals;
     std::set<std::string> gameIds;
     std::time_t wallStart = 0;
@@ -143,7 +247,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     const std::size_t teams = kSampleTeams.size();
     for (int g = 0; g < options.games; ++g) {
-        testing_support::WholeGameSettings settings;
+        WholeGameSettings settings;
         settings.visitor = kSampleTeams[(2 * static_cast<std::size_t>(g)) % teams];
         settings.home = kSampleTeams[(2 * static_cast<std::size_t>(g) + 1) % teams];
         settings.seed = options.seed + static_cast<std::uint64_t>(g);
@@ -151,23 +255,27 @@ int main(int argc, char** argv) {
         settings.save = true;
         settings.recordReplay = true;
 
-        std::string visitorRuns, homeRuns, innings, failure;
-        testing_support::WholeGameResult result;
-        const std::clock_t cpuStart = std::clock();
-        try {
-            HeadlessProgram game(options.folder, wallStart);
-            result = testing_support::PlayWholeGame(game, settings);
-            const shell::Main& m = game.program->forms.Get<shell::Main>();
-            visitorRuns = m.lbl_VisitorScore.Caption.get();
-            homeRuns = m.lbl_HomeScore.Caption.get();
-            innings = m.tb_INN.Text.get();
-        } catch (const std::exception& e) {
-            failure = std::string("exception: ") + e.what();
+        Played ticked;
+        if (options.realClock) {
+            WholeGameSettings trial = settings;
+            trial.save = false;
+            try {
+                testing_support::TempFolder scratch;
+                ScratchCopy(options.folder, scratch.Path());
+                ticked = Play(scratch.Path(), wallStart, trial, false);
+            } catch (const std::exception& e) {
+                ticked.failure = std::string("exception: ") + e.what();
+            }
         }
+
+        const std::clock_t cpuStart = std::clock();
+        Played played = Play(options.folder, wallStart, settings, options.realClock);
         totals.cpuSeconds += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        const testing_support::WholeGameResult& result = played.result;
         // The next game is started by a player after this one: its clock goes on from here.
         wallStart += static_cast<std::time_t>(std::ceil(result.virtualMs / 1000)) + 60;
 
+        std::string failure = played.failure;
         if (failure.empty() && !result.stall.empty()) failure = "stalled: " + result.stall;
         if (failure.empty() && !result.gameOver) failure = "did not reach GAME OVER";
         if (failure.empty() && !result.errors.empty()) failure = "error box: " + result.errors.front();
@@ -180,21 +288,48 @@ int main(int argc, char** argv) {
         if (failure.empty() &&
             !fs::exists(playbyplay::ReplayFile::PathFor(gamedata, settings.visitor, settings.home)))
             failure = "no replay log";
+        if (failure.empty() && options.realClock) {
+            if (!ticked.failure.empty()) failure = "on the virtual clock: " + ticked.failure;
+            if (failure.empty() && !ticked.result.stall.empty())
+                failure = "stalled on the virtual clock: " + ticked.result.stall;
+        }
 
-        std::cout << "game " << g + 1 << ": " << settings.visitor << " " << visitorRuns << " at "
-                  << settings.home << " " << homeRuns << ", " << innings << " innings, " << result.plays
-                  << " plate appearances";
+        std::cout << "game " << g + 1 << ": " << settings.visitor << " " << played.visitorRuns << " at "
+                  << settings.home << " " << played.homeRuns << ", " << played.innings << " innings, "
+                  << result.plays << " plate appearances";
         if (!result.gameId.empty()) std::cout << ", GameID " << result.gameId;
+        if (options.realClock && failure.empty()) {
+            const double wallMs = result.virtualMs, tickedMs = ticked.result.virtualMs;
+            const double ticks = tickedMs / desktop::QtScheduler::kTickMs;
+            std::cout << std::fixed << std::setprecision(1) << ", wall " << wallMs / 1000 << " s against "
+                      << std::llround(ticks) << " ticks x 15.625 ms = " << tickedMs / 1000 << " s ("
+                      << std::setprecision(3) << "x" << (tickedMs > 0 ? wallMs / tickedMs : 0)
+                      << std::setprecision(1) << ", " << std::showpos << (wallMs - tickedMs) / 1000
+                      << std::noshowpos << " s)";
+            if (ticked.SameGameAs(played)) {
+                std::cout << ", the same game";
+            } else {
+                ++totals.otherGames;
+                std::cout << ", NOT the same game: on the virtual clock " << ticked.visitorRuns << "-"
+                          << ticked.homeRuns << ", " << ticked.innings << " innings, " << ticked.result.plays
+                          << " plate appearances";
+            }
+            std::cout << std::defaultfloat << std::setprecision(6);
+            totals.wallMs += wallMs;
+            totals.tickedMs += tickedMs;
+        }
+        std::cout << std::fixed << std::setprecision(1) << ", RSS " << ResidentMb() << " MB"
+                  << std::defaultfloat << std::setprecision(6);
         if (!failure.empty()) std::cout << ": FAILED, " << failure;
         std::cout << std::endl;
         if (!failure.empty()) {
             ++failures;
             continue;
         }
-        const double v = basic::Val(visitorRuns), h = basic::Val(homeRuns);
+        const double v = basic::Val(played.visitorRuns), h = basic::Val(played.homeRuns);
         ++totals.games;
         totals.runs += std::lround(v + h);
-        totals.innings += std::lround(basic::Val(innings));
+        totals.innings += std::lround(basic::Val(played.innings));
         totals.plateAppearances += result.plays;
         auto& visitor = totals.record[settings.visitor];
         auto& home = totals.record[settings.home];
@@ -215,6 +350,13 @@ int main(int argc, char** argv) {
                   << static_cast<double>(totals.plateAppearances) / totals.games << " plate appearances, "
                   << totals.cpuSeconds / (totals.games + failures) << " s CPU";
     std::cout << "\n";
+    if (options.realClock && totals.tickedMs > 0) {
+        std::cout << std::fixed << std::setprecision(1) << "real clock: wall " << totals.wallMs / 1000
+                  << " s against ticks x 15.625 ms = " << totals.tickedMs / 1000 << " s (x"
+                  << std::setprecision(3) << totals.wallMs / totals.tickedMs << "); " << totals.otherGames
+                  << " not the same game as on the virtual clock\n"
+                  << std::defaultfloat << std::setprecision(6);
+    }
     for (const auto& [team, record] : totals.record)
         std::cout << "  " << team << " " << record.first << "-" << record.second << "\n";
     return failures == 0 ? 0 : 1;

@@ -69,6 +69,25 @@ TEST(QtScheduler, TimersOnTheSameTickShareOneWakeUpAndNoneWakesWithoutTimers) {
     EXPECT_EQ(scheduler.WakeUps(), wakeUps);
 }
 
+// A timer that a tick starts is due one period after that tick, as on the platform the game was
+// tuned on: the time the tick itself took does not push it a tick further.
+TEST(QtScheduler, ATimerStartedByATickRunsWithTheNextTick) {
+    desktop::QtScheduler scheduler;
+    int outerTicks = 0;
+    int outerTicksAtFirstInner = 0;
+    platform::Scheduler::Handle inner = 0;
+    const platform::Scheduler::Handle outer = scheduler.Start(1, [&] {
+        if (++outerTicks != 1) return;
+        inner = scheduler.Start(1, [&] {
+            if (outerTicksAtFirstInner == 0) outerTicksAtFirstInner = outerTicks;
+        });
+    });
+    ASSERT_TRUE(SpinUntil([&] { return outerTicksAtFirstInner != 0; }));
+    scheduler.Stop(outer);
+    scheduler.Stop(inner);
+    EXPECT_EQ(outerTicksAtFirstInner, 2);
+}
+
 TEST(QtModalHost, AModalFormBlocksItsCallerUntilHiddenWhileTimersTick) {
     desktop::QtScheduler clock;
     desktop::QtModalHost modal;

@@ -1,0 +1,45 @@
+// One whole seeded game headless, as a player plays it: from the program's start through the
+// ballpark, New Game, the starting pitchers and continuous autoplay to GAME OVER, on the virtual
+// clock, so the time is the game's own CPU and no waiting.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "support/WholeGame.h"
+
+namespace {
+
+using testing_support::HeadlessProgram;
+
+// The argument: the animations on (1) or off (0). Every iteration plays the same game in a fresh
+// program; the copy of the sample program folder and the program's making and teardown are left
+// out of the time.
+void BM_WholeGame(benchmark::State& state) {
+    testing_support::WholeGameSettings settings;
+    settings.visitor = testing_support::kSampleTeams[0];
+    settings.home = testing_support::kSampleTeams[1];
+    settings.seed = 1;
+    settings.animations = state.range(0) != 0;
+    double plays = 0;
+    double virtualSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<HeadlessProgram>();
+        state.ResumeTiming();
+        const testing_support::WholeGameResult result = PlayWholeGame(*game, settings);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+        if (!result.gameOver || !result.stall.empty()) {
+            state.SkipWithError(("the game did not reach GAME OVER: " + result.stall).c_str());
+            break;
+        }
+        plays += result.plays;
+        virtualSeconds += result.virtualMs / 1000;
+    }
+    state.counters["plate_appearances"] = benchmark::Counter(plays, benchmark::Counter::kAvgIterations);
+    state.counters["virtual_s"] = benchmark::Counter(virtualSeconds, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WholeGame)->ArgName("animations")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
