@@ -52,10 +52,10 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
 bool ControlInput::OnMouse(QMouseEvent* event) {
     if (!IsLive()) return false;
     ViewContext& context = Context();
-    const ViewMetrics& metrics = context.Metrics();
     const QPointF local = m_origin.mapFromGlobal(event->globalPosition());
-    const double x = metrics.ToModelPixels(local.x());
-    const double y = metrics.ToModelPixels(local.y());
+    const QPointF at = ModelPixels(event->globalPosition());
+    const double x = at.x();
+    const double y = at.y();
     const int shift = ShiftMask(event->modifiers());
     forms::Control& control = m_control;
     switch (event->type()) {
@@ -125,20 +125,20 @@ bool ControlInput::OnMouse(QMouseEvent* event) {
 }
 
 void ControlInput::Drop(ControlInput& source, const QPoint& globalPos) {
-    const QPointF local = m_origin.mapFromGlobal(QPointF(globalPos));
-    const ViewMetrics& metrics = Context().Metrics();
+    const QPointF at = ModelPixels(QPointF(globalPos));
     forms::Control& sourceControl = source.GetControl();
-    Context().Run([&] {
-        m_control.DeliverDragDrop(sourceControl, metrics.ToModelPixels(local.x()),
-                                  metrics.ToModelPixels(local.y()));
-    });
+    Context().Run([&] { m_control.DeliverDragDrop(sourceControl, at.x(), at.y()); });
 }
 
 bool ControlInput::DropText(forms::DataObject& data, const QPoint& globalPos) {
-    const QPointF local = m_origin.mapFromGlobal(QPointF(globalPos));
+    const QPointF at = ModelPixels(QPointF(globalPos));
+    return m_control.DeliverOLEDragDrop(data, forms::vbLeftButton, 0, at.x(), at.y());
+}
+
+QPointF ControlInput::ModelPixels(const QPointF& globalPos) const {
+    const QPointF local = m_origin.mapFromGlobal(globalPos) + QPointF(m_originShift);
     const ViewMetrics& metrics = Context().Metrics();
-    return m_control.DeliverOLEDragDrop(data, forms::vbLeftButton, 0, metrics.ToModelPixels(local.x()),
-                                        metrics.ToModelPixels(local.y()));
+    return {metrics.ToModelPixels(local.x()), metrics.ToModelPixels(local.y())};
 }
 
 bool ControlInput::OnKey(QObject* watched, QKeyEvent* event) {

@@ -31,6 +31,9 @@ class ControlInput : public QObject {
 
     // Listens to `widget` (the control's widget or one inside it, like a list's viewport).
     void Watch(QWidget* widget);
+    // Where the origin widget's corner lies from the control's own, in widget pixels, when the view
+    // draws the control larger than its place (a label widened for a word it cannot wrap).
+    void SetOriginShift(const QPoint& shift) { m_originShift = shift; }
     // Whether a left click raises Click (labels, images, text boxes...); buttons and lists raise
     // theirs from their own signals and value changes. A double click raises DblClick always.
     void SetClickFromMouse(bool on) { m_clickFromMouse = on; }
@@ -59,9 +62,12 @@ class ControlInput : public QObject {
     bool OnMouse(QMouseEvent* event);
     bool OnKey(QObject* watched, QKeyEvent* event);
     ViewContext& Context() const;
+    // A global position in the model's pixels from the control's corner.
+    QPointF ModelPixels(const QPointF& globalPos) const;
 
     forms::Control& m_control;
     QWidget& m_origin;
+    QPoint m_originShift;
     FormView& m_owner;
     std::vector<QWidget*> m_watched;
     bool m_clickFromMouse = true;

@@ -29,9 +29,29 @@ void LabelView::ApplyColors() {
 void LabelView::ApplyGeometry() {
     ControlView::ApplyGeometry();
     LabelWidget& label = *m_labelWidget;
+    const QPoint place = label.pos();
     QWidget* container = label.parentWidget();
-    const QRect design = label.geometry();
-    if (!container || design.isEmpty() || label.Text().trimmed().isEmpty()) return;
+    QRect design = label.geometry();
+    if (container && !design.isEmpty() && !label.Text().trimmed().isEmpty()) {
+        // A word wider than the label (a long player name) would be cut on both sides, since
+        // wrapping cannot break it: the label grows to hold it, in the label's own font, about
+        // the point its alignment keeps (its centre for a centred caption).
+        const int extra = label.WidestWord() - label.TextArea().width();
+        if (extra > 0) {
+            const int shift = m_label.Alignment == forms::vbCenter         ? extra / 2
+                              : m_label.Alignment == forms::vbRightJustify ? extra
+                                                                           : 0;
+            design.adjust(-shift, 0, extra - shift, 0);
+            label.setGeometry(design);
+        }
+        GrowForLines(design);
+    }
+    Input().SetOriginShift(label.pos() - place);
+}
+
+void LabelView::GrowForLines(const QRect& design) {
+    LabelWidget& label = *m_labelWidget;
+    QWidget* container = label.parentWidget();
     const int border = design.height() - label.TextArea().height();
     const int needed = label.TextHeight(label.TextArea().width()) + border;
     if (needed <= design.height()) return;
@@ -67,6 +87,7 @@ void LabelView::Apply(forms::PropId id) {
             break;
         case PropId::Alignment:
             m_labelWidget->SetAlignment(HorizontalAlignment(m_label.Alignment));
+            ApplyGeometry();
             break;
         case PropId::BackStyle:
             m_labelWidget->SetOpaque(m_label.BackStyle != forms::vbTransparent);

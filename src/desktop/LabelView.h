@@ -1,6 +1,8 @@
 // The adapter of a label.
 #pragma once
 
+#include <QRect>
+
 #include "desktop/ControlView.h"
 
 namespace forms {
@@ -23,6 +25,8 @@ class LabelView : public ControlView {
     void ApplyGeometry() override;
 
   private:
+    void GrowForLines(const QRect& design);
+
     forms::Label& m_label;
     LabelWidget* m_labelWidget;
 };

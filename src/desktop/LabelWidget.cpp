@@ -38,6 +38,11 @@ int LabelWidget::TextHeight(int width) const {
     return QFontMetrics(font()).boundingRect(QRect(0, 0, width, 1 << 20), kTextFlags, m_text).height();
 }
 
+int LabelWidget::WidestWord() const {
+    // Wrapped at no width at all, every word stands on a line of its own.
+    return QFontMetrics(font()).boundingRect(QRect(0, 0, 1, 1 << 20), kTextFlags, m_text).width();
+}
+
 QFont LabelWidget::DrawFont() const {
     if (m_drawFontKnown) return m_drawFont;
     m_drawFontKnown = true;

@@ -29,6 +29,8 @@ class LabelWidget : public QWidget {
     QFont DrawFont() const;
     // The height the caption needs at `width`, wrapped as it is drawn.
     int TextHeight(int width) const;
+    // The narrowest width that holds the caption wrapped as it is drawn: its widest word.
+    int WidestWord() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

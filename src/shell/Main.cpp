@@ -300,7 +300,9 @@ Main::Main() : Form("Main") {
     chk_BaseState.BackColor.Init(IdleColour);
     chk_BaseState.ForeColor.Init(vbWhite);
 
-    lb_ResultsTicker.Design(5400, 9840, 8295, 1570);
+    // Its bottom on the bottom edge of the window's inner area as the start-up sizes the window
+    // (11520 high, less its title bar, menu bar and borders: 10755), where the ballpark ends too.
+    lb_ResultsTicker.Design(5400, 9185, 8295, 1570);
     lb_ResultsTicker.DesignFont("Comic Sans MS", 9.75f);
     lb_ResultsTicker.MultiLine.Init(true);
     lb_ResultsTicker.Locked.Init(true);

@@ -178,6 +178,42 @@ TEST_F(DesktopView, ClicksAndTypingReachTheModelsEvents) {
     EXPECT_EQ(As<QLineEdit>(m.tb_Name)->text(), QStringLiteral("Full"));
 }
 
+// A word too long for its label (a player's name on the field) shows whole, in the label's own
+// font: the label grows about the point its alignment keeps, and the mouse still measures from
+// the control's own corner.
+TEST_F(DesktopView, ALabelGrowsAroundAWordItCannotWrap) {
+    Everything& m = ShowMain();
+    auto* label = dynamic_cast<desktop::LabelWidget*>(W(m.lbl_Score));
+    ASSERT_NE(label, nullptr);
+    const QRect place = PixelsOf(m.lbl_Score);  // 100 x 20, centred caption
+
+    m.lbl_Score.Caption = "Wendell_Tillinghast_Junior";
+    Settle();
+    EXPECT_GT(label->width(), place.width());
+    EXPECT_LE(std::abs(label->geometry().center().x() - place.center().x()), 1);
+    EXPECT_EQ(label->geometry().top(), place.top());
+    EXPECT_EQ(label->DrawFont().pointSizeF(), label->font().pointSizeF());
+    float x = -1;
+    m.lbl_Score.MouseDown = [&](int, int, float atX, float) { x = atX; };
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(label->width() - 2, 2));
+    EXPECT_EQ(x, float((label->geometry().right() - 1 - place.left()) * 15));
+
+    m.lbl_Score.Alignment = forms::vbLeftJustify;
+    Settle();
+    EXPECT_EQ(label->geometry().left(), place.left());
+    EXPECT_GT(label->width(), place.width());
+    // Words that wrap keep the design's width; a short caption its place.
+    m.lbl_Score.Caption = "Wendell Tillinghast";
+    Settle();
+    EXPECT_EQ(label->width(), place.width());
+    m.lbl_Score.Alignment = forms::vbCenter;
+    m.lbl_Score.Caption = "0";
+    Settle();
+    EXPECT_EQ(label->geometry(), place);
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 2));
+    EXPECT_EQ(x, 60.0f);
+}
+
 TEST_F(DesktopView, UserPicksGoToTheModel) {
     Everything& m = ShowMain();
     std::vector<std::string> log;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@
 #include "platform/forms/Line.h"
 #include "platform/forms/OptionButton.h"
 #include "shell/CustMsgBox.h"
+#include "shell/Main.h"
 #include "shell/frmAbout.h"
+#include "support/WholeGame.h"
 #include "teams/LoadTeamsForm.h"
 
 namespace {
@@ -128,6 +131,43 @@ TEST_F(FormFit, EveryLoadedWindowShowsItsControlsWhole) {
     for (forms::Form* form : program.forms.LoadedForms()) {
         for (std::string& fault : Misfits(shot.view, *form)) faults.push_back(std::move(fault));
     }
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+// The game screen once a game is under way: the play-by-play box, the panels and the fielders'
+// names (long ones among them) as a player sees them after each of the first plays.
+TEST_F(FormFit, TheGameScreenInPlayShowsItsPanelsAndNamesWhole) {
+    testing_support::WholeGameSettings game;
+    game.visitor = "Bramblewick Foxes";
+    game.home = "Quillan Herons";
+    game.maxPlays = 4;
+    game.started = [this](Program& program) {
+        shell::Main& main = program.forms.Get<shell::Main>();
+        shot.view.SetMainForm(main);
+        main.Show();
+        desktop_test::Settle();
+    };
+    std::set<std::string> faults;
+    game.afterPlay = [&](Program& program) {
+        desktop_test::Settle();
+        for (std::string& fault : Misfits(shot.view, program.forms.Get<shell::Main>())) {
+            // The ballpark is as wide as the window's outer width, a frame's breadth wider than
+            // the inner area, as the ballpark's own resize handling makes it.
+            if (fault != "Main.Picture2 is cut by the edge") faults.insert(std::move(fault));
+        }
+        // Every fielder's name in the fielding team's font, however long it is.
+        shell::Main& main = program.forms.Get<shell::Main>();
+        for (forms::Label* fielder :
+             {&main.lbl_Pitch, &main.lbl_Catch, &main.lbl_1st, &main.lbl_2nd, &main.lbl_3rd, &main.lbl_SS,
+              &main.lbl_LF, &main.lbl_CF, &main.lbl_RF}) {
+            auto* label = dynamic_cast<desktop::LabelWidget*>(shot.view.WidgetOf(*fielder));
+            if (label && label->DrawFont().pointSizeF() != label->font().pointSizeF())
+                faults.insert(fielder->Name() + " shows \"" + label->Text().toStdString() + "\" smaller");
+        }
+        return std::string();
+    };
+    const testing_support::WholeGameResult result = testing_support::PlayWholeGame(shot.headless, game);
+    ASSERT_GE(result.plays, game.maxPlays) << result.stall;
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
