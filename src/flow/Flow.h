@@ -90,6 +90,8 @@ class Flow {
     void AskForNinePlayers();
     void LoadFieldingPitcher();
     void CloseHalfInning(bool visitorsComeToBat);
+    // The runner queue back to four "." items and the runner labels to ".".
+    void EmptyRunners();
 
     Program& m_program;
 };

@@ -51,7 +51,14 @@ void Flow::CloseHalfInning(bool visitorsComeToBat) {
     p.scoring.EndOfGame();
     for (forms::Label* base : {&m.lbl_1B, &m.lbl_2B, &m.lbl_3B}) base->BackColor = kBaseEmpty;
     for (std::string& move : m.ReplayMoves) move.clear();
-    if (m.lbl_GameOver.Visible) return;
+    if (m.lbl_GameOver.Visible) {
+        // The runners left on base leave the field with the game: no name stays by a base whose
+        // light went out, whichever caller closed the half.
+        EmptyRunners();
+        for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner})
+            runner->Visible = false;
+        return;
+    }
 
     if (visitorsComeToBat) {
         m.tb_INN.Text = basic::CStr(basic::Val(m.tb_INN.Text) + 1);
@@ -79,9 +86,7 @@ void Flow::CloseHalfInning(bool visitorsComeToBat) {
 
     LineupAtBat();
 
-    m.lb_BaseRunner.Clear();
-    for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner}) runner->Caption = ".";
-    for (int i = 0; i < 4; ++i) m.lb_BaseRunner.AddItem(".");
+    EmptyRunners();
 
     Clear_Defense();
     if (visitorsComeToBat)
@@ -104,6 +109,13 @@ void Flow::CloseHalfInning(bool visitorsComeToBat) {
     PitcherFatigueCalc();
     m.lbl_Batter.Left = m.lbl_Catch.Left;
     m.lbl_Batter.Top = m.lbl_Catch.Top + m.lbl_Catch.Height;
+}
+
+void Flow::EmptyRunners() {
+    shell::Main& m = m_program.forms.Get<shell::Main>();
+    m.lb_BaseRunner.Clear();
+    for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner}) runner->Caption = ".";
+    for (int i = 0; i < 4; ++i) m.lb_BaseRunner.AddItem(".");
 }
 
 // The new fielding pitcher's row onto the pitcher's data card; without a row of his name the card

@@ -52,6 +52,47 @@ TEST_F(FlowTest, ThreeOutsChangeSidesOnceAndTheInningsFollow) {
     EXPECT_EQ(main().lbl_VisitorTeam.Caption.get(), "*" + store().lbl_TeamName1.Caption.get());
 }
 
+TEST_F(FlowTest, AGameEndedByTheThirdOutTakesItsRunnersOffTheField) {
+    struct Case {
+        const char* status;
+        const char* visitors;
+        const char* home;
+        int teamAfter;
+    };
+    // The home team ahead after the top of the ninth; the visitors ahead after the bottom.
+    for (const Case& c : {Case{"T", "2", "5", 2}, Case{"B", "5", "2", 1}}) {
+        SCOPED_TRACE(c.status);
+        NextUp();
+        vars().TeamAtBat = std::string(c.status) == "T" ? 1 : 2;
+        main().lbl_GameOver.Visible = false;
+        main().tb_INN.Text = "9";
+        main().tb_INN_status.Text = c.status;
+        main().tb_TOTAL_OUTS.Text = std::string(c.status) == "T" ? "48" : "51";
+        main().lbl_VisitorScore.Caption = c.visitors;
+        main().lbl_HomeScore.Caption = c.home;
+        main().lb_BaseRunner.Clear();
+        for (const char* item : {".", "Third_Man", ".", "First_Man"}) main().lb_BaseRunner.AddItem(item);
+        main().lbl_1Brunner.Caption = "First_Man";
+        main().lbl_3Brunner.Caption = "Third_Man";
+        for (forms::Label* runner : {&main().lbl_1Brunner, &main().lbl_3Brunner}) runner->Visible = true;
+        main().lbl_1B.BackColor = flow::kBaseOccupied;
+        main().lbl_3B.BackColor = flow::kBaseOccupied;
+
+        ThirdOut();
+        ASSERT_TRUE(main().lbl_GameOver.Visible.get());
+        EXPECT_EQ(vars().TeamAtBat, c.teamAfter);
+        EXPECT_EQ(main().tb_INN.Text.get(), "9");
+        for (forms::Label* base : {&main().lbl_1B, &main().lbl_2B, &main().lbl_3B})
+            EXPECT_EQ(base->BackColor.get(), flow::kBaseEmpty) << base->Name();
+        for (forms::Label* runner : {&main().lbl_1Brunner, &main().lbl_2Brunner, &main().lbl_3Brunner}) {
+            EXPECT_EQ(runner->Caption.get(), ".") << runner->Name();
+            EXPECT_FALSE(runner->Visible.get()) << runner->Name();
+        }
+        ASSERT_EQ(main().lb_BaseRunner.ListCount(), 4);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(main().lb_BaseRunner.List(i), ".");
+    }
+}
+
 TEST_F(FlowTest, ExtraInningsWidenTheLineScoreUpToTheTwentieth) {
     NextUp();
     forms::FlexGrid& lineScore = statistics().grd_BoxScore;

@@ -64,14 +64,21 @@ class ScreenWatch {
                 : "?";
         m_counts.clear();
 
-        if (!over) {
-            struct Base {
-                forms::Label& light;
-                forms::Label& runner;
-                int queueItem;
-            };
-            const Base bases[] = {
-                {m.lbl_1B, m.lbl_1Brunner, 3}, {m.lbl_2B, m.lbl_2Brunner, 2}, {m.lbl_3B, m.lbl_3Brunner, 1}};
+        struct Base {
+            forms::Label& light;
+            forms::Label& runner;
+            int queueItem;
+        };
+        const Base bases[] = {
+            {m.lbl_1B, m.lbl_1Brunner, 3}, {m.lbl_2B, m.lbl_2Brunner, 2}, {m.lbl_3B, m.lbl_3Brunner, 1}};
+        if (over) {
+            // A walk-off leaves its runners standing; a game ended by the third out empties the bases.
+            for (const Base& base : bases) {
+                if (base.runner.Visible.get() && base.light.BackColor.get() != kOccupied)
+                    fault << "at GAME OVER '" << base.runner.Caption.get() << "' stands by the empty "
+                          << base.light.Name() << "; ";
+            }
+        } else {
             int runners = 0;
             if (m.lb_BaseRunner.ListCount() != 4)
                 fault << "the runner queue holds " << m.lb_BaseRunner.ListCount() << "; ";

@@ -114,22 +114,32 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     const double start = clock.NowMs();
     double lastPlayEnd = start;
     bool waiting = m.tmr_AutoPlayWait.Enabled.get();
+    // A play starts with "Next Up...": the first by hand, each later one when the autoplay wait
+    // runs out while the game is on. It ends where it starts the next wait, which for the last play
+    // may come on the tick that shows GAME OVER or a few ticks after it; a play is counted once, at
+    // its end, or at GAME OVER if its end has not come by then.
+    bool playOpen = true;
     auto check = [&] {
         if (!settings.afterPlay || !result.fault.empty()) return;
         const std::string fault = settings.afterPlay(program);
         if (!fault.empty()) result.fault = "after play " + std::to_string(result.plays) + ": " + fault;
     };
+    const auto watchPlays = [&] {
+        const bool nowWaiting = m.tmr_AutoPlayWait.Enabled.get();
+        const bool over = m.lbl_GameOver.Visible.get();
+        if (waiting && !nowWaiting && !over) playOpen = true;
+        if (nowWaiting && !waiting && playOpen) {
+            playOpen = false;
+            ++result.plays;
+            lastPlayEnd = clock.NowMs();
+            if (!over) check();
+        }
+        waiting = nowWaiting;
+    };
     try {
         while (!m.lbl_GameOver.Visible.get()) {
             nextTick();
-            // A play ends where it starts the autoplay wait; the next one starts a tick later.
-            const bool nowWaiting = m.tmr_AutoPlayWait.Enabled.get();
-            if (nowWaiting && !waiting) {
-                ++result.plays;
-                lastPlayEnd = clock.NowMs();
-                if (!m.lbl_GameOver.Visible.get()) check();
-            }
-            waiting = nowWaiting;
+            watchPlays();
             if (m.lbl_GameOver.Visible.get()) break;
             if (clock.NowMs() - lastPlayEnd > settings.stallMs) {
                 result.stall = "no play ended for " + std::to_string(settings.stallMs / 1000) + " s";
@@ -143,13 +153,16 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         if (m.lbl_GameOver.Visible.get()) {
             // The last play's own ending runs on: the finalize and the refresh after it.
             const auto settled = [&] {
-                return m.lbl_Command3.Enabled.get() && !m.tmr_BaserunnerRefresh.Enabled.get() &&
+                return !playOpen && m.lbl_Command3.Enabled.get() && !m.tmr_BaserunnerRefresh.Enabled.get() &&
                        !m.tmr_AutoPlayWait.Enabled.get();
             };
             // A real clock's wait may end on any event, not only a tick: there time bounds it too.
             const double settleBy = clock.NowMs() + 400 * step;
-            for (int i = 0; i < 400 && !settled() && (!io.scheduler || clock.NowMs() < settleBy); ++i)
+            for (int i = 0; i < 400 && !settled() && (!io.scheduler || clock.NowMs() < settleBy); ++i) {
                 nextTick();
+                watchPlays();
+            }
+            if (playOpen) ++result.plays;
             result.gameOver = true;
             check();
             if (settings.save) {
