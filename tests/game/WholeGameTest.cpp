@@ -237,6 +237,29 @@ TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
     }
 }
 
+// The last play of this game ends a few ticks after GAME OVER shows when nothing is animated, and
+// on the same tick when the ball flies: the count of plays must not depend on which.
+TEST(WholeGame, CountsTheSamePlaysWhetherAnimatedOrNot) {
+    std::vector<int> plays;
+    std::vector<std::string> scores;
+    for (bool animations : {false, true}) {
+        WholeGameSettings settings;
+        settings.visitor = kSampleTeams[3];
+        settings.home = kSampleTeams[4];
+        settings.seed = 718;
+        settings.animations = animations;
+        HeadlessProgram program;
+        const WholeGameResult result = PlayWholeGame(program, settings);
+        ASSERT_TRUE(result.gameOver) << result.stall;
+        const shell::Main& m = program.program->forms.Get<shell::Main>();
+        plays.push_back(result.plays);
+        scores.push_back(m.lbl_VisitorScore.Caption.get() + "-" + m.lbl_HomeScore.Caption.get() + " in " +
+                         m.tb_INN.Text.get());
+    }
+    EXPECT_EQ(scores[0], scores[1]);
+    EXPECT_EQ(plays[0], plays[1]);
+}
+
 std::vector<GameCase> Games() {
     std::vector<GameCase> games;
     for (int n = 0; n < 36; ++n) games.push_back({n, n % 6 == 0});
