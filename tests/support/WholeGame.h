@@ -39,6 +39,7 @@ struct WholeGameSettings {
 
 struct WholeGameResult {
     bool gameOver = false;
+    // The plays started with "Next Up...", each counted once, the one that ended the game included.
     int plays = 0;
     // From "Next Up..." to the end, on the clock the game ran on: on a real one, the wall time.
     double virtualMs = 0;
