@@ -295,8 +295,7 @@ void Flow::PreparePlay() {
         }
     }
 
-    for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner})
-        runner->Visible = !runner->Caption.get().empty();
+    p.advancement.RunnerVisibility();
     ResetFielderNumber();
     if (v.BatterGridRow == 9) v.BatterGridRow = 0;
 
