@@ -19,6 +19,7 @@
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
+#include "shell/Tables.h"
 #include "shell/frmAbout.h"
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
@@ -510,7 +511,7 @@ void Flow::FirstPitchSetup() {
 void Flow::lbl_Command3_MouseMove() {
     basic::Trap(m_program.errorReport, Code(codes::kNextUpMouseMove), [&] {
         shell::Main& m = m_program.forms.Get<shell::Main>();
-        m_program.shell.SetMouseCursor(m.lbl_Command3, kHandCursor);
+        m_program.shell.SetMouseCursor(m.lbl_Command3, shell::kHandCursor);
         m.lbl_Command3.BackColor = kNextUpHover;
     });
 }
