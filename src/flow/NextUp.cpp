@@ -2,6 +2,7 @@
 // plate appearance, then the batter and pitcher setup.
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <set>
 
 #include "Program.h"
@@ -33,7 +34,7 @@ namespace flow {
 namespace {
 
 // A failure of the lineup's own statements: the position message, not the error box.
-struct PositionError {};
+struct PositionError : std::exception {};
 
 std::string Code(std::string_view code) { return std::string(code); }
 
@@ -67,8 +68,6 @@ void Flow::lbl_Command3_Click() {
     try {
         CheckLineupPositions();
         PreparePlay();
-    } catch (const PositionError&) {
-        PositionFailure();
     } catch (const std::exception&) {
         PositionFailure();
     }
