@@ -29,9 +29,7 @@ bool Step(forms::Label& counter) {
 
 }  // namespace
 
-bool AtBat::Autoplay() const {
-    return m_program.forms.Get<options::OptionsForm>().Check7.Value == forms::vbChecked;
-}
+bool AtBat::Autoplay() const { return m_program.forms.Get<options::OptionsForm>().Check7.Ticked(); }
 
 void AtBat::img_RedDie_Click() {
     Program& p = m_program;

@@ -14,8 +14,6 @@ namespace flow {
 
 namespace {
 
-bool Ticked(const forms::CheckBox& box) { return box.Value.get() == forms::vbChecked; }
-
 bool Visible(const forms::Label& label) { return label.Visible.get(); }
 
 }  // namespace
@@ -23,7 +21,7 @@ bool Visible(const forms::Label& label) { return label.Visible.get(); }
 void Flow::MenOnBase() {
     Program& p = m_program;
     shell::Main& m = p.forms.Get<shell::Main>();
-    if (Ticked(m.chk_BaseState)) {
+    if (m.chk_BaseState.Ticked()) {
         const std::string_view code =
             BaseStateCode(Visible(m.lbl_1Brunner), Visible(m.lbl_2Brunner), Visible(m.lbl_3Brunner));
         p.vars.BaseStateLine =
@@ -38,7 +36,7 @@ void Flow::RecordBaseState() {
     // The line is emptied whatever the write does, so a failed write never carries over.
     const std::string line = p.vars.BaseStateLine;
     p.vars.BaseStateLine.clear();
-    if (!Ticked(m.chk_BaseState)) return;
+    if (!m.chk_BaseState.Ticked()) return;
     const std::filesystem::path file = p.services.folder.Join(kGameDataFolder) / std::string(kBaseStateFile);
     platform::TextFile::AppendLine(file, line + "," + playbyplay::ReplayFile::Field(m.Text1[1].Text.get()));
 }

@@ -38,8 +38,6 @@ struct PositionError : std::exception {};
 
 std::string Code(std::string_view code) { return std::string(code); }
 
-bool Ticked(const forms::CheckBox& box) { return box.Value.get() == forms::vbChecked; }
-
 // The player's name of a lineup item: the text before its last "=".
 std::string EntryName(const std::string& entry) {
     const std::size_t mark = entry.rfind('=');
@@ -113,7 +111,7 @@ bool Flow::PrepareScreen() {
     v.FinalizeRunning = false;
     v.PitcherMoveDone = false;
     v.BatterMoveDone = false;
-    if (Ticked(options.chk_Tracer)) m.Picture2.Cls();
+    if (options.chk_Tracer.Ticked()) m.Picture2.Cls();
     m.lbl_Batter.Visible = false;
     m.lbl_TestFire.BackColor = IdleColour;
     m.lbl_HitBar.BackColor = IdleColour;
@@ -392,7 +390,7 @@ void Flow::SetUpBatterAndPitcher() {
     p.atbat.CalcPitcherCardData();
     p.advancement.HideOffenseLabels();
 
-    const bool autoplay = Ticked(options.Check7);
+    const bool autoplay = options.Check7.Ticked();
     if (autoplay) {
         m.lbl6sideA.Visible = false;
         p.atbat.img_RedDie_Click();
@@ -405,7 +403,7 @@ void Flow::SetUpBatterAndPitcher() {
         if (arm == "R") m.Text1[11].Text = "L";
     }
 
-    if (!Ticked(options.Check6)) return;
+    if (!options.Check6.Ticked()) return;
     basic::ResumeNext rn;
     std::string batter;
     rn.Step([&] { batter = basic::Split(m.lb_NowBatting.List(0), "=").at(0); });

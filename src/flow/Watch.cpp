@@ -20,11 +20,7 @@
 
 namespace flow {
 
-namespace {
-
-bool Ticked(const forms::CheckBox& box) { return box.Value.get() == forms::vbChecked; }
-
-}  // namespace
+namespace {}  // namespace
 
 void Flow::tmr_AutoPlayWait_Timer() {
     shell::Main& m = m_program.forms.Get<shell::Main>();
@@ -38,7 +34,7 @@ void Flow::AutoPlay() {
     Program& p = m_program;
     shell::Main& m = p.forms.Get<shell::Main>();
     options::OptionsForm& options = p.forms.Get<options::OptionsForm>();
-    if (!m.lbl_GameOver.Visible && !options.Visible && Ticked(options.Check7) &&
+    if (!m.lbl_GameOver.Visible && !options.Visible && options.Check7.Ticked() &&
         !p.forms.Get<teams::PlayerDataForm>().Visible) {
         lbl_Command3_Click();
     }
@@ -87,7 +83,7 @@ void Flow::tmr_AlwaysRefresh_Timer() {
 
     p.shell.ShowOutLights();
 
-    if (!Ticked(options.Check4)) {
+    if (!options.Check4.Ticked()) {
         for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner}) {
             if (runner->Caption.get() == ".") runner->Visible = false;
         }
@@ -101,7 +97,7 @@ void Flow::tmr_AlwaysRefresh_Timer() {
         p.forms.Get<Main_ctrls>().tmr_AlwaysRefresh.Enabled = false;
     }
 
-    if (Ticked(options.Check8)) m.Ob.Visible = false;
+    if (options.Check8.Ticked()) m.Ob.Visible = false;
 }
 
 }  // namespace flow

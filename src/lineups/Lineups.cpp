@@ -80,7 +80,7 @@ void Lineups::CheckLineupsAndStart() {
                                   platform::MsgBoxIcon::Exclamation, platform::kApplicationTitle);
     };
     const bool passed = basic::Trap(p.errorReport, codes::kCheckLineups, [&] {
-        if (teams::OptionsPanel(p).Check5.Value == forms::vbChecked) m.Picture1.Visible = true;
+        if (teams::OptionsPanel(p).Check5.Ticked()) m.Picture1.Visible = true;
         p.stats.ParkStatsForm();
         s.Hide();
         p.teams.Set_Photos();

@@ -36,8 +36,6 @@ std::optional<double> NumberIn(const std::string& text) {
     }
 }
 
-bool Ticked(const forms::CheckBox& box) { return box.Value == vbChecked; }
-
 // The colour a colour box's text names: a whole decimal number that is a plain colour or a system
 // colour. std::nullopt for anything else, which the box's button does not take.
 std::optional<forms::Color> ColourFromText(const std::string& text) {
@@ -133,7 +131,7 @@ void Options::CloseOptions() {
     basic::Trap(m_program.errorReport, kErrCloseOptions, [&] {
         OptionsForm& f = Panel();
         f.Hide();
-        if (Ticked(f.Check7)) {
+        if (f.Check7.Ticked()) {
             // Autoplay draws the two numbers without showing them.
             shell::Main& main = m_program.forms.Get<shell::Main>();
             main.lbl_value.Visible = false;
@@ -161,12 +159,12 @@ void Options::EnableOptions() {
 
 void Options::cb_EditPath_Click() {
     OptionsForm& f = Panel();
-    if (Ticked(f.cb_EditPath) && f.lbl_PhotoPath.Visible) {
+    if (f.cb_EditPath.Ticked() && f.lbl_PhotoPath.Visible) {
         f.lbl_PhotoPath.Visible = false;
         // The box starts from the current folder, so that unticking without typing keeps it.
         f.Text1.Text = f.lbl_PhotoPath.Caption.get();
         f.Text1.Visible = true;
-    } else if (!Ticked(f.cb_EditPath) && !f.lbl_PhotoPath.Visible) {
+    } else if (!f.cb_EditPath.Ticked() && !f.lbl_PhotoPath.Visible) {
         f.lbl_PhotoPath.Visible = true;
         f.lbl_PhotoPath.Caption = f.Text1.Text.get();
         f.Text1.Visible = false;
@@ -185,7 +183,7 @@ void Options::Text1_DblClick() {
 
 void Options::Check1_DoStuff() {
     basic::Trap(m_program.errorReport, kErrCheck1_DoStuff, [&] {
-        const int style = Ticked(Panel().Check1) ? forms::vbTransparent : forms::vbOpaque;
+        const int style = Panel().Check1.Ticked() ? forms::vbTransparent : forms::vbOpaque;
         shell::Main& main = m_program.forms.Get<shell::Main>();
         for (forms::Label* fielder : {&main.lbl_LF, &main.lbl_CF, &main.lbl_RF, &main.lbl_3rd, &main.lbl_SS,
                                       &main.lbl_2nd, &main.lbl_1st, &main.lbl_Pitch, &main.lbl_Catch}) {
@@ -196,7 +194,7 @@ void Options::Check1_DoStuff() {
 
 void Options::Check2_DoStuff() {
     basic::Trap(m_program.errorReport, kErrCheck2_DoStuff, [&] {
-        const int style = Ticked(Panel().Check2) ? forms::vbTransparent : forms::vbOpaque;
+        const int style = Panel().Check2.Ticked() ? forms::vbTransparent : forms::vbOpaque;
         shell::Main& main = m_program.forms.Get<shell::Main>();
         for (forms::Label* label :
              {&main.lbl_Batter, &main.lbl_1Brunner, &main.lbl_2Brunner, &main.lbl_3Brunner}) {
@@ -219,7 +217,7 @@ void Options::Check4_Click() {
     basic::Trap(m_program.errorReport, kErrCheck4_Click, [&] {
         OptionsForm& f = Panel();
         shell::Main& main = m_program.forms.Get<shell::Main>();
-        const bool ticked = Ticked(f.Check4);
+        const bool ticked = f.Check4.Ticked();
         const bool game = GameUnderWay();
         const std::initializer_list<forms::Label*> offense = {&main.lbl_Batter, &main.lbl_1Brunner,
                                                               &main.lbl_2Brunner, &main.lbl_3Brunner};
@@ -262,7 +260,7 @@ void Options::Check4_Click() {
 // Moves every field marker and player label at once, so a whole layout can be shifted over the
 // ballpark photo. The distance marker stays where it is.
 void Options::Nudge(float dx, float dy) {
-    if (!Ticked(Panel().Check4)) return;
+    if (!Panel().Check4.Ticked()) return;
     shell::Main& main = m_program.forms.Get<shell::Main>();
     auto move = [&](forms::Label& label) {
         label.Left.SetTwips(label.Left.Twips() + dx);
@@ -313,7 +311,7 @@ void Options::Check5_Click() {
 void Options::Check6_Click() {
     shell::Main& main = m_program.forms.Get<shell::Main>();
     if (main.lbl_DX.Visible) return;  // the markers are shown
-    const bool show = Ticked(Panel().Check6);
+    const bool show = Panel().Check6.Ticked();
     main.img_BATTER.Visible = show;
     main.img_PITCHER.Visible = show;
     m_program.teams.Set_Photos();
@@ -324,7 +322,7 @@ void Options::Check6_Click() {
 void Options::Check7_Click() {
     OptionsForm& f = Panel();
     shell::Main& main = m_program.forms.Get<shell::Main>();
-    if (Ticked(f.Check7)) {
+    if (f.Check7.Ticked()) {
         main.lbl_Stop.Visible = true;
         f.chk_PBP.Value = vbUnchecked;
         f.Check10.Value = vbUnchecked;
@@ -335,7 +333,7 @@ void Options::Check7_Click() {
 
 void Options::Check10_Click() {
     OptionsForm& f = Panel();
-    if (Ticked(f.Check10)) {
+    if (f.Check10.Ticked()) {
         m_program.playByPlay.PlayCrowdNoise();
         m_program.vars.CrowdNoiseOn = true;
     } else {
@@ -347,7 +345,7 @@ void Options::Check10_Click() {
 
 void Options::Check13_Click() {
     shell::Main& main = m_program.forms.Get<shell::Main>();
-    const bool show = !Ticked(Panel().Check13);
+    const bool show = !Panel().Check13.Ticked();
     main.fra_RangeData[0].Visible = show;
     main.fra_RangeData[1].Visible = show;
 }

@@ -25,7 +25,6 @@ namespace playbyplay {
 
 namespace {
 
-bool Ticked(const forms::CheckBox& box) { return box.Value == forms::vbChecked; }
 bool Occupied(const forms::Label& base) { return base.BackColor == forms::vbGreen; }
 double Number(const forms::TextBox& box) { return basic::Val(box.Text.get()); }
 
@@ -68,8 +67,8 @@ void PlayByPlay::ResultsTicker() {
             m.img_RedDie.ForEach([](forms::Image& face, int) { face.Visible = false; });
         }
 
-        if (!Ticked(o.Check7)) StretchOffers();
-        if (!Ticked(o.Check12)) ShowOnFieldResult(homerTag);
+        if (!o.Check7.Ticked()) StretchOffers();
+        if (!o.Check12.Ticked()) ShowOnFieldResult(homerTag);
         p.forms.Get<Main_ctrls>().tb_Popout_Loc.Text = "";
 
         p.scoring.AddBatterStat();
@@ -84,8 +83,8 @@ void PlayByPlay::ResultsTicker() {
             call->BackColor = forms::kSysButtonFace;
         p.scoring.SacBunt_RemoveAtBat();
         p.flow.LineupAtBat();
-        if (Ticked(o.Check3)) {
-            if (!Ticked(o.Check9)) m.Ob.Visible = true;
+        if (o.Check3.Ticked()) {
+            if (!o.Check9.Ticked()) m.Ob.Visible = true;
         } else {
             m.Ob.Visible = false;
         }
@@ -93,7 +92,7 @@ void PlayByPlay::ResultsTicker() {
             runner->Visible = true;
         // The runner labels of empty bases hide.
         p.advancement.HideOffenseLabels();
-        if (Ticked(o.Check6)) {
+        if (o.Check6.Ticked()) {
             p.teams.Set_Photos();
             p.shell.Position_PlayerPhotos();
         }
@@ -204,7 +203,7 @@ void PlayByPlay::ApplyBoxCase(const BoxCase& box, const std::string& text, int z
         m.pb_OnFieldResult.BackColor = box.colour;
         m.lbl_OnFieldResult.ForeColor = box.colour;
     }
-    if (!Ticked(p.forms.Get<options::OptionsForm>().Check14)) {
+    if (!p.forms.Get<options::OptionsForm>().Check14.Ticked()) {
         const forms::Control* anchor = nullptr;
         switch (box.anchor) {
             case Anchor::OutfieldMarker:

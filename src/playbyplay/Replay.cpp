@@ -44,7 +44,7 @@ void PlayByPlay::AppendReplayRow(const std::string& row, std::string_view code) 
     if (written) return;
     // One report is enough: recording stops, so the next plays are not interrupted again.
     shell::Main& m = p.forms.Get<shell::Main>();
-    if (m.cb_GameReplay.Value == forms::vbChecked) m.cb_GameReplay.Value = forms::vbUnchecked;
+    if (m.cb_GameReplay.Ticked()) m.cb_GameReplay.Value = forms::vbUnchecked;
     m.mnuGameReplay.Checked = false;
 }
 

@@ -11,11 +11,7 @@
 
 namespace playbyplay {
 
-namespace {
-
-bool Ticked(const forms::CheckBox& box) { return box.Value == forms::vbChecked; }
-
-}  // namespace
+namespace {}  // namespace
 
 void PlayByPlay::PlayFile(platform::ClipChannel channel, std::string_view clip, int volume) {
     m_program.services.sound.PlayClip(channel, m_program.services.folder.Join(clip), /*wait=*/false, volume);
@@ -23,23 +19,23 @@ void PlayByPlay::PlayFile(platform::ClipChannel channel, std::string_view clip, 
 
 void PlayByPlay::PlayStrikeout() {
     Program& p = m_program;
-    if (Ticked(p.forms.Get<options::OptionsForm>().chk_PBP))
+    if (p.forms.Get<options::OptionsForm>().chk_PBP.Ticked())
         p.services.sound.PlayWav(p.services.folder.Join(kStrikeWav));
 }
 
 void PlayByPlay::PlayWalk() {
     Program& p = m_program;
-    if (Ticked(p.forms.Get<options::OptionsForm>().chk_PBP))
+    if (p.forms.Get<options::OptionsForm>().chk_PBP.Ticked())
         p.services.sound.PlayWav(p.services.folder.Join(kWalkWav));
 }
 
 void PlayByPlay::PlayBallHitsMitt() {
-    if (Ticked(m_program.forms.Get<options::OptionsForm>().Check11))
+    if (m_program.forms.Get<options::OptionsForm>().Check11.Ticked())
         PlayFile(platform::ClipChannel::Effects, kMittClip, kFullVolume);
 }
 
 void PlayByPlay::PlayCrackOfBat() {
-    if (Ticked(m_program.forms.Get<options::OptionsForm>().Check11))
+    if (m_program.forms.Get<options::OptionsForm>().Check11.Ticked())
         PlayFile(platform::ClipChannel::Effects, kBatClip, kFullVolume);
 }
 
@@ -51,7 +47,7 @@ void PlayByPlay::PlayCrowdNoise() {
 
 void PlayByPlay::PlayHitReaction(std::string_view homeClip) {
     Program& p = m_program;
-    if (!Ticked(p.forms.Get<options::OptionsForm>().Check10)) return;
+    if (!p.forms.Get<options::OptionsForm>().Check10.Ticked()) return;
     if (p.vars.TeamAtBat == 1) {
         PlayFile(platform::ClipChannel::HitReactions, kVisitorHitClip, kHitReactionVolume);
     } else if (p.vars.TeamAtBat == 2) {
@@ -67,18 +63,18 @@ void PlayByPlay::PlayHomeRun() { PlayHitReaction(kHomeRunClip); }
 void PlayByPlay::DiceRollSound() {
     Program& p = m_program;
     const options::OptionsForm& o = p.forms.Get<options::OptionsForm>();
-    if (Ticked(o.Check7)) {
+    if (o.Check7.Ticked()) {
         p.shell.lbl_value_Click();
         return;
     }
     // The steal dialog's dice timer (subsystem 14): StealForm.tmr_sombb1.Enabled = True.
-    if (!Ticked(o.chk_mute)) p.services.sound.PlayWav(p.services.folder.Join(kDiceWav));
+    if (!o.chk_mute.Ticked()) p.services.sound.PlayWav(p.services.folder.Join(kDiceWav));
 }
 
 // --- Announcer ---------------------------------------------------------------------------------
 
 void PlayByPlay::PlayBaseOut(int runners, int outs) {
-    if (!Ticked(m_program.forms.Get<options::OptionsForm>().chk_PBP)) return;
+    if (!m_program.forms.Get<options::OptionsForm>().chk_PBP.Ticked()) return;
     PlayFile(platform::ClipChannel::Announcer, kBaseOutClips[runners][outs], kFullVolume);
 }
 
@@ -94,7 +90,7 @@ std::string PlayByPlay::InningClip(int totalOuts, double homeScore, double visit
 // The pause holds every game timer and all input; the window still repaints meanwhile.
 void PlayByPlay::AnnounceInningChange() {
     Program& p = m_program;
-    if (!Ticked(p.forms.Get<options::OptionsForm>().chk_PBP)) return;
+    if (!p.forms.Get<options::OptionsForm>().chk_PBP.Ticked()) return;
     p.services.scheduler.Sleep(kInningPauseMs);
     const shell::Main& m = p.forms.Get<shell::Main>();
     const double total = basic::Val(m.tb_TOTAL_OUTS.Text.get());

@@ -26,7 +26,7 @@ void MatchupPhotos::Set_Photos() {
     try {
         options::OptionsForm& panel = OptionsPanel(p);
         // No photos while the field markers are being placed, nor when the user turned them off.
-        if (panel.Check4.Value == forms::vbChecked) return;
+        if (panel.Check4.Ticked()) return;
         if (panel.Check6.Value != forms::vbChecked) return;
     } catch (const std::exception& e) {
         const basic::ErrObject err = basic::ErrorOf(e);

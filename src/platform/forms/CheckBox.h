@@ -16,6 +16,8 @@ class CheckBox : public Control {
     Prop<int> Alignment{this, PropId::Alignment, vbLeftJustify};
     Prop<int> Style{this, PropId::Style, 0};
 
+    bool Ticked() const { return Value.get() == vbChecked; }
+
     // A user click toggles the box; the Click event comes from the change of Value.
     void DeliverUserToggle() {
         if (TakesInput()) Value = (Value == vbChecked) ? vbUnchecked : vbChecked;
