@@ -27,27 +27,10 @@ std::string Code(std::string_view code) { return std::string(code); }
 double Permille(const std::string& fpct) { return basic::Val(fpct) * kFieldingRolls + 1e-9; }
 
 forms::Label& FielderLabel(shell::Main& m, Fielder fielder) {
-    switch (fielder) {
-        case Fielder::P:
-            return m.lbl_Pitch;
-        case Fielder::C:
-            return m.lbl_Catch;
-        case Fielder::First:
-            return m.lbl_1st;
-        case Fielder::Second:
-            return m.lbl_2nd;
-        case Fielder::Third:
-            return m.lbl_3rd;
-        case Fielder::SS:
-            return m.lbl_SS;
-        case Fielder::LF:
-            return m.lbl_LF;
-        case Fielder::CF:
-            return m.lbl_CF;
-        case Fielder::RF:
-            break;
-    }
-    return m.lbl_RF;
+    // In the order of the Fielder values.
+    forms::Label* const labels[] = {&m.lbl_Pitch, &m.lbl_Catch, &m.lbl_1st, &m.lbl_2nd, &m.lbl_3rd,
+                                    &m.lbl_SS,    &m.lbl_LF,    &m.lbl_CF,  &m.lbl_RF};
+    return *labels[static_cast<std::size_t>(fielder)];
 }
 
 }  // namespace
