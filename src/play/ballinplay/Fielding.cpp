@@ -26,11 +26,13 @@ std::string Code(std::string_view code) { return std::string(code); }
 // a decimal fraction whose binary value can fall a hair below the permille it names.
 double Permille(const std::string& fpct) { return basic::Val(fpct) * kFieldingRolls + 1e-9; }
 
-forms::Label& FielderLabel(shell::Main& m, Fielder fielder) {
+// The error's sentence around the name of the fielder charged with it.
+std::string ErrorText(shell::Main& m, const ErrorSentence& row) {
     // In the order of the Fielder values.
     forms::Label* const labels[] = {&m.lbl_Pitch, &m.lbl_Catch, &m.lbl_1st, &m.lbl_2nd, &m.lbl_3rd,
                                     &m.lbl_SS,    &m.lbl_LF,    &m.lbl_CF,  &m.lbl_RF};
-    return *labels[static_cast<std::size_t>(fielder)];
+    return std::string(row.prefix) + labels[static_cast<std::size_t>(row.fielder)]->Caption.get() +
+           std::string(row.text);
 }
 
 }  // namespace
@@ -208,8 +210,7 @@ void BallInPlay::ERR_Flyout() {
         for (const ErrorSentence& row : kFlyErrors) {
             if (row.spot != v.HitZone) continue;
             if (basic::Val(p.forms.Get<Main_ctrls>().tb_HitNRun.Text.get()) != 0) v.PopupComment.clear();
-            v.ErrorPlayText =
-                std::string(row.prefix) + FielderLabel(m, row.fielder).Caption.get() + std::string(row.text);
+            v.ErrorPlayText = ErrorText(m, row);
             ERR_Base_Move2();
             break;
         }
@@ -225,8 +226,7 @@ void BallInPlay::ERR_Popout() {
         RecordError();
         for (const ErrorSentence& row : kPopupErrors) {
             if (row.spot != c.tb_Popout_Loc.Text.get()) continue;
-            v.PopupComment =
-                std::string(row.prefix) + FielderLabel(m, row.fielder).Caption.get() + std::string(row.text);
+            v.PopupComment = ErrorText(m, row);
             v.ErrorPlayText = v.PopupComment;
             if (basic::Val(c.tb_HitNRun.Text.get()) != 1) ERR_Base_Move();
             break;
