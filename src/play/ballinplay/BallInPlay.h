@@ -82,6 +82,8 @@ class BallInPlay {
     // The fielding test of one fielder by his position index.
     bool Catches(int position);
     static int OutfielderOf(std::string_view zone);
+    // The outfielder of the hit zone catches the fly ball for an out or drops it for an error.
+    void FieldFlyBall();
     void AddOut();
     // Back to twips with the target idle, and the clean-up of a flight's end.
     void EndFlight(bool popup);

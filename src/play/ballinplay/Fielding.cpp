@@ -50,6 +50,18 @@ bool BallInPlay::Catches(int position) {
     return Permille(fpct) >= roll;
 }
 
+void BallInPlay::FieldFlyBall() {
+    Vars& v = m_program.vars;
+    const int fielder = OutfielderOf(v.HitZone);
+    if (fielder < 0) return;
+    if (Catches(fielder)) {
+        AddOut();
+    } else {
+        v.FlyErrorPending = 1;
+        ERR_Flyout();
+    }
+}
+
 void BallInPlay::AddOut() {
     forms::TextBox& outs = m_program.forms.Get<shell::Main>().tb_OUTS;
     outs.Text = basic::CStr(basic::Val(outs.Text.get()) + 1);
@@ -97,14 +109,7 @@ void BallInPlay::MotionEnd() {
                 if (!(basic::Val(card.TextMatrix(cell.row, cell.lowCol)) <= roll &&
                       roll <= basic::Val(card.TextMatrix(cell.row, cell.lowCol + 1))))
                     continue;
-                const int fielder = OutfielderOf(v.HitZone);
-                if (fielder < 0) continue;
-                if (Catches(fielder)) {
-                    AddOut();
-                } else {
-                    v.FlyErrorPending = 1;
-                    ERR_Flyout();
-                }
+                FieldFlyBall();
             }
         }
 
@@ -169,15 +174,7 @@ void BallInPlay::ERR_Flyout_HitNRun() {
         Vars& v = p.vars;
         shell::Main& m = p.forms.Get<shell::Main>();
         for (forms::Label* card : {&m.lbl_BatterStats, &m.lbl_PitcherStats}) {
-            if (card->BackColor != CardUsedColour || v.OutKind != 1) continue;
-            const int fielder = OutfielderOf(v.HitZone);
-            if (fielder < 0) continue;
-            if (Catches(fielder)) {
-                AddOut();
-            } else {
-                v.FlyErrorPending = 1;
-                ERR_Flyout();
-            }
+            if (card->BackColor == CardUsedColour && v.OutKind == 1) FieldFlyBall();
         }
     });
 }
