@@ -3,6 +3,7 @@
 // fielding errors.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,9 @@ class BallInPlay {
   private:
     // One flight target: the marker, the launch values, the launch.
     void Launch(forms::Label& marker, float raise, float angle, int velocity);
+    // A triple or a double toward its zone's target in the table, with its bar text.
+    void LaunchExtraBaseHit(std::string_view kind, const std::array<Target, 7>& targets,
+                            std::string_view barPrefix);
     forms::Label& MarkerOf(Marker marker, int index);
     int ZoneIndex() const;
     void StartBlinking();
