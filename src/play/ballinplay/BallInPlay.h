@@ -3,6 +3,7 @@
 // fielding errors.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,9 @@ class BallInPlay {
   private:
     // One flight target: the marker, the launch values, the launch.
     void Launch(forms::Label& marker, float raise, float angle, int velocity);
+    // A triple or a double toward its zone's target in the table, with its bar text.
+    void LaunchExtraBaseHit(std::string_view kind, const std::array<Target, 7>& targets,
+                            std::string_view barPrefix);
     forms::Label& MarkerOf(Marker marker, int index);
     int ZoneIndex() const;
     void StartBlinking();
@@ -82,6 +86,8 @@ class BallInPlay {
     // The fielding test of one fielder by his position index.
     bool Catches(int position);
     static int OutfielderOf(std::string_view zone);
+    // The outfielder of the hit zone catches the fly ball for an out or drops it for an error.
+    void FieldFlyBall();
     void AddOut();
     // Back to twips with the target idle, and the clean-up of a flight's end.
     void EndFlight(bool popup);

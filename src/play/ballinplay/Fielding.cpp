@@ -26,28 +26,13 @@ std::string Code(std::string_view code) { return std::string(code); }
 // a decimal fraction whose binary value can fall a hair below the permille it names.
 double Permille(const std::string& fpct) { return basic::Val(fpct) * kFieldingRolls + 1e-9; }
 
-forms::Label& FielderLabel(shell::Main& m, Fielder fielder) {
-    switch (fielder) {
-        case Fielder::P:
-            return m.lbl_Pitch;
-        case Fielder::C:
-            return m.lbl_Catch;
-        case Fielder::First:
-            return m.lbl_1st;
-        case Fielder::Second:
-            return m.lbl_2nd;
-        case Fielder::Third:
-            return m.lbl_3rd;
-        case Fielder::SS:
-            return m.lbl_SS;
-        case Fielder::LF:
-            return m.lbl_LF;
-        case Fielder::CF:
-            return m.lbl_CF;
-        case Fielder::RF:
-            break;
-    }
-    return m.lbl_RF;
+// The error's sentence around the name of the fielder charged with it.
+std::string ErrorText(shell::Main& m, const ErrorSentence& row) {
+    // In the order of the Fielder values.
+    forms::Label* const labels[] = {&m.lbl_Pitch, &m.lbl_Catch, &m.lbl_1st, &m.lbl_2nd, &m.lbl_3rd,
+                                    &m.lbl_SS,    &m.lbl_LF,    &m.lbl_CF,  &m.lbl_RF};
+    return std::string(row.prefix) + labels[static_cast<std::size_t>(row.fielder)]->Caption.get() +
+           std::string(row.text);
 }
 
 }  // namespace
@@ -63,6 +48,18 @@ bool BallInPlay::Catches(int position) {
     const std::string fpct = m_program.forms.Get<Main_ctrls>().tb_FieldPosition[position].Text.get();
     const int roll = Draw(kFieldingRolls);
     return Permille(fpct) >= roll;
+}
+
+void BallInPlay::FieldFlyBall() {
+    Vars& v = m_program.vars;
+    const int fielder = OutfielderOf(v.HitZone);
+    if (fielder < 0) return;
+    if (Catches(fielder)) {
+        AddOut();
+    } else {
+        v.FlyErrorPending = 1;
+        ERR_Flyout();
+    }
 }
 
 void BallInPlay::AddOut() {
@@ -112,14 +109,7 @@ void BallInPlay::MotionEnd() {
                 if (!(basic::Val(card.TextMatrix(cell.row, cell.lowCol)) <= roll &&
                       roll <= basic::Val(card.TextMatrix(cell.row, cell.lowCol + 1))))
                     continue;
-                const int fielder = OutfielderOf(v.HitZone);
-                if (fielder < 0) continue;
-                if (Catches(fielder)) {
-                    AddOut();
-                } else {
-                    v.FlyErrorPending = 1;
-                    ERR_Flyout();
-                }
+                FieldFlyBall();
             }
         }
 
@@ -184,15 +174,7 @@ void BallInPlay::ERR_Flyout_HitNRun() {
         Vars& v = p.vars;
         shell::Main& m = p.forms.Get<shell::Main>();
         for (forms::Label* card : {&m.lbl_BatterStats, &m.lbl_PitcherStats}) {
-            if (card->BackColor != CardUsedColour || v.OutKind != 1) continue;
-            const int fielder = OutfielderOf(v.HitZone);
-            if (fielder < 0) continue;
-            if (Catches(fielder)) {
-                AddOut();
-            } else {
-                v.FlyErrorPending = 1;
-                ERR_Flyout();
-            }
+            if (card->BackColor == CardUsedColour && v.OutKind == 1) FieldFlyBall();
         }
     });
 }
@@ -225,8 +207,7 @@ void BallInPlay::ERR_Flyout() {
         for (const ErrorSentence& row : kFlyErrors) {
             if (row.spot != v.HitZone) continue;
             if (basic::Val(p.forms.Get<Main_ctrls>().tb_HitNRun.Text.get()) != 0) v.PopupComment.clear();
-            v.ErrorPlayText =
-                std::string(row.prefix) + FielderLabel(m, row.fielder).Caption.get() + std::string(row.text);
+            v.ErrorPlayText = ErrorText(m, row);
             ERR_Base_Move2();
             break;
         }
@@ -242,8 +223,7 @@ void BallInPlay::ERR_Popout() {
         RecordError();
         for (const ErrorSentence& row : kPopupErrors) {
             if (row.spot != c.tb_Popout_Loc.Text.get()) continue;
-            v.PopupComment =
-                std::string(row.prefix) + FielderLabel(m, row.fielder).Caption.get() + std::string(row.text);
+            v.PopupComment = ErrorText(m, row);
             v.ErrorPlayText = v.PopupComment;
             if (basic::Val(c.tb_HitNRun.Text.get()) != 1) ERR_Base_Move();
             break;

@@ -146,10 +146,7 @@ void BallInPlay::Timer5_Timer() {
     m.Ob.Top = m.lbl_Catch.Top.get() - m.lbl_Catch.Height.get() - m.BallHeight;
     if (t == 0) t = kZeroClockGuard;
 
-    if (t >= m.FlightTime) {
-        EndFlight(/*popup=*/false);
-        MotionEnd();
-    } else if (m.lbl_DX.BackColor == kDescendingMark && m.Ob.Top.get() > m.lbl_DX.Top.get()) {
+    if (t >= m.FlightTime || (m.lbl_DX.BackColor == kDescendingMark && m.Ob.Top.get() > m.lbl_DX.Top.get())) {
         EndFlight(/*popup=*/false);
         MotionEnd();
     } else if (m.Ob.Top.get() > m.lbl_Catch.Top.get() + kLowLaunchPixels) {

@@ -111,30 +111,26 @@ void BallInPlay::Coordinates_Homer() {
     });
 }
 
+void BallInPlay::LaunchExtraBaseHit(std::string_view kind, const std::array<Target, 7>& targets,
+                                    std::string_view barPrefix) {
+    Vars& v = m_program.vars;
+    StartBlinking();
+    v.BallKind = std::string(kind);
+    const int z = ZoneIndex();
+    if (z < 0) return;
+    const Target& t = targets[static_cast<std::size_t>(z)];
+    Launch(MarkerOf(t.marker, t.index), static_cast<float>(t.raise), t.angle, t.velocity);
+    v.HitBarText = std::string(barPrefix) + v.HitZone;
+}
+
 void BallInPlay::Coordinates_Triple() {
-    basic::Trap(m_program.errorReport, Code(codes::kCoordinatesTriple), [&] {
-        Vars& v = m_program.vars;
-        StartBlinking();
-        v.BallKind = std::string(kTriple);
-        const int z = ZoneIndex();
-        if (z < 0) return;
-        const Target& t = kTripleTargets[static_cast<std::size_t>(z)];
-        Launch(MarkerOf(t.marker, t.index), static_cast<float>(t.raise), t.angle, t.velocity);
-        v.HitBarText = std::string(kTripleBarPrefix) + v.HitZone;
-    });
+    basic::Trap(m_program.errorReport, Code(codes::kCoordinatesTriple),
+                [&] { LaunchExtraBaseHit(kTriple, kTripleTargets, kTripleBarPrefix); });
 }
 
 void BallInPlay::Coordinates_Double() {
-    basic::Trap(m_program.errorReport, Code(codes::kCoordinatesDouble), [&] {
-        Vars& v = m_program.vars;
-        StartBlinking();
-        v.BallKind = std::string(kDouble);
-        const int z = ZoneIndex();
-        if (z < 0) return;
-        const Target& t = kDoubleTargets[static_cast<std::size_t>(z)];
-        Launch(MarkerOf(t.marker, t.index), static_cast<float>(t.raise), t.angle, t.velocity);
-        v.HitBarText = std::string(kDoubleBarPrefix) + v.HitZone;
-    });
+    basic::Trap(m_program.errorReport, Code(codes::kCoordinatesDouble),
+                [&] { LaunchExtraBaseHit(kDouble, kDoubleTargets, kDoubleBarPrefix); });
 }
 
 void BallInPlay::Coordinates_Single() {

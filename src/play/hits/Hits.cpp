@@ -119,21 +119,16 @@ void Advancement::ERR_GO_BatterSafe() {
         m.lb_BaseRunner.RemoveItem(row.removed);
         m.lb_BaseRunner.AddItem(batterName);
         ShowQueueOnLabels();
-        if (before != BaseState::BasesLoaded) {
-            m.pbx_Controls.Enabled = true;
-            p.teams.Set_Photos();
-            RunnerVisibility();
-            m.lb_PitcherOwnedRunner.AddItem(ownedEntry);
-        } else {
-            p.teams.Set_Photos();
+        p.teams.Set_Photos();
+        m.lb_PitcherOwnedRunner.AddItem(ownedEntry);
+        if (before == BaseState::BasesLoaded) {
             // The run forced in on an error: on the board, but nobody batted it in and no pitcher is
             // charged, so the oldest runner's entry goes without a charge.
             RaiseScore();
-            m.lb_PitcherOwnedRunner.AddItem(ownedEntry);
-            if (m.lb_PitcherOwnedRunner.ListCount() > 0) m.lb_PitcherOwnedRunner.RemoveItem(0);
-            m.pbx_Controls.Enabled = true;
-            RunnerVisibility();
+            m.lb_PitcherOwnedRunner.RemoveItem(0);
         }
+        m.pbx_Controls.Enabled = true;
+        RunnerVisibility();
         m.ReplayMoves[0] = std::string(kBatterSafeOnErrorCode);
         for (std::size_t b = 0; b < 3; ++b) {
             if (!row.runners[b].empty()) m.ReplayMoves[b + 1] = std::string(row.runners[b]);
