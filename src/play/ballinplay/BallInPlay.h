@@ -92,7 +92,6 @@ class BallInPlay {
     // Back to twips with the target idle, and the clean-up of a flight's end.
     void EndFlight(bool popup);
     void ToTwips();
-    bool Ticked(int option) const;
     int Bases() const;
     void SetBases(int lit, int unlit);
     // Steps of a roll that can never reach its mark are bounded by what crosses the field.

@@ -159,9 +159,9 @@ void BallInPlay::MotionEnd() {
         p.scoring.EndOfGame();
         if (m.lbl_GameOver.Visible && basic::Val(m.tb_OUTS.Text.get()) > 3) m.tb_OUTS.Text = "3";
 
-        if (!Ticked(o.Check3.Value)) {
+        if (!o.Check3.Ticked()) {
             m.Ob.Visible = false;
-        } else if (!Ticked(o.Check9.Value)) {
+        } else if (!o.Check9.Ticked()) {
             m.Ob.Visible = true;
         }
         if (v.BallKind == kHomer || v.BallKind == kMonsterHomer) m.Ob.Visible = false;

@@ -55,9 +55,9 @@ void BallInPlay::cmdFire_Click() {
         m.Timer8.Enabled = true;
     } else {
         m.Timer5.Enabled = true;
-        if (!Ticked(o.Check7.Value)) c.tmr_tracer.Enabled = true;
+        if (!o.Check7.Ticked()) c.tmr_tracer.Enabled = true;
     }
-    if (!Ticked(o.Check9.Value)) m.Ob.Visible = true;
+    if (!o.Check9.Ticked()) m.Ob.Visible = true;
 }
 
 void BallInPlay::ToTwips() {
@@ -84,7 +84,7 @@ void BallInPlay::EndFlight(bool popup) {
         for (forms::Label* fielder : {&m.lbl_LF, &m.lbl_CF, &m.lbl_RF}) fielder->Visible = true;
     }
     ToTwips();
-    if (!Ticked(o.Check13.Value)) {
+    if (!o.Check13.Ticked()) {
         m.fra_RangeData[0].Visible = true;
         m.fra_RangeData[1].Visible = true;
     }
@@ -102,13 +102,13 @@ void BallInPlay::Timer5_Timer() {
     Vars& v = p.vars;
     shell::Main& m = p.forms.Get<shell::Main>();
     const options::OptionsForm& o = p.forms.Get<options::OptionsForm>();
-    if (Ticked(o.Check8.Value)) {
+    if (o.Check8.Ticked()) {
         EndFlight(/*popup=*/false);
         MotionEnd();
         return;
     }
     for (forms::Timer* other : {&m.Timer1, &m.Timer2, &m.Timer6, &m.Timer8}) other->Enabled = false;
-    if (Ticked(o.Check15.Value)) {
+    if (o.Check15.Ticked()) {
         for (forms::Control* panel : std::initializer_list<forms::Control*>{
                  &m.fra_RangeData[0], &m.fra_RangeData[1], &m.Frame8, &m.lb_ResultsTicker, &m.Frame4,
                  &m.Picture1, &m.fra_logo}) {
@@ -161,15 +161,14 @@ void BallInPlay::Timer8_Timer() {
     Program& p = m_program;
     shell::Main& m = p.forms.Get<shell::Main>();
     const options::OptionsForm& o = p.forms.Get<options::OptionsForm>();
-    if (!Ticked(o.Check7.Value) && Ticked(o.chk_Tracer.Value))
-        p.forms.Get<Main_ctrls>().tmr_tracer.Enabled = true;
-    if (Ticked(o.Check8.Value)) {
+    if (!o.Check7.Ticked() && o.chk_Tracer.Ticked()) p.forms.Get<Main_ctrls>().tmr_tracer.Enabled = true;
+    if (o.Check8.Ticked()) {
         EndFlight(/*popup=*/true);
         MotionEnd();
         return;
     }
     for (forms::Timer* other : {&m.Timer1, &m.Timer2, &m.Timer5, &m.Timer6}) other->Enabled = false;
-    if (Ticked(o.Check13.Value)) {
+    if (o.Check13.Ticked()) {
         m.fra_RangeData[0].Visible = false;
         m.fra_RangeData[1].Visible = false;
     }
@@ -199,7 +198,7 @@ void BallInPlay::tmr_tracer_Timer() {
     Main_ctrls& c = p.forms.Get<Main_ctrls>();
     m.Picture2.ForeColor = static_cast<forms::Color>(basic::Val(p.vars.TracerColour));
     c.tmr_tracer.Interval = kTracerInterval;
-    if (!Ticked(p.forms.Get<options::OptionsForm>().chk_Tracer.Value)) return;
+    if (!p.forms.Get<options::OptionsForm>().chk_Tracer.Ticked()) return;
     m.Picture2.DrawWidth = static_cast<int>(std::nearbyint(m.Ob.Width.get() * kTracerWidthShare));
     m.Picture2.DrawStyle = kTracerDrawStyle;
     m.Ob.Visible = false;

@@ -79,7 +79,7 @@ void BallInPlay::Timer4_Timer() {
     Program& p = m_program;
     basic::Trap(p.errorReport, Code(codes::kTimer4), [&] {
         shell::Main& m = p.forms.Get<shell::Main>();
-        const bool skipped = Ticked(p.forms.Get<options::OptionsForm>().Check9.Value);
+        const bool skipped = p.forms.Get<options::OptionsForm>().Check9.Ticked();
         if (skipped) {
             m.Timer4.Enabled = false;
             p.atbat.Start();
@@ -104,7 +104,7 @@ void BallInPlay::Timer4_Timer() {
 
 void BallInPlay::tmr_NoPitch_Timer() {
     Program& p = m_program;
-    if (!Ticked(p.forms.Get<options::OptionsForm>().Check9.Value)) return;
+    if (!p.forms.Get<options::OptionsForm>().Check9.Ticked()) return;
     shell::Main& m = p.forms.Get<shell::Main>();
     m.Shape2.Visible = false;
     m.Ob.Visible = false;
@@ -118,14 +118,14 @@ void BallInPlay::Timer2_Timer() {
         const options::OptionsForm& o = p.forms.Get<options::OptionsForm>();
         v.HitBarText = std::string(kGroundball);
         v.BallKind = std::string(kGroundball);
-        if (Ticked(o.Check8.Value)) {
+        if (o.Check8.Ticked()) {
             m.Timer2.Enabled = false;
             m_rollSteps = 0;
             Tally_Out();
             return;
         }
         for (forms::Timer* other : {&m.Timer1, &m.Timer5, &m.Timer8, &m.Timer6}) other->Enabled = false;
-        if (!Ticked(o.Check9.Value)) m.Ob.Visible = true;
+        if (!o.Check9.Ticked()) m.Ob.Visible = true;
         forms::Label* fielder = nullptr;
         int interval = kInfieldGrounderInterval;
         float arrival = 0;
@@ -167,7 +167,7 @@ void BallInPlay::Timer2_Timer() {
             m_rollSteps = 0;
             Tally_Out();
         }
-        if (!m.Timer2.Enabled && !Ticked(o.Check3.Value)) m.Ob.Visible = false;
+        if (!m.Timer2.Enabled && !o.Check3.Ticked()) m.Ob.Visible = false;
         m.Shape2.Visible = false;
     });
 }
@@ -212,10 +212,10 @@ void BallInPlay::Timer6_Timer() {
         Main_ctrls& c = p.forms.Get<Main_ctrls>();
         const options::OptionsForm& o = p.forms.Get<options::OptionsForm>();
         for (forms::Timer* other : {&m.Timer1, &m.Timer2, &m.Timer5, &m.Timer8}) other->Enabled = false;
-        if (Ticked(o.Check8.Value)) m.Timer6.Enabled = false;
+        if (o.Check8.Ticked()) m.Timer6.Enabled = false;
         v.BallKind = std::string(kSingle);
         v.HitBarText = std::string(kSingleBar);
-        if (!Ticked(o.Check9.Value)) m.Ob.Visible = true;
+        if (!o.Check9.Ticked()) m.Ob.Visible = true;
         const int where = static_cast<int>(basic::Val(c.tb_single_GroundLoc.Text.get()));
         forms::Label* fielder = nullptr;
         Fielder step = Fielder::RF;
@@ -245,7 +245,7 @@ void BallInPlay::Timer6_Timer() {
         if (!fielder || ++m_rollSteps > MaxSteps()) m.Timer6.Enabled = false;
         if (!m.Timer6.Enabled) {
             m_rollSteps = 0;
-            if (!Ticked(o.Check3.Value)) m.Ob.Visible = false;
+            if (!o.Check3.Ticked()) m.Ob.Visible = false;
             if (fielder) {
                 const std::string_view zone = kGroundSingleZones[static_cast<std::size_t>(where - 1)];
                 v.PlayText += std::string(kZoneSeparator) + std::string(zone);

@@ -22,8 +22,6 @@ int BallInPlay::Draw(int k) {
     return m_program.services.random.Draw(k);
 }
 
-bool BallInPlay::Ticked(int option) const { return option == forms::vbChecked; }
-
 int BallInPlay::ZoneIndex() const {
     const std::string& zone = m_program.vars.HitZone;
     for (std::size_t z = 0; z < kOutfieldZones.size(); ++z) {
@@ -53,7 +51,7 @@ forms::Label& BallInPlay::MarkerOf(Marker marker, int index) {
 
 void BallInPlay::StartBlinking() {
     Program& p = m_program;
-    if (!Ticked(p.forms.Get<options::OptionsForm>().Check7.Value))
+    if (!p.forms.Get<options::OptionsForm>().Check7.Ticked())
         p.forms.Get<Main_ctrls>().tmr_HitLoc.Enabled = true;
 }
 
@@ -201,7 +199,7 @@ void BallInPlay::Coordinates_Popout() {
 void BallInPlay::tmr_HitLoc_Timer() {
     Program& p = m_program;
     const options::OptionsForm& o = p.forms.Get<options::OptionsForm>();
-    if (Ticked(o.Check7.Value) || Ticked(o.chk_NoFlash.Value)) return;
+    if (o.Check7.Ticked() || o.chk_NoFlash.Ticked()) return;
     shell::Main& m = p.forms.Get<shell::Main>();
     const std::string& zone = p.vars.HitZone;
     forms::Label* label = nullptr;

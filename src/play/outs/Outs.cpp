@@ -463,7 +463,7 @@ void Outs::Base_Move_Flyout() {
             WriteReplayRow();
             return;
         }
-        const bool autoplay = p.forms.Get<options::OptionsForm>().Check7.Value == forms::vbChecked;
+        const bool autoplay = p.forms.Get<options::OptionsForm>().Check7.Ticked();
         if (basic::Val(m.tb_OUTS.Text.get()) <= 1 && !autoplay &&
             m.lbl_TestFire.BackColor != kErrorBannerRed) {
             // The tag-up dialog, shown modal; its dice sum or the declined value is read from
