@@ -8,6 +8,7 @@
 #include "options/OptionsForm.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
+#include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
 #include "play/hits/Advancement.h"
 #include "playbyplay/Tables.h"
@@ -34,11 +35,6 @@ std::string Banner(std::string_view stars, shell::Main& m) {
            basic::CStr(basic::Int(Number(m.tb_INN))) + "]";
 }
 
-void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
-
 }  // namespace
 
 // --- Results ticker ----------------------------------------------------------------------------
@@ -58,7 +54,7 @@ void PlayByPlay::ResultsTicker() {
             v.TickerText += std::string(kCrLf) + std::string(kPlayLineStart) + v.PopupComment + v.PlayText +
                             std::string(kPlayLineEnd) + homerTag;
         }
-        ReplaceAll(v.TickerText, "\r\n\r\n", kCrLf);
+        v.TickerText = shell::WithoutDoubledLineBreaks(v.TickerText);
 
         if (Number(m.tb_OUTS) > 2) {
             v.TickerText += std::string(kCrLf) + Banner(kHalfInningBanner, m) + std::string(kCrLf);
@@ -276,9 +272,7 @@ void PlayByPlay::ResultsTickerFinalize() {
         v.TickerText += std::string(kCrLf) + std::string(kPlayLineStart) + v.ErrorPlayText;
 
     m.lb_ResultsTicker.Text = v.TickerText;
-    std::string shown = m.lb_ResultsTicker.Text.get();
-    ReplaceAll(shown, kEmptyPlayLine, "");
-    m.lb_ResultsTicker.Text = shown;
+    m.lb_ResultsTicker.Text = basic::Replace(m.lb_ResultsTicker.Text.get(), std::string(kEmptyPlayLine), "");
     m.lbl_Command3.Enabled = true;
     m.lb_ResultsTicker.SelStart = static_cast<int>(m.lb_ResultsTicker.Text.get().size());
     v.GroundErrorPending = 0;
