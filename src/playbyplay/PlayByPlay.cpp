@@ -18,7 +18,9 @@
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
 #include "stats/Scoring.h"
+#include "stats/StatGrids.h"
 #include "stats/StatsForm.h"
+#include "stats/Tables.h"
 #include "teams/PlayerDataForm.h"
 #include "teams/Teams.h"
 
@@ -309,7 +311,7 @@ void PlayByPlay::ResultsTicker_StolenBase() {
         m.lbl_ScoreboardOuts.Caption = basic::CStr(basic::Int(Number(m.tb_OUTS)));
         m.lb_ResultsTicker.SelStart = static_cast<int>(m.lb_ResultsTicker.Text.get().size());
 
-        const stats::StatsForm& stats = p.forms.Get<stats::StatsForm>();
+        stats::StatsForm& stats = p.forms.Get<stats::StatsForm>();
         const bool first = Occupied(m.lbl_1B) && !Occupied(m.lbl_2B) && !Occupied(m.lbl_3B);
         const bool second = Occupied(m.lbl_2B) && !Occupied(m.lbl_1B) && !Occupied(m.lbl_3B);
         if (!first && !second) return;
@@ -317,25 +319,10 @@ void PlayByPlay::ResultsTicker_StolenBase() {
         const bool visitors = v.TeamAtBat == 1;
         const forms::Label& team = visitors ? stats.lbl_VisTeam : stats.lbl_HomeTeam;
         if (team.Caption.get() != m.Text1[1].Text.get()) return;
-        forms::FlexGrid& grid =
-            p.forms.Get<stats::StatsForm>().*
-            (visitors ? &stats::StatsForm::grd_VisStats : &stats::StatsForm::grd_HomeStats);
+        forms::FlexGrid& grid = visitors ? stats.grd_VisStats : stats.grd_HomeStats;
         const std::string runner = (first ? m.lbl_1Brunner : m.lbl_2Brunner).Caption.get();
-        constexpr int kName = 1, kStolenBases = 8;
-        int row = -1;
-        for (int r = 0; r < grid.Rows && row < 0; ++r) {
-            if (grid.TextMatrix(r, kName) == runner) row = r;
-        }
-        for (int r = 0; r < grid.Rows && row < 0; ++r) {
-            if (grid.TextMatrix(r, kName).empty()) row = r;
-        }
-        if (row < 0) {
-            grid.AddItem("");
-            row = grid.Rows - 1;
-        }
-        grid.SetTextMatrix(row, kName, runner);
-        grid.SetTextMatrix(row, kStolenBases,
-                           basic::CStr(basic::Val(grid.TextMatrix(row, kStolenBases)) + 1));
+        constexpr int kStolenBases = 8;
+        stats::AddOne(grid, stats::PlayerRow(grid, stats::kBatterNameCol, runner), kStolenBases);
     });
 }
 
