@@ -280,7 +280,6 @@ void PlayByPlay::ResultsTickerFinalize() {
     v.GroundErrorPending = 0;
     v.FlyErrorPending = 0;
     m.tmr_AutoPlayWait.Enabled = true;
-    m.lb_ResultsTicker.SelStart = static_cast<int>(m.lb_ResultsTicker.Text.get().size());
     m.lbl_Batter.Left = m.lbl_Catch.Left;
     m.lbl_Batter.Top = m.lbl_Catch.Top + m.lbl_Catch.Height;
     v.FinalizeRunning = false;
