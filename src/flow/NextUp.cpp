@@ -2,6 +2,7 @@
 // plate appearance, then the batter and pitcher setup.
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <set>
 
 #include "Program.h"
@@ -19,6 +20,7 @@
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
+#include "shell/Tables.h"
 #include "shell/frmAbout.h"
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
@@ -32,7 +34,7 @@ namespace flow {
 namespace {
 
 // A failure of the lineup's own statements: the position message, not the error box.
-struct PositionError {};
+struct PositionError : std::exception {};
 
 std::string Code(std::string_view code) { return std::string(code); }
 
@@ -66,8 +68,6 @@ void Flow::lbl_Command3_Click() {
     try {
         CheckLineupPositions();
         PreparePlay();
-    } catch (const PositionError&) {
-        PositionFailure();
     } catch (const std::exception&) {
         PositionFailure();
     }
@@ -295,8 +295,7 @@ void Flow::PreparePlay() {
         }
     }
 
-    for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner})
-        runner->Visible = !runner->Caption.get().empty();
+    p.advancement.RunnerVisibility();
     ResetFielderNumber();
     if (v.BatterGridRow == 9) v.BatterGridRow = 0;
 
@@ -511,7 +510,7 @@ void Flow::FirstPitchSetup() {
 void Flow::lbl_Command3_MouseMove() {
     basic::Trap(m_program.errorReport, Code(codes::kNextUpMouseMove), [&] {
         shell::Main& m = m_program.forms.Get<shell::Main>();
-        m_program.shell.SetMouseCursor(m.lbl_Command3, kHandCursor);
+        m_program.shell.SetMouseCursor(m.lbl_Command3, shell::kHandCursor);
         m.lbl_Command3.BackColor = kNextUpHover;
     });
 }

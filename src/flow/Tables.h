@@ -20,7 +20,6 @@ inline constexpr forms::Color kHitAndRunIdle = 2197334;
 inline constexpr forms::Color kCyan = 0xFFFF00;
 inline constexpr forms::Color kYellow = 0x00FFFF;
 inline constexpr forms::Color kGrey = 0x808080;
-inline constexpr int kHandCursor = 32649;
 
 // --- "Next Up..." --------------------------------------------------------------------------------
 // Past this many twips between the catcher and the centre-field wall base the park is deep.
@@ -95,8 +94,6 @@ constexpr std::string_view BaseStateCode(bool first, bool second, bool third) {
 }
 inline constexpr std::string_view kGameDataFolder = "gamedata";
 inline constexpr std::string_view kBaseStateFile = "BaseStateData.csv";
-inline constexpr std::string_view kReplayJoin = "_at_";
-inline constexpr std::string_view kReplayExtension = ".csv";
 
 // --- Pitcher fatigue -----------------------------------------------------------------------------
 // The factor of fatigue counter c, computed in the order the hit test was tuned with.

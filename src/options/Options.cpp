@@ -471,7 +471,7 @@ void Options::Command10_Click() {
     if (const auto chosen = ShowColorDialog()) m_program.vars.TracerColour = std::to_string(*chosen);
 }
 
-// --- What the panel asks of subsystems still to come ---------------------------------------------
+// --- The team colours and fonts of the game screen -----------------------------------------------
 
 void Options::SetTeamColours() {
     m_program.flow.SetHomeTeamColor();

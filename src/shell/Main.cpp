@@ -429,10 +429,8 @@ Main::Main() : Form("Main") {
         innings->Visible.Init(false);
     }
 
-    for (Timer* timer : {&Timer1, &Timer2, &Timer4, &Timer5, &Timer6, &Timer8}) {
-        timer->Interval.Init(1);
-        timer->Enabled.Init(false);
-    }
+    for (Timer* timer : {&Timer1, &Timer2, &Timer4, &Timer5, &Timer6, &Timer8}) timer->Enabled.Init(false);
+    Timer1.Interval.Init(1);
     tmr_BaserunnerRefresh.Interval.Init(1);
     // The ball's animations: the grounder's first step waits longest, the flights tick at 66 ms.
     Timer2.Interval.Init(150);

@@ -36,8 +36,6 @@ struct FlowVars {
     double WallSlope = 0;
     // The pending line of the base-state log.
     std::string BaseStateLine;
-
-    // --- Per-play state of the other subsystems that "Next Up..." clears ---
 };
 
 // The play-by-play.
