@@ -8,6 +8,7 @@
 #include "options/OptionsForm.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
+#include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
 #include "play/hits/Advancement.h"
 #include "playbyplay/Tables.h"
@@ -17,7 +18,9 @@
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
 #include "stats/Scoring.h"
+#include "stats/StatGrids.h"
 #include "stats/StatsForm.h"
+#include "stats/Tables.h"
 #include "teams/PlayerDataForm.h"
 #include "teams/Teams.h"
 
@@ -31,11 +34,6 @@ double Number(const forms::TextBox& box) { return basic::Val(box.Text.get()); }
 std::string Banner(std::string_view stars, shell::Main& m) {
     return std::string(stars) + std::string(kBannerEnd) + m.tb_INN_status.Text.get() +
            basic::CStr(basic::Int(Number(m.tb_INN))) + "]";
-}
-
-void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
 }
 
 }  // namespace
@@ -57,7 +55,7 @@ void PlayByPlay::ResultsTicker() {
             v.TickerText += std::string(kCrLf) + std::string(kPlayLineStart) + v.PopupComment + v.PlayText +
                             std::string(kPlayLineEnd) + homerTag;
         }
-        ReplaceAll(v.TickerText, "\r\n\r\n", kCrLf);
+        v.TickerText = shell::WithoutDoubledLineBreaks(v.TickerText);
 
         if (Number(m.tb_OUTS) > 2) {
             v.TickerText += std::string(kCrLf) + Banner(kHalfInningBanner, m) + std::string(kCrLf);
@@ -275,15 +273,12 @@ void PlayByPlay::ResultsTickerFinalize() {
         v.TickerText += std::string(kCrLf) + std::string(kPlayLineStart) + v.ErrorPlayText;
 
     m.lb_ResultsTicker.Text = v.TickerText;
-    std::string shown = m.lb_ResultsTicker.Text.get();
-    ReplaceAll(shown, kEmptyPlayLine, "");
-    m.lb_ResultsTicker.Text = shown;
+    m.lb_ResultsTicker.Text = basic::Replace(m.lb_ResultsTicker.Text.get(), std::string(kEmptyPlayLine), "");
     m.lbl_Command3.Enabled = true;
     m.lb_ResultsTicker.SelStart = static_cast<int>(m.lb_ResultsTicker.Text.get().size());
     v.GroundErrorPending = 0;
     v.FlyErrorPending = 0;
     m.tmr_AutoPlayWait.Enabled = true;
-    m.lb_ResultsTicker.SelStart = static_cast<int>(m.lb_ResultsTicker.Text.get().size());
     m.lbl_Batter.Left = m.lbl_Catch.Left;
     m.lbl_Batter.Top = m.lbl_Catch.Top + m.lbl_Catch.Height;
     v.FinalizeRunning = false;
@@ -314,7 +309,7 @@ void PlayByPlay::ResultsTicker_StolenBase() {
         m.lbl_ScoreboardOuts.Caption = basic::CStr(basic::Int(Number(m.tb_OUTS)));
         m.lb_ResultsTicker.SelStart = static_cast<int>(m.lb_ResultsTicker.Text.get().size());
 
-        const stats::StatsForm& stats = p.forms.Get<stats::StatsForm>();
+        stats::StatsForm& stats = p.forms.Get<stats::StatsForm>();
         const bool first = Occupied(m.lbl_1B) && !Occupied(m.lbl_2B) && !Occupied(m.lbl_3B);
         const bool second = Occupied(m.lbl_2B) && !Occupied(m.lbl_1B) && !Occupied(m.lbl_3B);
         if (!first && !second) return;
@@ -322,25 +317,10 @@ void PlayByPlay::ResultsTicker_StolenBase() {
         const bool visitors = v.TeamAtBat == 1;
         const forms::Label& team = visitors ? stats.lbl_VisTeam : stats.lbl_HomeTeam;
         if (team.Caption.get() != m.Text1[1].Text.get()) return;
-        forms::FlexGrid& grid =
-            p.forms.Get<stats::StatsForm>().*
-            (visitors ? &stats::StatsForm::grd_VisStats : &stats::StatsForm::grd_HomeStats);
+        forms::FlexGrid& grid = visitors ? stats.grd_VisStats : stats.grd_HomeStats;
         const std::string runner = (first ? m.lbl_1Brunner : m.lbl_2Brunner).Caption.get();
-        constexpr int kName = 1, kStolenBases = 8;
-        int row = -1;
-        for (int r = 0; r < grid.Rows && row < 0; ++r) {
-            if (grid.TextMatrix(r, kName) == runner) row = r;
-        }
-        for (int r = 0; r < grid.Rows && row < 0; ++r) {
-            if (grid.TextMatrix(r, kName).empty()) row = r;
-        }
-        if (row < 0) {
-            grid.AddItem("");
-            row = grid.Rows - 1;
-        }
-        grid.SetTextMatrix(row, kName, runner);
-        grid.SetTextMatrix(row, kStolenBases,
-                           basic::CStr(basic::Val(grid.TextMatrix(row, kStolenBases)) + 1));
+        constexpr int kStolenBases = 8;
+        stats::AddOne(grid, stats::PlayerRow(grid, stats::kBatterNameCol, runner), kStolenBases);
     });
 }
 

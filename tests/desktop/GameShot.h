@@ -11,6 +11,8 @@
 #include "desktop/Settle.h"
 #include "shell/Main.h"
 #include "support/HeadlessProgram.h"
+#include "teams/LoadTeamsForm.h"
+#include "teams/PlayerDataForm.h"
 
 namespace desktop_test {
 
@@ -30,6 +32,14 @@ struct GameShot {
         main.Show();
         Settle();
         return main;
+    }
+    // The Foxes at the O'Dowds picked in the team loading dialog on screen and their lineups set,
+    // the rosters window closed again.
+    void LoadSampleTeams() {
+        program.forms.Get<teams::LoadTeamsForm>().Show();
+        testing_support::LoadTeams(program, testing_support::kFoxes, testing_support::kODowds);
+        Settle();
+        program.forms.Get<teams::PlayerDataForm>().Hide();
     }
     // Saves the game window as it is now under `name` in the folder.
     bool Save(const QString& name) {

@@ -12,11 +12,9 @@ namespace testing_support {
 
 namespace fs = std::filesystem;
 
-void CopySampleProgramFolder(const fs::path& to) {
-    // The game database is written by the game, so each copy starts from the pristine sample one,
-    // never from the program folder's, which holds the games a player saved there. The rest is
-    // only read and is linked, which keeps a test's set-up cheap.
-    const fs::path from = KLV_PROGRAM_DIR;
+void LinkProgramFolder(const fs::path& from, const fs::path& to, const fs::path& gameDatabase) {
+    // The game database is written by the game, so each copy gets its own; the rest is only read and
+    // is linked, which keeps a copy cheap.
     for (const auto& entry : fs::directory_iterator(from)) {
         const std::string name = entry.path().filename().string();
         // The program, the written files and the game database with its journal and backups.
@@ -24,8 +22,13 @@ void CopySampleProgramFolder(const fs::path& to) {
             continue;
         fs::create_symlink(entry.path(), to / name);
     }
-    fs::copy_file(KLV_SAMPLE_GAME_DB, to / platform::kGameDatabase, fs::copy_options::overwrite_existing);
+    fs::copy_file(gameDatabase, to / platform::kGameDatabase, fs::copy_options::overwrite_existing);
     fs::create_directories(to / "gamedata");
+}
+
+void CopySampleProgramFolder(const fs::path& to) {
+    // Never the program folder's game database, which holds the games a player saved there.
+    LinkProgramFolder(KLV_PROGRAM_DIR, to, KLV_SAMPLE_GAME_DB);
 }
 
 void LoadTeams(Program& program, const std::string& visitor, const std::string& home) {

@@ -26,6 +26,10 @@
 
 namespace testing_support {
 
+// A program folder in `to` that plays as `from` does: its own copy of `gameDatabase`, which the game
+// writes, an empty gamedata folder, and links to the rest.
+void LinkProgramFolder(const std::filesystem::path& from, const std::filesystem::path& to,
+                       const std::filesystem::path& gameDatabase);
 // Copies the generated sample program folder (ballparks, logos, media, databases...) into `to`, with
 // the pristine sample game database in place of the program folder's own.
 void CopySampleProgramFolder(const std::filesystem::path& to);

@@ -154,21 +154,6 @@ Played Play(const fs::path& folder, std::time_t wallStart, const WholeGameSettin
     return played;
 }
 
-// A throwaway program folder in `to` that plays as `folder` does: its own copy of the game database,
-// which the game writes, and links to the rest.
-void ScratchCopy(const fs::path& folder, const fs::path& to) {
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const fs::path name = entry.path().filename();
-        if (name == "gamedata") continue;
-        if (name == platform::kGameDatabase) {
-            fs::copy_file(entry.path(), to / name);
-        } else {
-            fs::create_symlink(entry.path(), to / name);
-        }
-    }
-    fs::create_directories(to / "gamedata");
-}
-
 // The process's resident memory now, in MB; 0 where it cannot be read.
 double ResidentMb() {
     std::ifstream status("/proc/self/status");
@@ -261,7 +246,9 @@ int main(int argc, char** argv) {
             trial.save = false;
             try {
                 testing_support::TempFolder scratch;
-                ScratchCopy(options.folder, scratch.Path());
+                // A throwaway folder that plays as the real one does.
+                testing_support::LinkProgramFolder(options.folder, scratch.Path(),
+                                                   options.folder / platform::kGameDatabase);
                 ticked = Play(scratch.Path(), wallStart, trial, false);
             } catch (const std::exception& e) {
                 ticked.failure = std::string("exception: ") + e.what();

@@ -7,8 +7,6 @@
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "state/Vars.h"
-#include "teams/LoadTeamsForm.h"
-#include "teams/PlayerDataForm.h"
 
 namespace {
 
@@ -17,15 +15,7 @@ TEST(PlayByPlayShot, AHalfInningToldInTheTicker) {
     desktop_test::GameShot shot;
     shell::Main& m = shot.Start();
     Program& program = shot.program;
-    teams::LoadTeamsForm& dialog = program.forms.Get<teams::LoadTeamsForm>();
-    dialog.Show();
-    dialog.Combo1.Text = "Bramblewick Foxes";
-    dialog.lbl_LoadVisitor.Click();
-    dialog.Combo1.Text = "Port Brannagh O'Dowds";
-    dialog.lbl_LoadHome.Click();
-    dialog.lbl_SetLineups.Click();
-    desktop_test::Settle();
-    program.forms.Get<teams::PlayerDataForm>().Hide();
+    shot.LoadSampleTeams();
     m.Frame8.Visible = true;
     m.lb_ResultsTicker.Visible = true;
     program.forms.Get<options::OptionsForm>().Check12.Value = forms::vbUnchecked;

@@ -11,7 +11,6 @@
 #include "stats/Scoring.h"
 #include "stats/Stats.h"
 #include "stats/StatsForm.h"
-#include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
 
 namespace {
@@ -23,15 +22,7 @@ TEST(ScoringShot, AGameScoredToAWalkOff) {
     desktop_test::GameShot shot;
     shell::Main& m = shot.Start();
     Program& program = shot.program;
-    teams::LoadTeamsForm& dialog = program.forms.Get<teams::LoadTeamsForm>();
-    dialog.Show();
-    dialog.Combo1.Text = "Bramblewick Foxes";
-    dialog.lbl_LoadVisitor.Click();
-    dialog.Combo1.Text = "Port Brannagh O'Dowds";
-    dialog.lbl_LoadHome.Click();
-    dialog.lbl_SetLineups.Click();
-    desktop_test::Settle();
-    program.forms.Get<teams::PlayerDataForm>().Hide();
+    shot.LoadSampleTeams();
     m.Frame8.Visible = true;
 
     Vars& v = program.vars;

@@ -15,8 +15,6 @@
 #include "stats/BoxRpt.h"
 #include "stats/Stats.h"
 #include "stats/StatsForm.h"
-#include "teams/LoadTeamsForm.h"
-#include "teams/PlayerDataForm.h"
 
 namespace {
 
@@ -34,15 +32,7 @@ void Fill(forms::FlexGrid& grid, const Rows& rows) {
 // Teams loaded as New Game loads them, then grids as a finished game leaves them.
 stats::StatsForm& FilledWindow(desktop_test::GameShot& shot) {
     Program& program = shot.program;
-    teams::LoadTeamsForm& dialog = program.forms.Get<teams::LoadTeamsForm>();
-    dialog.Show();
-    dialog.Combo1.Text = "Bramblewick Foxes";
-    dialog.lbl_LoadVisitor.Click();
-    dialog.Combo1.Text = "Port Brannagh O'Dowds";
-    dialog.lbl_LoadHome.Click();
-    dialog.lbl_SetLineups.Click();
-    desktop_test::Settle();
-    program.forms.Get<teams::PlayerDataForm>().Hide();
+    shot.LoadSampleTeams();
 
     stats::StatsForm& f = program.forms.Get<stats::StatsForm>();
     // clang-format off
