@@ -63,6 +63,7 @@ Services HeadlessServices::For(const fs::path& folder) {
                     instanceLock,
                     shell,
                     screen,
+                    textMetrics,
                     platform::ProgramFolder(folder),
                     [this] { ++endCalls; }};
 }

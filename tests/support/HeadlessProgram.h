@@ -12,6 +12,7 @@
 #include "platform/KeyState.h"
 #include "platform/headless/FakeInstanceLock.h"
 #include "platform/headless/FixedScreen.h"
+#include "platform/headless/FixedTextMetrics.h"
 #include "platform/headless/HeaderPictures.h"
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/headless/RecordingPrinter.h"
@@ -67,6 +68,7 @@ struct HeadlessServices {
     platform::FakeInstanceLock instanceLock;
     platform::RecordingShell shell;
     platform::FixedScreen screen;
+    platform::FixedTextMetrics textMetrics;
     int endCalls = 0;
     // The calendar time at virtual 0: the program's date and time of day follow the virtual clock
     // from there, so saved games a few virtual minutes apart get distinct GameIDs.

@@ -30,6 +30,12 @@ struct WholeGameSettings {
     bool save = false;
     // "Record game replay file" ticked before the first "Next Up...".
     bool recordReplay = false;
+    // After every play the pointer goes over every player shown on the field and over a row of the
+    // batting list, and each time the pop-up card must name the player under it.
+    bool hovers = false;
+    // After this play (0: never) the fielding side's pitcher is right-clicked, the first pitcher
+    // left on its staff dragged onto "P" of the rosters window, and "X" pressed.
+    int reliefAfterPlay = 0;
     // Called once the game screen is up, before anything is pressed.
     std::function<void(Program&)> started;
     // Called after every play, once it has ended and before autoplay starts the next one, and once
@@ -47,6 +53,8 @@ struct WholeGameResult {
     std::string stall;
     // The first thing `afterPlay` found wrong, with the play's number; "" when none.
     std::string fault;
+    // The pitcher the relief brought in, "" when none came.
+    std::string reliever;
     // The saved game's GameID, "" when it was not saved.
     std::string gameId;
     // The error boxes the program showed (code, number and text).

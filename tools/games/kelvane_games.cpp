@@ -2,11 +2,16 @@
 // one, between the sample teams in turn, and saves each through "SAVE to DB":
 //
 //   kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]
+//                 [--hovers on|off]
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
 // first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_vs_<home>
 // file of its pairing) are kept there. Prints one line per game with the process's resident memory
 // after it, and the league totals, and exits non-zero when a game stalls or fails.
+//
+// "--hovers on" has the pointer go over every player on the field and a row of the batting list
+// after each play, each pop-up card checked against the player under it, and changes the fielding
+// side's pitcher once in mid-game through a right click on him.
 //
 // On the virtual clock a game takes only the CPU it needs. "--clock real" plays each game on the
 // desktop's own clock instead, in real time: first the same game on the virtual clock in a throwaway
@@ -54,12 +59,16 @@ struct Options {
     fs::path folder;
     bool animations = true;
     bool realClock = false;
+    bool hovers = false;
 };
+
+// The play after which "--hovers on" brings in a reliever: the middle innings.
+constexpr int kReliefAfterPlay = 40;
 
 int Usage(const std::string& why) {
     std::cerr << "kelvane-games: " << why << "\n"
               << "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] "
-                 "[--clock virtual|real]\n";
+                 "[--clock virtual|real] [--hovers on|off]\n";
     return 2;
 }
 
@@ -188,6 +197,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--clock") {
             if (value != "virtual" && value != "real") return Usage("--clock is virtual or real");
             options.realClock = value == "real";
+        } else if (arg == "--hovers") {
+            if (value != "on" && value != "off") return Usage("--hovers is on or off");
+            options.hovers = value == "on";
         } else {
             return Usage("unknown option " + arg);
         }
@@ -239,6 +251,10 @@ int main(int argc, char** argv) {
         settings.animations = options.animations;
         settings.save = true;
         settings.recordReplay = true;
+        if (options.hovers) {
+            settings.hovers = true;
+            settings.reliefAfterPlay = kReliefAfterPlay;
+        }
 
         Played ticked;
         if (options.realClock) {
@@ -266,6 +282,7 @@ int main(int argc, char** argv) {
         if (failure.empty() && !result.stall.empty()) failure = "stalled: " + result.stall;
         if (failure.empty() && !result.gameOver) failure = "did not reach GAME OVER";
         if (failure.empty() && !result.errors.empty()) failure = "error box: " + result.errors.front();
+        if (failure.empty() && !result.fault.empty()) failure = result.fault;
         if (failure.empty() && result.gameId.empty()) failure = "not saved";
         if (failure.empty() && !gameIds.insert(result.gameId).second)
             failure = "GameID " + result.gameId + " saved twice";
