@@ -279,9 +279,9 @@ TEST(WholeGame, HoversNameEveryPlayerAndLeaveTheGameAsItWas) {
             EXPECT_EQ(result.fault, "");
             EXPECT_TRUE(result.errors.empty()) << result.errors.front();
             const shell::Main& m = program.program->forms.Get<shell::Main>();
-            endings.push_back(m.lbl_VisitorScore.Caption.get() + "-" + m.lbl_HomeScore.Caption.get() + " in " +
-                              m.tb_INN.Text.get() + ", " + std::to_string(result.plays) + " plays\n" +
-                              program.program->vars.TickerText);
+            endings.push_back(m.lbl_VisitorScore.Caption.get() + "-" + m.lbl_HomeScore.Caption.get() +
+                              " in " + m.tb_INN.Text.get() + ", " + std::to_string(result.plays) +
+                              " plays\n" + program.program->vars.TickerText);
         }
         EXPECT_EQ(endings[0], endings[1]);
     }

@@ -5,6 +5,7 @@
 #include "options/OptionsForm.h"
 #include "platform/ErrorReport.h"
 #include "shell/Main.h"
+#include "state/Vars.h"
 #include "stats/StatsForm.h"
 #include "stats/Tables.h"
 #include "teams/LoadTeamsForm.h"
@@ -24,25 +25,34 @@ void AsUser(Program& program, F&& action) {
 std::string Describe(const platform::DialogCall& call) { return call.title + ": " + call.text; }
 
 // The pointer over every player label shown on the field, then over one row of the batting list;
-// returns what the card got wrong, "" when it named each of them.
+// returns what the card got wrong, "" when it named each player it must name. It names nobody new
+// over a label with no caption, over the batter and the runners while the batter's label is empty
+// (between plate appearances), and over the catcher while a play runs.
 std::string HoverPlayers(Program& program, int play) {
     shell::Main& m = program.forms.Get<shell::Main>();
     std::string wrong;
     const auto expect = [&](const std::string& where, const std::string& name) {
         if (m.lbl_name.Caption.get() != name && wrong.empty())
-            wrong = "the card over " + where + " names '" + m.lbl_name.Caption.get() + "', not '" + name + "'";
+            wrong =
+                "the card over " + where + " names '" + m.lbl_name.Caption.get() + "', not '" + name + "'";
     };
-    for (forms::Label* player : {&m.lbl_Pitch, &m.lbl_Catch, &m.lbl_1st, &m.lbl_2nd, &m.lbl_3rd, &m.lbl_SS,
-                                 &m.lbl_LF, &m.lbl_CF, &m.lbl_RF, &m.lbl_Batter, &m.lbl_1Brunner,
-                                 &m.lbl_2Brunner, &m.lbl_3Brunner}) {
+    const bool noBatter = m.lbl_Batter.Caption.get().empty();
+    const bool playRuns = !m.lbl_Command3.Enabled.get();
+    for (forms::Label* player :
+         {&m.lbl_Pitch, &m.lbl_Catch, &m.lbl_1st, &m.lbl_2nd, &m.lbl_3rd, &m.lbl_SS, &m.lbl_LF, &m.lbl_CF,
+          &m.lbl_RF, &m.lbl_Batter, &m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner}) {
         // A label out of sight takes no pointer.
         if (!player->TakesInput()) continue;
         AsUser(program, [&] { player->DeliverMouseMove(0, 0, 2, 2); });
+        const bool batting = player == &m.lbl_Batter || player == &m.lbl_1Brunner ||
+                             player == &m.lbl_2Brunner || player == &m.lbl_3Brunner;
+        if (player->Caption.get().empty() || (batting && noBatter) || (player == &m.lbl_Catch && playRuns))
+            continue;
         expect(player->Name(), player->Caption);
     }
     forms::ListBox& list = m.lb_NowBatting;
     if (!list.TakesInput() || list.ListCount() < 9) return wrong;
-    // A row of the lineup, another after each play, at the middle of its line.
+    // A row of the lineup, another each time, at the middle of its line.
     const int row = play % 9;
     const double line = program.services.textMetrics.TextHeight(
         "A", {list.FontName.get(), list.FontSize.get(), list.FontBold.get(), list.FontItalic.get()});
@@ -187,7 +197,11 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     const auto watchPlays = [&] {
         const bool nowWaiting = m.tmr_AutoPlayWait.Enabled.get();
         const bool over = m.lbl_GameOver.Visible.get();
-        if (waiting && !nowWaiting && !over) playOpen = true;
+        if (waiting && !nowWaiting && !over) {
+            playOpen = true;
+            // The next batter is up: his card and the runners' can be asked for now.
+            if (settings.hovers) fault(HoverPlayers(program, result.plays));
+        }
         if (nowWaiting && !waiting && playOpen) {
             playOpen = false;
             ++result.plays;

@@ -30,8 +30,9 @@ struct WholeGameSettings {
     bool save = false;
     // "Record game replay file" ticked before the first "Next Up...".
     bool recordReplay = false;
-    // After every play the pointer goes over every player shown on the field and over a row of the
-    // batting list, and each time the pop-up card must name the player under it.
+    // When a plate appearance starts and after every play the pointer goes over every player shown
+    // on the field and over a row of the batting list, and each time the pop-up card must name the
+    // player under it.
     bool hovers = false;
     // After this play (0: never) the fielding side's pitcher is right-clicked, the first pitcher
     // left on its staff dragged onto "P" of the rosters window, and "X" pressed.
