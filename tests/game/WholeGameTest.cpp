@@ -288,15 +288,15 @@ TEST(WholeGame, HoversNameEveryPlayerAndLeaveTheGameAsItWas) {
 }
 
 // A reliever brought in mid-game through a right click on the pitcher pitches on, and the
-// statistics window counts him at the end.
+// statistics window counts him at the end. On this seed the play before the relief is a dropped
+// pop-up, which ends without the ticker's own step.
 TEST(WholeGame, AReliefFromTheRightClickOnThePitcherEndsInTheStatistics) {
     WholeGameSettings settings;
-    settings.visitor = kSampleTeams[5];
-    settings.home = kSampleTeams[2];
-    settings.seed = 3131;
-    settings.animations = false;
+    settings.visitor = kSampleTeams[7];
+    settings.home = kSampleTeams[8];
+    settings.seed = 36;
     settings.hovers = true;
-    settings.reliefAfterPlay = 30;
+    settings.reliefAfterPlay = 40;
     HeadlessProgram program;
     const WholeGameResult result = PlayWholeGame(program, settings);
     SCOPED_TRACE(Describe(settings, result));
