@@ -220,6 +220,7 @@ TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
     settings.seed = 1000 + static_cast<std::uint64_t>(game.number);
     settings.animations = game.animations;
     settings.save = game.number % 4 == 1;
+    settings.recordReplay = true;
     ScreenWatch watch;
     settings.started = [&](Program& program) { watch.Start(program); };
     settings.afterPlay = [&](Program& program) { return watch.AfterPlay(program); };
@@ -229,11 +230,38 @@ TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
     SCOPED_TRACE(Describe(settings, result));
     EXPECT_TRUE(result.gameOver) << result.stall;
     EXPECT_EQ(result.fault, "");
+    EXPECT_EQ(result.replayFault, "");
     EXPECT_TRUE(result.errors.empty()) << result.errors.front();
     EXPECT_GE(result.plays, 51);  // 17 half innings at the least, three outs each
     if (settings.save) {
         ASSERT_NE(result.gameId, "") << "the game was not saved";
         ExpectStoredAsShown(program, result.gameId);
+    }
+}
+
+// Games that start the program's run with a first inning of ground balls, walks and pop-ups (no
+// strikeout, no ball animation to its end): the replay log holds every plate appearance of it.
+TEST(WholeGame, AFirstInningWithoutStrikeoutOrFlightKeepsItsReplayRows) {
+    const struct {
+        const char* visitor;
+        const char* home;
+        std::uint64_t seed;
+    } games[] = {
+        {"Saltmere Tides", "Thistlecombe Owls", 20269696},
+        {"Thistlecombe Owls", "Vellacourt Vipers", 20270385},
+        {"Bramblewick Foxes", "Saltmere Tides", 40},
+    };
+    for (const auto& game : games) {
+        WholeGameSettings settings;
+        settings.visitor = game.visitor;
+        settings.home = game.home;
+        settings.seed = game.seed;
+        settings.recordReplay = true;
+        HeadlessProgram program;
+        const WholeGameResult result = PlayWholeGame(program, settings);
+        SCOPED_TRACE(Describe(settings, result));
+        ASSERT_TRUE(result.gameOver) << result.stall;
+        EXPECT_EQ(result.replayFault, "");
     }
 }
 
