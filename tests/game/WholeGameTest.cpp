@@ -239,31 +239,37 @@ TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
     }
 }
 
-// Games that start the program's run with a first inning of ground balls, walks and pop-ups (no
-// strikeout, no ball animation to its end): the replay log holds every plate appearance of it.
-TEST(WholeGame, AFirstInningWithoutStrikeoutOrFlightKeepsItsReplayRows) {
-    const struct {
-        const char* visitor;
-        const char* home;
-        std::uint64_t seed;
-    } games[] = {
-        {"Saltmere Tides", "Thistlecombe Owls", 20269696},
-        {"Thistlecombe Owls", "Vellacourt Vipers", 20270385},
-        {"Bramblewick Foxes", "Saltmere Tides", 40},
-    };
-    for (const auto& game : games) {
-        WholeGameSettings settings;
-        settings.visitor = game.visitor;
-        settings.home = game.home;
-        settings.seed = game.seed;
-        settings.recordReplay = true;
-        HeadlessProgram program;
-        const WholeGameResult result = PlayWholeGame(program, settings);
-        SCOPED_TRACE(Describe(settings, result));
-        ASSERT_TRUE(result.gameOver) << result.stall;
-        EXPECT_EQ(result.replayFault, "");
-    }
+// Games that start the program's run with ground balls, walks and pop-ups before any strikeout or
+// ball animation (a whole top of the first in the last one): the replay log holds every plate
+// appearance of them.
+struct OpeningCase {
+    const char* visitor;
+    const char* home;
+    std::uint64_t seed;
+};
+
+class ReplayOpenings : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(ReplayOpenings, KeepEveryRowOfTheGame) {
+    WholeGameSettings settings;
+    settings.visitor = GetParam().visitor;
+    settings.home = GetParam().home;
+    settings.seed = GetParam().seed;
+    settings.recordReplay = true;
+    HeadlessProgram program;
+    const WholeGameResult result = PlayWholeGame(program, settings);
+    SCOPED_TRACE(Describe(settings, result));
+    ASSERT_TRUE(result.gameOver) << result.stall;
+    EXPECT_EQ(result.replayFault, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeded, ReplayOpenings,
+                         ::testing::Values(OpeningCase{"Saltmere Tides", "Thistlecombe Owls", 20269696},
+                                           OpeningCase{"Thistlecombe Owls", "Vellacourt Vipers", 20270385},
+                                           OpeningCase{"Bramblewick Foxes", "Saltmere Tides", 40}),
+                         [](const ::testing::TestParamInfo<OpeningCase>& param) {
+                             return "Seed" + std::to_string(param.param.seed);
+                         });
 
 // The last play of this game ends a few ticks after GAME OVER shows when nothing is animated, and
 // on the same tick when the ball flies: the count of plays must not depend on which.
