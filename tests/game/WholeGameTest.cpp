@@ -322,15 +322,16 @@ TEST(WholeGame, HoversNameEveryPlayerAndLeaveTheGameAsItWas) {
 }
 
 // A reliever brought in mid-game through a right click on the pitcher pitches on, and the
-// statistics window counts him at the end. On this seed the play before the relief is a dropped
-// pop-up, which ends without the ticker's own step.
+// statistics window counts him at the end. On this seed the play before the relief is a misplayed
+// ball, which ends without the ticker's own step.
 TEST(WholeGame, AReliefFromTheRightClickOnThePitcherEndsInTheStatistics) {
     WholeGameSettings settings;
-    settings.visitor = kSampleTeams[7];
-    settings.home = kSampleTeams[8];
-    settings.seed = 36;
+    settings.visitor = kSampleTeams[0];
+    settings.home = kSampleTeams[4];
+    settings.seed = 72;
+    settings.animations = false;
     settings.hovers = true;
-    settings.reliefAfterPlay = 40;
+    settings.reliefAfterPlay = 30;
     HeadlessProgram program;
     const WholeGameResult result = PlayWholeGame(program, settings);
     SCOPED_TRACE(Describe(settings, result));
