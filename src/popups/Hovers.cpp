@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "ballpark/Ballpark.h"
+#include "lineups/PlayerEntry.h"
 #include "platform/basic/Error.h"
 #include "platform/basic/Trap.h"
 #include "popups/FielderLabels.h"
@@ -23,9 +24,8 @@ struct RunnerLabel {
     const char* code;
 };
 
-// Indexed by the base, 1 to 3.
-constexpr std::array<RunnerLabel, 4> kRunners = {{
-    {nullptr, ""},
+// The runners on first, second and third base.
+constexpr std::array<RunnerLabel, 3> kRunners = {{
     {&shell::Main::lbl_1Brunner, codes::k1BrunnerMove},
     {&shell::Main::lbl_2Brunner, codes::k2BrunnerMove},
     {&shell::Main::lbl_3Brunner, codes::k3BrunnerMove},
@@ -65,9 +65,6 @@ double TextHeight(Program& p, shell::Main& m, const std::string& text) {
     const platform::FontSpec font{m.FontName, m.FontSize, m.FontBold, m.FontItalic};
     return m.ScaleY(p.services.textMetrics.TextHeight(text, font), forms::vbTwips, m.ScaleMode);
 }
-
-// A batting list entry's name: the text before its first "=", all of it without one.
-std::string NamePart(const std::string& entry) { return entry.substr(0, entry.find('=')); }
 
 }  // namespace
 
@@ -116,7 +113,7 @@ void Hovers::FielderMove(Fielder fielder, int button, float x, float y) {
 void Hovers::RunnerMove(int base, int button, float x, float y) {
     if (base < 1 || base > 3) return;
     Program& p = m_program;
-    const RunnerLabel& which = kRunners[static_cast<std::size_t>(base)];
+    const RunnerLabel& which = kRunners[static_cast<std::size_t>(base - 1)];
     basic::Trap(p.errorReport, which.code, [&] {
         shell::Main& m = p.forms.Get<shell::Main>();
         forms::Label& runner = m.*which.label;
@@ -211,7 +208,7 @@ void Hovers::ListRowCard(float y) {
     if (row < 0 || row >= m.lb_NowBatting.ListCount() || row == kBattingListSpareRow) return;
     const std::string entry = m.lb_NowBatting.List(static_cast<int>(row));
     if (entry.empty()) return;
-    OffenseCard(NamePart(entry));
+    OffenseCard(lineups::NamePart(entry));
 }
 
 }  // namespace popups

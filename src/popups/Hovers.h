@@ -22,8 +22,9 @@ class Hovers {
     void lb_NowBatting_MouseMove(float y);
 
   private:
-    // The batter's card after the first tests; `highlight` is false for the second attempt.
-    void BatterCard(bool highlight);
+    // The batter's card after the first tests; the quiet second attempt after a failure only
+    // fills it (`firstTry` false).
+    void BatterCard(bool firstTry);
     // The card of the batting list's row under the pointer at `y`.
     void ListRowCard(float y);
     // Fills the card for `name` once: the key is written first, its change asks for a new fill.
