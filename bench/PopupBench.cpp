@@ -44,7 +44,11 @@ void BM_HoverFilledLabel(benchmark::State& state) {
     for (auto _ : state) {
         fielder.DeliverMouseMove(0, 0, 1 + (++step & 7), 2);
     }
-    if (field.main->lbl_name.Caption.get() != fielder.Caption.get()) state.SkipWithError("no card for him");
+    // Each move shows the card: one more after hiding it must show it again.
+    field.main->pb_PopData.Visible = false;
+    fielder.DeliverMouseMove(0, 0, 1, 1);
+    if (!field.main->pb_PopData.Visible.get() || field.main->lbl_name.Caption.get() != fielder.Caption.get())
+        state.SkipWithError("no card for him");
 }
 BENCHMARK(BM_HoverFilledLabel)->Unit(benchmark::kMicrosecond);
 
