@@ -312,6 +312,19 @@ TEST_F(FieldingTest, TheRollIsCleanUpToTheFieldersPercentage) {
     }
 }
 
+// The play-by-play of a misplayed grounder is its error line: no empty play line beside it when
+// the ball reaches the fielder, in the text the box score prints.
+TEST_F(FieldingTest, AMisplayIsToldByItsErrorLineAlone) {
+    vars().PlayText.clear();
+    vars().TickerText = "\r\n* K.......Bo Bee   ";
+    Draws({6, 1000});
+    outs().Groundout_Location();
+    for (int tick = 0; tick < 2000 && main().Timer2.Enabled.get(); ++tick) p.io.clock.Advance(16);
+    EXPECT_FALSE(main().Timer2.Enabled.get());
+    EXPECT_TRUE(vars().TickerDone);
+    EXPECT_EQ(vars().TickerText, "\r\n* K.......Bo Bee   \r\n* ERR6--Stu Short.....Runner safe at 1st");
+}
+
 TEST_F(FieldingTest, AnEmptyPercentageIsAlwaysMisplayedAndOneOrMoreNever) {
     ctrls().tb_FieldPosition[4].Text = "";
     Draws({5, 1});
