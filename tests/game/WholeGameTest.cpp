@@ -220,6 +220,8 @@ TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
     settings.seed = 1000 + static_cast<std::uint64_t>(game.number);
     settings.animations = game.animations;
     settings.save = game.number % 4 == 1;
+    // The saved games are looked up in the data and reports window too (game 13 by the O'Dowds).
+    settings.reports = settings.save;
     ScreenWatch watch;
     settings.started = [&](Program& program) { watch.Start(program); };
     settings.afterPlay = [&](Program& program) { return watch.AfterPlay(program); };
@@ -234,6 +236,7 @@ TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
     if (settings.save) {
         ASSERT_NE(result.gameId, "") << "the game was not saved";
         ExpectStoredAsShown(program, result.gameId);
+        EXPECT_EQ(result.reportFault, "");
     }
 }
 
