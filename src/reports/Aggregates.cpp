@@ -54,13 +54,13 @@ void FillBatting(Program& p, Form1& f, Batters which, const char* tag) {
         db::Database database = OpenGameDatabase(p.services.folder);
         switch (which) {
             case Batters::All:
-                g.BindRows(QueryBattingTotals(database));
+                g.BindRows(Fetch(database, BattingTotalsQuery()));
                 break;
             case Batters::ByTeam:
-                g.BindRows(QueryBattingTotalsByTeam(database, f.Text5.Text));
+                g.BindRows(Fetch(database, BattingTotalsByTeamQuery(f.Text5.Text)));
                 break;
             case Batters::ByPlayer:
-                g.BindRows(QueryBattingTotalsByPlayer(database, f.Text6.Text));
+                g.BindRows(Fetch(database, BattingTotalsByPlayerQuery(f.Text6.Text)));
                 break;
         }
         if (which != Batters::ByPlayer) BattingRates(g);
@@ -119,14 +119,14 @@ void FillPitching(Program& p, Form1& f, Pitchers which, const char* tag) {
         std::span<const ColumnWidth> widths = kPitchingAllWidths;
         switch (which) {
             case Pitchers::All:
-                g.BindRows(QueryPitchingTotals(database));
+                g.BindRows(Fetch(database, PitchingTotalsQuery()));
                 break;
             case Pitchers::ByTeam:
-                g.BindRows(QueryPitchingTotalsByTeam(database, f.Text11.Text));
+                g.BindRows(Fetch(database, PitchingTotalsByTeamQuery(f.Text11.Text)));
                 widths = kPitchingTeamWidths;
                 break;
             case Pitchers::ByPlayer:
-                g.BindRows(QueryPitchingTotalsByPlayer(database, f.Text10.Text));
+                g.BindRows(Fetch(database, PitchingTotalsByPlayerQuery(f.Text10.Text)));
                 widths = kPitchingPlayerWidths;
                 break;
         }

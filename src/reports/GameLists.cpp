@@ -26,8 +26,8 @@ void Run(Program& p, Form1& f, const GameSearch& s) {
     const std::string text = (f.*s.box).Text;
     basic::Trap(p.errorReport, s.tag, [&] {
         db::Database database = OpenGameDatabase(p.services.folder);
-        grid.BindRows(s.pitching ? QueryGamePitching(database, s.search, text)
-                                 : QueryGameBatting(database, s.search, text));
+        grid.BindRows(s.pitching ? Fetch(database, GamePitchingQuery(s.search, text))
+                                 : Fetch(database, GameBattingQuery(s.search, text)));
         if (s.pitching) {
             SetWidths(grid, kGamePitchingWidths);
             const int gameIdWidth = s.search == Search::ByPlayer ? kGameIdWidthByPlayer : kGameIdWidthOthers;

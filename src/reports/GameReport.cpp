@@ -43,13 +43,13 @@ void Reports::LoadTeamBox(forms::FlexGrid& batting, forms::FlexGrid& pitching, c
     batting.Visible = true;
     {
         db::Database database = OpenGameDatabase(p.services.folder);
-        batting.BindRows(QueryBoxBatting(database, gameId, team));
+        batting.BindRows(Fetch(database, BoxBattingQuery(gameId, team)));
     }
     SetWidths(batting, kReportBattingWidths);
     pitching.Visible = true;
     {
         db::Database database = OpenGameDatabase(p.services.folder);
-        pitching.BindRows(QueryBoxPitching(database, gameId, team));
+        pitching.BindRows(Fetch(database, BoxPitchingQuery(gameId, team)));
     }
     SetWidths(pitching, kReportPitchingWidths);
     for (forms::FlexGrid* g : {&batting, &pitching}) {
@@ -89,7 +89,7 @@ void Reports::GetLineScore() {
         line.Visible = true;
         {
             db::Database database = OpenGameDatabase(p.services.folder);
-            line.BindRows(QueryGameLineScore(database, f.tb_GameNum.Text));
+            line.BindRows(Fetch(database, GameLineScoreQuery(f.tb_GameNum.Text)));
         }
         SetWidths(line, kReportLineWidths);
         for (int c = kLineFirstInningCol; c <= kLineErrorsCol && c < line.Cols; ++c)

@@ -24,7 +24,7 @@ void Reports::Command4_Click() {
         g.FontName = "Calibri";
         g.FontSize = kLineScoreFontSize;
         db::Database database = OpenGameDatabase(p.services.folder);
-        g.BindRows(QueryLineScores(database));
+        g.BindRows(Fetch(database, LineScoresQuery()));
         SetWidths(g, kLineScoreWidths);
         g.SetColAlignment(-1, forms::flexAlignCenterTop);
     });

@@ -98,9 +98,9 @@ db::Database OpenGameDatabase(const platform::ProgramFolder& folder, bool forWri
                               forWriting ? db::Database::Mode::ReadWrite : db::Database::Mode::ReadOnly);
 }
 
-GridRows Fetch(db::Database& database, const std::string& sql, const std::vector<db::Param>& params) {
-    db::Statement statement = database.Prepare(sql);
-    statement.BindAll(params);
+GridRows Fetch(db::Database& database, const Query& query) {
+    db::Statement statement = database.Prepare(query.sql);
+    statement.BindAll(query.params);
     const int fields = statement.ColumnCount();
     const std::size_t width = static_cast<std::size_t>(fields) + 1;
     GridRows rows(1, std::vector<std::string>(width));
@@ -123,76 +123,64 @@ std::string StartsWith(const std::string& text) { return text + "%"; }
 
 std::string Contains(const std::string& text) { return "%" + text + "%"; }
 
-GridRows QueryGameBatting(db::Database& database, Search search, const std::string& text) {
-    return Fetch(database, GameRows("Batting", kBattingColumns, "Batter", search), {PatternOf(search, text)});
+Query GameBattingQuery(Search search, const std::string& text) {
+    return {GameRows("Batting", kBattingColumns, "Batter", search), {PatternOf(search, text)}};
 }
 
-GridRows QueryGamePitching(db::Database& database, Search search, const std::string& text) {
-    return Fetch(database, GameRows("Pitching", kPitchingColumns, "Pitcher", search),
-                 {PatternOf(search, text)});
+Query GamePitchingQuery(Search search, const std::string& text) {
+    return {GameRows("Pitching", kPitchingColumns, "Pitcher", search), {PatternOf(search, text)}};
 }
 
 // Exact matches, where the Part compared by containment: "Sox" must not take in "Red Sox".
-GridRows QueryBoxBatting(db::Database& database, const std::string& gameId, const std::string& team) {
-    return Fetch(database,
-                 std::string("SELECT ") + kBattingColumns +
-                     " FROM Batting WHERE GameID = ? AND Team = ? COLLATE NOCASE ORDER BY rowid",
-                 {gameId, team});
+Query BoxBattingQuery(const std::string& gameId, const std::string& team) {
+    return {std::string("SELECT ") + kBattingColumns +
+                " FROM Batting WHERE GameID = ? AND Team = ? COLLATE NOCASE ORDER BY rowid",
+            {gameId, team}};
 }
 
-GridRows QueryBoxPitching(db::Database& database, const std::string& gameId, const std::string& team) {
-    return Fetch(database,
-                 std::string("SELECT ") + kPitchingColumns +
-                     " FROM Pitching WHERE GameID = ? AND Team = ? COLLATE NOCASE ORDER BY rowid",
-                 {gameId, team});
+Query BoxPitchingQuery(const std::string& gameId, const std::string& team) {
+    return {std::string("SELECT ") + kPitchingColumns +
+                " FROM Pitching WHERE GameID = ? AND Team = ? COLLATE NOCASE ORDER BY rowid",
+            {gameId, team}};
 }
 
-GridRows QueryBattingTotals(db::Database& database) {
-    return Fetch(database, std::string(kBattingSums) + " FROM Batting" + kBattingGroups);
+Query BattingTotalsQuery() { return {std::string(kBattingSums) + " FROM Batting" + kBattingGroups, {}}; }
+
+Query BattingTotalsByTeamQuery(const std::string& text) {
+    return {std::string(kBattingSums) + " FROM Batting WHERE Team LIKE ?" + kBattingGroups,
+            {StartsWith(text)}};
 }
 
-GridRows QueryBattingTotalsByTeam(db::Database& database, const std::string& text) {
-    return Fetch(database, std::string(kBattingSums) + " FROM Batting WHERE Team LIKE ?" + kBattingGroups,
-                 {StartsWith(text)});
+Query BattingTotalsByPlayerQuery(const std::string& text) {
+    return {std::string(kBattingSums) + kBattingRates + " FROM Batting WHERE Batter LIKE ?" + kBattingGroups,
+            {StartsWith(text)}};
 }
 
-GridRows QueryBattingTotalsByPlayer(db::Database& database, const std::string& text) {
-    return Fetch(
-        database,
-        std::string(kBattingSums) + kBattingRates + " FROM Batting WHERE Batter LIKE ?" + kBattingGroups,
-        {StartsWith(text)});
+Query PitchingTotalsQuery() { return {std::string(kPitchingSums) + " FROM Pitching" + kPitchingGroups, {}}; }
+
+Query PitchingTotalsByTeamQuery(const std::string& text) {
+    return {std::string(kPitchingSums) + " FROM Pitching WHERE Team LIKE ?" + kPitchingGroups,
+            {StartsWith(text)}};
 }
 
-GridRows QueryPitchingTotals(db::Database& database) {
-    return Fetch(database, std::string(kPitchingSums) + " FROM Pitching" + kPitchingGroups);
-}
-
-GridRows QueryPitchingTotalsByTeam(db::Database& database, const std::string& text) {
-    return Fetch(database, std::string(kPitchingSums) + " FROM Pitching WHERE Team LIKE ?" + kPitchingGroups,
-                 {StartsWith(text)});
-}
-
-GridRows QueryPitchingTotalsByPlayer(db::Database& database, const std::string& text) {
-    return Fetch(
-        database,
+Query PitchingTotalsByPlayerQuery(const std::string& text) {
+    return {
         std::string(kPitchingSums) + kPitchingRates + " FROM Pitching WHERE Pitcher LIKE ?" + kPitchingGroups,
-        {StartsWith(text)});
+        {StartsWith(text)}};
 }
 
-GridRows QueryLineScores(db::Database& database) {
-    return Fetch(database,
-                 std::string("SELECT ") + kLineColumns + " FROM BoxScores ORDER BY GameID DESC, Host");
+Query LineScoresQuery() {
+    return {std::string("SELECT ") + kLineColumns + " FROM BoxScores ORDER BY GameID DESC, Host", {}};
 }
 
-GridRows QueryGameLineScore(db::Database& database, const std::string& gameId) {
-    return Fetch(database,
-                 std::string("SELECT ") + kLineColumns + " FROM BoxScores WHERE GameID = ? ORDER BY Host",
-                 {gameId});
+Query GameLineScoreQuery(const std::string& gameId) {
+    return {std::string("SELECT ") + kLineColumns + " FROM BoxScores WHERE GameID = ? ORDER BY Host",
+            {gameId}};
 }
 
-GridRows QueryStandings(db::Database& database) { return Fetch(database, kStandings); }
+Query StandingsQuery() { return {kStandings, {}}; }
 
-GridRows QueryMatchups(db::Database& database) { return Fetch(database, kMatchups); }
+Query MatchupsQuery() { return {kMatchups, {}}; }
 
 void DeleteLineScores(db::Database& database) { DeleteAll(database, {{"DELETE FROM BoxScores", {}}}); }
 

@@ -19,48 +19,54 @@ db::Database OpenGameDatabase(const platform::ProgramFolder& folder, bool forWri
 // the order the database returns them; every row starts with the grid's empty fixed column 0.
 using GridRows = std::vector<std::vector<std::string>>;
 
+// One of the window's statements with its bound values.
+struct Query {
+    std::string sql;
+    std::vector<db::Param> params;
+};
+
 // Runs one statement and lays its result out for a grid. NULL shows as ""; a value SQLite holds as
 // a floating point number shows as the game writes numbers (9 rather than 9.0, 0.33).
-GridRows Fetch(db::Database& database, const std::string& sql, const std::vector<db::Param>& params = {});
+GridRows Fetch(db::Database& database, const Query& query);
 
 // Search patterns of LIKE, built from the text as typed (neither trimmed nor escaped, so a typed
 // "%" or "_" is a wildcard too): names that begin with the text, values that hold it anywhere.
 std::string StartsWith(const std::string& text);
 std::string Contains(const std::string& text);
 
-// --- Stored rows per game: the per-game lists and the one-game report -------------------------------
+// --- The reads, each a statement for Fetch: stored rows per game, for the lists and the report ----
 enum class Search { ByPlayer, ByTeam, ByGame };
 // Batting rows (Batter, k, BB, 1B, 2B, 3B, HR, SB, RBI, AB, Team, GameID): by player newest game
 // first, by team oldest game first, by game as stored.
-GridRows QueryGameBatting(db::Database& database, Search search, const std::string& text);
+Query GameBattingQuery(Search search, const std::string& text);
 // Pitching rows (Pitcher, k, BB, Hits, HR, Runs, IP, Team, GameID), in the same orders.
-GridRows QueryGamePitching(db::Database& database, Search search, const std::string& text);
+Query GamePitchingQuery(Search search, const std::string& text);
 // One team's rows of one game, as they were stored.
-GridRows QueryBoxBatting(db::Database& database, const std::string& gameId, const std::string& team);
-GridRows QueryBoxPitching(db::Database& database, const std::string& gameId, const std::string& team);
+Query BoxBattingQuery(const std::string& gameId, const std::string& team);
+Query BoxPitchingQuery(const std::string& gameId, const std::string& team);
 
 // --- Aggregates ----------------------------------------------------------------------------------
 // Per team and batter: TAB, SI, DB, TR, HRun, BBs, SO, SBs, RBIs. Every batter, or those of the
 // teams whose name begins with `text`.
-GridRows QueryBattingTotals(db::Database& database);
-GridRows QueryBattingTotalsByTeam(db::Database& database, const std::string& text);
+Query BattingTotalsQuery();
+Query BattingTotalsByTeamQuery(const std::string& text);
 // The batters whose name begins with `text`, with BAvg and SLG computed by the statement.
-GridRows QueryBattingTotalsByPlayer(db::Database& database, const std::string& text);
+Query BattingTotalsByPlayerQuery(const std::string& text);
 // Per team and pitcher: Ks, BBs, H, HRs, R, TIP. Every pitcher, or those of the matching teams.
-GridRows QueryPitchingTotals(db::Database& database);
-GridRows QueryPitchingTotalsByTeam(db::Database& database, const std::string& text);
+Query PitchingTotalsQuery();
+Query PitchingTotalsByTeamQuery(const std::string& text);
 // The pitchers whose name begins with `text`, with Ks/9, BBs/9, H/9, HRs/9, K/BB, ERA and WHIP.
-GridRows QueryPitchingTotalsByPlayer(db::Database& database, const std::string& text);
+Query PitchingTotalsByPlayerQuery(const std::string& text);
 
 // --- Line scores, standings, matchups -------------------------------------------------------------
 // Every game's two rows, newest game first, the visitor's row above the home team's.
-GridRows QueryLineScores(db::Database& database);
+Query LineScoresQuery();
 // One game's rows, the visitor's first.
-GridRows QueryGameLineScore(db::Database& database, const std::string& gameId);
+Query GameLineScoreQuery(const std::string& gameId);
 // Team, W, L, WinPCT: most wins first.
-GridRows QueryStandings(db::Database& database);
+Query StandingsQuery();
 // Matchup, Games.
-GridRows QueryMatchups(db::Database& database);
+Query MatchupsQuery();
 
 // --- Deletes: each all or nothing --------------------------------------------------------------
 void DeleteLineScores(db::Database& database);

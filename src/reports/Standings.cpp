@@ -15,7 +15,7 @@ void Reports::Command30_Click() {
     forms::FlexGrid& g = Window().MSHFlexGrid9;
     basic::Trap(p.errorReport, tags::kCommand30, [&] {
         db::Database database = OpenGameDatabase(p.services.folder);
-        g.BindRows(QueryStandings(database));
+        g.BindRows(Fetch(database, StandingsQuery()));
         g.Width = static_cast<float>(kStandingsGridWidth);
         SetWidths(g, kStandingsWidths);
         g.SetColAlignment(kStandingsWinsCol, forms::flexAlignCenterTop);
@@ -37,7 +37,7 @@ void Reports::Command34_Click() {
     basic::Trap(p.errorReport, tags::kCommand34, [&] {
         g.Visible = true;
         db::Database database = OpenGameDatabase(p.services.folder);
-        g.BindRows(QueryMatchups(database));
+        g.BindRows(Fetch(database, MatchupsQuery()));
         SetWidths(g, kMatchupWidths);
         g.SetColAlignment(2, forms::flexAlignCenterTop);
     });
