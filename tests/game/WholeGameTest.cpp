@@ -11,6 +11,7 @@
 
 #include "platform/basic/Conversions.h"
 #include "platform/db/Database.h"
+#include "platform/headless/ScriptedDialogs.h"
 #include "shell/Main.h"
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
@@ -302,6 +303,29 @@ TEST(WholeGame, ASecondNewGameBeforeTheFirstPitchStartsClean) {
     play(false, straight);
     play(true, afterAChange);
     EXPECT_EQ(afterAChange, straight);
+}
+
+// A message at start-up runs its own event loop, in which the timers tick for as long as the player
+// takes to read it: the game that follows is played and saved as any other.
+TEST(WholeGame, AStartUpMessageRunsNothingOfAGame) {
+    WholeGameSettings settings;
+    settings.visitor = kSampleTeams[1];
+    settings.home = kSampleTeams[7];
+    settings.seed = 4242;
+    settings.save = true;
+    settings.beforeStart = [](HeadlessProgram& game) {
+        game.io.settings.SaveSetting("Menu Editor", "mnu_Backup", "maybe");
+        game.io.dialogs.WhileShown([&game](const platform::DialogCall&) { game.io.clock.Advance(3000); });
+    };
+    HeadlessProgram program;
+    const WholeGameResult result = PlayWholeGame(program, settings);
+    SCOPED_TRACE(Describe(settings, result));
+    EXPECT_TRUE(result.gameOver) << result.stall;
+    // The start-up's own message, and no error box.
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_NE(result.errors[0].find("neither True nor False"), std::string::npos) << result.errors[0];
+    ASSERT_NE(result.gameId, "") << result.notSaved;
+    ExpectStoredAsShown(program, result.gameId);
 }
 
 std::vector<GameCase> Games() {

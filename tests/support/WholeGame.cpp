@@ -38,6 +38,7 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     io.random.Seed(settings.seed);
     io.cosmeticRandom.Seed(settings.seed ^ 0x9e3779b97f4a7c15ULL);
     Program& program = *game.program;
+    if (settings.beforeStart) settings.beforeStart(game);
     program.Start();
     shell::Main& m = program.forms.Get<shell::Main>();
     if (settings.started) settings.started(program);
@@ -172,12 +173,18 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
             check();
             if (settings.save) {
                 stats::StatsForm& statistics = program.forms.Get<stats::StatsForm>();
+                const std::size_t before = io.dialogs.Messages().size();
                 io.modal.OnceModal("StatsForm", [](forms::Form& form) {
                     static_cast<stats::StatsForm&>(form).Command5.DeliverClick();
                 });
                 AsUser(program, [&] { m.mnu_Stats.DeliverClick(); });
-                if (m.lbl_GameOver.ForeColor.get() == stats::kSavedMark)
+                if (m.lbl_GameOver.ForeColor.get() == stats::kSavedMark) {
                     result.gameId = statistics.tb_TimeStamp.Text;
+                } else {
+                    const std::vector<platform::DialogCall> shown = io.dialogs.Messages();
+                    for (std::size_t i = before; i < shown.size(); ++i)
+                        result.notSaved += (result.notSaved.empty() ? "" : " / ") + shown[i].text;
+                }
             }
         }
     } catch (const std::exception& e) {

@@ -35,6 +35,8 @@ struct WholeGameSettings {
     // player who changed his mind before the first pitch starts it.
     std::string firstVisitor;
     std::string firstHome;
+    // Called before the program starts, to set up what its start-up meets (a setting, a file).
+    std::function<void(HeadlessProgram&)> beforeStart;
     // Called once the game screen is up, before anything is pressed.
     std::function<void(Program&)> started;
     // Called after every play, once it has ended and before autoplay starts the next one, and once
@@ -54,6 +56,9 @@ struct WholeGameResult {
     std::string fault;
     // The saved game's GameID, "" when it was not saved.
     std::string gameId;
+    // Why the save stored nothing, as the player reads it: the messages "SAVE to DB" showed, ""
+    // when it showed none (or the game was saved).
+    std::string notSaved;
     // The error boxes the program showed (code, number and text).
     std::vector<std::string> errors;
 };

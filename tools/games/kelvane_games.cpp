@@ -56,11 +56,40 @@ struct Options {
     bool realClock = false;
 };
 
+constexpr const char* kUsage =
+    "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]\n";
+
+constexpr const char* kHelp =
+    "Plays N whole games headless, each in a fresh program, between the sample teams in turn, and\n"
+    "saves each with \"SAVE to DB\" into the program folder DIR (an empty or missing one is filled\n"
+    "with the sample program folder first). Game g is played on seed S + g - 1.\n"
+    "\n"
+    "  --games N           how many games, 1 to 1000000\n"
+    "  --seed S            the first game's seed\n"
+    "  --folder DIR        the program folder\n"
+    "  --animations on|off the ball and pitch animations (default on)\n"
+    "  --clock virtual|real  as fast as the CPU allows (default), or in real time on the desktop's clock\n"
+    "\n"
+    "Prints one line per game and the league totals. Exits with 0 when every game ended and was saved,\n"
+    "1 when one stalled or failed (the line says why, with the message a player would read), 2 on bad\n"
+    "arguments.\n";
+
 int Usage(const std::string& why) {
-    std::cerr << "kelvane-games: " << why << "\n"
-              << "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] "
-                 "[--clock virtual|real]\n";
+    std::cerr << "kelvane-games: " << why << "\n" << kUsage;
     return 2;
+}
+
+// A message's text on one line.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    std::string line;
+    for (const char c : text) {
+        if (c == ' ' && !line.empty() && line.back() == ' ') continue;
+        line += c;
+    }
+    return line;
 }
 
 bool ParseNumber(const std::string& text, unsigned long long& value) {
@@ -170,6 +199,10 @@ int main(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage << "\n" << kHelp;
+            return 0;
+        }
         if (i + 1 >= argc) return Usage("missing value after " + arg);
         const std::string value = argv[++i];
         unsigned long long number = 0;
@@ -266,7 +299,9 @@ int main(int argc, char** argv) {
         if (failure.empty() && !result.stall.empty()) failure = "stalled: " + result.stall;
         if (failure.empty() && !result.gameOver) failure = "did not reach GAME OVER";
         if (failure.empty() && !result.errors.empty()) failure = "error box: " + result.errors.front();
-        if (failure.empty() && result.gameId.empty()) failure = "not saved";
+        if (failure.empty() && result.gameId.empty())
+            failure = "not saved: " + (result.notSaved.empty() ? std::string("no message was shown")
+                                                               : OneLine(result.notSaved));
         if (failure.empty() && !gameIds.insert(result.gameId).second)
             failure = "GameID " + result.gameId + " saved twice";
         const fs::path gamedata = options.folder / "gamedata";
