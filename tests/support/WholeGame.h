@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,7 +29,8 @@ struct WholeGameSettings {
     int maxPlays = 2500;
     // At GAME OVER, "Game Stats" and its "SAVE to DB".
     bool save = false;
-    // "Record game replay file" ticked before the first "Next Up...".
+    // "Record game replay file" ticked before the first "Next Up...", and the rows the game wrote
+    // held against its line score at the end (`CheckReplayLog`).
     bool recordReplay = false;
     // When both are set, a New Game between these two comes first, with both starting pitchers
     // dragged onto "P" and "X" pressed, and then the New Game between `visitor` and `home` as a
@@ -37,6 +39,9 @@ struct WholeGameSettings {
     std::string firstHome;
     // Called before the program starts, to set up what its start-up meets (a setting, a file).
     std::function<void(HeadlessProgram&)> beforeStart;
+    // How long a player looks at the screen after each action before "Next Up...": the program's
+    // ticks run meanwhile.
+    double playerPauseMs = 250;
     // Called once the game screen is up, before anything is pressed.
     std::function<void(Program&)> started;
     // Called after every play, once it has ended and before autoplay starts the next one, and once
@@ -54,6 +59,8 @@ struct WholeGameResult {
     std::string stall;
     // The first thing `afterPlay` found wrong, with the play's number; "" when none.
     std::string fault;
+    // What the replay log's check found wrong at GAME OVER; "" when it holds or nothing was recorded.
+    std::string replayFault;
     // The saved game's GameID, "" when it was not saved.
     std::string gameId;
     // Why the save stored nothing, as the player reads it: the messages "SAVE to DB" showed, ""
@@ -74,5 +81,10 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
 
 // Where the ballpark layouts live in a headless program's folder.
 std::filesystem::path Ballparks(const HeadlessProgram& game);
+
+// The replay rows a finished game appended to `file` from byte `from` on, held against its line
+// score and its `plays` plate appearances: "" when they agree, else what is wrong.
+std::string CheckReplayRows(Program& program, const std::filesystem::path& file, std::uintmax_t from,
+                            int plays);
 
 }  // namespace testing_support
