@@ -201,6 +201,7 @@ Main::Main() : Form("Main") {
     Frame4.ForeColor.Init(vbWhite);
     Frame4.Visible.Init(false);
     lb_NowBatting.Design(60, 240, 2310, 1560);
+    lb_NowBatting.DesignFont("Arial Narrow", 8.25f);
     lb_NowBatting.Enabled.Init(false);
     lbl_TeamAtBat.Design(840, 0, 1530, 240);
     lbl_TeamAtBat.BackStyle.Init(vbTransparent);
@@ -390,9 +391,36 @@ Main::Main() : Form("Main") {
     lbl_OnFieldResult.BackColor.Init(vbWhite);
     lbl_OnFieldResult.ForeColor.Init(kDarkGreen);
 
-    pb_PopData.Design(0, 0, 1455, 2190);
+    pb_PopData.Design(10920, 1560, 1455, 2190);
     pb_PopData.BackColor.Init(vbBlack);
     pb_PopData.Visible.Init(false);
+    // Nine lines 225 twips apart: the name, seven title and value pairs, the fielding line. The
+    // name and the fielding line are as wide as the card but start inside it, so a long text is
+    // cut at the card's edge.
+    constexpr float kCardLine = 225, kCardTop = 75, kCardLineHeight = 195;
+    constexpr float kTitleLeft = 75, kValueLeft = 750, kColumnWidth = 615, kWideWidth = 1455;
+    const std::pair<Label*, Label*> cardLines[] = {
+        {&lbl_PopBats, &lbl_bats}, {&lbl_PopSLUG, &lbl_slug}, {&lbl_PopAVG, &lbl_avg}, {&lbl_PopHR, &lbl_hr},
+        {&lbl_PopRBI, &lbl_rbi},   {&lbl_PopSB, &lbl_sb},     {&lbl_PopOBP, &lbl_obp}};
+    lbl_name.Design(kTitleLeft, kCardTop, kWideWidth, kCardLineHeight);
+    lbl_name.Caption.Init("xxx");
+    float lineTop = kCardTop;
+    for (const auto& [title, value] : cardLines) {
+        lineTop += kCardLine;
+        title->Design(kTitleLeft, lineTop, kColumnWidth, kCardLineHeight);
+        title->Caption.Init(".");
+        value->Design(kValueLeft, lineTop, kColumnWidth, kCardLineHeight);
+        value->Caption.Init("Label");
+    }
+    lbl_fpct.Design(kTitleLeft, lineTop + kCardLine, kWideWidth, kCardLineHeight);
+    lbl_fpct.Caption.Init("xxx");
+    for (Control* card : Controls()) {
+        if (card->Container() != &pb_PopData) continue;
+        auto* line = static_cast<Label*>(card);
+        line->DesignFont("Calibri", 8.25f);
+        line->ForeColor.Init(vbWhite);
+        line->BackStyle.Init(vbTransparent);
+    }
 
     lbl_HitBar.Design(0, 0, 2415, 255);
     lbl_TestFire.Design(0, 0, 255, 255);

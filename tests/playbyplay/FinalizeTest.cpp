@@ -3,6 +3,7 @@
 
 #include "platform/TextFile.h"
 #include "playbyplay/PlayByPlayFixture.h"
+#include "teams/PlayerDataForm.h"
 
 namespace playbyplay_test {
 namespace {
@@ -42,6 +43,19 @@ TEST_F(FinalizeTest, WritesTheErrorLinesGroundFirstAndReopensNextUp) {
     EXPECT_EQ(main().lbl_Batter.Caption.get(), "");
     EXPECT_EQ(main().lbl_Batter.Top, main().lbl_Catch.Top + main().lbl_Catch.Height);
     EXPECT_FALSE(vars().FinalizeRunning);
+}
+
+// A misplayed ball ends its play here without the ticker's own step: the rosters window, closed to
+// input for the plate appearance, opens to it again with "Next Up...", or a right click on the
+// pitcher or "Lineups/Rosters" would show a window that takes no input over a disabled game screen.
+TEST_F(FinalizeTest, EveryPlaysFinishGivesTheRostersWindowBack) {
+    teams::PlayerDataForm& rosters = program().forms.Get<teams::PlayerDataForm>();
+    rosters.Enabled = false;
+    vars().FlyErrorPending = 1;
+    vars().ErrorPlayText = "ERR4--Popup to 2B---Ned Second stumbles on the play! 1 base error!";
+    pbp().ResultsTickerFinalize();
+    EXPECT_TRUE(main().lbl_Command3.Enabled);
+    EXPECT_TRUE(rosters.Enabled.get());
 }
 
 TEST_F(FinalizeTest, ACallInsideARunningFinishReturnsAtOnce) {

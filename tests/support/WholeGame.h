@@ -39,6 +39,13 @@ struct WholeGameSettings {
     std::string firstHome;
     // Called before the program starts, to set up what its start-up meets (a setting, a file).
     std::function<void(HeadlessProgram&)> beforeStart;
+    // When a plate appearance starts and after every play the pointer goes over every player shown
+    // on the field and over a row of the batting list, and each time the pop-up card must name the
+    // player under it.
+    bool hovers = false;
+    // After this play (0: never) the fielding side's pitcher is right-clicked, the first pitcher
+    // left on its staff dragged onto "P" of the rosters window, and "X" pressed.
+    int reliefAfterPlay = 0;
     // How long a player looks at the screen after each action before "Next Up...": the program's
     // ticks run meanwhile.
     double playerPauseMs = 250;
@@ -59,6 +66,8 @@ struct WholeGameResult {
     std::string stall;
     // The first thing `afterPlay` found wrong, with the play's number; "" when none.
     std::string fault;
+    // The pitcher the relief brought in, "" when none came.
+    std::string reliever;
     // What the replay log's check found wrong at GAME OVER; "" when it holds or nothing was recorded.
     std::string replayFault;
     // The saved game's GameID, "" when it was not saved.

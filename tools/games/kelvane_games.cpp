@@ -2,6 +2,7 @@
 // one, between the teams of the folder's game database in turn, and saves each through "SAVE to DB":
 //
 //   kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]
+//                 [--hovers on|off]
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
 // first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_at_<home>
@@ -12,6 +13,11 @@
 // The schedule: with n teams in the order New Game lists them, game g (from 0) has team g mod n
 // visit the team k places after it, k = 1 + (g div n) mod (n - 1), so every n (n - 1) games each
 // team visits every other once, and the game's seed is S + g.
+//
+// "--hovers on" has the pointer go over every player on the field and a row of the batting list
+// when each plate appearance starts and after each play, each pop-up card checked against the
+// player under it, and changes the fielding side's pitcher once in mid-game through a right click
+// on him.
 //
 // On the virtual clock a game takes only the CPU it needs. "--clock real" plays each game on the
 // desktop's own clock instead, in real time: first the same game on the virtual clock in a throwaway
@@ -61,10 +67,15 @@ struct Options {
     fs::path folder;
     bool animations = true;
     bool realClock = false;
+    bool hovers = false;
 };
 
+// The play after which "--hovers on" brings in a reliever: the middle innings.
+constexpr int kReliefAfterPlay = 40;
+
 constexpr const char* kUsage =
-    "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]\n";
+    "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]\n"
+    "                     [--hovers on|off]\n";
 
 constexpr const char* kHelp =
     "Plays N whole games headless, each in a fresh program, between the teams of DIR's game database\n"
@@ -78,6 +89,8 @@ constexpr const char* kHelp =
     "  --animations on|off    the ball and pitch animations (default on)\n"
     "  --clock virtual|real   as fast as the CPU allows (default), or in real time on the desktop's\n"
     "                         clock after the same game on the virtual one\n"
+    "  --hovers on|off        the pointer over every player after each play, each pop-up card\n"
+    "                         checked, and a pitcher relieved in mid-game (default off)\n"
     "\n"
     "Prints one line per game and the league totals. Exits with 0 when every game ended and was saved,\n"
     "1 when one stalled or failed (its line says why, with the message a player would have read), and\n"
@@ -244,6 +257,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--clock") {
             if (value != "virtual" && value != "real") return Usage("--clock is virtual or real");
             options.realClock = value == "real";
+        } else if (arg == "--hovers") {
+            if (value != "on" && value != "off") return Usage("--hovers is on or off");
+            options.hovers = value == "on";
         } else {
             return Usage("unknown option " + arg);
         }
@@ -300,6 +316,10 @@ int main(int argc, char** argv) {
         settings.animations = options.animations;
         settings.save = true;
         settings.recordReplay = true;
+        if (options.hovers) {
+            settings.hovers = true;
+            settings.reliefAfterPlay = kReliefAfterPlay;
+        }
 
         Played ticked;
         if (options.realClock) {
@@ -328,6 +348,7 @@ int main(int argc, char** argv) {
         if (failure.empty() && !result.gameOver) failure = "did not reach GAME OVER";
         if (failure.empty() && !result.errors.empty()) failure = "error box: " + result.errors.front();
         if (failure.empty() && !result.replayFault.empty()) failure = "replay log: " + result.replayFault;
+        if (failure.empty() && !result.fault.empty()) failure = result.fault;
         if (failure.empty() && result.gameId.empty())
             failure = "not saved: " + (result.notSaved.empty() ? std::string("no message was shown")
                                                                : OneLine(result.notSaved));
