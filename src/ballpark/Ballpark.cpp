@@ -35,8 +35,10 @@ void DragElement(forms::Array<forms::Label>& markers, int index, int button, flo
 }
 
 // A card grid column or row measure: the grid's size as a Single times the share, to whole twips.
-int CardMeasure(double size, float share) {
-    return basic::CLng(static_cast<double>(static_cast<float>(size)) * static_cast<double>(share));
+// The grid's size as a single-precision number times the share as a double, as the shares have
+// always been written: a 1050-twip grid's rows are 199.5 and round to 200.
+int CardMeasure(double size, double share) {
+    return basic::CLng(static_cast<double>(static_cast<float>(size)) * share);
 }
 
 }  // namespace

@@ -59,7 +59,11 @@ void PlayByPlay::ResultsTicker() {
     step([&] { homerTag = HomerTag(); });
     step([&] {
         m.lbl_Command3.Enabled = true;
-        if (m.ErrorBases != 2) {
+        // A two-base fly error, and a ground-ball error with nothing else to say, are told by their
+        // error line alone.
+        const bool toldByErrorLine =
+            m.ErrorBases == 2 || (!v.GroundErrorLine.empty() && v.PopupComment.empty() && v.PlayText.empty());
+        if (!toldByErrorLine) {
             v.TickerText += std::string(kCrLf) + std::string(kPlayLineStart) + v.PopupComment + v.PlayText +
                             std::string(kPlayLineEnd) + homerTag;
         }

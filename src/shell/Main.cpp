@@ -15,6 +15,8 @@ Main::Main() : Form("Main") {
     constexpr Color kDarkGrey = 0x404040;
     constexpr Color kOrange = 33023;
     constexpr Color kDarkGreen = 0x8000;
+    // The hit bar ends a little left of the logo frame (12270).
+    constexpr float kHitBarLeft = 8400;
 
     Caption.Init("Kelvane Baseball");
     Design(0, 0, 19200, 11520);
@@ -147,6 +149,22 @@ Main::Main() : Form("Main") {
     lbl_GameOver.BackStyle.Init(vbTransparent);
     lbl_GameOver.Alignment.Init(vbCenter);
     lbl_GameOver.WordWrap.Init(true);
+    // The top right of the screen holds the scoreboard: the hit bar and the lamp stand on the
+    // ballpark (a label on the form would lie under its picture) at the top, just left of the
+    // logos, over the sky of the photo. Both are dark grey until a play gives them a result; the
+    // lamp's words show only on its red.
+    lbl_HitBar.Design(kHitBarLeft, 45, 3750, 465);
+    lbl_HitBar.DesignFont("Arial", 15.75f, true);
+    lbl_HitBar.ForeColor.Init(vbWhite);
+    lbl_HitBar.BackColor.Init(kDarkGrey);
+    lbl_HitBar.Alignment.Init(vbCenter);
+    lbl_TestFire.Caption.Init("ERROR   ERROR");
+    lbl_TestFire.Design(kHitBarLeft, 570, 3750, 300);
+    lbl_TestFire.DesignFont("Arial", 12, true);
+    lbl_TestFire.ForeColor.Init(kDarkGrey);
+    lbl_TestFire.BackColor.Init(kDarkGrey);
+    lbl_TestFire.Alignment.Init(vbCenter);
+
     lbl_billboard.Caption.Init("Getting started");
     lbl_billboard.Design(300, 600, 16065, 1935);
     lbl_billboard.DesignFont("Arial", 9.75f, true);
@@ -320,7 +338,6 @@ Main::Main() : Form("Main") {
     lbl_Command3.Design(120, 120, 1215, 375);
     lbl_Command3.DesignFont("Arial", 9.75f, true);
     lbl_Command3.Alignment.Init(vbCenter);
-    lbl_Command3.BorderStyle.Init(vbFixedSingle);
     lbl_Command3.BackColor.Init(0x808080);
     lbl_Command3.ForeColor.Init(vbWhite);
     const std::tuple<CommandButton*, const char*, float, float> buttons[] = {
@@ -422,8 +439,6 @@ Main::Main() : Form("Main") {
         line->BackStyle.Init(vbTransparent);
     }
 
-    lbl_HitBar.Design(0, 0, 2415, 255);
-    lbl_TestFire.Design(0, 0, 255, 255);
     lb_BaseRunner.Design(0, 0, 1335, 645);
     lb_PitcherOwnedRunner.Design(0, 0, 1335, 645);
     for (ListBox* list : {&lb_IP_Home, &lb_IP_Visitor, &lb_IP_Home_ALL, &lb_IP_Visitor_ALL})
@@ -436,10 +451,9 @@ Main::Main() : Form("Main") {
     tb_OUTS.Text.Init("0");
     tb_OutsAdjust.Text.Init("-1");
     for (Control* hidden : std::initializer_list<Control*>{
-             &lbl_HitBar, &lbl_TestFire, &lb_BaseRunner, &lb_PitcherOwnedRunner, &lb_IP_Home, &lb_IP_Visitor,
-             &lb_IP_Home_ALL, &lb_IP_Visitor_ALL, &tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count,
-             &tb_lb_IP_Home_ALL_count, &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection,
-             &tb_OUTS, &tb_OutsAdjust}) {
+             &lb_BaseRunner, &lb_PitcherOwnedRunner, &lb_IP_Home, &lb_IP_Visitor, &lb_IP_Home_ALL,
+             &lb_IP_Visitor_ALL, &tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count, &tb_lb_IP_Home_ALL_count,
+             &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection, &tb_OUTS, &tb_OutsAdjust}) {
         hidden->Visible.Init(false);
     }
     tb_INN.Text.Init("1");

@@ -77,6 +77,9 @@ class Main : public forms::Form {
     // --- Banners over the ballpark ---
     forms::Label lbl_PlayBall{this, "lbl_PlayBall"};
     forms::Label lbl_GameOver{this, &Picture2, "lbl_GameOver"};
+    // The hit bar and the error lamp, at the top of the ballpark beside the logos.
+    forms::Label lbl_HitBar{this, &Picture2, "lbl_HitBar"};      // the short result of the last play
+    forms::Label lbl_TestFire{this, &Picture2, "lbl_TestFire"};  // "ERROR   ERROR", readable on red
     // The getting-started text, shown until a ballpark layout is loaded.
     forms::Label lbl_billboard{this, "lbl_billboard"};
 
@@ -179,8 +182,6 @@ class Main : public forms::Form {
     forms::Label lbl_fpct{this, &pb_PopData, "lbl_fpct"};
 
     // --- Hidden bookkeeping ---
-    forms::Label lbl_HitBar{this, "lbl_HitBar"};      // the result of the play
-    forms::Label lbl_TestFire{this, "lbl_TestFire"};  // red while a fielding error is pending
     // The runner queue: the runner who scored, third, second, first; "." for nobody.
     forms::ListBox lb_BaseRunner{this, "lb_BaseRunner"};
     forms::ListBox lb_PitcherOwnedRunner{this, "lb_PitcherOwnedRunner"};

@@ -96,9 +96,20 @@ class ScreenWatch {
                           << "'; ";
                 runners += queued ? 1 : 0;
             }
-            if (m.lb_PitcherOwnedRunner.ListCount() != runners)
-                fault << runners << " on base but " << m.lb_PitcherOwnedRunner.ListCount()
-                      << " pitcher-owned entries; ";
+            // Each man on base has his own entry, the lead runner's first: a later run is charged to
+            // the pitcher who let that runner on.
+            std::string onBase;
+            std::string owners;
+            for (int item = 1; item <= 3 && m.lb_BaseRunner.ListCount() == 4; ++item) {
+                if (m.lb_BaseRunner.List(item) != ".") onBase += m.lb_BaseRunner.List(item) + ";";
+            }
+            for (int i = 0; i < m.lb_PitcherOwnedRunner.ListCount(); ++i) {
+                const std::string entry = m.lb_PitcherOwnedRunner.List(i);
+                owners += entry.substr(0, entry.find('=')) + ";";
+            }
+            if (m.lb_PitcherOwnedRunner.ListCount() != runners || owners != onBase)
+                fault << runners << " on base (" << onBase << ") but pitcher-owned entries of " << owners
+                      << "; ";
         }
 
         if (Number(m.tb_INN.Text) <= stats::kLastInningCol) {
