@@ -98,4 +98,27 @@ TEST(GamesTool, AnUnknownClockIsRefusedBeforeAnyGame) {
     EXPECT_EQ(output.find("game 1"), std::string::npos) << output;
 }
 
+TEST(GamesTool, HelpTellsTheUsageAndExitsWithZero) {
+    testing_support::TempFolder folder;
+    std::string output;
+    EXPECT_EQ(RunTool("--help", folder, output), 0);
+    EXPECT_EQ(output.rfind("usage: kelvane-games --games N --seed S --folder DIR", 0), 0u) << output;
+    EXPECT_NE(output.find("--clock virtual|real"), std::string::npos) << output;
+    EXPECT_EQ(output.find("game 1"), std::string::npos) << output;
+}
+
+// A game the database refuses is a failure whose line says what the player would read.
+TEST(GamesTool, AGameThatIsNotSavedSaysWhy) {
+    testing_support::TempFolder folder;
+    testing_support::LinkProgramFolder(KLV_PROGRAM_DIR, folder.Path(), KLV_SAMPLE_GAME_DB);
+    db::Database::Open((folder / "KLVBB.db").string())
+        .Execute(
+            "CREATE TRIGGER refuse BEFORE INSERT ON Matchups BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    std::string output;
+    EXPECT_EQ(RunTool("--games 1 --seed 7 --animations off --clock virtual", folder, output), 1);
+    EXPECT_NE(output.find(": FAILED, not saved: The game could not be saved"), std::string::npos) << output;
+    EXPECT_NE(output.find("disk full"), std::string::npos) << output;
+    EXPECT_NE(output.find("league: 0 games played, 1 failed"), std::string::npos) << output;
+}
+
 }  // namespace

@@ -220,6 +220,7 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     io.random.Seed(settings.seed);
     io.cosmeticRandom.Seed(settings.seed ^ 0x9e3779b97f4a7c15ULL);
     Program& program = *game.program;
+    if (settings.beforeStart) settings.beforeStart(game);
     const double step = settings.tickMs > 0 ? settings.tickMs : 1.0;
     platform::Scheduler& clock = io.Clock();
     // The virtual clock moves one tick at a time; a real one is waited on, whatever it does next.
@@ -386,12 +387,18 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
             if (settings.recordReplay)
                 result.replayFault = CheckReplayRows(program, replayFile, replayStart, result.plays);
             if (settings.save) {
+                const std::size_t before = io.dialogs.Messages().size();
                 io.modal.OnceModal("StatsForm", [](forms::Form& form) {
                     static_cast<stats::StatsForm&>(form).Command5.DeliverClick();
                 });
                 AsUser(program, [&] { m.mnu_Stats.DeliverClick(); });
-                if (m.lbl_GameOver.ForeColor.get() == stats::kSavedMark)
+                if (m.lbl_GameOver.ForeColor.get() == stats::kSavedMark) {
                     result.gameId = statistics.tb_TimeStamp.Text;
+                } else {
+                    const std::vector<platform::DialogCall> shown = io.dialogs.Messages();
+                    for (std::size_t i = before; i < shown.size(); ++i)
+                        result.notSaved += (result.notSaved.empty() ? "" : " / ") + shown[i].text;
+                }
                 if (settings.reports && !result.gameId.empty())
                     result.reportFault = CheckGameReport(program, result.gameId);
             }

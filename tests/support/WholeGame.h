@@ -32,6 +32,13 @@ struct WholeGameSettings {
     // "Record game replay file" ticked before the first "Next Up...", and the rows the game wrote
     // held against its line score at the end (`CheckReplayLog`).
     bool recordReplay = false;
+    // When both are set, a New Game between these two comes first, with both starting pitchers
+    // dragged onto "P" and "X" pressed, and then the New Game between `visitor` and `home` as a
+    // player who changed his mind before the first pitch starts it.
+    std::string firstVisitor;
+    std::string firstHome;
+    // Called before the program starts, to set up what its start-up meets (a setting, a file).
+    std::function<void(HeadlessProgram&)> beforeStart;
     // When a plate appearance starts and after every play the pointer goes over every player shown
     // on the field and over a row of the batting list, and each time the pop-up card must name the
     // player under it.
@@ -45,11 +52,6 @@ struct WholeGameSettings {
     // After the save, "Stats/Rpts": the saved game's GameID clicked in the line scores, and its
     // report on "Game Stats" checked against the statistics window's lines, TOTALS and line score.
     bool reports = false;
-    // When both are set, a New Game between these two comes first, with both starting pitchers
-    // dragged onto "P" and "X" pressed, and then the New Game between `visitor` and `home` as a
-    // player who changed his mind before the first pitch starts it.
-    std::string firstVisitor;
-    std::string firstHome;
     // Called once the game screen is up, before anything is pressed.
     std::function<void(Program&)> started;
     // Called after every play, once it has ended and before autoplay starts the next one, and once
@@ -76,6 +78,9 @@ struct WholeGameResult {
     // What the report on "Game Stats" showed other than the statistics window; "" when it agreed
     // (or was not asked for).
     std::string reportFault;
+    // Why the save stored nothing, as the player reads it: the messages "SAVE to DB" showed, ""
+    // when it showed none (or the game was saved).
+    std::string notSaved;
     // The error boxes the program showed (code, number and text).
     std::vector<std::string> errors;
 };

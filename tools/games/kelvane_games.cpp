@@ -83,11 +83,47 @@ struct Options {
 // The play after which "--hovers on" brings in a reliever: the middle innings.
 constexpr int kReliefAfterPlay = 40;
 
+constexpr const char* kUsage =
+    "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]\n"
+    "                     [--hovers on|off] [--reports]\n";
+
+constexpr const char* kHelp =
+    "Plays N whole games headless, each in a fresh program, between the teams of DIR's game database\n"
+    "in turn (every team visits every other once in n (n - 1) games), and saves each with \"SAVE to\n"
+    "DB\". An empty or missing DIR is filled with the sample program folder first. Game g (from 0)\n"
+    "is played on seed S + g.\n"
+    "\n"
+    "  --games N              how many games, 1 to 1000000\n"
+    "  --seed S               the first game's seed\n"
+    "  --folder DIR           the program folder\n"
+    "  --animations on|off    the ball and pitch animations (default on)\n"
+    "  --clock virtual|real   as fast as the CPU allows (default), or in real time on the desktop's\n"
+    "                         clock after the same game on the virtual one\n"
+    "  --hovers on|off        the pointer over every player after each play, each pop-up card\n"
+    "                         checked, and a pitcher relieved in mid-game (default off)\n"
+    "  --reports              the data and reports window's figures before the first game and after\n"
+    "                         the last, checked against the games' own lines (--games 0: only print)\n"
+    "\n"
+    "Prints one line per game and the league totals. Exits with 0 when every game ended and was saved,\n"
+    "1 when one stalled or failed (its line says why, with the message a player would have read), and\n"
+    "2 on bad arguments.\n";
+
 int Usage(const std::string& why) {
-    std::cerr << "kelvane-games: " << why << "\n"
-              << "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] "
-                 "[--clock virtual|real] [--hovers on|off] [--reports]\n";
+    std::cerr << "kelvane-games: " << why << "\n" << kUsage;
     return 2;
+}
+
+// A message's text on one line.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    std::string line;
+    for (const char c : text) {
+        if (c == ' ' && !line.empty() && line.back() == ' ') continue;
+        line += c;
+    }
+    return line;
 }
 
 bool ParseNumber(const std::string& text, unsigned long long& value) {
@@ -311,6 +347,10 @@ int main(int argc, char** argv) {
             options.reports = true;
             continue;
         }
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage << "\n" << kHelp;
+            return 0;
+        }
         if (i + 1 >= argc) return Usage("missing value after " + arg);
         const std::string value = argv[++i];
         unsigned long long number = 0;
@@ -430,7 +470,9 @@ int main(int argc, char** argv) {
         if (failure.empty() && !result.errors.empty()) failure = "error box: " + result.errors.front();
         if (failure.empty() && !result.replayFault.empty()) failure = "replay log: " + result.replayFault;
         if (failure.empty() && !result.fault.empty()) failure = result.fault;
-        if (failure.empty() && result.gameId.empty()) failure = "not saved";
+        if (failure.empty() && result.gameId.empty())
+            failure = "not saved: " + (result.notSaved.empty() ? std::string("no message was shown")
+                                                               : OneLine(result.notSaved));
         if (failure.empty() && !gameIds.insert(result.gameId).second)
             failure = "GameID " + result.gameId + " saved twice";
         const fs::path gamedata = options.folder / "gamedata";
