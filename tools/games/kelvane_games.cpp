@@ -2,6 +2,7 @@
 // one, between the sample teams in turn, and saves each through "SAVE to DB":
 //
 //   kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]
+//                 [--save-load on|off]
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
 // first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_vs_<home>
@@ -12,6 +13,11 @@
 // desktop's own clock instead, in real time: first the same game on the virtual clock in a throwaway
 // copy of the folder, which counts the 15.625 ms ticks it waits, then on the real clock in DIR, and
 // prints its wall time against those ticks, and whether both were the same game.
+//
+// "--save-load on" saves each game mid-game with Save Game (at its first plate appearance, with
+// runners on, with the home team at bat or in extra innings, in turn, later in the game from game
+// to game), loads it into a fresh program and plays both on from the card die alike: the line
+// tells where, and a game whose loaded copy ends otherwise fails.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -54,12 +60,13 @@ struct Options {
     fs::path folder;
     bool animations = true;
     bool realClock = false;
+    bool saveLoad = false;
 };
 
 int Usage(const std::string& why) {
     std::cerr << "kelvane-games: " << why << "\n"
               << "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] "
-                 "[--clock virtual|real]\n";
+                 "[--clock virtual|real] [--save-load on|off]\n";
     return 2;
 }
 
@@ -110,6 +117,8 @@ struct Totals {
     double wallMs = 0;
     double tickedMs = 0;
     int otherGames = 0;
+    // Games saved and loaded mid-game.
+    int roundTrips = 0;
 };
 
 // What a game ended as, as the line and the totals tell it.
@@ -188,12 +197,16 @@ int main(int argc, char** argv) {
         } else if (arg == "--clock") {
             if (value != "virtual" && value != "real") return Usage("--clock is virtual or real");
             options.realClock = value == "real";
+        } else if (arg == "--save-load") {
+            if (value != "on" && value != "off") return Usage("--save-load is on or off");
+            options.saveLoad = value == "on";
         } else {
             return Usage("unknown option " + arg);
         }
     }
     if (options.games < 1) return Usage("--games is required");
     if (options.folder.empty()) return Usage("--folder is required");
+    if (options.saveLoad && options.realClock) return Usage("--save-load plays on the virtual clock only");
 
     try {
         fs::create_directories(options.folder);
@@ -239,6 +252,14 @@ int main(int argc, char** argv) {
         settings.animations = options.animations;
         settings.save = true;
         settings.recordReplay = true;
+        if (options.saveLoad) {
+            using Point = WholeGameSettings::SavePoint;
+            static constexpr Point kPoints[] = {Point::FirstPlateAppearance, Point::RunnersOn, Point::HomeAtBat,
+                                                Point::ExtraInnings};
+            settings.saveAt = kPoints[g % 4];
+            if (settings.saveAt == Point::RunnersOn || settings.saveAt == Point::HomeAtBat)
+                settings.saveSkips = (g / 4) % 24;
+        }
 
         Played ticked;
         if (options.realClock) {
@@ -275,6 +296,9 @@ int main(int argc, char** argv) {
         if (failure.empty() &&
             !fs::exists(playbyplay::ReplayFile::PathFor(gamedata, settings.visitor, settings.home)))
             failure = "no replay log";
+        if (failure.empty() && !result.roundTripDifference.empty())
+            failure = "the loaded game differs: " + result.roundTripDifference;
+        if (result.roundTrip) ++totals.roundTrips;
         if (failure.empty() && options.realClock) {
             if (!ticked.failure.empty()) failure = "on the virtual clock: " + ticked.failure;
             if (failure.empty() && !ticked.result.stall.empty())
@@ -285,6 +309,13 @@ int main(int argc, char** argv) {
                   << settings.home << " " << played.homeRuns << ", " << played.innings << " innings, "
                   << result.plays << " plate appearances";
         if (!result.gameId.empty()) std::cout << ", GameID " << result.gameId;
+        if (options.saveLoad) {
+            if (result.roundTrip)
+                std::cout << ", saved after play " << result.playsBeforeSave << " and loaded"
+                          << (result.roundTripDifference.empty() ? ": the same game" : "");
+            else
+                std::cout << ", no save point";
+        }
         if (options.realClock && failure.empty()) {
             const double wallMs = result.virtualMs, tickedMs = ticked.result.virtualMs;
             const double ticks = tickedMs / desktop::QtScheduler::kTickMs;
@@ -337,6 +368,7 @@ int main(int argc, char** argv) {
                   << static_cast<double>(totals.plateAppearances) / totals.games << " plate appearances, "
                   << totals.cpuSeconds / (totals.games + failures) << " s CPU";
     std::cout << "\n";
+    if (options.saveLoad) std::cout << "saved and loaded: " << totals.roundTrips << " games\n";
     if (options.realClock && totals.tickedMs > 0) {
         std::cout << std::fixed << std::setprecision(1) << "real clock: wall " << totals.wallMs / 1000
                   << " s against ticks x 15.625 ms = " << totals.tickedMs / 1000 << " s (x"
