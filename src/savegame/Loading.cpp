@@ -51,6 +51,25 @@ void LoadLogo(Program& p, forms::Image& image, const std::string& value) {
     if (const auto logo = LogoFile(p, value)) teams::LoadPictureInto(p, image, *logo);
 }
 
+// A data card's values as its player's row of the team store holds them; the card's own values
+// for a player who has no row there.
+struct CardInputs {
+    const forms::Array<forms::TextBox>& card;
+    const forms::FlexGrid& grid;
+    int row;
+
+    std::string Value(int box) const { return row > 0 ? grid.TextMatrix(row, box + 1) : card[box].Text.get(); }
+};
+
+// The row is found as "Next Up..." finds it: the batter's first row of his name, the pitcher's last.
+CardInputs CardInputsOf(const forms::Array<forms::TextBox>& card, const forms::FlexGrid& grid, bool lastRow) {
+    int row = 0;
+    for (int r = 1; r < grid.Rows && (lastRow || row == 0); ++r) {
+        if (grid.Cols > 1 && grid.TextMatrix(r, 1) == card[0].Text.get()) row = r;
+    }
+    return CardInputs{card, grid, row};
+}
+
 // The list emptied, then the lines added in order.
 void Refill(forms::ListBox& list, const std::vector<std::string>& lines) {
     list.Clear();
@@ -481,15 +500,21 @@ void SaveGame::FinishLoad(const SavedGameRecord& record) {
     rn.Step([&] { p.teams.FormatHomeFlexGrids(); });
     rn.Step([&] { p.teams.FormatVisFlexGrids(); });
 
-    rn.Step([&] { v.BatterVsRight = basic::Val(m.Text1[18].Text); });
-    rn.Step([&] { v.BatterVsLeft = basic::Val(m.Text1[17].Text); });
-    rn.Step([&] { v.PitcherVsRight = basic::Val(m.Text2[3].Text); });
-    rn.Step([&] { v.PitcherVsLeft = basic::Val(m.Text2[16].Text); });
-    rn.Step([&] { v.BatterHits = basic::CInt(m.Text1[6].Text.get()); });
-    rn.Step([&] { v.BatterDoubles = basic::CInt(m.Text1[7].Text.get()); });
-    rn.Step([&] { v.BatterTriples = basic::CInt(m.Text1[8].Text.get()); });
-    rn.Step([&] { v.BatterHomers = basic::CInt(m.Text1[9].Text.get()); });
+    // The card inputs as "Next Up..." took them: from the players' rows, before the zero guards
+    // turned a 0 on the data cards into 1 (a batter without a triple would otherwise get a card
+    // with triples, one without an average against right-handers an average of 1).
+    const CardInputs batter = CardInputsOf(m.Text1, s.BattingGrid(v.TeamAtBat == 2), false);
+    const CardInputs pitcher = CardInputsOf(m.Text2, s.PitchingGrid(v.TeamAtBat == 1), true);
+    rn.Step([&] { v.BatterVsRight = basic::Val(batter.Value(18)); });
+    rn.Step([&] { v.BatterVsLeft = basic::Val(batter.Value(17)); });
+    rn.Step([&] { v.PitcherVsRight = basic::Val(pitcher.Value(3)); });
+    rn.Step([&] { v.PitcherVsLeft = basic::Val(pitcher.Value(16)); });
+    rn.Step([&] { v.BatterHits = basic::CInt(batter.Value(6)); });
+    rn.Step([&] { v.BatterDoubles = basic::CInt(batter.Value(7)); });
+    rn.Step([&] { v.BatterTriples = basic::CInt(batter.Value(8)); });
+    rn.Step([&] { v.BatterHomers = basic::CInt(batter.Value(9)); });
     rn.Step([&] { p.atbat.CalcBatterCardData(); });
+    rn.Step([&] { p.flow.ColourDataCards(); });
     rn.Step([&] { m.lbl_Command3.Enabled = false; });
     rn.Step([&] { m.img_RedDie[0].Visible = true; });
     rn.Step([&] { options.Check8.Value = forms::vbChecked; });

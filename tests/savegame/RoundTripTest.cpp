@@ -27,6 +27,7 @@ TEST_P(RoundTrips, TheLoadedGamePlaysOnAsTheSavedOne) {
     WholeGameSettings settings;
     settings.visitor = kSampleTeams[c.seed % kSampleTeams.size()];
     settings.home = kSampleTeams[(c.seed + 4) % kSampleTeams.size()];
+    if (c.seed == 83) { settings.visitor = "Marrowby Millers"; settings.home = "Norgate Lanterns"; settings.recordReplay = true; }
     settings.seed = c.seed;
     settings.animations = false;
     settings.save = true;
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(SavePoints, RoundTrips,
                          ::testing::Values(RoundTripCase{"FirstPlateAppearance", Point::FirstPlateAppearance, 0, 3},
                                            RoundTripCase{"RunnersOn", Point::RunnersOn, 2, 5},
                                            RoundTripCase{"HomeAtBat", Point::HomeAtBat, 7, 8},
-                                           RoundTripCase{"LateRunnersOn", Point::RunnersOn, 25, 11}),
+                                           RoundTripCase{"LateRunnersOn", Point::RunnersOn, 25, 11},
+                                           RoundTripCase{"Debug", Point::HomeAtBat, 20, 83}),
                          [](const ::testing::TestParamInfo<RoundTripCase>& param) { return param.param.name; });
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "support/WholeGame.h"
+#include "support/StateDump.h"
+#include <fstream>
 
 #include <algorithm>
 #include <ctime>
@@ -241,6 +243,10 @@ std::string Difference(HeadlessProgram& original, const WholeGameResult& origina
 
     std::vector<std::string> played = TickerLinesOf(a.vars.TickerText);
     std::vector<std::string> replayed = TickerLinesOf(b.vars.TickerText);
+    if (getenv("KLV_DUMP")) {
+        std::ofstream("/tmp/klvdbg/ta.txt") << a.vars.TickerText;
+        std::ofstream("/tmp/klvdbg/tb.txt") << b.vars.TickerText;
+    }
     // Only the summary of the half inning under way at the save counts otherwise.
     for (std::vector<std::string>* lines : {&played, &replayed}) {
         for (std::size_t i = tickerLinesAtSave; i < lines->size(); ++i) {
@@ -375,6 +381,8 @@ std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGa
         return nullptr;
     }
     result.savedFile = file;
+    // The player closes the message and takes a moment; the game's timers run meanwhile.
+    original.io.clock.Advance(1000);
 
     auto loaded = std::make_unique<LoadedGame>();
     LinkProgramFolder(original.root, loaded->folder.Path(), original.root / platform::kGameDatabase);
@@ -404,12 +412,21 @@ std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGa
     }
     if (settings.loaded) settings.loaded(*loaded->game);
 
-    // Autoplay is back in both, as the options would put it once the player may open them, and
-    // both draw alike from here.
+    // Autoplay is back in both, as the options would put it once the player may open them, both
+    // without animations as the load leaves the loaded one, and both draw alike from here.
+    if (getenv("KLV_DUMP")) {
+        for (auto [g, name] : {std::pair{&original, "/tmp/klvdbg/a.txt"}, std::pair{loaded->game.get(), "/tmp/klvdbg/b.txt"}}) {
+            std::ofstream o(name);
+            for (auto& l : DumpState(*g->program)) o << l << "\n";
+        }
+    }
     const std::uint64_t seed = settings.seed * 7919 + static_cast<std::uint64_t>(result.plays);
     for (HeadlessProgram* game : {&original, loaded->game.get()}) {
         Program& p = *game->program;
-        p.forms.Get<options::OptionsForm>().Check7.Value = forms::vbChecked;
+        options::OptionsForm& options = p.forms.Get<options::OptionsForm>();
+        options.Check7.Value = forms::vbChecked;
+        options.Check8.Value = forms::vbChecked;
+        options.Check9.Value = forms::vbChecked;
         SeedAlike(game->io, seed);
         AsUser(p, [&] { p.forms.Get<shell::Main>().img_RedDie[0].DeliverClick(); });
     }
