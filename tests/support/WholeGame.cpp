@@ -306,28 +306,33 @@ std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings) 
     io.dialogs.QueueOpenFile((Ballparks(game) / settings.ballpark).string());
     AsUser(program, [&] { m.mnu_Layout.DeliverClick(); });
 
-    // New Game: both teams picked in the team loading dialog, then "Set Pitchers/Lineups".
-    io.modal.OnceModal("LoadTeamsForm", [&](forms::Form& form) {
-        auto& dialog = static_cast<teams::LoadTeamsForm&>(form);
-        dialog.Combo1.Text = settings.visitor;
-        dialog.lbl_LoadVisitor.DeliverClick();
-        dialog.Combo1.Text = settings.home;
-        dialog.lbl_LoadHome.DeliverClick();
-        dialog.lbl_SetLineups.DeliverClick();
-    });
-    AsUser(program, [&] { m.mnu_LoadTeams.DeliverClick(); });
-
-    // The first of each staff dragged onto "P", then "X".
-    teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
-    for (forms::ListBox* staff : {&rosters.lb_VisPitchers, &rosters.lb_HomePitchers}) {
-        AsUser(program, [&] {
-            staff->DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
-            staff->DeliverUserSelect(0);
-            io.drag.Next(&rosters.lbl_P);
-            staff->OLEDrag();
+    // New Game: both teams picked in the team loading dialog, then "Set Pitchers/Lineups"; the
+    // first of each staff dragged onto "P", then "X".
+    const auto newGame = [&](const std::string& visitor, const std::string& home) {
+        io.modal.OnceModal("LoadTeamsForm", [&](forms::Form& form) {
+            auto& dialog = static_cast<teams::LoadTeamsForm&>(form);
+            dialog.Combo1.Text = visitor;
+            dialog.lbl_LoadVisitor.DeliverClick();
+            dialog.Combo1.Text = home;
+            dialog.lbl_LoadHome.DeliverClick();
+            dialog.lbl_SetLineups.DeliverClick();
         });
-    }
-    AsUser(program, [&] { rosters.lbl_exit.DeliverClick(); });
+        AsUser(program, [&] { m.mnu_LoadTeams.DeliverClick(); });
+        // The window as the team loading left it: a new game may have started it afresh.
+        teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
+        for (forms::ListBox* staff : {&rosters.lb_VisPitchers, &rosters.lb_HomePitchers}) {
+            AsUser(program, [&] {
+                staff->DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
+                staff->DeliverUserSelect(0);
+                io.drag.Next(&rosters.lbl_P);
+                staff->OLEDrag();
+            });
+        }
+        AsUser(program, [&] { rosters.lbl_exit.DeliverClick(); });
+    };
+    if (!settings.firstVisitor.empty() && !settings.firstHome.empty())
+        newGame(settings.firstVisitor, settings.firstHome);
+    newGame(settings.visitor, settings.home);
 
     // The options: continuous autoplay, and the animations off when asked.
     options::OptionsForm& options = program.forms.Get<options::OptionsForm>();

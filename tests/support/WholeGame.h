@@ -30,6 +30,11 @@ struct WholeGameSettings {
     bool save = false;
     // "Record game replay file" ticked before the first "Next Up...".
     bool recordReplay = false;
+    // When both are set, a New Game between these two comes first, with both starting pitchers
+    // dragged onto "P" and "X" pressed, and then the New Game between `visitor` and `home` as a
+    // player who changed his mind before the first pitch starts it.
+    std::string firstVisitor;
+    std::string firstHome;
     // Called once the game screen is up, before anything is pressed.
     std::function<void(Program&)> started;
     // Called after every play, once it has ended and before autoplay starts the next one, and once
