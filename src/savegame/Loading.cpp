@@ -58,7 +58,9 @@ struct CardInputs {
     const forms::FlexGrid& grid;
     int row;
 
-    std::string Value(int box) const { return row > 0 ? grid.TextMatrix(row, box + 1) : card[box].Text.get(); }
+    std::string Value(int box) const {
+        return row > 0 ? grid.TextMatrix(row, box + 1) : card[box].Text.get();
+    }
 };
 
 // The row is found as "Next Up..." finds it: the batter's first row of his name, the pitcher's last.

@@ -348,10 +348,6 @@ std::vector<std::string> SavedGameLines(const SavedGameRecord& record) {
 }
 
 SavedGameRecord ReadSavedGame(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (!error && size > kMaxFileBytes)
-        basic::Raise(basic::kErrOutOfMemory, "The file is too large to be a saved game: " + file.string());
     return ParseSavedGame(platform::TextFile::ReadText(file));
 }
 

@@ -24,8 +24,6 @@ inline constexpr int kTickerCountField = 174;
 inline constexpr int kLastCheckedField = 190;
 // Each row of a team stats grid is this many cells.
 inline constexpr int kStatsGridColumns = 18;
-// A file larger than this is no saved game (a whole extra-inning game takes some 100 KB).
-inline constexpr std::uintmax_t kMaxFileBytes = 32u * 1024 * 1024;
 
 // What a field's lines must be.
 enum class ValueForm {
@@ -114,8 +112,9 @@ SavedGameRecord ParseSavedGame(std::string_view text);
 // lacks (5, the description names the field and the character).
 std::vector<std::string> SavedGameLines(const SavedGameRecord& record);
 
-// Reads and checks a saved game file; raises basic::Error (53, 75, 76 for the file; the errors of
-// ParseSavedGame for its content; 7 for a file too large to be one).
+// Reads and checks a saved game file; raises basic::Error (53, 75, 76 for the file, also for one
+// that is no regular file or too large to be a saved game; the errors of ParseSavedGame for its
+// content).
 SavedGameRecord ReadSavedGame(const std::filesystem::path& file);
 // Writes the record as the file's whole content; the file is replaced only once the new content
 // is complete, so a failed save leaves an older file of that name whole.

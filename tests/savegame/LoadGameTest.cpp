@@ -2,8 +2,8 @@
 // handlers the restore sets off, and damaged files, which change nothing.
 #include <clocale>
 #include <cstdlib>
-#include <locale>
 #include <functional>
+#include <locale>
 
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
@@ -50,7 +50,8 @@ class LoadGameTest : public SaveGameFixture {
     std::filesystem::path Changed(int field, const std::string& value) {
         std::vector<std::string> changed = lines;
         changed[LineOf(field)] = value;
-        const std::filesystem::path path = saved->root / "gamedata" / ("changed_" + std::to_string(field) + ".klv");
+        const std::filesystem::path path =
+            saved->root / "gamedata" / ("changed_" + std::to_string(field) + ".klv");
         WriteFileLines(path, changed);
         return path;
     }
@@ -84,7 +85,8 @@ TEST_F(LoadGameTest, RefusesWithoutABallparkOrWhileAGameIsOn) {
         const char* text;
     };
     const Case cases[] = {
-        {"a game under way", [](HeadlessProgram&) {}, "You must EXIT the current game before loading a new game."},
+        {"a game under way", [](HeadlessProgram&) {},
+         "You must EXIT the current game before loading a new game."},
         {"GAME OVER",
          [](HeadlessProgram& g) {
              g.program->forms.Get<Main_ctrls>().tb_GameInProgress.Text = "0";
@@ -107,6 +109,32 @@ TEST_F(LoadGameTest, RefusesWithoutABallparkOrWhileAGameIsOn) {
         EXPECT_EQ(text, c.text) << c.what;
         EXPECT_EQ(playing->program->vars.TickerText, ticker) << c.what;
     }
+}
+
+TEST_F(LoadGameTest, AfterNewGameTheListsHoldExactlyTheSavedItems) {
+    testing_support::WholeGameSettings settings;
+    settings.visitor = testing_support::kODowds;
+    settings.home = "Saltmere Tides";
+    ASSERT_EQ(testing_support::SetUpGame(*game, settings), "");
+    Load(*game, file);
+    ASSERT_FALSE(LastReport(*game).has_value()) << LastReport(*game)->description;
+    const teams::PlayerDataForm& theirs = saved->program->forms.Get<teams::PlayerDataForm>();
+    const auto items = [](const forms::ListBox& list) {
+        std::vector<std::string> all;
+        for (int i = 0; i < list.ListCount(); ++i) all.push_back(list.List(i));
+        return all;
+    };
+    for (const auto& [mine, saved_] :
+         {std::pair{&rosters().lb_Team1Players, &theirs.lb_Team1Players},
+          std::pair{&rosters().lb_Team2Players, &theirs.lb_Team2Players},
+          std::pair{&rosters().lb_Team1Roster, &theirs.lb_Team1Roster},
+          std::pair{&rosters().lb_Team2Roster, &theirs.lb_Team2Roster},
+          std::pair{&rosters().lb_VisPitchers, &theirs.lb_VisPitchers},
+          std::pair{&rosters().lb_HomePitchers, &theirs.lb_HomePitchers},
+          std::pair{&m().lb_NowBatting, static_cast<const forms::ListBox*>(&MainOf(*saved).lb_NowBatting)}})
+        EXPECT_EQ(items(*mine), items(*saved_)) << mine->Name();
+    EXPECT_EQ(rosters().MSHFlexGrid1.TextMatrix(1, 2), "Bramblewick Foxes");
+    EXPECT_EQ(rosters().MSHFlexGrid2.TextMatrix(1, 2), "Quillan Herons");
 }
 
 TEST_F(LoadGameTest, ACancelledDialogOnlyOpensTheOptions) {
@@ -134,8 +162,8 @@ TEST_F(LoadGameTest, RestoresTheGameWithTheDieWaiting) {
     EXPECT_TRUE(m().img_RedDie[0].Visible.get());
     EXPECT_TRUE(program().savegame.PlateAppearanceWaits());
     for (forms::Control* panel : std::initializer_list<forms::Control*>{
-             &m().fra_RangeData[0], &m().fra_RangeData[1], &m().pbx_Controls, &m().Frame4, &m().lb_ResultsTicker,
-             &m().Picture3, &m().Picture4, &m().Frame8, &m().Picture1})
+             &m().fra_RangeData[0], &m().fra_RangeData[1], &m().pbx_Controls, &m().Frame4,
+             &m().lb_ResultsTicker, &m().Picture3, &m().Picture4, &m().Frame8, &m().Picture1})
         EXPECT_TRUE(panel->Visible.get()) << panel->Name();
     EXPECT_FALSE(m().lbl_billboard.Visible.get());
     EXPECT_EQ(m().Frame8.Left.Twips(), 0);
@@ -147,15 +175,14 @@ TEST_F(LoadGameTest, RestoresTheGameWithTheDieWaiting) {
     EXPECT_TRUE(options().Check7.Enabled.get());
 
     // The scoreboard, the men on base, the batter and both cards.
-    for (const auto& [mine, theirs] : {std::pair{&m().lbl_VisitorTeam, &am.lbl_VisitorTeam},
-                                       std::pair{&m().lbl_HomeTeam, &am.lbl_HomeTeam},
-                                       std::pair{&m().lbl_VisitorScore, &am.lbl_VisitorScore},
-                                       std::pair{&m().lbl_HomeScore, &am.lbl_HomeScore},
-                                       std::pair{&m().lbl_VisHit, &am.lbl_VisHit},
-                                       std::pair{&m().lbl_Batter, &am.lbl_Batter},
-                                       std::pair{&m().lbl_1Brunner, &am.lbl_1Brunner},
-                                       std::pair{&m().lbl_Pitch, &am.lbl_Pitch},
-                                       std::pair{&m().lbl_PitcherFatigue, &am.lbl_PitcherFatigue}})
+    for (const auto& [mine, theirs] :
+         {std::pair{&m().lbl_VisitorTeam, &am.lbl_VisitorTeam},
+          std::pair{&m().lbl_HomeTeam, &am.lbl_HomeTeam},
+          std::pair{&m().lbl_VisitorScore, &am.lbl_VisitorScore},
+          std::pair{&m().lbl_HomeScore, &am.lbl_HomeScore}, std::pair{&m().lbl_VisHit, &am.lbl_VisHit},
+          std::pair{&m().lbl_Batter, &am.lbl_Batter}, std::pair{&m().lbl_1Brunner, &am.lbl_1Brunner},
+          std::pair{&m().lbl_Pitch, &am.lbl_Pitch},
+          std::pair{&m().lbl_PitcherFatigue, &am.lbl_PitcherFatigue}})
         EXPECT_EQ(mine->Caption.get(), theirs->Caption.get()) << mine->Name();
     EXPECT_EQ(m().tb_OUTS.Text.get(), am.tb_OUTS.Text.get());
     for (int i = 0; i < 20; ++i) EXPECT_EQ(m().Text1[i].Text.get(), am.Text1[i].Text.get()) << i;
@@ -219,7 +246,8 @@ TEST_F(LoadGameTest, SavedAgainAfterTheLoadTheFileIsTheSame) {
         } else if (n == 224 || n == 225) {
             EXPECT_EQ(after.Value(n), "1");
         } else if (n >= 187 && n <= 190) {
-            EXPECT_NEAR(savegame::DoubleValue(after.Value(n)), savegame::DoubleValue(before.Value(n)), 2e-6) << n;
+            EXPECT_NEAR(savegame::DoubleValue(after.Value(n)), savegame::DoubleValue(before.Value(n)), 2e-6)
+                << n;
         } else if (n == 234 || n == 174) {
             continue;  // below
         } else {
@@ -240,7 +268,8 @@ TEST_F(LoadGameTest, SavedAgainAfterTheLoadTheFileIsTheSame) {
     // The game plays on to a clean end.
     options().Check7.Value = forms::vbChecked;
     AsUser(*game, [&] { m().img_RedDie[0].DeliverClick(); });
-    for (int tick = 0; tick < 400000 && !m().lbl_GameOver.Visible.get(); ++tick) game->io.clock.Advance(15.625);
+    for (int tick = 0; tick < 400000 && !m().lbl_GameOver.Visible.get(); ++tick)
+        game->io.clock.Advance(15.625);
     EXPECT_TRUE(m().lbl_GameOver.Visible.get());
     EXPECT_FALSE(LastReport(*game).has_value());
 }
@@ -263,7 +292,8 @@ TEST_F(LoadGameTest, TheRestoresChangeHandlersLeaveTheirLastingEffects) {
              EXPECT_EQ(MainOf(p).shp_out2.FillColor.get(), 255);
          }},
         // The inning's change handler counts the fatigue up; the saved counters stand.
-        {176, "4", [](Program& p) { EXPECT_EQ(p.forms.Get<Main_ctrls>().tb_VisFatigueCounter.Text.get(), "4"); }},
+        {176, "4",
+         [](Program& p) { EXPECT_EQ(p.forms.Get<Main_ctrls>().tb_VisFatigueCounter.Text.get(), "4"); }},
         {230, "1", [](Program& p) { EXPECT_TRUE(p.vars.CrowdNoiseOn); }},
         {223, "1",
          [](Program& p) {
@@ -273,7 +303,9 @@ TEST_F(LoadGameTest, TheRestoresChangeHandlersLeaveTheirLastingEffects) {
         {224, "0", [](Program& p) { EXPECT_TRUE(p.forms.Get<options::OptionsForm>().Check8.Ticked()); }},
         {211, "0.7", [](Program& p) { EXPECT_EQ(MainOf(p).Frame8.Left.Twips(), 0); }},
         {166, "Park7.jpg",
-         [](Program& p) { EXPECT_EQ(p.forms.Get<teams::PlayerDataForm>().lbl_BallparkPathPart2.Caption.get(), ""); }},
+         [](Program& p) {
+             EXPECT_EQ(p.forms.Get<teams::PlayerDataForm>().lbl_BallparkPathPart2.Caption.get(), "");
+         }},
     };
     for (const Case& c : cases) {
         auto fresh = Started();
@@ -288,8 +320,10 @@ TEST_F(LoadGameTest, TheRestoresChangeHandlersLeaveTheirLastingEffects) {
 // value from field 191 on only leaves its target as it was.
 TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
     const auto cut = [&](int lastField) {
-        const std::filesystem::path path = saved->root / "gamedata" / ("cut_" + std::to_string(lastField) + ".klv");
-        WriteFileLines(path, std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(LineOf(lastField + 1))));
+        const std::filesystem::path path =
+            saved->root / "gamedata" / ("cut_" + std::to_string(lastField) + ".klv");
+        WriteFileLines(path, std::vector<std::string>(
+                                 lines.begin(), lines.begin() + static_cast<long>(LineOf(lastField + 1))));
         return path;
     };
     std::vector<std::string> extra = lines;
@@ -320,7 +354,8 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
         {"a count of 2000000000", Changed(147, "2000000000"), basic::kErrInputPastEnd, "field 148 "},
         {"an unknown team", Changed(2, "Nowhere Nine"), basic::kErrInvalidCall, "\"Nowhere Nine\""},
         {"the at-bat mark on a team", Changed(1, "*Bramblewick Foxes"), basic::kErrInvalidCall, "field 1 "},
-        {"a file that is not there", saved->root / "gamedata" / "none.klv", basic::kErrFileNotFound, "none.klv"},
+        {"a file that is not there", saved->root / "gamedata" / "none.klv", basic::kErrFileNotFound,
+         "none.klv"},
     };
     for (const Case& c : cases) {
         auto fresh = Started();
@@ -331,7 +366,8 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
         ASSERT_TRUE(report.has_value()) << c.what;
         EXPECT_EQ(report->code, "001F-169") << c.what;
         EXPECT_EQ(report->number, c.number) << c.what << ": " << report->description;
-        EXPECT_NE(report->description.find(c.named), std::string::npos) << c.what << ": " << report->description;
+        EXPECT_NE(report->description.find(c.named), std::string::npos)
+            << c.what << ": " << report->description;
         EXPECT_EQ(testing_support::DumpState(*fresh->program), before) << c.what;
         // Load Game can be tried again.
         Load(*fresh, file);
@@ -356,7 +392,8 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
          }},
         {"a logo name with a path", 217, "..\\..\\etc\\passwd",
          [](Program& p, const std::string&, bool) {
-             EXPECT_EQ(p.forms.Get<teams::PlayerDataForm>().tb_VisLogo.Text.get().find(".."), std::string::npos);
+             EXPECT_EQ(p.forms.Get<teams::PlayerDataForm>().tb_VisLogo.Text.get().find(".."),
+                       std::string::npos);
          }},
         {"a batter's photo outside the photo folder", 12, "../../KLVBB",
          [](Program& p, const std::string&, bool) {

@@ -17,6 +17,8 @@ struct RoundTripCase {
     Point point;
     int skips;
     std::uint64_t seed;
+    std::size_t visitor;  // in kSampleTeams
+    std::size_t home;
 };
 
 class RoundTrips : public ::testing::TestWithParam<RoundTripCase> {};
@@ -25,9 +27,8 @@ TEST_P(RoundTrips, TheLoadedGamePlaysOnAsTheSavedOne) {
     const RoundTripCase& c = GetParam();
     HeadlessProgram game;
     WholeGameSettings settings;
-    settings.visitor = kSampleTeams[c.seed % kSampleTeams.size()];
-    settings.home = kSampleTeams[(c.seed + 4) % kSampleTeams.size()];
-    if (c.seed == 83) { settings.visitor = "Marrowby Millers"; settings.home = "Norgate Lanterns"; settings.recordReplay = true; }
+    settings.visitor = kSampleTeams[c.visitor];
+    settings.home = kSampleTeams[c.home];
     settings.seed = c.seed;
     settings.animations = false;
     settings.save = true;
@@ -36,17 +37,18 @@ TEST_P(RoundTrips, TheLoadedGamePlaysOnAsTheSavedOne) {
     const WholeGameResult result = PlayWholeGame(game, settings);
     ASSERT_TRUE(result.gameOver) << result.stall;
     EXPECT_TRUE(result.errors.empty()) << result.errors.front();
-    ASSERT_TRUE(result.roundTrip) << result.roundTripDifference;
+    ASSERT_TRUE(result.roundTrip) << "no save: " << result.roundTripDifference;
     EXPECT_EQ(result.roundTripDifference, "");
     EXPECT_GT(result.loadedPlays, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SavePoints, RoundTrips,
-                         ::testing::Values(RoundTripCase{"FirstPlateAppearance", Point::FirstPlateAppearance, 0, 3},
-                                           RoundTripCase{"RunnersOn", Point::RunnersOn, 2, 5},
-                                           RoundTripCase{"HomeAtBat", Point::HomeAtBat, 7, 8},
-                                           RoundTripCase{"LateRunnersOn", Point::RunnersOn, 25, 11},
-                                           RoundTripCase{"Debug", Point::HomeAtBat, 20, 83}),
-                         [](const ::testing::TestParamInfo<RoundTripCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    SavePoints, RoundTrips,
+    ::testing::Values(RoundTripCase{"FirstPlateAppearance", Point::FirstPlateAppearance, 0, 3, 3, 7},
+                      RoundTripCase{"RunnersOn", Point::RunnersOn, 2, 5, 5, 0},
+                      RoundTripCase{"HomeAtBat", Point::HomeAtBat, 7, 8, 8, 3},
+                      RoundTripCase{"LateRunnersOn", Point::RunnersOn, 25, 11, 2, 6},
+                      RoundTripCase{"ExtraInnings", Point::ExtraInnings, 0, 128, 2, 3}),
+    [](const ::testing::TestParamInfo<RoundTripCase>& param) { return param.param.name; });
 
 }  // namespace

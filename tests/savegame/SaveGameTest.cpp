@@ -40,7 +40,8 @@ class SaveGameTest : public SaveGameFixture {
     void NextPlateAppearance() {
         program().forms.Get<options::OptionsForm>().Check7.Value = forms::vbChecked;
         AsUser(*game, [&] { m().img_RedDie[0].DeliverClick(); });
-        for (int tick = 0; tick < 20000 && !m().tmr_AutoPlayWait.Enabled.get(); ++tick) game->io.clock.Advance(15.625);
+        for (int tick = 0; tick < 20000 && !m().tmr_AutoPlayWait.Enabled.get(); ++tick)
+            game->io.clock.Advance(15.625);
         ASSERT_TRUE(m().tmr_AutoPlayWait.Enabled.get());
         AsUser(*game, [&] { m().lbl_Stop.DeliverClick(); });
         AsUser(*game, [&] { m().lbl_Command3.DeliverClick(); });
@@ -68,7 +69,8 @@ TEST_F(SaveGameTest, RefusesUnlessAPlateAppearanceWaitsForItsDie) {
         {"About box open", [](Program& p) { p.forms.Get<shell::frmAbout>().Visible = true; }, nullptr},
         {"the die rolling", [](Program& p) { p.forms.Get<shell::Main>().tmrDieRoll.Enabled = true; },
          kPlayUnderWay},
-        {"the die stopped", [](Program& p) { p.forms.Get<shell::Main>().lbl_value.Visible = true; }, kPlayUnderWay},
+        {"the die stopped", [](Program& p) { p.forms.Get<shell::Main>().lbl_value.Visible = true; },
+         kPlayUnderWay},
         {"the range roll drawn", [](Program& p) { p.forms.Get<shell::Main>().lbl_value2.Caption = "412"; },
          kPlayUnderWay},
     };
@@ -165,7 +167,8 @@ TEST_F(SaveGameTest, TheFileHoldsTheGameAsItStands) {
     const std::string bytes = Bytes(File());
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     std::size_t breaks = 0;
-    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) ++breaks;
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
+        ++breaks;
     EXPECT_EQ(breaks, lines.size());
     EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
 

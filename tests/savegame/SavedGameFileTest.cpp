@@ -47,8 +47,9 @@ SavedGameRecord ValidRecord() {
                 value = "2";
                 break;
         }
-        const int lines =
-            spec.lines > 0 ? spec.lines : savegame::RunLength(record.Value(spec.countField)) * spec.linesPerCount;
+        const int lines = spec.lines > 0
+                              ? spec.lines
+                              : savegame::RunLength(record.Value(spec.countField)) * spec.linesPerCount;
         for (int i = 0; i < lines; ++i) record.Add(n, lines == 1 ? value : value + "." + std::to_string(i));
     }
     return record;
@@ -59,7 +60,8 @@ SavedGameRecord With(const SavedGameRecord& record, int field, const std::string
     SavedGameRecord changed;
     for (int n = 1; n <= savegame::kFieldCount; ++n) {
         const std::vector<std::string>& lines = record.Lines(n);
-        for (std::size_t i = 0; i < lines.size(); ++i) changed.Add(n, n == field && i == 0 ? value : lines[i]);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            changed.Add(n, n == field && i == 0 ? value : lines[i]);
     }
     return changed;
 }
@@ -219,7 +221,8 @@ TEST(SavedGameFile, TheWriterRefusesWhatWouldNotReadBack) {
         std::string named;
     };
     const Case cases[] = {
-        {"a character Windows-1252 lacks", [](SavedGameRecord& r) { r = With(r, 144, "Łukasz=Kowalski"); }, "\"Ł\""},
+        {"a character Windows-1252 lacks", [](SavedGameRecord& r) { r = With(r, 144, "Łukasz=Kowalski"); },
+         "\"Ł\""},
         {"a line break", [](SavedGameRecord& r) { r = With(r, 148, "two\nlines"); }, "field 148"},
         {"a run longer than its count", [](SavedGameRecord& r) { r.Add(160, "Extra=P"); }, "field 160"},
     };
@@ -281,7 +284,8 @@ TEST(SavedGameFile, ADamagedFileIsRefusedNamingTheField) {
         const Refusal refusal = RefusalOf(c.text);
         EXPECT_EQ(refusal.number, c.number) << c.what << ": " << refusal.description;
         if (!c.named.empty()) {
-            EXPECT_NE(refusal.description.find(c.named), std::string::npos) << c.what << ": " << refusal.description;
+            EXPECT_NE(refusal.description.find(c.named), std::string::npos)
+                << c.what << ": " << refusal.description;
         }
     }
 }

@@ -24,7 +24,8 @@ inline std::vector<std::string> DumpState(Program& program) {
             std::ostringstream o;
             o << form->Name() << "." << c->Name() << "(" << c->Index() << ") V" << c->Visible.get() << " E"
               << c->Enabled.get() << " B" << c->BackColor.get() << " F" << c->ForeColor.get() << " L"
-              << c->Left.Twips() << " T" << c->Top.Twips() << " W" << c->Width.Twips() << " H" << c->Height.Twips();
+              << c->Left.Twips() << " T" << c->Top.Twips() << " W" << c->Width.Twips() << " H"
+              << c->Height.Twips();
             if (auto* label = dynamic_cast<forms::Label*>(c)) o << " [" << label->Caption.get() << "]";
             if (auto* box = dynamic_cast<forms::TextBox*>(c)) o << " [" << box->Text.get() << "]";
             if (auto* check = dynamic_cast<forms::CheckBox*>(c)) o << " value " << check->Value.get();

@@ -1,6 +1,4 @@
 #include "support/WholeGame.h"
-#include "support/StateDump.h"
-#include <fstream>
 
 #include <algorithm>
 #include <ctime>
@@ -109,8 +107,8 @@ class PlayLoop {
             if (m.lbl_GameOver.Visible.get()) {
                 // The last play's own ending runs on: the finalize and the refresh after it.
                 const auto settled = [&] {
-                    return !playOpen && m.lbl_Command3.Enabled.get() && !m.tmr_BaserunnerRefresh.Enabled.get() &&
-                           !m.tmr_AutoPlayWait.Enabled.get();
+                    return !playOpen && m.lbl_Command3.Enabled.get() &&
+                           !m.tmr_BaserunnerRefresh.Enabled.get() && !m.tmr_AutoPlayWait.Enabled.get();
                 };
                 // A real clock's wait may end on any event, not only a tick: there time bounds it too.
                 const double settleBy = clock.NowMs() + 400 * step;
@@ -155,7 +153,8 @@ std::vector<std::string> ErrorsOf(const HeadlessServices& io, std::size_t setUp)
     std::vector<std::string> errors;
     const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
     for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (messages[i].title == platform::kErrorReportTitle || i < setUp) errors.push_back(Describe(messages[i]));
+        if (messages[i].title == platform::kErrorReportTitle || i < setUp)
+            errors.push_back(Describe(messages[i]));
     }
     return errors;
 }
@@ -200,8 +199,9 @@ std::string WithoutHalfInningCounts(const std::string& line) {
 
 std::string GridDifference(const char* name, const forms::FlexGrid& a, const forms::FlexGrid& b) {
     if (a.Rows != b.Rows || a.Cols != b.Cols) {
-        return std::string(name) + " is " + std::to_string(a.Rows.get()) + "x" + std::to_string(a.Cols.get()) +
-               " against " + std::to_string(b.Rows.get()) + "x" + std::to_string(b.Cols.get());
+        return std::string(name) + " is " + std::to_string(a.Rows.get()) + "x" +
+               std::to_string(a.Cols.get()) + " against " + std::to_string(b.Rows.get()) + "x" +
+               std::to_string(b.Cols.get());
     }
     for (int r = 0; r < a.Rows; ++r) {
         for (int c = 0; c < a.Cols; ++c) {
@@ -219,7 +219,8 @@ std::vector<std::string> StoredRows(const std::filesystem::path& folder, const s
                                     const std::string& gameId) {
     db::Database database =
         db::Database::Open((folder / platform::kGameDatabase).string(), db::Database::Mode::ReadOnly);
-    const db::Result result = database.Query("SELECT * FROM " + table + " WHERE GameID = ? ORDER BY rowid", {gameId});
+    const db::Result result =
+        database.Query("SELECT * FROM " + table + " WHERE GameID = ? ORDER BY rowid", {gameId});
     const int idColumn = result.ColumnIndex("GameID");
     std::vector<std::string> rows;
     for (std::size_t r = 0; r < result.rows.size(); ++r) {
@@ -233,8 +234,9 @@ std::vector<std::string> StoredRows(const std::filesystem::path& folder, const s
 }
 
 // Where two games that should have ended alike differ; "" when they do not.
-std::string Difference(HeadlessProgram& original, const WholeGameResult& originalResult, HeadlessProgram& loaded,
-                       const WholeGameResult& loadedResult, std::size_t tickerLinesAtSave) {
+std::string Difference(HeadlessProgram& original, const WholeGameResult& originalResult,
+                       HeadlessProgram& loaded, const WholeGameResult& loadedResult,
+                       std::size_t tickerLinesAtSave) {
     Program& a = *original.program;
     Program& b = *loaded.program;
     if (!loadedResult.gameOver) return "the loaded game did not end: " + loadedResult.stall;
@@ -243,10 +245,6 @@ std::string Difference(HeadlessProgram& original, const WholeGameResult& origina
 
     std::vector<std::string> played = TickerLinesOf(a.vars.TickerText);
     std::vector<std::string> replayed = TickerLinesOf(b.vars.TickerText);
-    if (getenv("KLV_DUMP")) {
-        std::ofstream("/tmp/klvdbg/ta.txt") << a.vars.TickerText;
-        std::ofstream("/tmp/klvdbg/tb.txt") << b.vars.TickerText;
-    }
     // Only the summary of the half inning under way at the save counts otherwise.
     for (std::vector<std::string>* lines : {&played, &replayed}) {
         for (std::size_t i = tickerLinesAtSave; i < lines->size(); ++i) {
@@ -264,16 +262,15 @@ std::string Difference(HeadlessProgram& original, const WholeGameResult& origina
     }
 
     if (originalResult.plays - originalResult.playsBeforeSave != loadedResult.plays) {
-        return std::to_string(originalResult.plays - originalResult.playsBeforeSave) + " plays after the save, " +
-               std::to_string(loadedResult.plays) + " after the load";
+        return std::to_string(originalResult.plays - originalResult.playsBeforeSave) +
+               " plays after the save, " + std::to_string(loadedResult.plays) + " after the load";
     }
 
     const stats::StatsForm& sa = a.forms.Get<stats::StatsForm>();
     const stats::StatsForm& sb = b.forms.Get<stats::StatsForm>();
-    for (const auto& [name, ga, gb] :
-         {std::tuple{"visitors' statistics", &sa.grd_VisStats, &sb.grd_VisStats},
-          std::tuple{"home statistics", &sa.grd_HomeStats, &sb.grd_HomeStats},
-          std::tuple{"line score", &sa.grd_BoxScore, &sb.grd_BoxScore}}) {
+    for (const auto& [name, ga, gb] : {std::tuple{"visitors' statistics", &sa.grd_VisStats, &sb.grd_VisStats},
+                                       std::tuple{"home statistics", &sa.grd_HomeStats, &sb.grd_HomeStats},
+                                       std::tuple{"line score", &sa.grd_BoxScore, &sb.grd_BoxScore}}) {
         const std::string difference = GridDifference(name, *ga, *gb);
         if (!difference.empty()) return difference;
     }
@@ -419,12 +416,6 @@ std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGa
 
     // Autoplay is back in both, as the options would put it once the player may open them, both
     // without animations as the load leaves the loaded one, and both draw alike from here.
-    if (getenv("KLV_DUMP")) {
-        for (auto [g, name] : {std::pair{&original, "/tmp/klvdbg/a.txt"}, std::pair{loaded->game.get(), "/tmp/klvdbg/b.txt"}}) {
-            std::ofstream o(name);
-            for (auto& l : DumpState(*g->program)) o << l << "\n";
-        }
-    }
     const std::uint64_t seed = settings.seed * 7919 + static_cast<std::uint64_t>(result.plays);
     for (HeadlessProgram* game : {&original, loaded->game.get()}) {
         Program& p = *game->program;

@@ -254,8 +254,8 @@ int main(int argc, char** argv) {
         settings.recordReplay = true;
         if (options.saveLoad) {
             using Point = WholeGameSettings::SavePoint;
-            static constexpr Point kPoints[] = {Point::FirstPlateAppearance, Point::RunnersOn, Point::HomeAtBat,
-                                                Point::ExtraInnings};
+            static constexpr Point kPoints[] = {Point::FirstPlateAppearance, Point::RunnersOn,
+                                                Point::HomeAtBat, Point::ExtraInnings};
             settings.saveAt = kPoints[g % 4];
             if (settings.saveAt == Point::RunnersOn || settings.saveAt == Point::HomeAtBat)
                 settings.saveSkips = (g / 4) % 24;
