@@ -124,6 +124,10 @@ void SaveGame::SaveSettings() {
         WriteSavedGame(dialog.FileName, Capture());
         p.shell.SetFormOnTop(m, false);
         onTop = false;
+        // The walk through the staffs showed the rosters window, and the window placement would
+        // bring it back in sight under the message: it goes before the message shows.
+        rosters.Hide();
+        rosters.Left = m.Left;
 
         p.playByPlay.PlayMessageSound();
         p.shell.ShowNotice(

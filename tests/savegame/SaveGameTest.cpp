@@ -95,15 +95,20 @@ TEST_F(SaveGameTest, RefusesUnlessAPlateAppearanceWaitsForItsDie) {
 
 TEST_F(SaveGameTest, SavesOncePerPlateAppearance) {
     std::string title, text;
+    bool rostersShown = true;
     game->io.modal.OnceModal("CustMsgBox", [&](forms::Form& form) {
         auto& box = static_cast<shell::CustMsgBox&>(form);
         title = box.Caption.get();
         text = box.Label1.Caption.get();
+        // The walk through the staffs showed the rosters window; the player never sees it.
+        game->io.clock.Advance(100);
+        rostersShown = rosters().Visible.get();
     });
     Save(*game, File());
     ASSERT_TRUE(std::filesystem::exists(File()));
     EXPECT_EQ(title, "Game saved");
     EXPECT_EQ(text, "Game has been saved.");
+    EXPECT_FALSE(rostersShown);
     EXPECT_EQ(companion().lbl_SaveGame.Caption.get(), "1");
 
     game->io.dialogs.ClearCalls();
