@@ -20,6 +20,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
+#include "platform/TextMetrics.h"
 #include "platform/forms/DragHost.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ModalHost.h"
@@ -61,6 +62,9 @@ class Flow;
 namespace playbyplay {
 class PlayByPlay;
 }
+namespace popups {
+class Popups;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -78,6 +82,7 @@ struct Services {
     platform::InstanceLock& instanceLock;
     platform::Shell& shell;
     platform::Screen& screen;
+    platform::TextMetrics& textMetrics;
     platform::ProgramFolder folder;
     // Ends the process ("End"); the tests record the call instead.
     std::function<void()> endProcess;
@@ -122,6 +127,7 @@ class Program {
     play::Outs& outs;
     play::BallInPlay& ballInPlay;
     playbyplay::PlayByPlay& playByPlay;
+    popups::Popups& popups;
 
   private:
     bool m_ended = false;
