@@ -11,8 +11,21 @@
 #include "savegame/SavedGameFile.h"
 #include "shell/CustMsgBox.h"
 
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define KLV_LSAN 1
+#endif
+
 namespace savegame_test {
 namespace {
+
+// glibc keeps a copy of LOCPATH it never frees when a locale is loaded from there: not a leak of
+// the game's, so the leak check passes over what the locale calls allocate.
+struct LocaleLeaksIgnored {
+#ifdef KLV_LSAN
+    __lsan::ScopedDisabler disabler;
+#endif
+};
 
 // Sets a locale whose decimal separator is a comma and returns its name: an installed one, else
 // one compiled into `folder` when the system has the locale sources; "" when there is none.
@@ -219,15 +232,20 @@ TEST_F(LoadGameTest, RestoresTheGameWithTheDieWaiting) {
 // Saved again straight after the load, in a comma locale and another window, the game gives the
 // same file but for what the load sets itself; then it plays on to its end.
 TEST_F(LoadGameTest, SavedAgainAfterTheLoadTheFileIsTheSame) {
-    const std::string comma = CommaLocale(locales);
+    std::string comma;
+    {
+        LocaleLeaksIgnored ignored;
+        comma = CommaLocale(locales);
+        if (!comma.empty()) std::locale::global(std::locale(comma));
+    }
     struct RestoreLocale {
         ~RestoreLocale() {
+            LocaleLeaksIgnored ignored;
             std::setlocale(LC_ALL, "C");
             std::locale::global(std::locale::classic());
             unsetenv("LOCPATH");
         }
     } restore;
-    if (!comma.empty()) std::locale::global(std::locale(comma));
 
     m().Width.SetTwips(m().Width.Twips() - 1500);
     m().Height.SetTwips(m().Height.Twips() - 900);

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"RunnersOn", Point::RunnersOn, 2, 5, 5, 0},
                       RoundTripCase{"HomeAtBat", Point::HomeAtBat, 7, 8, 8, 3},
                       RoundTripCase{"LateRunnersOn", Point::RunnersOn, 25, 11, 2, 6},
-                      RoundTripCase{"ExtraInnings", Point::ExtraInnings, 0, 128, 2, 3}),
+                      RoundTripCase{"ExtraInnings", Point::ExtraInnings, 0, 107, 2, 3}),
     [](const ::testing::TestParamInfo<RoundTripCase>& param) { return param.param.name; });
 
 }  // namespace
