@@ -1,12 +1,14 @@
 #include "support/WholeGame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <exception>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <system_error>
 #include <tuple>
 
@@ -17,6 +19,8 @@
 #include "platform/basic/Strings.h"
 #include "platform/db/Database.h"
 #include "playbyplay/ReplayFile.h"
+#include "reports/Form1.h"
+#include "reports/Tables.h"
 #include "shell/Main.h"
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
@@ -101,6 +105,51 @@ std::string Relieve(HeadlessProgram& game, std::string& reliever) {
     if (m.lbl_Pitch.Caption.get() != reliever)
         return "the reliever " + reliever + " is not on the mound but " + m.lbl_Pitch.Caption.get();
     return "";
+}
+
+// The first difference between a side's lines in the statistics window (`lines`, its last row the
+// TOTALS) and the report's batting and pitching grids; "" when none.
+std::string CompareSide(const forms::FlexGrid& lines, const forms::FlexGrid& batting,
+                        const forms::FlexGrid& pitching) {
+    std::ostringstream fault;
+    const auto same = [](const std::string& a, const std::string& b, double tolerance) {
+        return std::fabs(basic::Val(a) - basic::Val(b)) <= tolerance;
+    };
+    const int dataRows = lines.Rows - 2;
+    if (batting.Rows != dataRows + 2)
+        return batting.Name() + " has " + std::to_string(batting.Rows) + " rows";
+    for (int r = 1; r <= dataRows + 1; ++r) {
+        const int from = r <= dataRows ? r : lines.Rows - 1;
+        if (batting.TextMatrix(r, 1) != lines.TextMatrix(from, stats::kBatterNameCol))
+            fault << batting.Name() << " row " << r << " is '" << batting.TextMatrix(r, 1) << "'; ";
+        for (int c = stats::kBatterFirstCountCol; c <= stats::kBatterLastCountCol; ++c) {
+            if (!same(batting.TextMatrix(r, c), lines.TextMatrix(from, c), 1e-9))
+                fault << batting.Name() << " (" << r << ", " << c << ") " << batting.TextMatrix(r, c)
+                      << " for " << lines.TextMatrix(from, c) << "; ";
+        }
+    }
+    std::vector<int> pitchers;
+    for (int r = 1; r <= dataRows; ++r) {
+        if (!lines.TextMatrix(r, stats::kPitcherNameCol).empty()) pitchers.push_back(r);
+    }
+    pitchers.push_back(lines.Rows - 1);
+    if (pitching.Rows != static_cast<int>(pitchers.size()) + 1)
+        return fault.str() + pitching.Name() + " has " + std::to_string(pitching.Rows) + " rows";
+    for (std::size_t i = 0; i < pitchers.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const bool totals = i + 1 == pitchers.size();
+        if (pitching.TextMatrix(r, 1) != lines.TextMatrix(pitchers[i], stats::kPitcherNameCol))
+            fault << pitching.Name() << " row " << r << " is '" << pitching.TextMatrix(r, 1) << "'; ";
+        for (int c = stats::kPitcherFirstCountCol; c <= stats::kInningsPitchedCol; ++c) {
+            // Thirds of an inning are stored as .33 and .67, and summed as decimals.
+            const double tolerance = c == stats::kInningsPitchedCol ? (totals ? 0.05 : 0.005) : 1e-9;
+            const int col = c - stats::kPitcherNameCol + 1;
+            if (!same(pitching.TextMatrix(r, col), lines.TextMatrix(pitchers[i], c), tolerance))
+                fault << pitching.Name() << " (" << r << ", " << col << ") " << pitching.TextMatrix(r, col)
+                      << " for " << lines.TextMatrix(pitchers[i], c) << "; ";
+        }
+    }
+    return fault.str();
 }
 
 // Seeds both of a program's random streams: the same seed gives the same game from here.
@@ -210,6 +259,8 @@ class PlayLoop {
                     AsUser(program, [&] { m.mnu_Stats.DeliverClick(); });
                     if (m.lbl_GameOver.ForeColor.get() == stats::kSavedMark)
                         m_result.gameId = statistics.tb_TimeStamp.Text;
+                    if (m_settings.reports && !m_result.gameId.empty())
+                        m_result.reportFault = CheckGameReport(program, m_result.gameId);
                 }
             }
         } catch (const std::exception& e) {
@@ -537,6 +588,48 @@ std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGa
 }
 
 }  // namespace
+
+std::string CheckGameReport(Program& program, const std::string& gameId) {
+    shell::Main& m = program.forms.Get<shell::Main>();
+    AsUser(program, [&] { m.mnuStats.DeliverClick(); });
+    reports::Form1& f = program.forms.Get<reports::Form1>();
+    forms::FlexGrid& list = f.MSHFlexGrid1;
+    int row = -1;
+    for (int r = 1; r < list.Rows && list.Cols > reports::kLineGameIdCol; ++r) {
+        if (list.TextMatrix(r, reports::kLineGameIdCol) == gameId) row = r;
+    }
+    if (row < 0) return "the game is not among the line scores";
+    AsUser(program, [&] {
+        list.DeliverCellPress(row, reports::kLineGameIdCol);
+        list.DeliverClick();
+    });
+    if (f.SSTab1.Tab != reports::kGameStatsTab) return "\"Game Stats\" did not open";
+
+    const stats::StatsForm& s = program.forms.Get<stats::StatsForm>();
+    std::string fault = CompareSide(s.grd_VisStats, f.MSHFlexGrid60, f.MSHFlexGrid70) +
+                        CompareSide(s.grd_HomeStats, f.MSHFlexGrid80, f.MSHFlexGrid110);
+    // The line score: the teams, every inning played, R, H, E; the visitor's unplayed innings hidden.
+    const forms::FlexGrid& line = f.MSHFlexGrid120;
+    const forms::FlexGrid& shown = s.grd_BoxScore;
+    if (line.Rows != 3) return fault + "the line score has " + std::to_string(line.Rows) + " rows";
+    for (int side : {stats::kVisitorRow, stats::kHomeRow}) {
+        if (line.TextMatrix(side, reports::kLineTeamCol) != shown.TextMatrix(side, 0))
+            fault += "line score row " + std::to_string(side) + " is " +
+                     line.TextMatrix(side, reports::kLineTeamCol) + "; ";
+        for (int c = 1; c <= stats::kErrorsCol; ++c) {
+            const std::string& want = shown.TextMatrix(side, c);
+            const std::string& got = line.TextMatrix(side, c + 1);
+            const bool agree = want.empty() ? (got.empty() || got == reports::kUnplayedHalf)
+                                            : basic::Val(want) == basic::Val(got) && !got.empty();
+            if (!agree)
+                fault += "line score (" + std::to_string(side) + ", " + std::to_string(c) + ") " + got +
+                         " for " + want + "; ";
+            if (side == stats::kVisitorRow && (line.ColWidth(c + 1) == 0) != want.empty())
+                fault += "line score column " + std::to_string(c + 1) + " shown wrongly; ";
+        }
+    }
+    return fault;
+}
 
 std::filesystem::path Ballparks(const HeadlessProgram& game) { return game.root / "ballparks"; }
 
