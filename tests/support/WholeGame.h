@@ -57,6 +57,18 @@ struct WholeGameSettings {
     // Called after every play, once it has ended and before autoplay starts the next one, and once
     // more at GAME OVER. Returns "" while the screen is sound, else what is wrong.
     std::function<std::string(Program&)> afterPlay;
+
+    // Save and load mid-game. At the first plate appearance that meets `saveAt` (passing over
+    // `saveSkips` of them first) autoplay is stopped with "[ STOP ]", "Next Up..." clicked, and the
+    // game saved with Save Game at the card die. A fresh program (its own copy of the program
+    // folder, the same ballpark and window) loads it; both get autoplay back and the same seed, and
+    // their red dice are clicked. Both play to GAME OVER (and "SAVE to DB" when `save`), and the
+    // result says where they differ.
+    enum class SavePoint { None, FirstPlateAppearance, RunnersOn, HomeAtBat, ExtraInnings };
+    SavePoint saveAt = SavePoint::None;
+    int saveSkips = 0;
+    // Called on the loaded program right after Load Game, before it plays on.
+    std::function<void(HeadlessProgram&)> loaded;
 };
 
 struct WholeGameResult {
@@ -83,6 +95,16 @@ struct WholeGameResult {
     std::string notSaved;
     // The error boxes the program showed (code, number and text).
     std::vector<std::string> errors;
+
+    // Save and load mid-game: whether it happened (the game may end before its point), the plays
+    // before the save, the loaded game's own plays, the saved file, and the first difference
+    // between the two games ("" when they ended alike). The loaded game's error boxes and stalls
+    // are differences too.
+    bool roundTrip = false;
+    int playsBeforeSave = 0;
+    int loadedPlays = 0;
+    std::filesystem::path savedFile;
+    std::string roundTripDifference;
 };
 
 // The teams of the sample game database.
@@ -90,6 +112,11 @@ inline const std::vector<std::string> kSampleTeams = {
     "Bramblewick Foxes", "Cinder Falls Stokers",  "Marrowby Millers",
     "Norgate Lanterns",  "Port Brannagh O'Dowds", "Quillan Herons",
     "Saltmere Tides",    "Thistlecombe Owls",     "Vellacourt Vipers"};
+
+// The set-up of a game in a started program, up to its first "Next Up...": the ballpark loaded,
+// New Game with both teams and their starters, continuous autoplay (and the animations off, the
+// replay recording ticked, as the settings say). "" when it went well, else why not.
+std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings);
 
 // Plays the game in `game`, a program not started yet.
 WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& settings);

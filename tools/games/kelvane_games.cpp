@@ -2,7 +2,7 @@
 // one, between the teams of the folder's game database in turn, and saves each through "SAVE to DB":
 //
 //   kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]
-//                 [--hovers on|off] [--reports]
+//                 [--hovers on|off] [--reports] [--save-load on|off]
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
 // first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_at_<home>
@@ -28,6 +28,11 @@
 // and after the last, prints each tab's row count and the league totals it shows, and fails when
 // they differ from what the games' own lines add up to (over what the folder held before) or when
 // an error box shows. With it, --games may be 0: the window's figures alone.
+//
+// "--save-load on" saves each game mid-game with Save Game (at its first plate appearance, with
+// runners on, with the home team at bat or in extra innings, in turn, later in the game from game
+// to game), loads it into a fresh program and plays both on from the card die alike: the line
+// tells where, and a game whose loaded copy ends otherwise fails.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -78,6 +83,7 @@ struct Options {
     bool realClock = false;
     bool hovers = false;
     bool reports = false;
+    bool saveLoad = false;
 };
 
 // The play after which "--hovers on" brings in a reliever: the middle innings.
@@ -85,7 +91,7 @@ constexpr int kReliefAfterPlay = 40;
 
 constexpr const char* kUsage =
     "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]\n"
-    "                     [--hovers on|off] [--reports]\n";
+    "                     [--hovers on|off] [--reports] [--save-load on|off]\n";
 
 constexpr const char* kHelp =
     "Plays N whole games headless, each in a fresh program, between the teams of DIR's game database\n"
@@ -103,6 +109,8 @@ constexpr const char* kHelp =
     "                         checked, and a pitcher relieved in mid-game (default off)\n"
     "  --reports              the data and reports window's figures before the first game and after\n"
     "                         the last, checked against the games' own lines (--games 0: only print)\n"
+    "  --save-load on|off     each game saved mid-game with Save Game, loaded into a fresh program,\n"
+    "                         and both played on alike to the same end (default off)\n"
     "\n"
     "Prints one line per game and the league totals. Exits with 0 when every game ended and was saved,\n"
     "1 when one stalled or failed (its line says why, with the message a player would have read), and\n"
@@ -173,6 +181,8 @@ struct Totals {
     double wallMs = 0;
     double tickedMs = 0;
     int otherGames = 0;
+    // Games saved and loaded mid-game.
+    int roundTrips = 0;
 };
 
 // The teams of the game database, as New Game lists them.
@@ -371,12 +381,16 @@ int main(int argc, char** argv) {
         } else if (arg == "--hovers") {
             if (value != "on" && value != "off") return Usage("--hovers is on or off");
             options.hovers = value == "on";
+        } else if (arg == "--save-load") {
+            if (value != "on" && value != "off") return Usage("--save-load is on or off");
+            options.saveLoad = value == "on";
         } else {
             return Usage("unknown option " + arg);
         }
     }
     if (options.games < 1 && !options.reports) return Usage("--games is required");
     if (options.folder.empty()) return Usage("--folder is required");
+    if (options.saveLoad && options.realClock) return Usage("--save-load plays on the virtual clock only");
 
     try {
         fs::create_directories(options.folder);
@@ -441,6 +455,14 @@ int main(int argc, char** argv) {
             settings.hovers = true;
             settings.reliefAfterPlay = kReliefAfterPlay;
         }
+        if (options.saveLoad) {
+            using Point = WholeGameSettings::SavePoint;
+            static constexpr Point kPoints[] = {Point::FirstPlateAppearance, Point::RunnersOn,
+                                                Point::HomeAtBat, Point::ExtraInnings};
+            settings.saveAt = kPoints[g % 4];
+            if (settings.saveAt == Point::RunnersOn || settings.saveAt == Point::HomeAtBat)
+                settings.saveSkips = (g / 4) % 24;
+        }
 
         Played ticked;
         if (options.realClock) {
@@ -481,6 +503,9 @@ int main(int argc, char** argv) {
         if (failure.empty() &&
             !fs::exists(playbyplay::ReplayFile::PathFor(gamedata, settings.visitor, settings.home)))
             failure = "no replay log";
+        if (failure.empty() && !result.roundTripDifference.empty())
+            failure = "the loaded game differs: " + result.roundTripDifference;
+        if (result.roundTrip) ++totals.roundTrips;
         if (failure.empty() && options.realClock) {
             if (!ticked.failure.empty()) failure = "on the virtual clock: " + ticked.failure;
             if (failure.empty() && !ticked.result.stall.empty())
@@ -491,6 +516,13 @@ int main(int argc, char** argv) {
                   << settings.home << " " << played.homeRuns << ", " << played.innings << " innings, "
                   << result.plays << " plate appearances";
         if (!result.gameId.empty()) std::cout << ", GameID " << result.gameId;
+        if (options.saveLoad) {
+            if (result.roundTrip)
+                std::cout << ", saved after play " << result.playsBeforeSave << " and loaded"
+                          << (result.roundTripDifference.empty() ? ": the same game" : "");
+            else
+                std::cout << ", no save point";
+        }
         if (options.realClock && failure.empty()) {
             const double wallMs = result.virtualMs, tickedMs = ticked.result.virtualMs;
             const double ticks = tickedMs / desktop::QtScheduler::kTickMs;
@@ -543,6 +575,7 @@ int main(int argc, char** argv) {
                   << static_cast<double>(totals.plateAppearances) / totals.games << " plate appearances, "
                   << totals.cpuSeconds / (totals.games + failures) << " s CPU";
     std::cout << "\n";
+    if (options.saveLoad) std::cout << "saved and loaded: " << totals.roundTrips << " games\n";
     if (options.realClock && totals.tickedMs > 0) {
         std::cout << std::fixed << std::setprecision(1) << "real clock: wall " << totals.wallMs / 1000
                   << " s against ticks x 15.625 ms = " << totals.tickedMs / 1000 << " s (x"
