@@ -47,7 +47,8 @@ const std::string kSeasonPitchers =
     "(IFNULL(Pitching.yearID, '') || IFNULL(Pitching.teamID, '')) AS Team, " +
     kPitcherColumns +
     "FROM ((Pitching INNER JOIN Master ON Pitching.playerID = Master.playerID) "
-    "INNER JOIN PitchSplits ON Pitching.playerID = PitchSplits.playerID AND Pitching.yearID = PitchSplits.YEAR_ID) "
+    "INNER JOIN PitchSplits ON Pitching.playerID = PitchSplits.playerID AND Pitching.yearID = "
+    "PitchSplits.YEAR_ID) "
     "INNER JOIN Fielding ON Pitching.playerID = Fielding.playerID "
     "WHERE Fielding.PO > 0 AND Fielding.yearID = ?1 AND Pitching.yearID = ?1 "
     "AND Fielding.teamID = ?2 COLLATE NOCASE AND Pitching.teamID = ?2 COLLATE NOCASE "
@@ -104,9 +105,11 @@ constexpr int kExpr1Col = 1;
 constexpr const char* kDrawTable =
     "CREATE TABLE DrawPools (pool TEXT NOT NULL, first INTEGER NOT NULL, weight INTEGER NOT NULL, "
     "ndx INTEGER NOT NULL, PRIMARY KEY (pool, first)) WITHOUT ROWID";
-constexpr const char* kHasDrawTable = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'DrawPools'";
+constexpr const char* kHasDrawTable =
+    "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'DrawPools'";
 constexpr const char* kInsertDraw = "INSERT INTO DrawPools (pool, first, weight, ndx) VALUES (?, ?, ?, ?)";
-constexpr const char* kPoolSize = "SELECT first + weight FROM DrawPools WHERE pool = ? ORDER BY first DESC LIMIT 1";
+constexpr const char* kPoolSize =
+    "SELECT first + weight FROM DrawPools WHERE pool = ? ORDER BY first DESC LIMIT 1";
 constexpr const char* kPoolEntry =
     "SELECT ndx, ?2 - first FROM DrawPools WHERE pool = ?1 AND first <= ?2 ORDER BY first DESC LIMIT 1";
 
@@ -219,10 +222,12 @@ class Draws {
         const std::int64_t size = pool->Size();
         const std::int64_t wanted = std::min<std::int64_t>(rows, size);
         std::set<std::int64_t> drawn;
-        for (int attempts = 0; static_cast<std::int64_t>(drawn.size()) < wanted && attempts < rows * kDrawAttemptsPerRow;
+        for (int attempts = 0;
+             static_cast<std::int64_t>(drawn.size()) < wanted && attempts < rows * kDrawAttemptsPerRow;
              ++attempts) {
             const double r = random.Rnd();
-            const std::int64_t number = std::min(static_cast<std::int64_t>(r * static_cast<double>(size)), size - 1);
+            const std::int64_t number =
+                std::min(static_cast<std::int64_t>(r * static_cast<double>(size)), size - 1);
             if (!drawn.insert(number).second) continue;
             const PoolRow row = pool->Row(number);
             std::vector<db::Param> values = ref.values;
@@ -261,7 +266,8 @@ constexpr const char* kInsertBatter =
     "OBP, \"VS-L\", \"vs-R\", FPCT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 constexpr const char* kInsertPitcher =
-    "INSERT INTO AllTeamsPitching (Pitcher, Team, POS, \"vs-R\", ERA, G, GS, CG, ARM, SAV, PA, IP, h, R, ER, HR, "
+    "INSERT INTO AllTeamsPitching (Pitcher, Team, POS, \"vs-R\", ERA, G, GS, CG, ARM, SAV, PA, IP, h, R, ER, "
+    "HR, "
     "\"VS-L\", BB, SO, FPCT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 constexpr const char* kInsertLooks =
@@ -274,8 +280,10 @@ constexpr const char* kTeamLooks =
     "SELECT TeamName, LogoFile, HBackColor, HFontColor, VBackColor, VFontColor FROM TeamsColorsLogos "
     "WHERE TeamName = ? COLLATE NOCASE ORDER BY rowid";
 
-constexpr const char* kTeamBatting = "SELECT * FROM AllTeamsBatting WHERE Team = ? COLLATE NOCASE ORDER BY rowid";
-constexpr const char* kTeamPitching = "SELECT * FROM AllTeamsPitching WHERE Team = ? COLLATE NOCASE ORDER BY rowid";
+constexpr const char* kTeamBatting =
+    "SELECT * FROM AllTeamsBatting WHERE Team = ? COLLATE NOCASE ORDER BY rowid";
+constexpr const char* kTeamPitching =
+    "SELECT * FROM AllTeamsPitching WHERE Team = ? COLLATE NOCASE ORDER BY rowid";
 
 // The first looks row of the name: the one the team loader takes.
 constexpr const char* kUpdateLooks =
@@ -364,7 +372,9 @@ std::vector<std::string> QueryLooksNames(db::Database& game) {
     return names;
 }
 
-db::Result QueryTeamLooks(db::Database& game, const std::string& team) { return game.Query(kTeamLooks, {team}); }
+db::Result QueryTeamLooks(db::Database& game, const std::string& team) {
+    return game.Query(kTeamLooks, {team});
+}
 
 db::Result QueryTeamBatting(db::Database& game, const std::string& team) {
     return game.Query(kTeamBatting, {team});
@@ -374,8 +384,8 @@ db::Result QueryTeamPitching(db::Database& game, const std::string& team) {
     return game.Query(kTeamPitching, {team});
 }
 
-int UpdateTeamLooks(db::Database& game, const std::string& team, std::int32_t backColor, std::int32_t fontColor,
-                    const std::string& logoFile) {
+int UpdateTeamLooks(db::Database& game, const std::string& team, std::int32_t backColor,
+                    std::int32_t fontColor, const std::string& logoFile) {
     return game.Execute(kUpdateLooks, {std::int64_t{fontColor}, std::int64_t{backColor}, logoFile, team});
 }
 

@@ -74,7 +74,7 @@ db::Result QueryTeamPitching(db::Database& game, const std::string& team);
 
 // Rewrites the font colour, back colour and logo of the team's first looks row (the one the team
 // loader reads); the number of rows changed, 0 when the team has none.
-int UpdateTeamLooks(db::Database& game, const std::string& team, std::int32_t backColor, std::int32_t fontColor,
-                    const std::string& logoFile);
+int UpdateTeamLooks(db::Database& game, const std::string& team, std::int32_t backColor,
+                    std::int32_t fontColor, const std::string& logoFile);
 
 }  // namespace builder

@@ -36,6 +36,15 @@ inline constexpr int kRandomPitchers = 12;
 // named by their position.
 inline constexpr std::string_view kPitcherPool = "pitchers";
 
+// --- The grids -----------------------------------------------------------------------------------
+// The builder grid's columns: a random team's twenty fields end in column 22, and column 23 is
+// always emptied.
+inline constexpr int kBuilderCols = 24;
+// The name column of the pitching build grid's header row, copied into the builder grid.
+inline constexpr std::string_view kPitchingHeaderName = "Player";
+// A builder row whose position reads this (exactly) is saved as a pitcher.
+inline constexpr std::string_view kPitcherPosition = "P";
+
 // --- Saved teams ---------------------------------------------------------------------------------
 // A roster row of the saved-team tables: player, team, position and seventeen statistics.
 inline constexpr int kRosterColumns = 20;

@@ -1,15 +1,14 @@
 // The team builder's SQL on small fixtures: a season's team, the random draws with and without the
 // statistics database's draw table, and the saved-team writes.
-#include "builder/BuilderQueries.h"
-
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "StatsFixture.h"
+#include "builder/BuilderQueries.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Error.h"
 #include "platform/headless/ScriptedRandom.h"
@@ -85,17 +84,20 @@ class SeasonTest : public ::testing::Test {
         f.PitchSplit("nopo", 1954);
         f.Fielding("nopo", 1954, "XYZ", "P", 0, 20);
     }
-    db::Database Open() { return db::Database::Open((m_folder / "LDB.db").string(), db::Database::Mode::ReadOnly); }
+    db::Database Open() {
+        return db::Database::Open((m_folder / "LDB.db").string(), db::Database::Mode::ReadOnly);
+    }
 
     testing_support::TempFolder m_folder;
 };
 
 TEST_F(SeasonTest, BattersComeOncePerFieldingRowWithAssistsMostGamesFirst) {
     db::Database statistics = Open();
-    const db::Result batters = builder::QuerySeasonBatters(statistics, 1954, "xyz");  // the id's case is no matter
-    EXPECT_EQ(batters.columns, (std::vector<std::string>{"Player", "Team", "POS", "G", "AB", "R", "H", "2B", "3B",
-                                                         "HR", "RBI", "BAT", "BB", "SO", "SB", "CS", "OBP", "vs_L",
-                                                         "vs_R", "FPCT"}));
+    const db::Result batters =
+        builder::QuerySeasonBatters(statistics, 1954, "xyz");  // the id's case is no matter
+    EXPECT_EQ(batters.columns, (std::vector<std::string>{"Player", "Team", "POS", "G",    "AB",   "R",   "H",
+                                                         "2B",     "3B",   "HR",  "RBI",  "BAT",  "BB",  "SO",
+                                                         "SB",     "CS",   "OBP", "vs_L", "vs_R", "FPCT"}));
     EXPECT_EQ(Column(batters, 0), (std::vector<std::string>{"Ann_Lee", "Ann_Lee", "Bo_Ray", "Cy_Kim"}));
     EXPECT_EQ(Column(batters, 2), (std::vector<std::string>{"SS", "2B", "P", "C"}));
     EXPECT_EQ(batters.Text(0, 1), "1954XYZ");
@@ -115,8 +117,9 @@ TEST_F(SeasonTest, PitchersHaveRealInningsAndTheirTeamsFieldingRow) {
     db::Database statistics = Open();
     const db::Result pitchers = builder::QuerySeasonPitchers(statistics, 1954, "XYZ");
     EXPECT_EQ(pitchers.columns,
-              (std::vector<std::string>{"Player", "Team", "POS", "vs_R", "ERA", "G", "GS", "CG", "Throws", "SV", "BFP",
-                                        "IP", "H", "R", "ER", "HR", "vs_L", "BB", "SO", "FPCT"}));
+              (std::vector<std::string>{"Player", "Team",   "POS",  "vs_R", "ERA", "G",   "GS",
+                                        "CG",     "Throws", "SV",   "BFP",  "IP",  "H",   "R",
+                                        "ER",     "HR",     "vs_L", "BB",   "SO",  "FPCT"}));
     EXPECT_EQ(Column(pitchers, 0), (std::vector<std::string>{"Bo_Ray", "Al_Ortiz"}));
     EXPECT_EQ(Column(pitchers, 2), (std::vector<std::string>{"P", "P"}));
     EXPECT_NEAR(Number(pitchers, 0, "IP"), 113.0 / 3, 1e-9);  // 37.67, not 37
@@ -186,7 +189,9 @@ class DrawTest : public ::testing::Test {
             f.Fielding(id, 1990, "XYZ", "P", 5 + k, 20);
         }
     }
-    db::Database Open() { return db::Database::Open((m_folder / "LDB.db").string(), db::Database::Mode::ReadOnly); }
+    db::Database Open() {
+        return db::Database::Open((m_folder / "LDB.db").string(), db::Database::Mode::ReadOnly);
+    }
 
     testing_support::TempFolder m_folder;
     bool m_withTable = true;
@@ -235,16 +240,16 @@ TEST_P(DrawWithAndWithoutTableTest, AFixedSeedGivesAFixedTeamFromThePoolsOnly) {
     const db::Result batters = builder::DrawRandomBatters(statistics, random);
     const db::Result pitchers = builder::DrawRandomPitchers(statistics, random);
     EXPECT_EQ(batters.columns,
-              (std::vector<std::string>{"ndx", "Expr1", "Player", "Team", "POS", "G", "AB", "R", "H", "2B",
-                                        "3B", "HR", "RBI", "BAT", "BB", "SO", "SB", "CS", "OBP", "vs_L",
-                                        "vs_R", "FPCT", "PO", "A", "E", "HBP", "SF"}));
+              (std::vector<std::string>{"ndx", "Expr1", "Player", "Team", "POS", "G",  "AB", "R",   "H",
+                                        "2B",  "3B",    "HR",     "RBI",  "BAT", "BB", "SO", "SB",  "CS",
+                                        "OBP", "vs_L",  "vs_R",   "FPCT", "PO",  "A",  "E",  "HBP", "SF"}));
     EXPECT_EQ(pitchers.columns,
-              (std::vector<std::string>{"ndx", "Expr1", "Player", "Team", "POS", "vs_R", "ERA", "G", "GS",
-                                        "CG", "Throws", "SV", "BFP", "IP", "H", "R", "ER", "HR", "vs_L", "BB",
-                                        "SO", "FPCT"}));
+              (std::vector<std::string>{"ndx", "Expr1", "Player", "Team", "POS", "vs_R", "ERA", "G",
+                                        "GS",  "CG",    "Throws", "SV",   "BFP", "IP",   "H",   "R",
+                                        "ER",  "HR",    "vs_L",   "BB",   "SO",  "FPCT"}));
     // Two catchers drawn apart, then two of each position in the table's order.
-    EXPECT_EQ(Column(batters, 4), (std::vector<std::string>{"C", "C", "1B", "1B", "2B", "2B", "3B", "3B", "SS",
-                                                            "SS", "LF", "LF", "CF", "CF", "RF", "RF"}));
+    EXPECT_EQ(Column(batters, 4), (std::vector<std::string>{"C", "C", "1B", "1B", "2B", "2B", "3B", "3B",
+                                                            "SS", "SS", "LF", "LF", "CF", "CF", "RF", "RF"}));
     for (std::size_t r = 0; r < batters.rows.size(); ++r) {
         EXPECT_GT(std::stoi(batters.Text(r, 3).substr(0, 4)), 1929);
         EXPECT_EQ(batters.Text(r, batters.ColumnIndex("OBP")), "");
@@ -314,29 +319,33 @@ class SavedTeamTest : public ::testing::Test {
         game.Execute("INSERT INTO AllTeamsBatting (Player, Team) VALUES ('Old_Hand', 'Batters Only')");
         game.Execute("INSERT INTO AllTeamsPitching (Pitcher, Team) VALUES ('Old_Arm', 'Pitchers Only')");
         game.Execute("INSERT INTO TeamsColorsLogos (TeamName, LogoFile) VALUES ('Looks Only', 'x.jpg')");
-        game.Execute("INSERT INTO TeamsColorsLogos (TeamName, LogoFile, HBackColor, HFontColor) "
-                     "VALUES ('Port Brannagh O''Dowds', 'first.jpg', 1, 2)");
-        game.Execute("INSERT INTO TeamsColorsLogos (TeamName, LogoFile, HBackColor, HFontColor) "
-                     "VALUES ('Port Brannagh O''Dowds', 'second.jpg', 3, 4)");
+        game.Execute(
+            "INSERT INTO TeamsColorsLogos (TeamName, LogoFile, HBackColor, HFontColor) "
+            "VALUES ('Port Brannagh O''Dowds', 'first.jpg', 1, 2)");
+        game.Execute(
+            "INSERT INTO TeamsColorsLogos (TeamName, LogoFile, HBackColor, HFontColor) "
+            "VALUES ('Port Brannagh O''Dowds', 'second.jpg', 3, 4)");
         transaction.Commit();
     }
     std::string Path() const { return (m_folder / "KLVBB.db").string(); }
     db::Database Open() { return db::Database::Open(Path()); }
     int Count(const std::string& sql) { return std::stoi(Open().Query(sql).Text(0, 0)); }
     int Rows() {
-        return Count("SELECT (SELECT count(*) FROM AllTeamsBatting) + (SELECT count(*) FROM AllTeamsPitching) + "
-                     "(SELECT count(*) FROM TeamsColorsLogos)");
+        return Count(
+            "SELECT (SELECT count(*) FROM AllTeamsBatting) + (SELECT count(*) FROM AllTeamsPitching) + "
+            "(SELECT count(*) FROM TeamsColorsLogos)");
     }
 
     static builder::NewTeam Team(const std::string& name) {
         builder::NewTeam team;
         team.name = name;
-        team.batting.push_back({"Ann_Lee", name, "SS", "150", "20", "5", "6", "1", "0", "0", "2", "L", "0", "3",
-                                "1", "", ".300", ".250", ".313", ".933"});
-        team.batting.push_back({"Bo_Ray", name, "Pi", "30", "50", "2", "10", "1", "0", "0", "2", "R", "4", "20",
-                                "0", "0", ".250", ".200", ".210", "1.000"});
-        team.pitching.push_back({"Bo_Ray", name, "P", ".313", "3.46", "30", "28", "5", "R", "0", "800", "37.67",
-                                 "150", "70", "60", "12", ".200", "50", "102.000", "1.000"});
+        team.batting.push_back({"Ann_Lee", name, "SS", "150", "20", "5", "6",    "1",    "0",    "0",
+                                "2",       "L",  "0",  "3",   "1",  "",  ".300", ".250", ".313", ".933"});
+        team.batting.push_back({"Bo_Ray", name, "Pi", "30", "50", "2", "10",   "1",    "0",    "0",
+                                "2",      "R",  "4",  "20", "0",  "0", ".250", ".200", ".210", "1.000"});
+        team.pitching.push_back({"Bo_Ray", name, "P",    ".313", "3.46",    "30",   "28",
+                                 "5",      "R",  "0",    "800",  "37.67",   "150",  "70",
+                                 "60",     "12", ".200", "50",   "102.000", "1.000"});
         team.logoFile = "no_logo.jpg";
         team.backColor = -2147483644;
         team.fontColor = 255;
@@ -382,7 +391,8 @@ TEST_F(SavedTeamTest, ANameAnyTableHoldsStoresNothing) {
 
 TEST_F(SavedTeamTest, AFailingRowStoresNothing) {
     Open().Execute(
-        "CREATE TRIGGER full BEFORE INSERT ON AllTeamsPitching BEGIN SELECT RAISE(ABORT, 'database or disk is "
+        "CREATE TRIGGER full BEFORE INSERT ON AllTeamsPitching BEGIN SELECT RAISE(ABORT, 'database or disk "
+        "is "
         "full'); END");
     const int before = Rows();
     db::Database game = Open();
@@ -404,8 +414,8 @@ TEST_F(SavedTeamTest, TheLooksUpdateRewritesTheFirstRowOfTheNameOnly) {
     EXPECT_EQ(builder::UpdateTeamLooks(game, "PORT BRANNAGH O'DOWDS", 100, 200, "new.jpg"), 1);
     const db::Result looks = builder::QueryTeamLooks(game, "Port Brannagh O'Dowds");
     ASSERT_EQ(looks.rows.size(), 2u);
-    EXPECT_EQ(looks.rows[0], (std::vector<db::Cell>{"Port Brannagh O'Dowds", "new.jpg", "100", "200", std::nullopt,
-                                                    std::nullopt}));
+    EXPECT_EQ(looks.rows[0], (std::vector<db::Cell>{"Port Brannagh O'Dowds", "new.jpg", "100", "200",
+                                                    std::nullopt, std::nullopt}));
     EXPECT_EQ(looks.Text(1, 1), "second.jpg");
     EXPECT_EQ(builder::UpdateTeamLooks(game, "Nobody", 1, 2, "x.jpg"), 0);
     EXPECT_EQ(builder::UpdateTeamLooks(game, "x' OR TeamName='Looks Only", 1, 2, "x.jpg"), 0);
