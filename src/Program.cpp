@@ -9,6 +9,7 @@
 #include "play/hits/Advancement.h"
 #include "play/outs/Outs.h"
 #include "playbyplay/PlayByPlay.h"
+#include "reports/Reports.h"
 #include "savegame/SaveGame.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
@@ -33,7 +34,8 @@ struct Program::Parts {
           scoring(program),
           outs(program),
           ballInPlay(program),
-          playByPlay(program) {}
+          playByPlay(program),
+          reports(program) {}
 
     Vars vars;
     shell::Shell shell;
@@ -50,6 +52,7 @@ struct Program::Parts {
     play::Outs outs;
     play::BallInPlay ballInPlay;
     playbyplay::PlayByPlay playByPlay;
+    reports::Reports reports;
 };
 
 Program::Program(Services s)
@@ -71,7 +74,8 @@ Program::Program(Services s)
       scoring(m_parts->scoring),
       outs(m_parts->outs),
       ballInPlay(m_parts->ballInPlay),
-      playByPlay(m_parts->playByPlay) {}
+      playByPlay(m_parts->playByPlay),
+      reports(m_parts->reports) {}
 
 void Program::Start() { shell.Start(); }
 

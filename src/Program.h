@@ -61,6 +61,9 @@ class Flow;
 namespace playbyplay {
 class PlayByPlay;
 }
+namespace reports {
+class Reports;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -122,6 +125,7 @@ class Program {
     play::Outs& outs;
     play::BallInPlay& ballInPlay;
     playbyplay::PlayByPlay& playByPlay;
+    reports::Reports& reports;
 
   private:
     bool m_ended = false;

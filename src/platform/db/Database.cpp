@@ -201,6 +201,12 @@ Cell Statement::Column(int column) const {
     return std::string(text, static_cast<std::size_t>(size));
 }
 
+std::optional<double> Statement::ColumnReal(int column) const {
+    if (column < 0 || column >= ColumnCount()) basic::Raise(kErrDatabase, "column index out of range");
+    if (sqlite3_column_type(m_statement, column) != SQLITE_FLOAT) return std::nullopt;
+    return sqlite3_column_double(m_statement, column);
+}
+
 // --- Database -----------------------------------------------------------------------------------
 
 Database Database::Open(const std::string& path, Mode mode) {

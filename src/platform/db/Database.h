@@ -57,6 +57,9 @@ class Statement {
     int ColumnCount() const;
     std::string ColumnName(int column) const;
     Cell Column(int column) const;
+    // The column's value in the current row when SQLite holds it as a floating point number (a
+    // REAL column, a SUM over one, a division), so that a reader can show 9.0 as its own text.
+    std::optional<double> ColumnReal(int column) const;
 
   private:
     friend class Database;

@@ -92,6 +92,19 @@ TEST_F(DatabaseTest, PreparedStatementIsReusedWithNewBindings) {
     EXPECT_EQ(read.ColumnName(1), "Age");
 }
 
+TEST_F(DatabaseTest, AReaderCanTellAFloatingPointValueFromItsText) {
+    db::Database database = CreatePeople();
+    database.Execute("INSERT INTO People VALUES ('A', NULL, 9, 9.0)");
+    db::Statement read = database.Prepare("SELECT Age, Avg, Avg / 2, Name, Nick FROM People");
+    ASSERT_TRUE(read.Step());
+    EXPECT_EQ(read.ColumnReal(0), std::nullopt);
+    EXPECT_EQ(read.ColumnReal(1), 9.0);
+    EXPECT_EQ(read.ColumnReal(2), 4.5);
+    EXPECT_EQ(read.ColumnReal(3), std::nullopt);
+    EXPECT_EQ(read.ColumnReal(4), std::nullopt);  // NULL
+    EXPECT_THROW(read.ColumnReal(5), basic::Error);
+}
+
 TEST_F(DatabaseTest, OpeningAMissingFileFailsWithThePathAndCreatesNothing) {
     const std::string path = PathOf("missing.db");
     for (const auto mode : {db::Database::Mode::ReadOnly, db::Database::Mode::ReadWrite}) {
