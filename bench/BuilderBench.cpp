@@ -17,7 +17,8 @@ namespace {
 const std::string& LongHistory() {
     static const std::string path = [] {
         const std::string file =
-            (std::filesystem::temp_directory_path() / ("klv-bench-" + std::to_string(::getpid()) + "-LDB.db")).string();
+            (std::filesystem::temp_directory_path() / ("klv-bench-" + std::to_string(::getpid()) + "-LDB.db"))
+                .string();
         sampledata::WriteStatsDatabase(file, 19290101, {1921, 2160});
         std::atexit([] { std::filesystem::remove(LongHistory()); });
         return file;

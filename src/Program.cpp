@@ -2,6 +2,7 @@
 
 #include "atbat/AtBat.h"
 #include "ballpark/Ballpark.h"
+#include "builder/Builder.h"
 #include "flow/Flow.h"
 #include "lineups/Lineups.h"
 #include "options/Options.h"
@@ -35,7 +36,8 @@ struct Program::Parts {
           outs(program),
           ballInPlay(program),
           playByPlay(program),
-          reports(program) {}
+          reports(program),
+          builder(program) {}
 
     Vars vars;
     shell::Shell shell;
@@ -53,6 +55,7 @@ struct Program::Parts {
     play::BallInPlay ballInPlay;
     playbyplay::PlayByPlay playByPlay;
     reports::Reports reports;
+    builder::Builder builder;
 };
 
 Program::Program(Services s)
@@ -75,7 +78,8 @@ Program::Program(Services s)
       outs(m_parts->outs),
       ballInPlay(m_parts->ballInPlay),
       playByPlay(m_parts->playByPlay),
-      reports(m_parts->reports) {}
+      reports(m_parts->reports),
+      builder(m_parts->builder) {}
 
 void Program::Start() { shell.Start(); }
 

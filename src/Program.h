@@ -64,6 +64,9 @@ class PlayByPlay;
 namespace reports {
 class Reports;
 }
+namespace builder {
+class Builder;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -126,6 +129,7 @@ class Program {
     play::BallInPlay& ballInPlay;
     playbyplay::PlayByPlay& playByPlay;
     reports::Reports& reports;
+    builder::Builder& builder;
 
   private:
     bool m_ended = false;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "builder/Tables.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
 #include "platform/forms/FlexGrid.h"
@@ -29,8 +28,17 @@ double Number(const forms::FlexGrid& grid, int row, int col) { return basic::Val
 
 }  // namespace
 
-void FormatCell(forms::FlexGrid& grid, int row, int col, const std::string& pattern) {
-    grid.SetTextMatrix(row, col, basic::Format(Number(grid, row, col), pattern));
+void FormatCell(forms::FlexGrid& grid, int row, int col, std::string_view pattern) {
+    grid.SetTextMatrix(row, col, basic::Format(Number(grid, row, col), std::string(pattern)));
+}
+
+void FormatRows(forms::FlexGrid& grid, std::span<const ColumnFormat> formats) {
+    const bool drawing = grid.Redraw;
+    grid.Redraw = false;
+    for (int r = 1; r < grid.Rows; ++r) {
+        for (const ColumnFormat& format : formats) FormatCell(grid, r, format.col, format.pattern);
+    }
+    grid.Redraw = drawing;
 }
 
 void RemoveRepeatedRows(forms::FlexGrid& grid, int col) {

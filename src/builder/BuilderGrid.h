@@ -2,10 +2,12 @@
 // builder grid, moving its rows, and reading a team out of it for the save.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "builder/BuilderQueries.h"
+#include "builder/Tables.h"
 
 namespace forms {
 class FlexGrid;
@@ -26,7 +28,10 @@ inline constexpr Layout kRandomLayout{3, 3, 4, 5};
 
 // The cell's number (its leading numeric part, 0 for an empty or non-numeric text) written back in
 // `pattern` (".000", ".00").
-void FormatCell(forms::FlexGrid& grid, int row, int col, const std::string& pattern);
+void FormatCell(forms::FlexGrid& grid, int row, int col, std::string_view pattern);
+// Every data row's columns in their formats, each row in the formats' order; the grid draws
+// nothing meanwhile.
+void FormatRows(forms::FlexGrid& grid, std::span<const ColumnFormat> formats);
 
 // Of the data rows whose column `col` reads the same (case counts), the first stays where it is and
 // the later ones go; the rest keep their order.
