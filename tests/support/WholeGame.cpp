@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <exception>
+#include <set>
 #include <sstream>
 
+#include "builder/Tables.h"
+#include "lineups/PlayerEntry.h"
 #include "options/OptionsForm.h"
 #include "platform/ErrorReport.h"
 #include "platform/basic/Conversions.h"
@@ -73,6 +76,145 @@ std::string CompareSide(const forms::FlexGrid& lines, const forms::FlexGrid& bat
     return fault.str();
 }
 
+// The close label "X" on "Team Builder".
+constexpr int kTeamBuilderClose = 5;
+
+// "Stats/Rpts", "Team Builder": the season's team picked from the lists, built and saved, then the
+// random team built under its name and saved, and the window closed. A name saved before (a folder
+// the routine played in already) keeps its team. "" when both stand saved, else what went wrong.
+std::string BuildTeams(HeadlessProgram& game, const WholeGameSettings::BuiltTeams& built) {
+    Program& program = *game.program;
+    HeadlessServices& io = game.io;
+    shell::Main& m = program.forms.Get<shell::Main>();
+    const std::size_t before = io.dialogs.Messages().size();
+    AsUser(program, [&] { m.mnuStats.DeliverClick(); });
+    reports::Form1& f = program.forms.Get<reports::Form1>();
+    AsUser(program, [&] { f.SSTab1.DeliverUserSelect(reports::kTeamBuilderTab); });
+    const auto pick = [&](forms::ComboBox& list, const std::string& text) {
+        for (int i = 0; i < list.ListCount(); ++i) {
+            if (list.List(i) != text) continue;
+            AsUser(program, [&] { list.DeliverUserSelect(i); });
+            return true;
+        }
+        return false;
+    };
+    std::string fault;
+    if (!pick(f.Combo1, built.year) || !pick(f.Combo2, built.teamId))
+        fault = "the season " + built.year + " " + built.teamId + " is not among the builder's choices";
+    // Each save's question is answered Yes, its first button.
+    const auto buildAndSave = [&](const char* what) {
+        if (!fault.empty()) return;
+        AsUser(program, [&] { f.Command23.DeliverClick(); });
+        if (!f.MSHFlexGrid8.Visible.get()) {
+            fault = std::string("the ") + what + " did not build";
+            return;
+        }
+        AsUser(program, [&] { f.Command22.DeliverClick(); });
+    };
+    buildAndSave("season's team");
+    if (fault.empty()) {
+        AsUser(program, [&] {
+            f.Check1.DeliverUserToggle();
+            f.Text16.DeliverClick();
+            f.Text16.DeliverTextEdit(built.randomName);
+        });
+    }
+    buildAndSave("random team");
+    AsUser(program, [&] { f.lbl_exit[kTeamBuilderClose].DeliverClick(); });
+    const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
+    for (std::size_t i = before; i < messages.size() && fault.empty(); ++i) {
+        const std::string& text = messages[i].text;
+        if (text != builder::kAskLooksSet && text != builder::kTeamSaved &&
+            text.rfind(builder::kNameTakenStart, 0) != 0)
+            fault = "the team builder said \"" + text + "\"";
+    }
+    return fault;
+}
+
+// The field positions a nine must hold, with their places on the rosters window's diagram.
+std::vector<std::pair<std::string, forms::Label*>> FieldPlaces(teams::PlayerDataForm& s) {
+    return {{"C", &s.lbl_C},   {"1B", &s.lbl_1B}, {"2B", &s.lbl_2B}, {"3B", &s.lbl_3B},
+            {"SS", &s.lbl_SS}, {"LF", &s.lbl_LF}, {"CF", &s.lbl_CF}, {"RF", &s.lbl_RF}};
+}
+
+// A built team's nine made playable as a player makes it, by drags in the rosters window: for each
+// field position it lacks, the last of its players whose position one before him holds (or who
+// holds none of the field's) goes to "BENCH" and the first bench player of the missing position is
+// dragged onto its place (with none on the bench, the surplus player is dragged there himself);
+// then the player who still repeats a position is dragged onto "DH". Returns the places filled;
+// `fault` says what the drags could not mend.
+std::vector<std::string> FillNine(HeadlessProgram& game, bool home, std::string& fault) {
+    Program& program = *game.program;
+    teams::PlayerDataForm& s = program.forms.Get<teams::PlayerDataForm>();
+    forms::ListBox& lineup = home ? s.lb_Team2Players : s.lb_Team1Players;
+    forms::ListBox& bench = home ? s.lb_Team2Roster : s.lb_Team1Roster;
+    const std::string side = home ? "home" : "visitors";
+    const auto drag = [&](forms::ListBox& list, int index, forms::Control* target) {
+        AsUser(program, [&] {
+            game.io.drag.Next(target, index);
+            list.DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
+        });
+    };
+    // Whether one of the first `upTo` players of the nine holds the position.
+    const auto holds = [&](const std::string& code, int upTo) {
+        for (int i = 0; i < upTo; ++i) {
+            if (lineups::PositionCode(lineup.List(i)) == code) return true;
+        }
+        return false;
+    };
+    const auto places = FieldPlaces(s);
+    const auto isField = [&](const std::string& code) {
+        for (const auto& place : places) {
+            if (place.first == code) return true;
+        }
+        return false;
+    };
+    const auto onBench = [&](const std::string& code) {
+        for (int i = 0; i < bench.ListCount(); ++i) {
+            if (lineups::PositionCode(bench.List(i)) == code) return i;
+        }
+        return -1;
+    };
+    std::vector<std::string> filled;
+    for (const auto& [code, label] : places) {
+        if (holds(code, lineup.ListCount())) continue;
+        int surplus = -1;
+        for (int i = lineup.ListCount() - 1; i >= 0 && surplus < 0; --i) {
+            const std::string held = lineups::PositionCode(lineup.List(i));
+            if (!isField(held) || holds(held, i)) surplus = i;
+        }
+        if (surplus < 0) break;
+        if (onBench(code) >= 0) {
+            drag(lineup, surplus, &s.lbl_Bench);
+            drag(bench, onBench(code), label);
+        } else {
+            drag(lineup, surplus, label);
+        }
+        filled.push_back(side + " " + code);
+    }
+    // A built team has no designated hitter: its ninth player, who repeats a position, bats as one.
+    for (int i = lineup.ListCount() - 1; i > 0; --i) {
+        const std::string held = lineups::PositionCode(lineup.List(i));
+        if (!holds(held, i)) continue;
+        drag(lineup, i, &s.lbl_DH);
+        filled.push_back(side + " DH");
+        break;
+    }
+    std::set<std::string> codes;
+    for (int i = 0; i < lineup.ListCount(); ++i) {
+        if (!codes.insert(lineups::PositionCode(lineup.List(i))).second && fault.empty())
+            fault = "the " + side + "' nine still repeats " + lineups::PositionCode(lineup.List(i));
+    }
+    for (const auto& place : places) {
+        if (!holds(place.first, lineup.ListCount()) && fault.empty())
+            fault = "the " + side + "' nine lacks " + place.first + " after the drags";
+    }
+    if (lineup.ListCount() != 9 && fault.empty())
+        fault =
+            "the " + side + "' nine has " + std::to_string(lineup.ListCount()) + " players after the drags";
+    return filled;
+}
+
 }  // namespace
 
 std::string CheckGameReport(Program& program, const std::string& gameId) {
@@ -138,20 +280,41 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     io.dialogs.QueueOpenFile((Ballparks(game) / settings.ballpark).string());
     AsUser(program, [&] { m.mnu_Layout.DeliverClick(); });
 
-    // New Game: both teams picked in the team loading dialog, then "Set Pitchers/Lineups"; the
-    // first of each staff dragged onto "P", then "X".
-    const auto newGame = [&](const std::string& visitor, const std::string& home) {
+    // The teams the game is between: the sample teams named, or two teams built first.
+    std::string visitor = settings.visitor;
+    std::string home = settings.home;
+    if (settings.build) {
+        const std::string fault = BuildTeams(game, *settings.build);
+        if (!fault.empty()) {
+            result.stall = fault;
+            return result;
+        }
+        visitor = settings.build->year + settings.build->teamId;
+        home = settings.build->randomName;
+    }
+    const std::size_t beforeSetUp = io.dialogs.Messages().size();
+
+    // New Game: both teams picked in the team loading dialog, then "Set Pitchers/Lineups"; a
+    // built team's nine filled when it lacks a position, the first of each staff dragged onto "P",
+    // then "X".
+    std::string lineupFault;
+    const auto newGame = [&](const std::string& visitorTeam, const std::string& homeTeam) {
         io.modal.OnceModal("LoadTeamsForm", [&](forms::Form& form) {
             auto& dialog = static_cast<teams::LoadTeamsForm&>(form);
-            dialog.Combo1.Text = visitor;
+            dialog.Combo1.Text = visitorTeam;
             dialog.lbl_LoadVisitor.DeliverClick();
-            dialog.Combo1.Text = home;
+            dialog.Combo1.Text = homeTeam;
             dialog.lbl_LoadHome.DeliverClick();
             dialog.lbl_SetLineups.DeliverClick();
         });
         AsUser(program, [&] { m.mnu_LoadTeams.DeliverClick(); });
         // The window as the team loading left it: a new game may have started it afresh.
         teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
+        if (settings.build) {
+            for (const bool homeSide : {false, true}) {
+                for (std::string& code : FillNine(game, homeSide, lineupFault)) result.filled.push_back(code);
+            }
+        }
         for (forms::ListBox* staff : {&rosters.lb_VisPitchers, &rosters.lb_HomePitchers}) {
             AsUser(program, [&] {
                 staff->DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
@@ -164,7 +327,11 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     };
     if (!settings.firstVisitor.empty() && !settings.firstHome.empty())
         newGame(settings.firstVisitor, settings.firstHome);
-    newGame(settings.visitor, settings.home);
+    newGame(visitor, home);
+    if (!lineupFault.empty()) {
+        result.stall = lineupFault;
+        return result;
+    }
 
     // The options: continuous autoplay, and the animations off when asked.
     options::OptionsForm& options = program.forms.Get<options::OptionsForm>();
@@ -280,7 +447,7 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     result.virtualMs = clock.NowMs() - start;
     const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
     for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (messages[i].title == platform::kErrorReportTitle || i < setUpMessages)
+        if (messages[i].title == platform::kErrorReportTitle || (i >= beforeSetUp && i < setUpMessages))
             result.errors.push_back(Describe(messages[i]));
     }
     return result;

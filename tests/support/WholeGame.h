@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,19 @@ struct WholeGameSettings {
     // player who changed his mind before the first pitch starts it.
     std::string firstVisitor;
     std::string firstHome;
+    // Teams made with the team builder before New Game, with the data and reports window's controls:
+    // a season's team picked from the "Team Builder" lists and saved, then a random team named
+    // `randomName` and saved; they play as the visitors and the home team in place of `visitor` and
+    // `home`. Their nines are made playable by drags in the rosters window: a nine that lacks a field
+    // position sends a second player of a position held twice to "BENCH" and gets a bench player of
+    // the missing position dragged onto its place (with none, that player himself); the player who
+    // still repeats a position is dragged onto "DH", as a built team has no designated hitter.
+    struct BuiltTeams {
+        std::string year;
+        std::string teamId;  // as the statistics database spells it: the team is saved as year + id
+        std::string randomName;
+    };
+    std::optional<BuiltTeams> build;
     // Called once the game screen is up, before anything is pressed.
     std::function<void(Program&)> started;
     // Called after every play, once it has ended and before autoplay starts the next one, and once
@@ -60,6 +74,8 @@ struct WholeGameResult {
     // What the report on "Game Stats" showed other than the statistics window; "" when it agreed
     // (or was not asked for).
     std::string reportFault;
+    // With built teams: the places their nines got by drags, as "visitors SS" or "home DH".
+    std::vector<std::string> filled;
     // The error boxes the program showed (code, number and text).
     std::vector<std::string> errors;
 };

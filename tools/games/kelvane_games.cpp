@@ -2,7 +2,7 @@
 // one, between the sample teams in turn, and saves each through "SAVE to DB":
 //
 //   kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]
-//                 [--reports]
+//                 [--reports] [--built]
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
 // first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_vs_<home>
@@ -18,6 +18,13 @@
 // and after the last, prints each tab's row count and the league totals it shows, and fails when
 // they differ from what the games' own lines add up to (over what the folder held before) or when
 // an error box shows. With it, --games may be 0: the window's figures alone.
+//
+// "--built" plays built teams instead of the sample teams: before each game the team builder makes
+// and saves a season's team of the folder's statistics database (the seasons taken in turn from
+// the seed on) and a random team, "Random Nine <seed + game>", with the data and reports window's
+// controls; the season's team visits the random one. Their nines get the positions they lack and a
+// designated hitter by drags in the rosters window, and the line says which places. A team saved by
+// an earlier game or run under the same name plays as it was saved.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -65,12 +72,13 @@ struct Options {
     bool animations = true;
     bool realClock = false;
     bool reports = false;
+    bool built = false;
 };
 
 int Usage(const std::string& why) {
     std::cerr << "kelvane-games: " << why << "\n"
               << "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] "
-                 "[--clock virtual|real] [--reports]\n";
+                 "[--clock virtual|real] [--reports] [--built]\n";
     return 2;
 }
 
@@ -173,6 +181,18 @@ double ResidentMb() {
         if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024;
     }
     return 0;
+}
+
+// The seasons of the folder's statistics database, each its year and team id, in order.
+std::vector<std::pair<std::string, std::string>> Seasons(const fs::path& folder) {
+    db::Database statistics =
+        db::Database::Open((folder / "teams" / "LDB.db").string(), db::Database::Mode::ReadOnly);
+    const db::Result seasons =
+        statistics.Query("SELECT DISTINCT yearID, teamID FROM Batting ORDER BY yearID, teamID");
+    std::vector<std::pair<std::string, std::string>> list;
+    for (std::size_t r = 0; r < seasons.rows.size(); ++r)
+        list.emplace_back(seasons.Text(r, 0), seasons.Text(r, 1));
+    return list;
 }
 
 // What the data and reports window shows over a folder's game database.
@@ -281,6 +301,10 @@ int main(int argc, char** argv) {
             options.reports = true;
             continue;
         }
+        if (arg == "--built") {
+            options.built = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage("missing value after " + arg);
         const std::string value = argv[++i];
         unsigned long long number = 0;
@@ -349,6 +373,19 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    std::vector<std::pair<std::string, std::string>> seasons;
+    if (options.built) {
+        try {
+            seasons = Seasons(options.folder);
+        } catch (const std::exception& e) {
+            std::cerr << "kelvane-games: cannot read the statistics database: " << e.what() << "\n";
+            return 2;
+        }
+        if (seasons.empty()) {
+            std::cerr << "kelvane-games: the statistics database holds no season\n";
+            return 2;
+        }
+    }
     int failures = 0;
     const std::size_t teams = kSampleTeams.size();
     for (int g = 0; g < options.games; ++g) {
@@ -356,6 +393,13 @@ int main(int argc, char** argv) {
         settings.visitor = kSampleTeams[(2 * static_cast<std::size_t>(g)) % teams];
         settings.home = kSampleTeams[(2 * static_cast<std::size_t>(g) + 1) % teams];
         settings.seed = options.seed + static_cast<std::uint64_t>(g);
+        if (options.built) {
+            const auto& [year, teamId] = seasons[settings.seed % seasons.size()];
+            settings.build =
+                WholeGameSettings::BuiltTeams{year, teamId, "Random Nine " + std::to_string(settings.seed)};
+            settings.visitor = year + teamId;
+            settings.home = settings.build->randomName;
+        }
         settings.animations = options.animations;
         settings.save = true;
         settings.recordReplay = true;
@@ -405,6 +449,10 @@ int main(int argc, char** argv) {
                   << settings.home << " " << played.homeRuns << ", " << played.innings << " innings, "
                   << result.plays << " plate appearances";
         if (!result.gameId.empty()) std::cout << ", GameID " << result.gameId;
+        if (options.built) {
+            std::cout << ", filled";
+            for (const std::string& place : result.filled) std::cout << " " << place;
+        }
         if (options.realClock && failure.empty()) {
             const double wallMs = result.virtualMs, tickedMs = ticked.result.virtualMs;
             const double ticks = tickedMs / desktop::QtScheduler::kTickMs;
