@@ -6,10 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include "Program.h"
 #include "builder/BuilderQueries.h"
 #include "platform/db/Database.h"
 #include "platform/headless/ScriptedRandom.h"
+#include "reports/Form1.h"
 #include "sampledata/StatsDatabase.h"
+#include "shell/Main.h"
+#include "support/HeadlessProgram.h"
 
 namespace {
 
@@ -62,5 +66,63 @@ void BM_RandomDraws(benchmark::State& state) {
     if (!withTable) std::filesystem::remove(path);
 }
 BENCHMARK(BM_RandomDraws)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The game over the long history, with "Stats/Rpts" open on "Team Builder".
+class BuilderWindow {
+  public:
+    BuilderWindow() {
+        const std::filesystem::path teams = m_game.root / "teams";
+        std::filesystem::remove(teams);  // the sample folder's link
+        std::filesystem::create_directories(teams);
+        std::filesystem::create_symlink(LongHistory(), teams / "LDB.db");
+        program().Start();
+        User([&] { program().forms.Get<shell::Main>().mnuStats.DeliverClick(); });
+    }
+    Program& program() { return *m_game.program; }
+    reports::Form1& window() { return program().forms.Get<reports::Form1>(); }
+    template <class F>
+    void User(F&& action) {
+        forms::FormRegistry::DispatchScope scope(&program().forms);
+        action();
+    }
+    void Click(forms::Control& control) {
+        User([&] { control.DeliverClick(); });
+    }
+
+  private:
+    testing_support::HeadlessProgram m_game;
+};
+
+// "BUILD TEAM" for one season, through the window's controls: the two build grids, FINALIZE and
+// the builder grid. RESET first, as BUILD TEAM waits for it after each build.
+void BM_BuildSeasonTeam(benchmark::State& state) {
+    BuilderWindow w;
+    reports::Form1& f = w.window();
+    for (auto _ : state) {
+        w.Click(f.Command24);
+        w.User([&] {
+            f.Combo1.DeliverTextEdit("2100");
+            f.Combo2.DeliverTextEdit("ALD");
+        });
+        w.Click(f.Command23);
+    }
+    if (!f.MSHFlexGrid8.Visible.get() || f.MSHFlexGrid8.Rows < 20) state.SkipWithError("no team built");
+    state.counters["rows"] = f.MSHFlexGrid8.Rows - 1;
+}
+BENCHMARK(BM_BuildSeasonTeam)->Unit(benchmark::kMillisecond);
+
+// "BUILD TEAM" with "Build random team" ticked: each press draws a new team.
+void BM_BuildRandomTeam(benchmark::State& state) {
+    BuilderWindow w;
+    reports::Form1& f = w.window();
+    w.User([&] {
+        f.Check1.DeliverUserToggle();
+        f.Text16.DeliverTextEdit("Random Nine");
+    });
+    for (auto _ : state) w.Click(f.Command23);
+    if (!f.MSHFlexGrid8.Visible.get() || f.MSHFlexGrid8.Rows < 20) state.SkipWithError("no team built");
+    state.counters["rows"] = f.MSHFlexGrid8.Rows - 1;
+}
+BENCHMARK(BM_BuildRandomTeam)->Unit(benchmark::kMillisecond);
 
 }  // namespace
