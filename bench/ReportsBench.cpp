@@ -1,8 +1,9 @@
 // The data and reports window over a league of stored games, as kelvane-games leaves it (10,000 games
 // for the figures that count): each report filled and painted offscreen, the way a player waits
 // for it, against a raw SQLite scan of the same statement's rows (a connection opened, every row
-// stepped and every column read as text). Each benchmark reports `raw_ms` and `x_raw`, its time
-// over the raw scan's. The folder comes from KLV_REPORTS_FOLDER; without it they skip.
+// stepped and every column read as text). Each benchmark reports, in CPU time of its thread,
+// `window_ms`, `raw_ms` and `x_raw`, the one over the other. The folder comes from KLV_REPORTS_FOLDER;
+// without it they skip.
 //   tools/bench_reports.sh [build folder] [games]   makes the league and runs them
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -35,7 +37,17 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+// The thread's own CPU time: the machine the benchmarks run on is shared, and both the window and the
+// raw scan run on this one thread.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(std::int64_t{t.tv_sec} * 1000000000 + t.tv_nsec));
+    }
+};
 using reports::Form1;
 using reports::Query;
 using reports::Search;
@@ -144,16 +156,27 @@ void RunReport(benchmark::State& state, const Report& report) {
     for (forms::FlexGrid* grid : report.grids(f)) state.counters["rows"] += grid->Rows - 1;
 }
 
-// A search: the text typed into its box, then its button.
-Report Searched(forms::TextBox Form1::*box, std::string text, void (reports::Reports::*command)(),
-                forms::FlexGrid Form1::*grid, std::function<Query(const std::string&)> query) {
-    return {[query, text](Form1&) { return std::vector<Query>{query(text)}; },
+// A search: the text typed into its box, then its button. `text` gives it from the window as it
+// opened.
+Report Searched(forms::TextBox Form1::*box, std::function<std::string(Form1&)> text,
+                void (reports::Reports::*command)(), forms::FlexGrid Form1::*grid,
+                std::function<Query(const std::string&)> query) {
+    return {[query, text](Form1& f) { return std::vector<Query>{query(text(f))}; },
             [box, text, command](Program& p, Form1& f) {
-                (f.*box).Text = text;
+                (f.*box).Text = text(f);
                 (p.reports.*command)();
             },
             [grid](Form1& f) { return std::vector<forms::FlexGrid*>{&(f.*grid)}; }};
 }
+
+Report Searched(forms::TextBox Form1::*box, const std::string& text, void (reports::Reports::*command)(),
+                forms::FlexGrid Form1::*grid, std::function<Query(const std::string&)> query) {
+    return Searched(
+        box, [text](Form1&) { return text; }, command, grid, std::move(query));
+}
+
+// One player's name, as a player looks him up: the first of the batting aggregate.
+std::string FirstBatter(Form1& f) { return f.MSHFlexGrid4.TextMatrix(1, 1); }
 
 // A fill the window runs itself (at its load, after a delete).
 Report Filled(void (reports::Reports::*command)(), forms::FlexGrid Form1::*grid, Query query) {
@@ -202,7 +225,7 @@ void BM_ReportBattingAll(benchmark::State& state) {
 }
 void BM_ReportBattingByPlayer(benchmark::State& state) {
     RunReport(state,
-              Searched(&Form1::Text1, "B", &reports::Reports::Command5_Click, &Form1::MSHFlexGrid2,
+              Searched(&Form1::Text1, FirstBatter, &reports::Reports::Command5_Click, &Form1::MSHFlexGrid2,
                        [](const std::string& t) { return reports::GameBattingQuery(Search::ByPlayer, t); }));
 }
 void BM_ReportBattingByTeam(benchmark::State& state) {
@@ -246,7 +269,7 @@ void BM_ReportPitchingTotalsByTeam(benchmark::State& state) {
                               &Form1::MSHFlexGrid5, reports::PitchingTotalsByTeamQuery));
 }
 void BM_ReportPitchingTotalsByPlayer(benchmark::State& state) {
-    RunReport(state, Searched(&Form1::Text10, "C", &reports::Reports::Command13_Click, &Form1::MSHFlexGrid5,
+    RunReport(state, Searched(&Form1::Text10, "A", &reports::Reports::Command13_Click, &Form1::MSHFlexGrid5,
                               reports::PitchingTotalsByPlayerQuery));
 }
 void BM_ReportStandings(benchmark::State& state) {
@@ -258,7 +281,7 @@ void BM_ReportMatchups(benchmark::State& state) {
               Filled(&reports::Reports::Command34_Click, &Form1::MSHFlexGrid10, reports::MatchupsQuery()));
 }
 
-#define KLV_REPORT_BENCHMARK(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(8)
+#define KLV_REPORT_BENCHMARK(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(10)
 KLV_REPORT_BENCHMARK(BM_ReportLineScores);
 KLV_REPORT_BENCHMARK(BM_ReportGameStats);
 KLV_REPORT_BENCHMARK(BM_ReportBattingAll);

@@ -1,5 +1,6 @@
 #include "reports/ReportQueries.h"
 
+#include <charconv>
 #include <optional>
 
 #include "platform/basic/Conversions.h"
@@ -105,14 +106,28 @@ GridRows Fetch(db::Database& database, const Query& query) {
     const std::size_t width = static_cast<std::size_t>(fields) + 1;
     GridRows rows(1, std::vector<std::string>(width));
     for (int f = 0; f < fields; ++f) rows[0][static_cast<std::size_t>(f) + 1] = statement.ColumnName(f);
+    // A whole number is written here rather than by SQLite: the lists are mostly counts, and SQLite
+    // would make a text of each for nothing.
+    char digits[24];
     while (statement.Step()) {
         std::vector<std::string>& row = rows.emplace_back(width);
         for (int f = 0; f < fields; ++f) {
             std::string& cell = row[static_cast<std::size_t>(f) + 1];
-            if (const std::optional<double> real = statement.ColumnReal(f)) {
-                cell = basic::CStr(*real);
-            } else if (db::Cell text = statement.Column(f)) {
-                cell = std::move(*text);
+            switch (statement.ColumnType(f)) {
+                case db::Statement::Type::Null:
+                    break;
+                case db::Statement::Type::Integer: {
+                    const auto end =
+                        std::to_chars(digits, digits + sizeof digits, statement.ColumnInteger(f)).ptr;
+                    cell.assign(digits, end);
+                    break;
+                }
+                case db::Statement::Type::Real:
+                    cell = basic::CStr(statement.ColumnReal(f));
+                    break;
+                default:
+                    cell = statement.ColumnText(f);
+                    break;
             }
         }
     }
