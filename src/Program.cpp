@@ -10,6 +10,7 @@
 #include "play/hits/Advancement.h"
 #include "play/outs/Outs.h"
 #include "playbyplay/PlayByPlay.h"
+#include "popups/Popups.h"
 #include "reports/Reports.h"
 #include "savegame/SaveGame.h"
 #include "shell/Shell.h"
@@ -37,7 +38,8 @@ struct Program::Parts {
           ballInPlay(program),
           playByPlay(program),
           reports(program),
-          builder(program) {}
+          builder(program),
+          popups(program) {}
 
     Vars vars;
     shell::Shell shell;
@@ -56,6 +58,7 @@ struct Program::Parts {
     playbyplay::PlayByPlay playByPlay;
     reports::Reports reports;
     builder::Builder builder;
+    popups::Popups popups;
 };
 
 Program::Program(Services s)
@@ -79,7 +82,8 @@ Program::Program(Services s)
       ballInPlay(m_parts->ballInPlay),
       playByPlay(m_parts->playByPlay),
       reports(m_parts->reports),
-      builder(m_parts->builder) {}
+      builder(m_parts->builder),
+      popups(m_parts->popups) {}
 
 void Program::Start() { shell.Start(); }
 

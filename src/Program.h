@@ -20,6 +20,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
+#include "platform/TextMetrics.h"
 #include "platform/forms/DragHost.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ModalHost.h"
@@ -67,6 +68,9 @@ class Reports;
 namespace builder {
 class Builder;
 }
+namespace popups {
+class Popups;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -84,6 +88,7 @@ struct Services {
     platform::InstanceLock& instanceLock;
     platform::Shell& shell;
     platform::Screen& screen;
+    platform::TextMetrics& textMetrics;
     platform::ProgramFolder folder;
     // Ends the process ("End"); the tests record the call instead.
     std::function<void()> endProcess;
@@ -130,6 +135,7 @@ class Program {
     playbyplay::PlayByPlay& playByPlay;
     reports::Reports& reports;
     builder::Builder& builder;
+    popups::Popups& popups;
 
   private:
     bool m_ended = false;
