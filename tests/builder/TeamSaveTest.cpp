@@ -2,9 +2,12 @@
 // the refusals and the failure that keeps the grid, the colours and the logo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BuilderFixture.h"
 #include "builder/Tables.h"
 #include "platform/ProgramFolder.h"
+#include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
 
 namespace builder_test {
@@ -85,6 +88,25 @@ TEST_F(TeamSaveTest, ASeasonIsSavedWholeAndPlaysInNewGame) {
               std::string(builder::kNameTakenStart) + "1954ALD" + std::string(builder::kNameTakenEnd));
     EXPECT_EQ(AllRows(), before);
     EXPECT_TRUE(g.Visible.get());
+}
+
+// New Game right after a save lists the new team: the team loading dialog, kept loaded from
+// start-up on, reads its list afresh each time it opens.
+TEST_F(TeamSaveTest, NewGameListsATeamSavedSinceStartUp) {
+    ASSERT_TRUE(program().forms.IsLoaded<teams::LoadTeamsForm>());
+    Open();
+    BuildRandom("Harbor O'Malleys");
+    Save();
+    ASSERT_EQ(NewMessages().back(), std::string(builder::kTeamSaved));
+    std::vector<std::string> listed;
+    p.io.modal.OnceModal("LoadTeamsForm", [&](forms::Form& form) {
+        auto& dialog = static_cast<teams::LoadTeamsForm&>(form);
+        for (int i = 0; i < dialog.Combo1.ListCount(); ++i) listed.push_back(dialog.Combo1.List(i));
+        dialog.Unload();
+    });
+    AsUser([&] { main().mnu_LoadTeams.Click(); });
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "Harbor O'Malleys"), listed.end());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), std::string(testing_support::kFoxes)), listed.end());
 }
 
 // A random team is one team under its typed name, whatever the tick says by the time it is saved,
