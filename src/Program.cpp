@@ -37,9 +37,9 @@ struct Program::Parts {
           outs(program),
           ballInPlay(program),
           playByPlay(program),
+          popups(program),
           reports(program),
-          builder(program),
-          popups(program) {}
+          builder(program) {}
 
     Vars vars;
     shell::Shell shell;
@@ -56,9 +56,9 @@ struct Program::Parts {
     play::Outs outs;
     play::BallInPlay ballInPlay;
     playbyplay::PlayByPlay playByPlay;
+    popups::Popups popups;
     reports::Reports reports;
     builder::Builder builder;
-    popups::Popups popups;
 };
 
 Program::Program(Services s)
@@ -81,9 +81,9 @@ Program::Program(Services s)
       outs(m_parts->outs),
       ballInPlay(m_parts->ballInPlay),
       playByPlay(m_parts->playByPlay),
+      popups(m_parts->popups),
       reports(m_parts->reports),
-      builder(m_parts->builder),
-      popups(m_parts->popups) {}
+      builder(m_parts->builder) {}
 
 void Program::Start() { shell.Start(); }
 

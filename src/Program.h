@@ -62,14 +62,14 @@ class Flow;
 namespace playbyplay {
 class PlayByPlay;
 }
+namespace popups {
+class Popups;
+}
 namespace reports {
 class Reports;
 }
 namespace builder {
 class Builder;
-}
-namespace popups {
-class Popups;
 }
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
@@ -133,9 +133,9 @@ class Program {
     play::Outs& outs;
     play::BallInPlay& ballInPlay;
     playbyplay::PlayByPlay& playByPlay;
+    popups::Popups& popups;
     reports::Reports& reports;
     builder::Builder& builder;
-    popups::Popups& popups;
 
   private:
     bool m_ended = false;
