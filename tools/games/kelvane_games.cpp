@@ -2,7 +2,7 @@
 // one, between the teams of the folder's game database in turn, and saves each through "SAVE to DB":
 //
 //   kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]
-//                 [--hovers on|off]
+//                 [--hovers on|off] [--start YYMMDDhhmmss]
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
 // first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_at_<home>
@@ -18,6 +18,9 @@
 // when each plate appearance starts and after each play, each pop-up card checked against the
 // player under it, and changes the fielding side's pitcher once in mid-game through a right click
 // on him.
+//
+// "--start" sets the calendar the first game starts on (its GameID's form), so that two runs save
+// the same rows under the same GameIDs and their files can be compared byte for byte.
 //
 // On the virtual clock a game takes only the CPU it needs. "--clock real" plays each game on the
 // desktop's own clock instead, in real time: first the same game on the virtual clock in a throwaway
@@ -68,6 +71,7 @@ struct Options {
     bool animations = true;
     bool realClock = false;
     bool hovers = false;
+    std::time_t start = 0;  // 0: now
 };
 
 // The play after which "--hovers on" brings in a reliever: the middle innings.
@@ -76,7 +80,7 @@ constexpr int kReliefAfterPlay = 40;
 int Usage(const std::string& why) {
     std::cerr << "kelvane-games: " << why << "\n"
               << "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] "
-                 "[--clock virtual|real] [--hovers on|off]\n";
+                 "[--clock virtual|real] [--hovers on|off] [--start YYMMDDhhmmss]\n";
     return 2;
 }
 
@@ -104,8 +108,7 @@ std::time_t GameIdTime(const std::string& id) {
 
 // Games saved by an earlier run into the same folder may lie ahead of the wall clock (the virtual
 // clock runs far faster): the first game starts after the latest of them, so no GameID repeats.
-std::time_t FirstGameStart(const fs::path& database) {
-    std::time_t start = std::time(nullptr);
+std::time_t FirstGameStart(const fs::path& database, std::time_t start) {
     db::Database db = db::Database::Open(database.string(), db::Database::Mode::ReadOnly);
     const db::Result latest = db.Query("SELECT MAX(GameID) FROM BoxScores");
     if (!latest.rows.empty() && !latest.IsNull(0, 0)) {
@@ -222,6 +225,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--hovers") {
             if (value != "on" && value != "off") return Usage("--hovers is on or off");
             options.hovers = value == "on";
+        } else if (arg == "--start") {
+            options.start = GameIdTime(value);
+            if (options.start <= 0) return Usage("bad --start " + value);
         } else {
             return Usage("unknown option " + arg);
         }
@@ -259,7 +265,8 @@ int main(int argc, char** argv) {
     std::time_t wallStart = 0;
     std::vector<std::string> teams;
     try {
-        wallStart = FirstGameStart(options.folder / platform::kGameDatabase);
+        wallStart = FirstGameStart(options.folder / platform::kGameDatabase,
+                                   options.start > 0 ? options.start : std::time(nullptr));
         teams = Teams(options.folder / platform::kGameDatabase);
     } catch (const std::exception& e) {
         std::cerr << "kelvane-games: cannot read the game database: " << e.what() << "\n";
