@@ -67,7 +67,8 @@ done
 
 if [[ -n "$check" ]]; then
   if ! diff -u "$sums" "$out/SHA256SUMS"; then
-    echo "The games' outputs differ from $sums (lines with - were expected)." >&2
+    echo "The games' outputs differ from $sums (lines with - were expected). A change meant to" \
+      "alter the games records them again: $0 BUILD $games $seed OUT, then copy OUT/SHA256SUMS." >&2
     status=1
   fi
 fi
