@@ -25,6 +25,7 @@
 #include "desktop/services/QtShell.h"
 #include "desktop/services/QtSound.h"
 #include "desktop/services/QtTextMetrics.h"
+#include "platform/CachedPictures.h"
 #include "platform/KeyState.h"
 #include "platform/SystemRandom.h"
 #include "platform/basic/Trap.h"
@@ -70,7 +71,9 @@ int main(int argc, char** argv) {
     desktop::QtSettingsStore settings;
     desktop::QtSound sound;
     platform::KeyState keys;
-    desktop::QtPictures pictures;
+    desktop::QtPictures decodedPictures;
+    // A picture is decoded once while its file stays as it was, not at every plate appearance.
+    platform::CachedPictures pictures(decodedPictures);
     desktop::QtShell shell;
     desktop::QtScreen screen;
     desktop::QtTextMetrics textMetrics;

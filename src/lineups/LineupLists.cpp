@@ -83,16 +83,18 @@ void LineupLists::StartDrag(int list, forms::DataObject& data, int& allowedEffec
 }
 
 void LineupLists::Selection(int list) {
-    // A photo that does not load (missing, or no picture) sends the whole selection round again
-    // with the substitute photo, and then nothing stops it.
+    // A photo that does not load (missing, or no picture), or any failure of the first pass, sends
+    // the whole selection round again with the substitute photo, and then nothing stops it. A
+    // missing photo is common (most players have none), so it ends the first pass without an error.
+    bool photoLoaded = false;
     try {
-        SelectionPass(list, false);
+        photoLoaded = SelectionPass(list, false);
     } catch (const std::exception&) {
-        SelectionPass(list, true);
     }
+    if (!photoLoaded) SelectionPass(list, true);
 }
 
-void LineupLists::SelectionPass(int list, bool substitutePhoto) {
+bool LineupLists::SelectionPass(int list, bool substitutePhoto) {
     Program& p = m_program;
     teams::PlayerDataForm& s = teams::Store(p);
     shell::Main& m = teams::GameScreen(p);
@@ -106,22 +108,24 @@ void LineupLists::SelectionPass(int list, bool substitutePhoto) {
             body();
         }
     };
-    if (selected.ListIndex < 0) return;
+    if (selected.ListIndex < 0) return true;
     // A selection in a list other than the one pressed last is no business of this one.
     const int pressedLast = static_cast<int>(basic::Val(s.tb_Player_LB_Selected.Text));
-    if (pressedLast != list && pressedLast != 0) return;
+    if (pressedLast != list && pressedLast != 0) return true;
     if (list == kVisitorLineup) step([&] { s.tb_Team1PlayersValidate.Text = selected.Text(); });
     if (list == kHomeLineup) step([&] { s.tb_Team2PlayersValidate.Text = selected.Text(); });
     if (list == kVisitorLineup) step([&] { s.tb_Player_LB_Selected.Text = std::to_string(kVisitorLineup); });
     const std::string name = NamePart(selected.Text());
+    bool photoLoaded = true;
     step([&] {
         if (substitutePhoto) {
             teams::LoadPictureInto(p, s.Image1, p.services.folder.Join(std::string(kNoPhoto)));
             return;
         }
         const auto photo = p.teams.PhotoFile(name);
-        if (!photo || !teams::LoadPictureInto(p, s.Image1, *photo)) basic::Raise(53);
+        photoLoaded = photo && teams::LoadPictureInto(p, s.Image1, *photo);
     });
+    if (!photoLoaded) return false;
     step([&] {
         if (list != kHomeLineup) m.tb_FindSelection.Text = "";
         m.tb_FindSelection.Text = name;
@@ -142,6 +146,7 @@ void LineupLists::SelectionPass(int list, bool substitutePhoto) {
                 break;
         }
     });
+    return true;
 }
 
 void LineupLists::cmdMoveUp_Click() { Move(List(kVisitorLineup), false, codes::kVisitorMoveUp); }

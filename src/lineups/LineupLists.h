@@ -41,7 +41,8 @@ class LineupLists {
 
   private:
     void Move(forms::ListBox& order, bool down, const char* code);
-    void SelectionPass(int list, bool substitutePhoto);
+    // False when the first pass stopped at a photo that does not load.
+    bool SelectionPass(int list, bool substitutePhoto);
 
     Program& m_program;
 };

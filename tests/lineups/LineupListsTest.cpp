@@ -1,7 +1,11 @@
 // The player lists as drag sources and lookups, and the batting order buttons.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "LineupsFixture.h"
+#include "options/OptionsForm.h"
 
 namespace lineups_test {
 namespace {
@@ -63,6 +67,31 @@ TEST_F(LineupLists, AMissingPhotoShowsTheSubstituteAndTheLookupStillRuns) {
     EXPECT_EQ(main().tb_FindSelection.Text.get(), lineups::NamePart(s.lb_Team1Players.List(0)));
     // The lookup found the player's row in the batting grid.
     EXPECT_EQ(s.MSHFlexGrid3.TextMatrix(s.MSHFlexGrid3.Row, 1), main().tb_FindSelection.Text.get());
+}
+
+// What is known of a photo is kept, but a photo the player puts in place, or breaks, shows as it
+// is now at the next selection.
+TEST_F(LineupLists, APhotoSwappedOnDiskShowsAtTheNextSelection) {
+    teams::PlayerDataForm& s = store();
+    const std::filesystem::path photos = p.folder.Path() / "photos";
+    std::filesystem::create_directories(photos);
+    program().forms.Get<options::OptionsForm>().lbl_PhotoPath.Caption = photos.string() + "/";
+    s.tb_Player_LB_Selected.Text = "0";
+    const std::string name = lineups::NamePart(s.lb_Team1Players.List(0));
+    const std::filesystem::path photo = photos / (name + ".jpg");
+    const auto select = [&] {
+        s.lb_Team1Players.ListIndex = -1;
+        s.lb_Team1Players.ListIndex = 0;
+        return std::filesystem::path(s.Image1.Picture.get()).filename().string();
+    };
+
+    std::ofstream(photo, std::ios::binary) << "not a picture";
+    EXPECT_EQ(select(), "NoPhoto.jpg");
+    std::filesystem::copy_file(p.folder.Path() / "NoPhoto.jpg", photo,
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(select(), name + ".jpg");
+    std::ofstream(photo, std::ios::binary | std::ios::trunc) << "broken again";
+    EXPECT_EQ(select(), "NoPhoto.jpg");
 }
 
 TEST_F(LineupLists, UpAndDownMoveTheSelectedBatterOnePlace) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Program.h"
+#include "platform/CachedPictures.h"
 #include "platform/KeyState.h"
 #include "platform/headless/FakeInstanceLock.h"
 #include "platform/headless/FixedScreen.h"
@@ -63,7 +64,9 @@ struct HeadlessServices {
     platform::MemorySettingsStore settings;
     platform::RecordingSound sound;
     platform::KeyState keys;
-    platform::HeaderPictures pictures;
+    platform::HeaderPictures headerPictures;
+    // As the game keeps them: each file read once while it is unchanged.
+    platform::CachedPictures pictures{headerPictures};
     platform::RecordingPrinter printer;
     platform::FakeInstanceLock instanceLock;
     platform::RecordingShell shell;

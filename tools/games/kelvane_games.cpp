@@ -3,6 +3,7 @@
 //
 //   kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]
 //                 [--hovers on|off] [--reports] [--save-load on|off] [--built]
+//                 [--start YYMMDDhhmmss]
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
 // first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_at_<home>
@@ -18,6 +19,9 @@
 // when each plate appearance starts and after each play, each pop-up card checked against the
 // player under it, and changes the fielding side's pitcher once in mid-game through a right click
 // on him.
+//
+// "--start" sets the calendar the first game starts on (its GameID's form), so that two runs save
+// the same rows under the same GameIDs and their files can be compared byte for byte.
 //
 // On the virtual clock a game takes only the CPU it needs. "--clock real" plays each game on the
 // desktop's own clock instead, in real time: first the same game on the virtual clock in a throwaway
@@ -92,6 +96,7 @@ struct Options {
     bool saveLoad = false;
     bool built = false;
     bool hovers = false;
+    std::time_t start = 0;  // 0: now
 };
 
 // The play after which "--hovers on" brings in a reliever: the middle innings.
@@ -99,7 +104,8 @@ constexpr int kReliefAfterPlay = 40;
 
 constexpr const char* kUsage =
     "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]\n"
-    "                     [--hovers on|off] [--reports] [--save-load on|off] [--built]\n";
+    "                     [--hovers on|off] [--reports] [--save-load on|off] [--built]\n"
+    "                     [--start YYMMDDhhmmss]\n";
 
 constexpr const char* kHelp =
     "Plays N whole games headless, each in a fresh program, between the teams of DIR's game database\n"
@@ -121,6 +127,8 @@ constexpr const char* kHelp =
     "                         and both played on alike to the same end (default off)\n"
     "  --built                built teams instead: before each game the team builder makes and saves a\n"
     "                         season's team and a random one, and the season's team visits it\n"
+    "  --start YYMMDDhhmmss   the first game on a fixed calendar, so two runs save the same rows under\n"
+    "                         the same GameIDs (default: now)\n"
     "\n"
     "Prints one line per game and the league totals. Exits with 0 when every game ended and was saved,\n"
     "1 when one stalled or failed (its line says why, with the message a player would have read), and\n"
@@ -168,8 +176,7 @@ std::time_t GameIdTime(const std::string& id) {
 
 // Games saved by an earlier run into the same folder may lie ahead of the wall clock (the virtual
 // clock runs far faster): the first game starts after the latest of them, so no GameID repeats.
-std::time_t FirstGameStart(const fs::path& database) {
-    std::time_t start = std::time(nullptr);
+std::time_t FirstGameStart(const fs::path& database, std::time_t start) {
     db::Database db = db::Database::Open(database.string(), db::Database::Mode::ReadOnly);
     const db::Result latest = db.Query("SELECT MAX(GameID) FROM BoxScores");
     if (!latest.rows.empty() && !latest.IsNull(0, 0)) {
@@ -410,6 +417,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--save-load") {
             if (value != "on" && value != "off") return Usage("--save-load is on or off");
             options.saveLoad = value == "on";
+        } else if (arg == "--start") {
+            options.start = GameIdTime(value);
+            if (options.start <= 0) return Usage("bad --start " + value);
         } else {
             return Usage("unknown option " + arg);
         }
@@ -448,7 +458,8 @@ int main(int argc, char** argv) {
     std::time_t wallStart = 0;
     std::vector<std::string> teams;
     try {
-        wallStart = FirstGameStart(options.folder / platform::kGameDatabase);
+        wallStart = FirstGameStart(options.folder / platform::kGameDatabase,
+                                   options.start > 0 ? options.start : std::time(nullptr));
         teams = Teams(options.folder / platform::kGameDatabase);
     } catch (const std::exception& e) {
         std::cerr << "kelvane-games: cannot read the game database: " << e.what() << "\n";

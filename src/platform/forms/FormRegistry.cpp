@@ -1,6 +1,7 @@
 #include "platform/forms/FormRegistry.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace forms {
 
@@ -12,8 +13,16 @@ FormRegistry::~FormRegistry() {
     }
 }
 
-Form& FormRegistry::GetSlot(std::type_index type, const std::function<std::unique_ptr<Form>()>& make) {
+std::size_t FormRegistry::NextTypeNumber() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+Form& FormRegistry::GetSlot(std::size_t number, std::type_index type,
+                            const std::function<std::unique_ptr<Form>()>& make) {
     Slot& slot = m_slots[type];
+    if (m_byNumber.size() <= number) m_byNumber.resize(number + 1, nullptr);
+    m_byNumber[number] = &slot;
     if (slot.instance) return *slot.instance;
     slot.instance = make();
     slot.created = ++m_creations;

@@ -2,6 +2,7 @@
 // its Load first; Unload discards it and the next touch starts again from the design values.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,7 +21,12 @@ class FormRegistry {
     // The loaded instance, created (hidden, Load run) when there is none.
     template <class T>
     T& Get() {
-        return static_cast<T&>(GetSlot(typeid(T), [] { return std::unique_ptr<Form>(new T()); }));
+        // The game touches its forms thousands of times a plate appearance: a loaded one is found by
+        // its type's number, without comparing type names.
+        const std::size_t id = TypeNumber<T>();
+        if (id < m_byNumber.size() && m_byNumber[id] && m_byNumber[id]->instance)
+            return static_cast<T&>(*m_byNumber[id]->instance);
+        return static_cast<T&>(GetSlot(id, typeid(T), [] { return std::unique_ptr<Form>(new T()); }));
     }
     template <class T>
     bool IsLoaded() const {
@@ -80,10 +86,21 @@ class FormRegistry {
         std::vector<std::function<void(Form&)>> binders;
         long long created = 0;
     };
-    Form& GetSlot(std::type_index type, const std::function<std::unique_ptr<Form>()>& make);
+    Form& GetSlot(std::size_t number, std::type_index type,
+                  const std::function<std::unique_ptr<Form>()>& make);
+
+    // A number per form type, the same in every registry, handed out on first use.
+    static std::size_t NextTypeNumber();
+    template <class T>
+    static std::size_t TypeNumber() {
+        static const std::size_t number = NextTypeNumber();
+        return number;
+    }
 
     FormContext m_context;
     std::map<std::type_index, Slot> m_slots;
+    // The slots again, by type number (a map's entries stay where they are).
+    std::vector<Slot*> m_byNumber;
     std::vector<std::unique_ptr<Form>> m_unloaded;
     std::vector<std::pair<std::function<void(Form&)>, std::function<void(Form&)>>> m_observers;
     long long m_creations = 0;
