@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
 
 #include "desktop/ControlInput.h"
 #include "desktop/FormView.h"
@@ -61,6 +62,10 @@ void ComboBoxView::ShowItems() {
     m_applying = true;
     ShowListItems(*m_box->model(), m_combo);
     m_applying = false;
+    // The open list is as wide as its longest entry, so that every name in it shows whole.
+    QAbstractItemView* list = m_box->view();
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar);
     // The selection shows the text too.
     ShowSelection();
 }
