@@ -155,7 +155,8 @@ Main::Main() : Form("Main") {
     lbl_PlayBall.Alignment.Init(vbCenter);
     lbl_PlayBall.Visible.Init(false);
     lbl_GameOver.Caption.Init("GAME OVER  GAME OVER  GAME OVER  GAME OVER  GAME OVER  GAME OVER");
-    lbl_GameOver.Design(2400, 5400, 14055, 2055);
+    // Between the two card panels, which stand over the field at the level of its top.
+    lbl_GameOver.Design(3600, 5400, 11750, 2055);
     lbl_GameOver.DesignFont("Arial", 27.75f, true);
     lbl_GameOver.ForeColor.Init(vbCyan);
     lbl_GameOver.BackStyle.Init(vbTransparent);
@@ -345,7 +346,8 @@ Main::Main() : Form("Main") {
     lb_ResultsTicker.ForeColor.Init(0x00C000);
     lb_ResultsTicker.Visible.Init(false);
 
-    pbx_Controls.Design(120, 8775, 3330, 1635);
+    // Where the game screen's resize puts it: at the left edge, a little below the lineup panel's top.
+    pbx_Controls.Design(50, 6775, 3330, 1635);
     pbx_Controls.BackColor.Init(kDarkGrey);
     pbx_Controls.Visible.Init(false);
     lbl_Command3.Caption.Init("Next Up...");

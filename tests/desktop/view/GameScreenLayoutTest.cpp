@@ -1,22 +1,29 @@
 // The game screen in play as a player watches it, in both sample ballparks, at the starting size and
 // at 1400 x 1000: no panel covers another, and the play-by-play box lies over none of the players
 // around home plate, before and after "Default all control positions" and a resize round trip;
-// the GAME OVER banner shows whole inside the field.
+// the GAME OVER banner shows whole inside the field. Long team names show whole where they are
+// picked and on the data cards.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QRect>
 #include <QSize>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "desktop/Fonts.h"
 #include "desktop/GameShot.h"
 #include "desktop/LabelWidget.h"
 #include "options/OptionsForm.h"
 #include "shell/Main.h"
 #include "support/WholeGame.h"
+#include "teams/LoadTeamsForm.h"
 
 namespace {
 
@@ -78,6 +85,35 @@ class GameScreenLayout : public ::testing::TestWithParam<Case> {
         }
     }
 
+    // The GAME OVER banner, as the end of the game shows it: whole inside the field, under no
+    // panel and in its own size.
+    void CheckGameOver(shell::Main& m, const std::string& when, std::set<std::string>& faults) {
+        const bool shown = m.lbl_GameOver.Visible;
+        m.lbl_GameOver.Visible = true;
+        desktop_test::Settle();
+        auto* banner = dynamic_cast<desktop::LabelWidget*>(shot.view.WidgetOf(m.lbl_GameOver));
+        if (!banner) {
+            faults.insert(when + ": no GAME OVER banner");
+            return;
+        }
+        const QRect drawn =
+            QFontMetrics(banner->DrawFont())
+                .boundingRect(banner->TextArea(), Qt::AlignTop | Qt::TextWordWrap, banner->Text())
+                .translated(Shown(m.lbl_GameOver).topLeft());
+        if (!Shown(m.Picture2).intersected(shot.view.Window().rect()).contains(drawn))
+            faults.insert(when + ": GAME OVER is cut by the field's edge");
+        if (banner->DrawFont().pointSizeF() != banner->font().pointSizeF())
+            faults.insert(when + ": GAME OVER shows smaller");
+        for (const forms::Control* panel : std::vector<const forms::Control*>{
+                 &m.fra_RangeData[0], &m.fra_RangeData[1], &m.Frame8, &m.Frame4, &m.pbx_Controls, &m.Picture1,
+                 &m.lb_ResultsTicker}) {
+            if (drawn.intersects(Shown(*panel)))
+                faults.insert(when + ": GAME OVER lies under " + panel->Name());
+        }
+        m.lbl_GameOver.Visible = shown;
+        desktop_test::Settle();
+    }
+
     std::map<std::string, QRect> Places(shell::Main& m) {
         std::map<std::string, QRect> places;
         const std::vector<const forms::Control*> watched = {
@@ -118,6 +154,7 @@ TEST_P(GameScreenLayout, NothingAPlayerWatchesIsCoveredOrCut) {
                     desktop_test::Settle();
                 }
                 Check(m, "in play", faults);
+                CheckGameOver(m, "in play", faults);
                 break;
             case 2: {
                 auto& options = program.forms.Get<options::OptionsForm>();
@@ -156,19 +193,16 @@ TEST_P(GameScreenLayout, NothingAPlayerWatchesIsCoveredOrCut) {
     const testing_support::WholeGameResult result = testing_support::PlayWholeGame(shot.headless, game);
     ASSERT_GE(result.plays, 3) << result.stall;
 
-    // The GAME OVER banner, as the end of the game shows it, whole inside the field.
     shell::Main& m = shot.program.forms.Get<shell::Main>();
-    m.lbl_GameOver.Visible = true;
+    CheckGameOver(m, "at the end", faults);
+
+    // "PLAY BALL!" as the first plate appearance shows it: drawn on the field, not under it.
+    m.lbl_PlayBall.Width = 4815;
+    m.lbl_PlayBall.Visible = true;
     desktop_test::Settle();
-    auto* banner = dynamic_cast<desktop::LabelWidget*>(shot.view.WidgetOf(m.lbl_GameOver));
-    ASSERT_NE(banner, nullptr);
-    const QRect drawn = QFontMetrics(banner->DrawFont())
-                            .boundingRect(banner->TextArea(), Qt::AlignTop | Qt::TextWordWrap, banner->Text())
-                            .translated(Shown(m.lbl_GameOver).topLeft());
-    EXPECT_TRUE(Shown(m.Picture2).intersected(shot.view.Window().rect()).contains(drawn))
-        << "GAME OVER drawn at " << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x"
-        << drawn.height();
-    EXPECT_EQ(banner->DrawFont().pointSizeF(), banner->font().pointSizeF()) << "GAME OVER shows smaller";
+    const QRect playBall = Shown(m.lbl_PlayBall);
+    EXPECT_TRUE(Shown(m.Picture2).contains(playBall));
+    EXPECT_TRUE(shot.view.WidgetOf(m.Picture2)->isAncestorOf(shot.view.WidgetOf(m.lbl_PlayBall)));
 
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
@@ -181,5 +215,57 @@ INSTANTIATE_TEST_SUITE_P(BothParksBothSizes, GameScreenLayout,
                              return std::string(test.param.ballpark).substr(0, 7) +
                                     (test.param.size.isEmpty() ? "AtTheStartingSize" : "At1400x1000");
                          });
+
+}  // namespace
+
+namespace {
+
+// Whether a one-line box shows its whole text in the font it draws with.
+bool ShowsWhole(const QLineEdit& edit) {
+    return QFontMetrics(edit.font()).horizontalAdvance(edit.text()) <= edit.width() - 4;
+}
+
+TEST(LongTeamNames, ShowWholeInTheLoadingDialogAndOnTheDataCards) {
+    desktop_test::GameShot shot;
+    shell::Main& m = shot.Start();
+    Program& program = shot.program;
+    teams::LoadTeamsForm& dialog = program.forms.Get<teams::LoadTeamsForm>();
+    dialog.Show();
+    const std::string visitors = "Port Brannagh O'Dowds", home = "Cinder Falls Stokers";
+    dialog.Combo1.Text = visitors;
+    dialog.lbl_LoadVisitor.Click();
+    dialog.Combo1.Text = home;
+    dialog.lbl_LoadHome.Click();
+    desktop_test::Settle();
+    for (forms::TextBox* box : {&dialog.tb_VIS, &dialog.tb_HOME}) {
+        auto* edit = qobject_cast<QLineEdit*>(shot.view.WidgetOf(*box));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(ShowsWhole(*edit)) << edit->text().toStdString();
+    }
+    // The open list is wide enough for its longest name.
+    auto* combo = qobject_cast<QComboBox*>(shot.view.WidgetOf(dialog.Combo1));
+    ASSERT_NE(combo, nullptr);
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, QFontMetrics(combo->view()->font()).horizontalAdvance(combo->itemText(i)));
+    EXPECT_GE(combo->view()->minimumWidth(), widest);
+    // A picked entry shows whole in the edit field.
+    dialog.Combo1.ListIndex = combo->findText(QString::fromStdString(visitors));
+    desktop_test::Settle();
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    EXPECT_TRUE(ShowsWhole(*combo->lineEdit()));
+    dialog.Hide();
+
+    // The data cards' team boxes, with the team name whole in the box's own font.
+    for (forms::TextBox* team : {&m.Text1[1], &m.Text2[1]}) {
+        team->Text = visitors;
+        auto* edit = qobject_cast<QLineEdit*>(shot.view.WidgetOf(*team));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->font().pointSizeF(), desktop::FontOf(*team).pointSizeF());
+        EXPECT_TRUE(ShowsWhole(*edit)) << team->Name();
+    }
+    // The game compares the stored name, which stays whole.
+    EXPECT_EQ(m.Text1[1].Text.get(), visitors);
+}
 
 }  // namespace
