@@ -10,6 +10,7 @@
 #include "play/outs/Outs.h"
 #include "playbyplay/PlayByPlay.h"
 #include "popups/Popups.h"
+#include "reports/Reports.h"
 #include "savegame/SaveGame.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
@@ -35,7 +36,8 @@ struct Program::Parts {
           outs(program),
           ballInPlay(program),
           playByPlay(program),
-          popups(program) {}
+          popups(program),
+          reports(program) {}
 
     Vars vars;
     shell::Shell shell;
@@ -53,6 +55,7 @@ struct Program::Parts {
     play::BallInPlay ballInPlay;
     playbyplay::PlayByPlay playByPlay;
     popups::Popups popups;
+    reports::Reports reports;
 };
 
 Program::Program(Services s)
@@ -75,7 +78,8 @@ Program::Program(Services s)
       outs(m_parts->outs),
       ballInPlay(m_parts->ballInPlay),
       playByPlay(m_parts->playByPlay),
-      popups(m_parts->popups) {}
+      popups(m_parts->popups),
+      reports(m_parts->reports) {}
 
 void Program::Start() { shell.Start(); }
 

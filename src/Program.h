@@ -65,6 +65,9 @@ class PlayByPlay;
 namespace popups {
 class Popups;
 }
+namespace reports {
+class Reports;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -128,6 +131,7 @@ class Program {
     play::BallInPlay& ballInPlay;
     playbyplay::PlayByPlay& playByPlay;
     popups::Popups& popups;
+    reports::Reports& reports;
 
   private:
     bool m_ended = false;

@@ -34,6 +34,12 @@ class Flow {
     void PlayBaseOutClip();
     void ShowBasesFromQueue();
 
+    // --- New game ---
+    // The new-game reset: the scoreboard, the innings-pitched books, the fatigue, the pitcher's card
+    // and the play-by-play back to a game's start, TeamAtBat 1, no game, and the rosters and
+    // statistics windows unloaded and loaded again with their design values.
+    void Discard_New();
+
     // --- Game start and the replay header ---
     void MarkGameStart();
     void FirstPitchSetup();
@@ -46,6 +52,9 @@ class Flow {
     void WhosAtBat();
     void LineupAtBat();
     void ExtraInnings();
+    // The data cards' colours: the batter's values in cyan, his side and his platoon averages and
+    // the pitcher's arm in yellow on grey.
+    void ColourDataCards();
     // The intentional walk recorded as the plate appearance's result.
     void pbx_Reset();
 

@@ -7,7 +7,9 @@
 #include "Program.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
+#include "platform/db/GameDatabase.h"
 #include "playbyplay/PlayByPlay.h"
+#include "reports/Form1.h"
 #include "shell/CustMsgBox.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
@@ -154,7 +156,7 @@ void Stats::Form_Load(StatsForm& f) {
         f.Picture2.Width = kContainerWidth;
         f.Width = kStatsWidth;
         // Last, so that a database that will not open leaves a window that works in every other way.
-        f.db = db::Database::Open(p.services.folder.Join(platform::kGameDatabase).string());
+        f.db = db::OpenGameDatabase(p.services.folder, p.services.screen);
     });
 }
 
@@ -273,12 +275,14 @@ void Stats::RecordBattingData() {
     shell::Main& m = GameScreen(p);
     if (m.lbl_GameOver.ForeColor == kSavedMark) return;
     StatsForm& f = Window(p);
-    const std::string gameId = GameID();
-    f.tb_TimeStamp.Text = gameId;
+    f.tb_TimeStamp.Text = GameID();
     ApplyZeroInningsRule(f);
     try {
-        const GameRecord record = BuildGameRecord(f, gameId, ScoreboardRuns(m));
-        if (!f.db) f.db = db::Database::Open(p.services.folder.Join(platform::kGameDatabase).string());
+        if (!f.db) f.db = db::OpenGameDatabase(p.services.folder, p.services.screen);
+        // A key already stored (a clock set back, two saves within a second) would mix two games'
+        // rows: the save takes the next free second.
+        f.tb_TimeStamp.Text = FreeGameID(*f.db, f.tb_TimeStamp.Text, p.services.folder.Join(kGameDataFolder));
+        const GameRecord record = BuildGameRecord(f, f.tb_TimeStamp.Text, ScoreboardRuns(m));
         StoreGameRecord(*f.db, record);
     } catch (const std::exception& e) {
         // Nothing of the game was stored: the game stays unsaved and the save can be tried again,
@@ -341,7 +345,7 @@ void Stats::PrintBoxScore() {
 
 void Stats::Command4_Click() {
     Window(m_program).Hide();
-    // The data and reports window comes with its own subsystem (18).
+    m_program.forms.Get<reports::Form1>().Show(forms::vbModal);
 }
 
 void Stats::HtmlRptLaunch() {

@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/basic/Trap.h"
 #include "platform/db/Database.h"
+#include "platform/db/GameDatabase.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
 #include "state/Vars.h"
@@ -20,8 +21,7 @@ namespace teams {
 namespace {
 
 db::Database OpenGameDatabase(Program& p) {
-    return db::Database::Open(p.services.folder.Join(platform::kGameDatabase).string(),
-                              db::Database::Mode::ReadOnly);
+    return db::OpenGameDatabase(p.services.folder, p.services.screen, db::Database::Mode::ReadOnly);
 }
 
 void SetWidths(forms::FlexGrid& grid, int first, int last, float twips) {
@@ -257,6 +257,11 @@ void TeamLoading::FinishSide(const Side& side, LoadTeamsForm& form) {
 
 void TeamLoading::lbl_SetLineups_Click(LoadTeamsForm& form) {
     Program& p = m_program;
+    // New Game is refused once a game is under way, so a load over an earlier one comes before the
+    // first pitch: the new game starts from a game's start, not with the lineups, starters and
+    // pitcher's card the earlier teams left.
+    if (m_storeFilled) p.flow.Discard_New();
+    m_storeFilled = true;
     PlayerDataForm& s = Store(p);
     shell::Main& m = GameScreen(p);
     const Side visitor{false,

@@ -1,14 +1,26 @@
 #include "support/WholeGame.h"
 
+#include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <regex>
+#include <sstream>
 #include <system_error>
+#include <tuple>
 
 #include "options/OptionsForm.h"
 #include "platform/ErrorReport.h"
+#include "platform/ProgramFolder.h"
 #include "platform/basic/Conversions.h"
+#include "platform/basic/Strings.h"
+#include "platform/db/Database.h"
 #include "playbyplay/ReplayFile.h"
+#include "reports/Form1.h"
+#include "reports/Tables.h"
 #include "shell/Main.h"
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
@@ -95,7 +107,535 @@ std::string Relieve(HeadlessProgram& game, std::string& reliever) {
     return "";
 }
 
+// The first difference between a side's lines in the statistics window (`lines`, its last row the
+// TOTALS) and the report's batting and pitching grids; "" when none.
+std::string CompareSide(const forms::FlexGrid& lines, const forms::FlexGrid& batting,
+                        const forms::FlexGrid& pitching) {
+    std::ostringstream fault;
+    const auto same = [](const std::string& a, const std::string& b, double tolerance) {
+        return std::fabs(basic::Val(a) - basic::Val(b)) <= tolerance;
+    };
+    const int dataRows = lines.Rows - 2;
+    if (batting.Rows != dataRows + 2)
+        return batting.Name() + " has " + std::to_string(batting.Rows) + " rows";
+    for (int r = 1; r <= dataRows + 1; ++r) {
+        const int from = r <= dataRows ? r : lines.Rows - 1;
+        if (batting.TextMatrix(r, 1) != lines.TextMatrix(from, stats::kBatterNameCol))
+            fault << batting.Name() << " row " << r << " is '" << batting.TextMatrix(r, 1) << "'; ";
+        for (int c = stats::kBatterFirstCountCol; c <= stats::kBatterLastCountCol; ++c) {
+            if (!same(batting.TextMatrix(r, c), lines.TextMatrix(from, c), 1e-9))
+                fault << batting.Name() << " (" << r << ", " << c << ") " << batting.TextMatrix(r, c)
+                      << " for " << lines.TextMatrix(from, c) << "; ";
+        }
+    }
+    std::vector<int> pitchers;
+    for (int r = 1; r <= dataRows; ++r) {
+        if (!lines.TextMatrix(r, stats::kPitcherNameCol).empty()) pitchers.push_back(r);
+    }
+    pitchers.push_back(lines.Rows - 1);
+    if (pitching.Rows != static_cast<int>(pitchers.size()) + 1)
+        return fault.str() + pitching.Name() + " has " + std::to_string(pitching.Rows) + " rows";
+    for (std::size_t i = 0; i < pitchers.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const bool totals = i + 1 == pitchers.size();
+        if (pitching.TextMatrix(r, 1) != lines.TextMatrix(pitchers[i], stats::kPitcherNameCol))
+            fault << pitching.Name() << " row " << r << " is '" << pitching.TextMatrix(r, 1) << "'; ";
+        for (int c = stats::kPitcherFirstCountCol; c <= stats::kInningsPitchedCol; ++c) {
+            // Thirds of an inning are stored as .33 and .67, and summed as decimals.
+            const double tolerance = c == stats::kInningsPitchedCol ? (totals ? 0.05 : 0.005) : 1e-9;
+            const int col = c - stats::kPitcherNameCol + 1;
+            if (!same(pitching.TextMatrix(r, col), lines.TextMatrix(pitchers[i], c), tolerance))
+                fault << pitching.Name() << " (" << r << ", " << col << ") " << pitching.TextMatrix(r, col)
+                      << " for " << lines.TextMatrix(pitchers[i], c) << "; ";
+        }
+    }
+    return fault.str();
+}
+
+// Seeds both of a program's random streams: the same seed gives the same game from here.
+void SeedAlike(HeadlessServices& io, std::uint64_t seed) {
+    io.random.Seed(seed);
+    io.cosmeticRandom.Seed(seed ^ 0x9e3779b97f4a7c15ULL);
+}
+
+// Plays a started game on its clock until GAME OVER or a stall, counting its plays, checking the
+// screen after each, and saving it to the database at the end when asked.
+class PlayLoop {
+  public:
+    PlayLoop(HeadlessProgram& game, const WholeGameSettings& settings, WholeGameResult& result)
+        : m_game(game), m_settings(settings), m_result(result), m_m(game.program->forms.Get<shell::Main>()) {}
+
+    // Called when a play has ended while the game goes on, after the screen check; returns true
+    // when it has started the next play itself.
+    std::function<bool()> betweenPlays;
+    // Called at GAME OVER once the last play has settled, before "SAVE to DB".
+    std::function<void()> atGameOver;
+    // The plays the game had before this loop took it over (a loaded game's plays before its save),
+    // so that the hovers and the relief come at the same play of the game in both.
+    int playsBefore = 0;
+
+    void Run() {
+        HeadlessServices& io = m_game.io;
+        Program& program = *m_game.program;
+        shell::Main& m = m_m;
+        const double step = m_settings.tickMs > 0 ? m_settings.tickMs : 1.0;
+        platform::Scheduler& clock = io.Clock();
+        // The virtual clock moves one tick at a time; a real one is waited on, whatever it does next.
+        const auto nextTick = [&] {
+            if (io.scheduler) {
+                io.waitForEvents();
+            } else {
+                io.clock.Advance(step);
+            }
+        };
+        const double start = clock.NowMs();
+        double lastPlayEnd = start;
+        bool waiting = m.tmr_AutoPlayWait.Enabled.get();
+        // A play starts with "Next Up...": the first by hand, each later one when the autoplay wait
+        // runs out while the game is on. It ends where it starts the next wait, which for the last
+        // play may come on the tick that shows GAME OVER or a few ticks after it; a play is counted
+        // once, at its end, or at GAME OVER if its end has not come by then.
+        bool playOpen = true;
+        const auto watchPlays = [&] {
+            const bool nowWaiting = m.tmr_AutoPlayWait.Enabled.get();
+            const bool over = m.lbl_GameOver.Visible.get();
+            if (waiting && !nowWaiting && !over) {
+                playOpen = true;
+                // The next batter is up: his card and the runners' can be asked for now.
+                if (m_settings.hovers) Fault(HoverPlayers(program, playsBefore + m_result.plays));
+            }
+            if (nowWaiting && !waiting && playOpen) {
+                playOpen = false;
+                ++m_result.plays;
+                lastPlayEnd = clock.NowMs();
+                if (!over) {
+                    Check();
+                    const int play = playsBefore + m_result.plays;
+                    if (m_settings.hovers) Fault(HoverPlayers(program, play));
+                    if (m_settings.reliefAfterPlay == play) Fault(Relieve(m_game, m_result.reliever));
+                    if (betweenPlays && betweenPlays()) {
+                        playOpen = true;
+                        lastPlayEnd = clock.NowMs();
+                    }
+                }
+            }
+            waiting = m.tmr_AutoPlayWait.Enabled.get();
+        };
+        try {
+            while (!m.lbl_GameOver.Visible.get()) {
+                nextTick();
+                watchPlays();
+                if (m.lbl_GameOver.Visible.get()) break;
+                if (clock.NowMs() - lastPlayEnd > m_settings.stallMs) {
+                    m_result.stall = "no play ended for " + std::to_string(m_settings.stallMs / 1000) + " s";
+                    break;
+                }
+                if (m_result.plays > m_settings.maxPlays) {
+                    m_result.stall = "more than " + std::to_string(m_settings.maxPlays) + " plays";
+                    break;
+                }
+            }
+            if (m.lbl_GameOver.Visible.get()) {
+                // The last play's own ending runs on: the finalize and the refresh after it.
+                const auto settled = [&] {
+                    return !playOpen && m.lbl_Command3.Enabled.get() &&
+                           !m.tmr_BaserunnerRefresh.Enabled.get() && !m.tmr_AutoPlayWait.Enabled.get();
+                };
+                // A real clock's wait may end on any event, not only a tick: there time bounds it too.
+                const double settleBy = clock.NowMs() + 400 * step;
+                for (int i = 0; i < 400 && !settled() && (!io.scheduler || clock.NowMs() < settleBy); ++i) {
+                    nextTick();
+                    watchPlays();
+                }
+                if (playOpen) ++m_result.plays;
+                m_result.gameOver = true;
+                Check();
+                if (atGameOver) atGameOver();
+                if (m_settings.save) {
+                    stats::StatsForm& statistics = program.forms.Get<stats::StatsForm>();
+                    io.modal.OnceModal("StatsForm", [](forms::Form& form) {
+                        static_cast<stats::StatsForm&>(form).Command5.DeliverClick();
+                    });
+                    const std::size_t before = io.dialogs.Messages().size();
+                    AsUser(program, [&] { m.mnu_Stats.DeliverClick(); });
+                    if (m.lbl_GameOver.ForeColor.get() == stats::kSavedMark) {
+                        m_result.gameId = statistics.tb_TimeStamp.Text;
+                    } else {
+                        const std::vector<platform::DialogCall> shown = io.dialogs.Messages();
+                        for (std::size_t i = before; i < shown.size(); ++i)
+                            m_result.notSaved += (m_result.notSaved.empty() ? "" : " / ") + shown[i].text;
+                    }
+                    if (m_settings.reports && !m_result.gameId.empty())
+                        m_result.reportFault = CheckGameReport(program, m_result.gameId);
+                }
+            }
+        } catch (const std::exception& e) {
+            m_result.stall = std::string("exception out of a timer tick: ") + e.what();
+        }
+        m_result.virtualMs = clock.NowMs() - start;
+    }
+
+  private:
+    void Check() {
+        if (!m_settings.afterPlay || !m_result.fault.empty()) return;
+        const std::string fault = m_settings.afterPlay(*m_game.program);
+        if (!fault.empty()) m_result.fault = "after play " + std::to_string(m_result.plays) + ": " + fault;
+    }
+
+    void Fault(const std::string& what) {
+        if (!what.empty() && m_result.fault.empty())
+            m_result.fault = "after play " + std::to_string(m_result.plays) + ": " + what;
+    }
+
+    HeadlessProgram& m_game;
+    const WholeGameSettings& m_settings;
+    WholeGameResult& m_result;
+    shell::Main& m_m;
+};
+
+// The error boxes a program showed from message `from` on, and every message before `setUp`.
+std::vector<std::string> ErrorsOf(const HeadlessServices& io, std::size_t setUp) {
+    std::vector<std::string> errors;
+    const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (messages[i].title == platform::kErrorReportTitle || i < setUp)
+            errors.push_back(Describe(messages[i]));
+    }
+    return errors;
+}
+
+// --- Save and load mid-game ---------------------------------------------------------------------
+
+bool AtSavePoint(Program& program, WholeGameSettings::SavePoint point) {
+    const shell::Main& m = program.forms.Get<shell::Main>();
+    switch (point) {
+        case WholeGameSettings::SavePoint::None:
+            return false;
+        case WholeGameSettings::SavePoint::FirstPlateAppearance:
+            return true;
+        case WholeGameSettings::SavePoint::RunnersOn:
+            for (const forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner}) {
+                if (runner->Caption.get() != ".") return true;
+            }
+            return false;
+        case WholeGameSettings::SavePoint::HomeAtBat:
+            return program.vars.TeamAtBat == 2;
+        case WholeGameSettings::SavePoint::ExtraInnings:
+            return basic::Val(m.tb_INN.Text) >= 10;
+    }
+    return false;
+}
+
+// The play-by-play as a comparison reads it: each line right-trimmed, blank lines dropped.
+std::vector<std::string> TickerLinesOf(const std::string& ticker) {
+    std::vector<std::string> lines;
+    for (const std::string& line : basic::Split(basic::Replace(ticker, "\r\n", "\n"), "\n")) {
+        std::string trimmed = basic::RTrim(line);
+        if (!trimmed.empty()) lines.push_back(std::move(trimmed));
+    }
+    return lines;
+}
+
+// The runs, hits and errors of a half inning's summary line, which the saved game does not hold.
+std::string WithoutHalfInningCounts(const std::string& line) {
+    static const std::regex counts(R"(\[ -?\d+ Runs, -?\d+ Hits, -?\d+ Errors,)");
+    return std::regex_replace(line, counts, "[ R Runs, H Hits, E Errors,");
+}
+
+std::string GridDifference(const char* name, const forms::FlexGrid& a, const forms::FlexGrid& b) {
+    if (a.Rows != b.Rows || a.Cols != b.Cols) {
+        return std::string(name) + " is " + std::to_string(a.Rows.get()) + "x" +
+               std::to_string(a.Cols.get()) + " against " + std::to_string(b.Rows.get()) + "x" +
+               std::to_string(b.Cols.get());
+    }
+    for (int r = 0; r < a.Rows; ++r) {
+        for (int c = 0; c < a.Cols; ++c) {
+            if (a.TextMatrix(r, c) != b.TextMatrix(r, c)) {
+                return std::string(name) + " (" + std::to_string(r) + ", " + std::to_string(c) + ") is '" +
+                       a.TextMatrix(r, c) + "' against '" + b.TextMatrix(r, c) + "'";
+            }
+        }
+    }
+    return "";
+}
+
+// The rows a saved game left in a table, without their GameID, in the order they were written.
+std::vector<std::string> StoredRows(const std::filesystem::path& folder, const std::string& table,
+                                    const std::string& gameId) {
+    db::Database database =
+        db::Database::Open((folder / platform::kGameDatabase).string(), db::Database::Mode::ReadOnly);
+    const db::Result result =
+        database.Query("SELECT * FROM " + table + " WHERE GameID = ? ORDER BY rowid", {gameId});
+    const int idColumn = result.ColumnIndex("GameID");
+    std::vector<std::string> rows;
+    for (std::size_t r = 0; r < result.rows.size(); ++r) {
+        std::string row;
+        for (std::size_t c = 0; c < result.columns.size(); ++c) {
+            if (static_cast<int>(c) != idColumn) row += result.Text(r, c) + "|";
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Where two games that should have ended alike differ; "" when they do not.
+std::string Difference(HeadlessProgram& original, const WholeGameResult& originalResult,
+                       HeadlessProgram& loaded, const WholeGameResult& loadedResult,
+                       std::size_t tickerLinesAtSave) {
+    Program& a = *original.program;
+    Program& b = *loaded.program;
+    if (!loadedResult.gameOver) return "the loaded game did not end: " + loadedResult.stall;
+    if (!loadedResult.errors.empty()) return "the loaded game showed " + loadedResult.errors.front();
+    if (!loadedResult.fault.empty()) return "the loaded game: " + loadedResult.fault;
+
+    std::vector<std::string> played = TickerLinesOf(a.vars.TickerText);
+    std::vector<std::string> replayed = TickerLinesOf(b.vars.TickerText);
+    // Only the summary of the half inning under way at the save counts otherwise.
+    for (std::vector<std::string>* lines : {&played, &replayed}) {
+        for (std::size_t i = tickerLinesAtSave; i < lines->size(); ++i) {
+            const std::string masked = WithoutHalfInningCounts((*lines)[i]);
+            if (masked != (*lines)[i]) {
+                (*lines)[i] = masked;
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < std::max(played.size(), replayed.size()); ++i) {
+        const std::string x = i < played.size() ? played[i] : "(none)";
+        const std::string y = i < replayed.size() ? replayed[i] : "(none)";
+        if (x != y) return "play-by-play line " + std::to_string(i + 1) + " '" + x + "' against '" + y + "'";
+    }
+
+    if (originalResult.plays - originalResult.playsBeforeSave != loadedResult.plays) {
+        return std::to_string(originalResult.plays - originalResult.playsBeforeSave) +
+               " plays after the save, " + std::to_string(loadedResult.plays) + " after the load";
+    }
+
+    const stats::StatsForm& sa = a.forms.Get<stats::StatsForm>();
+    const stats::StatsForm& sb = b.forms.Get<stats::StatsForm>();
+    for (const auto& [name, ga, gb] : {std::tuple{"visitors' statistics", &sa.grd_VisStats, &sb.grd_VisStats},
+                                       std::tuple{"home statistics", &sa.grd_HomeStats, &sb.grd_HomeStats},
+                                       std::tuple{"line score", &sa.grd_BoxScore, &sb.grd_BoxScore}}) {
+        const std::string difference = GridDifference(name, *ga, *gb);
+        if (!difference.empty()) return difference;
+    }
+
+    if (!originalResult.gameId.empty() || !loadedResult.gameId.empty()) {
+        if (originalResult.gameId.empty() || loadedResult.gameId.empty()) return "only one game was stored";
+        for (const char* table : {"Batting", "Pitching", "BoxScores"}) {
+            const auto rowsA = StoredRows(original.root, table, originalResult.gameId);
+            const auto rowsB = StoredRows(loaded.root, table, loadedResult.gameId);
+            if (rowsA != rowsB) {
+                std::size_t i = 0;
+                while (i < rowsA.size() && i < rowsB.size() && rowsA[i] == rowsB[i]) ++i;
+                return std::string(table) + " row " + std::to_string(i + 1) + " '" +
+                       (i < rowsA.size() ? rowsA[i] : "(none)") + "' against '" +
+                       (i < rowsB.size() ? rowsB[i] : "(none)") + "'";
+            }
+        }
+    }
+    return "";
+}
+
 }  // namespace
+
+std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings) {
+    HeadlessServices& io = game.io;
+    Program& program = *game.program;
+    shell::Main& m = program.forms.Get<shell::Main>();
+    const double step = settings.tickMs > 0 ? settings.tickMs : 1.0;
+    platform::Scheduler& clock = io.Clock();
+    // A player looks at the screen before each next action: the game's ticks run meanwhile (the
+    // start-up's own, such as the autoplay wait's first tick, all pass before the first click).
+    const auto playerPause = [&] {
+        for (const double until = clock.NowMs() + settings.playerPauseMs; clock.NowMs() < until;) {
+            if (io.scheduler) {
+                io.waitForEvents();
+            } else {
+                io.clock.Advance(step);
+            }
+        }
+    };
+    const auto asPlayer = [&](auto&& action) {
+        AsUser(program, action);
+        playerPause();
+    };
+    playerPause();
+
+    // "Load Ballpark Layout".
+    io.dialogs.QueueOpenFile((Ballparks(game) / settings.ballpark).string());
+    asPlayer([&] { m.mnu_Layout.DeliverClick(); });
+
+    // New Game: both teams picked in the team loading dialog, then "Set Pitchers/Lineups"; the
+    // first of each staff dragged onto "P", then "X".
+    const auto newGame = [&](const std::string& visitor, const std::string& home) {
+        io.modal.OnceModal("LoadTeamsForm", [&](forms::Form& form) {
+            auto& dialog = static_cast<teams::LoadTeamsForm&>(form);
+            dialog.Combo1.Text = visitor;
+            dialog.lbl_LoadVisitor.DeliverClick();
+            dialog.Combo1.Text = home;
+            dialog.lbl_LoadHome.DeliverClick();
+            dialog.lbl_SetLineups.DeliverClick();
+        });
+        asPlayer([&] { m.mnu_LoadTeams.DeliverClick(); });
+        // The window as the team loading left it: a new game may have started it afresh.
+        teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
+        for (forms::ListBox* staff : {&rosters.lb_VisPitchers, &rosters.lb_HomePitchers}) {
+            asPlayer([&] {
+                staff->DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
+                staff->DeliverUserSelect(0);
+                io.drag.Next(&rosters.lbl_P);
+                staff->OLEDrag();
+            });
+        }
+        asPlayer([&] { rosters.lbl_exit.DeliverClick(); });
+    };
+    if (!settings.firstVisitor.empty() && !settings.firstHome.empty())
+        newGame(settings.firstVisitor, settings.firstHome);
+    newGame(settings.visitor, settings.home);
+
+    // The options: continuous autoplay, and the animations off when asked.
+    options::OptionsForm& options = program.forms.Get<options::OptionsForm>();
+    asPlayer([&] { m.mnu_Options.DeliverClick(); });
+    asPlayer([&] {
+        options.Check7.DeliverUserToggle();
+        if (!settings.animations) {
+            options.Check8.DeliverUserToggle();
+            options.Check9.DeliverUserToggle();
+        }
+    });
+    asPlayer([&] { options.lbl_exit.DeliverClick(); });
+    if (options.Check7.Value.get() != forms::vbChecked) return "continuous autoplay could not be ticked";
+
+    if (settings.recordReplay) {
+        // Ctrl+X shows the panel that holds the box and the next key hides it again; the game
+        // screen's keyboard does not do that yet, so the panel is shown and hidden here as it would.
+        m.Picture5[2].Visible = true;
+        AsUser(program, [&] { m.cb_GameReplay.DeliverUserToggle(); });
+        m.Picture5[2].Visible = false;
+        playerPause();
+        if (!m.mnuGameReplay.Checked.get()) return "the replay recording could not be ticked";
+    }
+    return "";
+}
+
+namespace {
+
+// A saved game played on in a program of its own.
+struct LoadedGame {
+    TempFolder folder;
+    std::unique_ptr<HeadlessProgram> game;
+    std::size_t setUpMessages = 0;
+};
+
+// The game in `original` waits for its next "Next Up...": autoplay stops, the plate appearance is
+// prepared by hand and saved, and a fresh program loads it. Both then resume alike from the card
+// die. Returns the loaded game, or "" with `why` set when the save or the load failed.
+std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGameSettings& settings,
+                                        WholeGameResult& result, std::string& why) {
+    Program& program = *original.program;
+    shell::Main& m = program.forms.Get<shell::Main>();
+    AsUser(program, [&] { m.lbl_Stop.DeliverClick(); });
+    AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
+    const std::filesystem::path file = original.root / "gamedata" / "round_trip.klv";
+    std::filesystem::remove(file);
+    original.io.dialogs.QueueSaveFile(file.string());
+    AsUser(program, [&] { m.mnu_SaveGame.DeliverClick(); });
+    if (!std::filesystem::exists(file)) {
+        const auto last = original.io.dialogs.LastMessage();
+        why = "the game was not saved" + (last ? ": " + Describe(*last) : std::string());
+        return nullptr;
+    }
+    result.savedFile = file;
+    // The player closes the message and takes a moment; the game's timers run meanwhile.
+    original.io.clock.Advance(1000);
+
+    auto loaded = std::make_unique<LoadedGame>();
+    LinkProgramFolder(original.root, loaded->folder.Path(), original.root / platform::kGameDatabase);
+    // The player starts the game again a moment later.
+    const std::time_t now =
+        original.io.wallStart + static_cast<std::time_t>(original.io.Clock().NowMs() / 1000) + 60;
+    loaded->game = std::make_unique<HeadlessProgram>(loaded->folder.Path(), now);
+    HeadlessServices& io = loaded->game->io;
+    io.clock.SetTickMs(settings.tickMs);
+    Program& copy = *loaded->game->program;
+    // The player takes a moment between the steps, and the game's timers run meanwhile.
+    const auto pause = [&] { io.clock.Advance(1000); };
+    copy.Start();
+    pause();
+    shell::Main& cm = copy.forms.Get<shell::Main>();
+    io.dialogs.QueueOpenFile((Ballparks(*loaded->game) / settings.ballpark).string());
+    AsUser(copy, [&] { cm.mnu_Layout.DeliverClick(); });
+    pause();
+    io.dialogs.QueueOpenFile(file.string());
+    AsUser(copy, [&] { cm.mnu_LoadGame.DeliverClick(); });
+    pause();
+    loaded->setUpMessages = io.dialogs.Messages().size();
+    if (cm.lbl_Command3.Enabled.get() || !cm.img_RedDie[0].Visible.get() || !cm.pbx_Controls.Visible.get()) {
+        const auto last = io.dialogs.LastMessage();
+        why = "the game did not load" + (last ? ": " + Describe(*last) : std::string());
+        return nullptr;
+    }
+    if (settings.loaded) settings.loaded(*loaded->game);
+
+    // Autoplay is back in both, as the options would put it once the player may open them, both
+    // without animations as the load leaves the loaded one, and both draw alike from here.
+    const std::uint64_t seed = settings.seed * 7919 + static_cast<std::uint64_t>(result.plays);
+    for (HeadlessProgram* game : {&original, loaded->game.get()}) {
+        Program& p = *game->program;
+        options::OptionsForm& options = p.forms.Get<options::OptionsForm>();
+        options.Check7.Value = forms::vbChecked;
+        options.Check8.Value = forms::vbChecked;
+        options.Check9.Value = forms::vbChecked;
+        SeedAlike(game->io, seed);
+        AsUser(p, [&] { p.forms.Get<shell::Main>().img_RedDie[0].DeliverClick(); });
+    }
+    return loaded;
+}
+
+}  // namespace
+
+std::string CheckGameReport(Program& program, const std::string& gameId) {
+    shell::Main& m = program.forms.Get<shell::Main>();
+    AsUser(program, [&] { m.mnuStats.DeliverClick(); });
+    reports::Form1& f = program.forms.Get<reports::Form1>();
+    forms::FlexGrid& list = f.MSHFlexGrid1;
+    int row = -1;
+    for (int r = 1; r < list.Rows && list.Cols > reports::kLineGameIdCol; ++r) {
+        if (list.TextMatrix(r, reports::kLineGameIdCol) == gameId) row = r;
+    }
+    if (row < 0) return "the game is not among the line scores";
+    AsUser(program, [&] {
+        list.DeliverCellPress(row, reports::kLineGameIdCol);
+        list.DeliverClick();
+    });
+    if (f.SSTab1.Tab != reports::kGameStatsTab) return "\"Game Stats\" did not open";
+
+    const stats::StatsForm& s = program.forms.Get<stats::StatsForm>();
+    std::string fault = CompareSide(s.grd_VisStats, f.MSHFlexGrid60, f.MSHFlexGrid70) +
+                        CompareSide(s.grd_HomeStats, f.MSHFlexGrid80, f.MSHFlexGrid110);
+    // The line score: the teams, every inning played, R, H, E; the visitor's unplayed innings hidden.
+    const forms::FlexGrid& line = f.MSHFlexGrid120;
+    const forms::FlexGrid& shown = s.grd_BoxScore;
+    if (line.Rows != 3) return fault + "the line score has " + std::to_string(line.Rows) + " rows";
+    for (int side : {stats::kVisitorRow, stats::kHomeRow}) {
+        if (line.TextMatrix(side, reports::kLineTeamCol) != shown.TextMatrix(side, 0))
+            fault += "line score row " + std::to_string(side) + " is " +
+                     line.TextMatrix(side, reports::kLineTeamCol) + "; ";
+        for (int c = 1; c <= stats::kErrorsCol; ++c) {
+            const std::string& want = shown.TextMatrix(side, c);
+            const std::string& got = line.TextMatrix(side, c + 1);
+            const bool agree = want.empty() ? (got.empty() || got == reports::kUnplayedHalf)
+                                            : basic::Val(want) == basic::Val(got) && !got.empty();
+            if (!agree)
+                fault += "line score (" + std::to_string(side) + ", " + std::to_string(c) + ") " + got +
+                         " for " + want + "; ";
+            if (side == stats::kVisitorRow && (line.ColWidth(c + 1) == 0) != want.empty())
+                fault += "line score column " + std::to_string(c + 1) + " shown wrongly; ";
+        }
+    }
+    return fault;
+}
 
 std::filesystem::path Ballparks(const HeadlessProgram& game) { return game.root / "ballparks"; }
 
@@ -125,90 +665,44 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         result.stall = "no way to wait on the program's clock";
         return result;
     }
+    const bool roundTrip = settings.saveAt != WholeGameSettings::SavePoint::None;
+    if (roundTrip && io.scheduler) {
+        result.stall = "a saved game is played on only on the virtual clock";
+        return result;
+    }
     io.clock.SetTickMs(settings.tickMs);
-    io.random.Seed(settings.seed);
-    io.cosmeticRandom.Seed(settings.seed ^ 0x9e3779b97f4a7c15ULL);
+    SeedAlike(io, settings.seed);
     Program& program = *game.program;
-    const double step = settings.tickMs > 0 ? settings.tickMs : 1.0;
-    platform::Scheduler& clock = io.Clock();
-    // The virtual clock moves one tick at a time; a real one is waited on, whatever it does next.
-    const auto nextTick = [&] {
-        if (io.scheduler) {
-            io.waitForEvents();
-        } else {
-            io.clock.Advance(step);
-        }
-    };
-    // A player looks at the screen before each next action: the game's ticks run meanwhile (the
-    // start-up's own, such as the autoplay wait's first tick, all pass before the first click).
-    const auto playerPause = [&] {
-        for (const double until = clock.NowMs() + settings.playerPauseMs; clock.NowMs() < until;) nextTick();
-    };
-    const auto asPlayer = [&](auto&& action) {
-        AsUser(program, action);
-        playerPause();
-    };
+    if (settings.beforeStart) settings.beforeStart(game);
     program.Start();
     shell::Main& m = program.forms.Get<shell::Main>();
     if (settings.started) settings.started(program);
-    playerPause();
 
-    // "Load Ballpark Layout".
-    io.dialogs.QueueOpenFile((Ballparks(game) / settings.ballpark).string());
-    asPlayer([&] { m.mnu_Layout.DeliverClick(); });
-
-    // New Game: both teams picked in the team loading dialog, then "Set Pitchers/Lineups".
-    io.modal.OnceModal("LoadTeamsForm", [&](forms::Form& form) {
-        auto& dialog = static_cast<teams::LoadTeamsForm&>(form);
-        dialog.Combo1.Text = settings.visitor;
-        dialog.lbl_LoadVisitor.DeliverClick();
-        dialog.Combo1.Text = settings.home;
-        dialog.lbl_LoadHome.DeliverClick();
-        dialog.lbl_SetLineups.DeliverClick();
-    });
-    asPlayer([&] { m.mnu_LoadTeams.DeliverClick(); });
-
-    // The first of each staff dragged onto "P", then "X".
-    teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
-    for (forms::ListBox* staff : {&rosters.lb_VisPitchers, &rosters.lb_HomePitchers}) {
-        asPlayer([&] {
-            staff->DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
-            staff->DeliverUserSelect(0);
-            io.drag.Next(&rosters.lbl_P);
-            staff->OLEDrag();
-        });
-    }
-    asPlayer([&] { rosters.lbl_exit.DeliverClick(); });
-
-    // The options: continuous autoplay, and the animations off when asked.
-    options::OptionsForm& options = program.forms.Get<options::OptionsForm>();
-    asPlayer([&] { m.mnu_Options.DeliverClick(); });
-    asPlayer([&] {
-        options.Check7.DeliverUserToggle();
-        if (!settings.animations) {
-            options.Check8.DeliverUserToggle();
-            options.Check9.DeliverUserToggle();
-        }
-    });
-    asPlayer([&] { options.lbl_exit.DeliverClick(); });
+    result.stall = SetUpGame(game, settings);
+    if (!result.stall.empty()) return result;
     const std::size_t setUpMessages = io.dialogs.Messages().size();
-    if (options.Check7.Value.get() != forms::vbChecked) {
-        result.stall = "continuous autoplay could not be ticked";
-        return result;
-    }
 
-    if (settings.recordReplay) {
-        // Ctrl+X shows the panel that holds the box and the next key hides it again; the game
-        // screen's keyboard does not do that yet, so the panel is shown and hidden here as it would.
-        m.Picture5[2].Visible = true;
-        AsUser(program, [&] { m.cb_GameReplay.DeliverUserToggle(); });
-        m.Picture5[2].Visible = false;
-        playerPause();
-        if (!m.mnuGameReplay.Checked.get()) {
-            result.stall = "the replay recording could not be ticked";
-            return result;
+    std::unique_ptr<LoadedGame> loaded;
+    std::size_t tickerLinesAtSave = 0;
+    int skips = settings.saveSkips;
+    // Before each "Next Up..." while the save is to come: true once the save has started the play.
+    const auto saveHere = [&]() -> bool {
+        if (!roundTrip || result.roundTrip || !result.roundTripDifference.empty()) return false;
+        if (!AtSavePoint(program, settings.saveAt) || skips-- > 0) return false;
+        result.playsBeforeSave = result.plays;
+        std::string why;
+        loaded = SaveAndLoad(game, settings, result, why);
+        if (!loaded) {
+            result.roundTripDifference = why;
+            // The original goes on on autoplay as before.
+            program.forms.Get<options::OptionsForm>().Check7.Value = forms::vbChecked;
+            if (!m.lbl_Command3.Enabled.get()) AsUser(program, [&] { m.img_RedDie[0].DeliverClick(); });
+            return true;
         }
-    }
+        result.roundTrip = true;
+        tickerLinesAtSave = TickerLinesOf(program.vars.TickerText).size();
+        return true;
+    };
 
     // The rows this game appends to its pairing's replay file begin here.
     const stats::StatsForm& statistics = program.forms.Get<stats::StatsForm>();
@@ -219,93 +713,25 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     const std::uintmax_t replayStart = noFile ? 0 : replaySize;
 
     // "Next Up...".
-    AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
+    if (!saveHere()) AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
+    PlayLoop loop(game, settings, result);
+    loop.betweenPlays = saveHere;
+    loop.atGameOver = [&] {
+        if (settings.recordReplay)
+            result.replayFault = CheckReplayRows(program, replayFile, replayStart, result.plays);
+    };
+    loop.Run();
+    result.errors = ErrorsOf(io, setUpMessages);
 
-    const double start = clock.NowMs();
-    double lastPlayEnd = start;
-    bool waiting = m.tmr_AutoPlayWait.Enabled.get();
-    // A play starts with "Next Up...": the first by hand, each later one when the autoplay wait
-    // runs out while the game is on. It ends where it starts the next wait, which for the last play
-    // may come on the tick that shows GAME OVER or a few ticks after it; a play is counted once, at
-    // its end, or at GAME OVER if its end has not come by then.
-    bool playOpen = true;
-    auto check = [&] {
-        if (!settings.afterPlay || !result.fault.empty()) return;
-        const std::string fault = settings.afterPlay(program);
-        if (!fault.empty()) result.fault = "after play " + std::to_string(result.plays) + ": " + fault;
-    };
-    const auto fault = [&](const std::string& what) {
-        if (!what.empty() && result.fault.empty())
-            result.fault = "after play " + std::to_string(result.plays) + ": " + what;
-    };
-    const auto watchPlays = [&] {
-        const bool nowWaiting = m.tmr_AutoPlayWait.Enabled.get();
-        const bool over = m.lbl_GameOver.Visible.get();
-        if (waiting && !nowWaiting && !over) {
-            playOpen = true;
-            // The next batter is up: his card and the runners' can be asked for now.
-            if (settings.hovers) fault(HoverPlayers(program, result.plays));
-        }
-        if (nowWaiting && !waiting && playOpen) {
-            playOpen = false;
-            ++result.plays;
-            lastPlayEnd = clock.NowMs();
-            if (!over) {
-                check();
-                if (settings.hovers) fault(HoverPlayers(program, result.plays));
-                if (settings.reliefAfterPlay == result.plays) fault(Relieve(game, result.reliever));
-            }
-        }
-        waiting = nowWaiting;
-    };
-    try {
-        while (!m.lbl_GameOver.Visible.get()) {
-            nextTick();
-            watchPlays();
-            if (m.lbl_GameOver.Visible.get()) break;
-            if (clock.NowMs() - lastPlayEnd > settings.stallMs) {
-                result.stall = "no play ended for " + std::to_string(settings.stallMs / 1000) + " s";
-                break;
-            }
-            if (result.plays > settings.maxPlays) {
-                result.stall = "more than " + std::to_string(settings.maxPlays) + " plays";
-                break;
-            }
-        }
-        if (m.lbl_GameOver.Visible.get()) {
-            // The last play's own ending runs on: the finalize and the refresh after it.
-            const auto settled = [&] {
-                return !playOpen && m.lbl_Command3.Enabled.get() && !m.tmr_BaserunnerRefresh.Enabled.get() &&
-                       !m.tmr_AutoPlayWait.Enabled.get();
-            };
-            // A real clock's wait may end on any event, not only a tick: there time bounds it too.
-            const double settleBy = clock.NowMs() + 400 * step;
-            for (int i = 0; i < 400 && !settled() && (!io.scheduler || clock.NowMs() < settleBy); ++i) {
-                nextTick();
-                watchPlays();
-            }
-            if (playOpen) ++result.plays;
-            result.gameOver = true;
-            check();
-            if (settings.recordReplay)
-                result.replayFault = CheckReplayRows(program, replayFile, replayStart, result.plays);
-            if (settings.save) {
-                io.modal.OnceModal("StatsForm", [](forms::Form& form) {
-                    static_cast<stats::StatsForm&>(form).Command5.DeliverClick();
-                });
-                AsUser(program, [&] { m.mnu_Stats.DeliverClick(); });
-                if (m.lbl_GameOver.ForeColor.get() == stats::kSavedMark)
-                    result.gameId = statistics.tb_TimeStamp.Text;
-            }
-        }
-    } catch (const std::exception& e) {
-        result.stall = std::string("exception out of a timer tick: ") + e.what();
-    }
-    result.virtualMs = clock.NowMs() - start;
-    const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (messages[i].title == platform::kErrorReportTitle || i < setUpMessages)
-            result.errors.push_back(Describe(messages[i]));
+    if (loaded) {
+        WholeGameResult loadedResult;
+        PlayLoop replay(*loaded->game, settings, loadedResult);
+        replay.playsBefore = result.playsBeforeSave;
+        replay.Run();
+        loadedResult.errors = ErrorsOf(loaded->game->io, 0);
+        // The load's own messages (none when it went well) are the loaded game's errors too.
+        result.loadedPlays = loadedResult.plays;
+        result.roundTripDifference = Difference(game, result, *loaded->game, loadedResult, tickerLinesAtSave);
     }
     return result;
 }

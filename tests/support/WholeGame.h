@@ -32,6 +32,13 @@ struct WholeGameSettings {
     // "Record game replay file" ticked before the first "Next Up...", and the rows the game wrote
     // held against its line score at the end (`CheckReplayLog`).
     bool recordReplay = false;
+    // When both are set, a New Game between these two comes first, with both starting pitchers
+    // dragged onto "P" and "X" pressed, and then the New Game between `visitor` and `home` as a
+    // player who changed his mind before the first pitch starts it.
+    std::string firstVisitor;
+    std::string firstHome;
+    // Called before the program starts, to set up what its start-up meets (a setting, a file).
+    std::function<void(HeadlessProgram&)> beforeStart;
     // When a plate appearance starts and after every play the pointer goes over every player shown
     // on the field and over a row of the batting list, and each time the pop-up card must name the
     // player under it.
@@ -42,11 +49,26 @@ struct WholeGameSettings {
     // How long a player looks at the screen after each action before "Next Up...": the program's
     // ticks run meanwhile.
     double playerPauseMs = 250;
+    // After the save, "Stats/Rpts": the saved game's GameID clicked in the line scores, and its
+    // report on "Game Stats" checked against the statistics window's lines, TOTALS and line score.
+    bool reports = false;
     // Called once the game screen is up, before anything is pressed.
     std::function<void(Program&)> started;
     // Called after every play, once it has ended and before autoplay starts the next one, and once
     // more at GAME OVER. Returns "" while the screen is sound, else what is wrong.
     std::function<std::string(Program&)> afterPlay;
+
+    // Save and load mid-game. At the first plate appearance that meets `saveAt` (passing over
+    // `saveSkips` of them first) autoplay is stopped with "[ STOP ]", "Next Up..." clicked, and the
+    // game saved with Save Game at the card die. A fresh program (its own copy of the program
+    // folder, the same ballpark and window) loads it; both get autoplay back and the same seed, and
+    // their red dice are clicked. Both play to GAME OVER (and "SAVE to DB" when `save`), and the
+    // result says where they differ.
+    enum class SavePoint { None, FirstPlateAppearance, RunnersOn, HomeAtBat, ExtraInnings };
+    SavePoint saveAt = SavePoint::None;
+    int saveSkips = 0;
+    // Called on the loaded program right after Load Game, before it plays on.
+    std::function<void(HeadlessProgram&)> loaded;
 };
 
 struct WholeGameResult {
@@ -65,8 +87,24 @@ struct WholeGameResult {
     std::string replayFault;
     // The saved game's GameID, "" when it was not saved.
     std::string gameId;
+    // What the report on "Game Stats" showed other than the statistics window; "" when it agreed
+    // (or was not asked for).
+    std::string reportFault;
+    // Why the save stored nothing, as the player reads it: the messages "SAVE to DB" showed, ""
+    // when it showed none (or the game was saved).
+    std::string notSaved;
     // The error boxes the program showed (code, number and text).
     std::vector<std::string> errors;
+
+    // Save and load mid-game: whether it happened (the game may end before its point), the plays
+    // before the save, the loaded game's own plays, the saved file, and the first difference
+    // between the two games ("" when they ended alike). The loaded game's error boxes and stalls
+    // are differences too.
+    bool roundTrip = false;
+    int playsBeforeSave = 0;
+    int loadedPlays = 0;
+    std::filesystem::path savedFile;
+    std::string roundTripDifference;
 };
 
 // The teams of the sample game database.
@@ -75,8 +113,17 @@ inline const std::vector<std::string> kSampleTeams = {
     "Norgate Lanterns",  "Port Brannagh O'Dowds", "Quillan Herons",
     "Saltmere Tides",    "Thistlecombe Owls",     "Vellacourt Vipers"};
 
+// The set-up of a game in a started program, up to its first "Next Up...": the ballpark loaded,
+// New Game with both teams and their starters, continuous autoplay (and the animations off, the
+// replay recording ticked, as the settings say). "" when it went well, else why not.
+std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings);
+
 // Plays the game in `game`, a program not started yet.
 WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& settings);
+
+// Opens "Stats/Rpts" in a program whose game was saved under `gameId`, clicks its GameID and compares
+// "Game Stats" with the statistics window: "" when they agree, else the first difference.
+std::string CheckGameReport(Program& program, const std::string& gameId);
 
 // Where the ballpark layouts live in a headless program's folder.
 std::filesystem::path Ballparks(const HeadlessProgram& game);

@@ -2,7 +2,7 @@
 // one, between the teams of the folder's game database in turn, and saves each through "SAVE to DB":
 //
 //   kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]
-//                 [--hovers on|off]
+//                 [--hovers on|off] [--reports] [--save-load on|off]
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
 // first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_at_<home>
@@ -23,6 +23,16 @@
 // desktop's own clock instead, in real time: first the same game on the virtual clock in a throwaway
 // copy of the folder, which counts the 15.625 ms ticks it waits, then on the real clock in DIR, and
 // prints its wall time against those ticks, and whether both were the same game.
+//
+// "--reports" opens the data and reports window ("Stats/Rpts") over the folder before the first game
+// and after the last, prints each tab's row count and the league totals it shows, and fails when
+// they differ from what the games' own lines add up to (over what the folder held before) or when
+// an error box shows. With it, --games may be 0: the window's figures alone.
+//
+// "--save-load on" saves each game mid-game with Save Game (at its first plate appearance, with
+// runners on, with the home team at bat or in extra innings, in turn, later in the game from game
+// to game), loads it into a fresh program and plays both on from the card die alike: the line
+// tells where, and a game whose loaded copy ends otherwise fails.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -39,16 +49,20 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "desktop/QtScheduler.h"
+#include "platform/ErrorReport.h"
 #include "platform/ProgramFolder.h"
 #include "platform/basic/Conversions.h"
 #include "platform/db/Database.h"
 #include "playbyplay/ReplayFile.h"
+#include "reports/Form1.h"
+#include "reports/Tables.h"
 #include "shell/Main.h"
 #include "support/HeadlessProgram.h"
 #include "support/TempFolder.h"
@@ -68,16 +82,56 @@ struct Options {
     bool animations = true;
     bool realClock = false;
     bool hovers = false;
+    bool reports = false;
+    bool saveLoad = false;
 };
 
 // The play after which "--hovers on" brings in a reliever: the middle innings.
 constexpr int kReliefAfterPlay = 40;
 
+constexpr const char* kUsage =
+    "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]\n"
+    "                     [--hovers on|off] [--reports] [--save-load on|off]\n";
+
+constexpr const char* kHelp =
+    "Plays N whole games headless, each in a fresh program, between the teams of DIR's game database\n"
+    "in turn (every team visits every other once in n (n - 1) games), and saves each with \"SAVE to\n"
+    "DB\". An empty or missing DIR is filled with the sample program folder first. Game g (from 0)\n"
+    "is played on seed S + g.\n"
+    "\n"
+    "  --games N              how many games, 1 to 1000000\n"
+    "  --seed S               the first game's seed\n"
+    "  --folder DIR           the program folder\n"
+    "  --animations on|off    the ball and pitch animations (default on)\n"
+    "  --clock virtual|real   as fast as the CPU allows (default), or in real time on the desktop's\n"
+    "                         clock after the same game on the virtual one\n"
+    "  --hovers on|off        the pointer over every player after each play, each pop-up card\n"
+    "                         checked, and a pitcher relieved in mid-game (default off)\n"
+    "  --reports              the data and reports window's figures before the first game and after\n"
+    "                         the last, checked against the games' own lines (--games 0: only print)\n"
+    "  --save-load on|off     each game saved mid-game with Save Game, loaded into a fresh program,\n"
+    "                         and both played on alike to the same end (default off)\n"
+    "\n"
+    "Prints one line per game and the league totals. Exits with 0 when every game ended and was saved,\n"
+    "1 when one stalled or failed (its line says why, with the message a player would have read), and\n"
+    "2 on bad arguments.\n";
+
 int Usage(const std::string& why) {
-    std::cerr << "kelvane-games: " << why << "\n"
-              << "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] "
-                 "[--clock virtual|real] [--hovers on|off]\n";
+    std::cerr << "kelvane-games: " << why << "\n" << kUsage;
     return 2;
+}
+
+// A message's text on one line.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    std::string line;
+    for (const char c : text) {
+        if (c == ' ' && !line.empty() && line.back() == ' ') continue;
+        line += c;
+    }
+    return line;
 }
 
 bool ParseNumber(const std::string& text, unsigned long long& value) {
@@ -127,6 +181,8 @@ struct Totals {
     double wallMs = 0;
     double tickedMs = 0;
     int otherGames = 0;
+    // Games saved and loaded mid-game.
+    int roundTrips = 0;
 };
 
 // The teams of the game database, as New Game lists them.
@@ -195,18 +251,121 @@ double ResidentMb() {
     return 0;
 }
 
+// What the data and reports window shows over a folder's game database.
+struct ReportFigures {
+    int lineRows = 0, battingRows = 0, pitchingRows = 0, battingTotalsRows = 0, pitchingTotalsRows = 0;
+    int standingsRows = 0, matchupRows = 0;
+    double runs = 0;                           // the line scores' R
+    double atBats = 0, totalAtBats = 0;        // AB of the per-game rows, TAB of the aggregate
+    double runsCharged = 0, totalCharged = 0;  // Runs of the pitchers' rows, R of the aggregate
+    double matchupGames = 0;
+    std::map<std::string, std::pair<int, int>> record;  // team: W, L
+    std::vector<std::string> errors;                    // the error boxes shown
+
+    int Games() const { return lineRows / 2; }
+};
+
+double ColumnSum(const forms::FlexGrid& grid, int col) {
+    double sum = 0;
+    for (int r = 1; r < grid.Rows && col < grid.Cols; ++r) sum += basic::Val(grid.TextMatrix(r, col));
+    return sum;
+}
+
+// Starts the game in `folder` and opens "Stats/Rpts" as a player would.
+ReportFigures ReadReports(const fs::path& folder) {
+    HeadlessProgram game(folder, std::time(nullptr));
+    Program& program = *game.program;
+    program.Start();
+    {
+        forms::FormRegistry::DispatchScope scope(&program.forms);
+        program.forms.Get<shell::Main>().mnuStats.DeliverClick();
+    }
+    const reports::Form1& f = program.forms.Get<reports::Form1>();
+    ReportFigures figures;
+    figures.lineRows = f.MSHFlexGrid1.Rows - 1;
+    figures.battingRows = f.MSHFlexGrid2.Rows - 1;
+    figures.pitchingRows = f.MSHFlexGrid3.Rows - 1;
+    figures.battingTotalsRows = f.MSHFlexGrid4.Rows - 1;
+    figures.pitchingTotalsRows = f.MSHFlexGrid5.Rows - 1;
+    figures.standingsRows = f.MSHFlexGrid9.Rows - 1;
+    figures.matchupRows = f.MSHFlexGrid10.Rows - 1;
+    figures.runs = ColumnSum(f.MSHFlexGrid1, reports::kLineErrorsCol - 2);
+    figures.atBats = ColumnSum(f.MSHFlexGrid2, 10);
+    figures.totalAtBats = ColumnSum(f.MSHFlexGrid4, reports::kAggTabCol);
+    figures.runsCharged = ColumnSum(f.MSHFlexGrid3, 6);
+    figures.totalCharged = ColumnSum(f.MSHFlexGrid5, reports::kPitchRunsCol);
+    figures.matchupGames = ColumnSum(f.MSHFlexGrid10, 2);
+    for (int r = 1; r < f.MSHFlexGrid9.Rows && f.MSHFlexGrid9.Cols > reports::kStandingsLossesCol; ++r) {
+        figures.record[f.MSHFlexGrid9.TextMatrix(r, 1)] = {
+            static_cast<int>(basic::Val(f.MSHFlexGrid9.TextMatrix(r, reports::kStandingsWinsCol))),
+            static_cast<int>(basic::Val(f.MSHFlexGrid9.TextMatrix(r, reports::kStandingsLossesCol)))};
+    }
+    for (const platform::DialogCall& call : game.io.dialogs.Messages()) {
+        if (call.title == platform::kErrorReportTitle) figures.errors.push_back(call.text);
+    }
+    return figures;
+}
+
+void PrintReports(const ReportFigures& r) {
+    std::cout << std::fixed << std::setprecision(0) << "reports: LineScores " << r.lineRows << " rows ("
+              << r.Games() << " games, " << r.runs << " runs), Batting/game " << r.battingRows << " rows ("
+              << r.atBats << " AB), Pitching/game " << r.pitchingRows << " rows (" << r.runsCharged
+              << " runs), Batting aggregate " << r.battingTotalsRows << " rows (" << r.totalAtBats
+              << " TAB), Pitching aggregate " << r.pitchingTotalsRows << " rows (" << r.totalCharged
+              << " R), Win/Loss " << r.standingsRows << " teams, " << r.matchupRows << " matchups ("
+              << r.matchupGames << " games)\n"
+              << std::defaultfloat << std::setprecision(6);
+    for (const auto& [team, wl] : r.record)
+        std::cout << "  standings: " << team << " " << wl.first << "-" << wl.second << "\n";
+}
+
+// Why the window's figures after the run are not those before it plus the run's own games; "" when
+// they agree.
+std::string CheckReports(const ReportFigures& before, const ReportFigures& after, const Totals& run) {
+    std::ostringstream why;
+    for (const std::string& error : after.errors) why << "error box: " << error << "; ";
+    if (after.Games() != before.Games() + run.games)
+        why << after.Games() << " games listed, " << before.Games() << " + " << run.games << " played; ";
+    if (after.runs != before.runs + static_cast<double>(run.runs))
+        why << after.runs << " runs listed, " << before.runs << " + " << run.runs << " scored; ";
+    if (after.matchupGames != after.Games()) why << after.matchupGames << " games in the matchups; ";
+    if (after.atBats != after.totalAtBats) why << "the batting aggregate's TAB is not the rows' AB; ";
+    if (after.runsCharged != after.totalCharged) why << "the pitching aggregate's R is not the rows' Runs; ";
+    std::map<std::string, std::pair<int, int>> expected = before.record;
+    for (const auto& [team, wl] : run.record) {
+        expected[team].first += wl.first;
+        expected[team].second += wl.second;
+    }
+    for (const auto& [team, wl] : expected) {
+        const auto shown = after.record.find(team);
+        const std::pair<int, int> got =
+            shown == after.record.end() ? std::pair<int, int>{0, 0} : shown->second;
+        if (got != wl)
+            why << team << " listed " << got.first << "-" << got.second << ", played to " << wl.first << "-"
+                << wl.second << "; ";
+    }
+    return why.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--reports") {
+            options.reports = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage << "\n" << kHelp;
+            return 0;
+        }
         if (i + 1 >= argc) return Usage("missing value after " + arg);
         const std::string value = argv[++i];
         unsigned long long number = 0;
         if (arg == "--games") {
-            if (!ParseNumber(value, number) || number < 1 || number > 1000000)
-                return Usage("bad --games " + value);
+            if (!ParseNumber(value, number) || number > 1000000) return Usage("bad --games " + value);
             options.games = static_cast<int>(number);
         } else if (arg == "--seed") {
             if (!ParseNumber(value, number)) return Usage("bad --seed " + value);
@@ -222,12 +381,16 @@ int main(int argc, char** argv) {
         } else if (arg == "--hovers") {
             if (value != "on" && value != "off") return Usage("--hovers is on or off");
             options.hovers = value == "on";
+        } else if (arg == "--save-load") {
+            if (value != "on" && value != "off") return Usage("--save-load is on or off");
+            options.saveLoad = value == "on";
         } else {
             return Usage("unknown option " + arg);
         }
     }
-    if (options.games < 1) return Usage("--games is required");
+    if (options.games < 1 && !options.reports) return Usage("--games is required");
     if (options.folder.empty()) return Usage("--folder is required");
+    if (options.saveLoad && options.realClock) return Usage("--save-load plays on the virtual clock only");
 
     try {
         fs::create_directories(options.folder);
@@ -270,6 +433,16 @@ int main(int argc, char** argv) {
                   << " team(s); a game needs two\n";
         return 2;
     }
+    // The window's figures before the run: the games the folder already holds.
+    ReportFigures before;
+    if (options.reports) {
+        try {
+            before = ReadReports(options.folder);
+        } catch (const std::exception& e) {
+            std::cerr << "kelvane-games: the data and reports window failed: " << e.what() << "\n";
+            return 1;
+        }
+    }
     int failures = 0;
     for (int g = 0; g < options.games; ++g) {
         WholeGameSettings settings;
@@ -281,6 +454,14 @@ int main(int argc, char** argv) {
         if (options.hovers) {
             settings.hovers = true;
             settings.reliefAfterPlay = kReliefAfterPlay;
+        }
+        if (options.saveLoad) {
+            using Point = WholeGameSettings::SavePoint;
+            static constexpr Point kPoints[] = {Point::FirstPlateAppearance, Point::RunnersOn,
+                                                Point::HomeAtBat, Point::ExtraInnings};
+            settings.saveAt = kPoints[g % 4];
+            if (settings.saveAt == Point::RunnersOn || settings.saveAt == Point::HomeAtBat)
+                settings.saveSkips = (g / 4) % 24;
         }
 
         Played ticked;
@@ -311,7 +492,9 @@ int main(int argc, char** argv) {
         if (failure.empty() && !result.errors.empty()) failure = "error box: " + result.errors.front();
         if (failure.empty() && !result.replayFault.empty()) failure = "replay log: " + result.replayFault;
         if (failure.empty() && !result.fault.empty()) failure = result.fault;
-        if (failure.empty() && result.gameId.empty()) failure = "not saved";
+        if (failure.empty() && result.gameId.empty())
+            failure = "not saved: " + (result.notSaved.empty() ? std::string("no message was shown")
+                                                               : OneLine(result.notSaved));
         if (failure.empty() && !gameIds.insert(result.gameId).second)
             failure = "GameID " + result.gameId + " saved twice";
         const fs::path gamedata = options.folder / "gamedata";
@@ -320,6 +503,9 @@ int main(int argc, char** argv) {
         if (failure.empty() &&
             !fs::exists(playbyplay::ReplayFile::PathFor(gamedata, settings.visitor, settings.home)))
             failure = "no replay log";
+        if (failure.empty() && !result.roundTripDifference.empty())
+            failure = "the loaded game differs: " + result.roundTripDifference;
+        if (result.roundTrip) ++totals.roundTrips;
         if (failure.empty() && options.realClock) {
             if (!ticked.failure.empty()) failure = "on the virtual clock: " + ticked.failure;
             if (failure.empty() && !ticked.result.stall.empty())
@@ -330,6 +516,13 @@ int main(int argc, char** argv) {
                   << settings.home << " " << played.homeRuns << ", " << played.innings << " innings, "
                   << result.plays << " plate appearances";
         if (!result.gameId.empty()) std::cout << ", GameID " << result.gameId;
+        if (options.saveLoad) {
+            if (result.roundTrip)
+                std::cout << ", saved after play " << result.playsBeforeSave << " and loaded"
+                          << (result.roundTripDifference.empty() ? ": the same game" : "");
+            else
+                std::cout << ", no save point";
+        }
         if (options.realClock && failure.empty()) {
             const double wallMs = result.virtualMs, tickedMs = ticked.result.virtualMs;
             const double ticks = tickedMs / desktop::QtScheduler::kTickMs;
@@ -382,6 +575,7 @@ int main(int argc, char** argv) {
                   << static_cast<double>(totals.plateAppearances) / totals.games << " plate appearances, "
                   << totals.cpuSeconds / (totals.games + failures) << " s CPU";
     std::cout << "\n";
+    if (options.saveLoad) std::cout << "saved and loaded: " << totals.roundTrips << " games\n";
     if (options.realClock && totals.tickedMs > 0) {
         std::cout << std::fixed << std::setprecision(1) << "real clock: wall " << totals.wallMs / 1000
                   << " s against ticks x 15.625 ms = " << totals.tickedMs / 1000 << " s (x"
@@ -391,5 +585,19 @@ int main(int argc, char** argv) {
     }
     for (const auto& [team, record] : totals.record)
         std::cout << "  " << team << " " << record.first << "-" << record.second << "\n";
+    if (options.reports) {
+        std::string why;
+        try {
+            const ReportFigures after = ReadReports(options.folder);
+            PrintReports(after);
+            why = CheckReports(before, after, totals);
+        } catch (const std::exception& e) {
+            why = std::string("exception: ") + e.what();
+        }
+        if (!why.empty()) {
+            std::cout << "reports: FAILED, " << why << "\n";
+            ++failures;
+        }
+    }
     return failures == 0 ? 0 : 1;
 }

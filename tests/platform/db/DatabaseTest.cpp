@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/basic/Error.h"
 #include "platform/db/Database.h"
@@ -90,6 +92,24 @@ TEST_F(DatabaseTest, PreparedStatementIsReusedWithNewBindings) {
     while (read.Step()) names.push_back(*read.Column(0));
     EXPECT_EQ(names, (std::vector<std::string>{"P2", "P1", "P0"}));
     EXPECT_EQ(read.ColumnName(1), "Age");
+}
+
+TEST_F(DatabaseTest, AReaderCanTellANumberFromItsText) {
+    db::Database database = CreatePeople();
+    database.Execute("INSERT INTO People VALUES ('Zoë', NULL, 9, 9.0)");
+    db::Statement read = database.Prepare("SELECT Age, Avg, Avg / 2, Name, Nick FROM People");
+    ASSERT_TRUE(read.Step());
+    using Type = db::Statement::Type;
+    EXPECT_EQ(read.ColumnType(0), Type::Integer);
+    EXPECT_EQ(read.ColumnInteger(0), 9);
+    EXPECT_EQ(read.ColumnType(1), Type::Real);
+    EXPECT_EQ(read.ColumnReal(1), 9.0);
+    EXPECT_EQ(read.ColumnReal(2), 4.5);
+    EXPECT_EQ(read.ColumnType(3), Type::Text);
+    EXPECT_EQ(read.ColumnText(3), "Zoë");
+    EXPECT_EQ(read.ColumnType(4), Type::Null);
+    EXPECT_EQ(read.ColumnText(4), "");
+    EXPECT_THROW(read.ColumnType(5), basic::Error);
 }
 
 TEST_F(DatabaseTest, OpeningAMissingFileFailsWithThePathAndCreatesNothing) {
@@ -246,6 +266,50 @@ TEST_F(DatabaseTest, AQueryThatNeverEndsIsStoppedAtTheTimeLimit) {
     // The connection is usable afterwards, and the limit is per statement, not per connection.
     EXPECT_EQ(database.Query("SELECT count(*) FROM People").Text(0, 0), "0");
     EXPECT_EQ(database.Query("SELECT i FROM Forever LIMIT 3").rows.size(), 3u);
+}
+
+// Another program's lock on the file: the statement waits for it, and whoever waits is told when
+// the wait starts and when it is over, however it ends.
+TEST_F(DatabaseTest, AWaitForAnotherProgramsLockIsToldFromItsStartToItsEnd) {
+    CreatePeople();
+    db::Database other = db::Database::Open(PathOf("people.db"));
+    std::vector<bool> told;
+    bool releaseWhenWaiting = true;
+    db::Database database =
+        db::Database::Open(PathOf("people.db"), db::Database::Mode::ReadWrite, [&](bool waiting) {
+            told.push_back(waiting);
+            if (waiting && releaseWhenWaiting) other.Commit();
+        });
+    const struct {
+        const char* what;
+        std::function<void()> statement;
+    } statements[] = {
+        {"a prepared insert",
+         [&] { database.Execute("INSERT INTO People (Name) VALUES (?)", {std::string("Al")}); }},
+        {"a script", [&] { database.ExecuteScript("INSERT INTO People (Name) VALUES ('Bo');"); }},
+        {"a read", [&] { database.Query("SELECT count(*) FROM People"); }},
+    };
+    for (const auto& s : statements) {
+        SCOPED_TRACE(s.what);
+        told.clear();
+        other.ExecuteScript("BEGIN EXCLUSIVE;");
+        s.statement();
+        EXPECT_EQ(told, (std::vector<bool>{true, false}));
+        told.clear();
+        s.statement();  // no lock: nothing to tell
+        EXPECT_TRUE(told.empty());
+    }
+
+    // A lock that outlasts the wait fails the statement with SQLite's message, and the wait is over.
+    releaseWhenWaiting = false;
+    told.clear();
+    other.ExecuteScript("BEGIN EXCLUSIVE;");
+    const auto started = std::chrono::steady_clock::now();
+    const basic::Error e = CatchError([&] { database.Execute("INSERT INTO People (Name) VALUES ('Cy')"); });
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(db::kBusyTimeoutMs));
+    EXPECT_NE(e.Description().find("database is locked"), std::string::npos) << e.Description();
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    other.Rollback();
 }
 
 }  // namespace
