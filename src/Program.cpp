@@ -2,6 +2,7 @@
 
 #include "atbat/AtBat.h"
 #include "ballpark/Ballpark.h"
+#include "builder/Builder.h"
 #include "flow/Flow.h"
 #include "lineups/Lineups.h"
 #include "options/Options.h"
@@ -37,7 +38,8 @@ struct Program::Parts {
           ballInPlay(program),
           playByPlay(program),
           popups(program),
-          reports(program) {}
+          reports(program),
+          builder(program) {}
 
     Vars vars;
     shell::Shell shell;
@@ -56,6 +58,7 @@ struct Program::Parts {
     playbyplay::PlayByPlay playByPlay;
     popups::Popups popups;
     reports::Reports reports;
+    builder::Builder builder;
 };
 
 Program::Program(Services s)
@@ -79,7 +82,8 @@ Program::Program(Services s)
       ballInPlay(m_parts->ballInPlay),
       playByPlay(m_parts->playByPlay),
       popups(m_parts->popups),
-      reports(m_parts->reports) {}
+      reports(m_parts->reports),
+      builder(m_parts->builder) {}
 
 void Program::Start() { shell.Start(); }
 

@@ -68,6 +68,9 @@ class Popups;
 namespace reports {
 class Reports;
 }
+namespace builder {
+class Builder;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -132,6 +135,7 @@ class Program {
     playbyplay::PlayByPlay& playByPlay;
     popups::Popups& popups;
     reports::Reports& reports;
+    builder::Builder& builder;
 
   private:
     bool m_ended = false;

@@ -85,7 +85,12 @@ void TeamLoading::Bind(LoadTeamsForm& form) {
     };
 }
 
-void TeamLoading::ShowLoadTeams() { m_program.forms.Get<LoadTeamsForm>().Show(forms::vbModal); }
+void TeamLoading::ShowLoadTeams() {
+    // The window placement keeps the dialog loaded, hidden, from start-up on; loaded afresh, its list
+    // holds the teams the team builder saved since.
+    m_program.forms.Unload<LoadTeamsForm>();
+    m_program.forms.Get<LoadTeamsForm>().Show(forms::vbModal);
+}
 
 void TeamLoading::Form_Load(LoadTeamsForm& form) {
     m_program.shell.CenterAllForms();

@@ -71,6 +71,20 @@ TEST(GamesTool, ReportsThatDifferFromThePlayedGamesFailTheRun) {
     EXPECT_NE(output.find("listed 2-0, played to 1-0"), std::string::npos) << output;
 }
 
+// Built teams: each game's season and random team are made and saved with the team builder first.
+TEST(GamesTool, BuiltTeamsAreMadeSavedAndPlayed) {
+    testing_support::TempFolder folder;
+    std::string output;
+    ASSERT_EQ(RunTool("--games 2 --seed 11 --animations off --built", folder, output), 0) << output;
+    EXPECT_NE(output.find("league: 2 games played, 0 failed"), std::string::npos) << output;
+    EXPECT_NE(output.find(" at Random Nine 11 "), std::string::npos) << output;
+    EXPECT_NE(output.find(", filled visitors DH"), std::string::npos) << output;
+    db::Database database = db::Database::Open((folder / "KLVBB.db").string(), db::Database::Mode::ReadOnly);
+    EXPECT_EQ(database.Query("SELECT count(*) FROM TeamsColorsLogos WHERE TeamName LIKE 'Random Nine %'")
+                  .Text(0, 0),
+              "2");
+}
+
 // The league is the game database's: a team the sample list never had plays, and with two teams
 // each visits the other once.
 TEST(GamesTool, TheTeamsComeFromTheGameDatabase) {

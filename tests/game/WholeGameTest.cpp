@@ -433,6 +433,56 @@ TEST(WholeGame, AReliefFromTheRightClickOnThePitcherEndsInTheStatistics) {
     EXPECT_EQ(rows, 1) << result.reliever;
 }
 
+// Teams made with the team builder, a season's and a random one, saved and played: their nines get
+// the positions they lack and a designated hitter by drags (1939's CPH lacks a shortstop among its
+// nine with the most at-bats), and the game plays to GAME OVER with every check and without an error
+// box.
+TEST(WholeGame, BuiltTeamsArePlayedAfterTheirNinesAreFilled) {
+    struct Case {
+        WholeGameSettings::BuiltTeams teams;
+        std::uint64_t seed;
+        std::vector<std::string> visitorsFilled;
+    };
+    const Case cases[] = {
+        {{"1939", "CPH", "Harbor O'Malleys"}, 3535, {"visitors SS", "visitors DH"}},
+        {{"1954", "ALD", "Quarry Hill Nines"}, 3536, {"visitors DH"}},
+    };
+    for (const Case& c : cases) {
+        WholeGameSettings settings;
+        settings.build = c.teams;
+        settings.seed = c.seed;
+        settings.animations = false;
+        settings.save = true;
+        ScreenWatch watch;
+        settings.started = [&](Program& program) { watch.Start(program); };
+        settings.afterPlay = [&](Program& program) { return watch.AfterPlay(program); };
+        HeadlessProgram program;
+        const WholeGameResult result = PlayWholeGame(program, settings);
+        std::string filled;
+        for (const std::string& code : result.filled) filled += code + ", ";
+        SCOPED_TRACE(c.teams.year + c.teams.teamId + " at " + c.teams.randomName + ": " +
+                     Describe(settings, result) + " filled " + filled);
+        EXPECT_TRUE(result.gameOver) << result.stall;
+        EXPECT_EQ(result.fault, "");
+        EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+        std::vector<std::string> visitors;
+        for (const std::string& code : result.filled) {
+            if (code.rfind("visitors", 0) == 0) visitors.push_back(code);
+        }
+        EXPECT_EQ(visitors, c.visitorsFilled);
+        if (result.gameId.empty()) {
+            ADD_FAILURE() << "the game was not saved";
+            continue;
+        }
+        db::Database database = db::Database::Open((program.root / "KLVBB.db").string());
+        const db::Result teams = database.Query(
+            "SELECT DISTINCT Team FROM Batting WHERE GameID = ? ORDER BY Team", {result.gameId});
+        ASSERT_EQ(teams.rows.size(), 2u);
+        EXPECT_EQ(teams.Text(0, 0), c.teams.year + c.teams.teamId);
+        EXPECT_EQ(teams.Text(1, 0), c.teams.randomName);
+    }
+}
+
 std::vector<GameCase> Games() {
     std::vector<GameCase> games;
     for (int n = 0; n < 36; ++n) games.push_back({n, n % 6 == 0});

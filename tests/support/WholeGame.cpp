@@ -8,10 +8,13 @@
 #include <iterator>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <tuple>
 
+#include "builder/Tables.h"
+#include "lineups/PlayerEntry.h"
 #include "options/OptionsForm.h"
 #include "platform/ErrorReport.h"
 #include "platform/ProgramFolder.h"
@@ -41,6 +44,190 @@ void AsUser(Program& program, F&& action) {
 }
 
 std::string Describe(const platform::DialogCall& call) { return call.title + ": " + call.text; }
+
+// The first difference between a side's lines in the statistics window (`lines`, its last row the
+// TOTALS) and the report's batting and pitching grids; "" when none.
+std::string CompareSide(const forms::FlexGrid& lines, const forms::FlexGrid& batting,
+                        const forms::FlexGrid& pitching) {
+    std::ostringstream fault;
+    const auto same = [](const std::string& a, const std::string& b, double tolerance) {
+        return std::fabs(basic::Val(a) - basic::Val(b)) <= tolerance;
+    };
+    const int dataRows = lines.Rows - 2;
+    if (batting.Rows != dataRows + 2)
+        return batting.Name() + " has " + std::to_string(batting.Rows) + " rows";
+    for (int r = 1; r <= dataRows + 1; ++r) {
+        const int from = r <= dataRows ? r : lines.Rows - 1;
+        if (batting.TextMatrix(r, 1) != lines.TextMatrix(from, stats::kBatterNameCol))
+            fault << batting.Name() << " row " << r << " is '" << batting.TextMatrix(r, 1) << "'; ";
+        for (int c = stats::kBatterFirstCountCol; c <= stats::kBatterLastCountCol; ++c) {
+            if (!same(batting.TextMatrix(r, c), lines.TextMatrix(from, c), 1e-9))
+                fault << batting.Name() << " (" << r << ", " << c << ") " << batting.TextMatrix(r, c)
+                      << " for " << lines.TextMatrix(from, c) << "; ";
+        }
+    }
+    std::vector<int> pitchers;
+    for (int r = 1; r <= dataRows; ++r) {
+        if (!lines.TextMatrix(r, stats::kPitcherNameCol).empty()) pitchers.push_back(r);
+    }
+    pitchers.push_back(lines.Rows - 1);
+    if (pitching.Rows != static_cast<int>(pitchers.size()) + 1)
+        return fault.str() + pitching.Name() + " has " + std::to_string(pitching.Rows) + " rows";
+    for (std::size_t i = 0; i < pitchers.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const bool totals = i + 1 == pitchers.size();
+        if (pitching.TextMatrix(r, 1) != lines.TextMatrix(pitchers[i], stats::kPitcherNameCol))
+            fault << pitching.Name() << " row " << r << " is '" << pitching.TextMatrix(r, 1) << "'; ";
+        for (int c = stats::kPitcherFirstCountCol; c <= stats::kInningsPitchedCol; ++c) {
+            // Thirds of an inning are stored as .33 and .67, and summed as decimals.
+            const double tolerance = c == stats::kInningsPitchedCol ? (totals ? 0.05 : 0.005) : 1e-9;
+            const int col = c - stats::kPitcherNameCol + 1;
+            if (!same(pitching.TextMatrix(r, col), lines.TextMatrix(pitchers[i], c), tolerance))
+                fault << pitching.Name() << " (" << r << ", " << col << ") " << pitching.TextMatrix(r, col)
+                      << " for " << lines.TextMatrix(pitchers[i], c) << "; ";
+        }
+    }
+    return fault.str();
+}
+
+// The close label "X" on "Team Builder".
+constexpr int kTeamBuilderClose = 5;
+
+// "Stats/Rpts", "Team Builder": the season's team picked from the lists, built and saved, then the
+// random team built under its name and saved, and the window closed. A name saved before (a folder
+// the routine played in already) keeps its team. "" when both stand saved, else what went wrong.
+std::string BuildTeams(HeadlessProgram& game, const WholeGameSettings::BuiltTeams& built) {
+    Program& program = *game.program;
+    HeadlessServices& io = game.io;
+    shell::Main& m = program.forms.Get<shell::Main>();
+    const std::size_t before = io.dialogs.Messages().size();
+    AsUser(program, [&] { m.mnuStats.DeliverClick(); });
+    reports::Form1& f = program.forms.Get<reports::Form1>();
+    AsUser(program, [&] { f.SSTab1.DeliverUserSelect(reports::kTeamBuilderTab); });
+    const auto pick = [&](forms::ComboBox& list, const std::string& text) {
+        for (int i = 0; i < list.ListCount(); ++i) {
+            if (list.List(i) != text) continue;
+            AsUser(program, [&] { list.DeliverUserSelect(i); });
+            return true;
+        }
+        return false;
+    };
+    std::string fault;
+    if (!pick(f.Combo1, built.year) || !pick(f.Combo2, built.teamId))
+        fault = "the season " + built.year + " " + built.teamId + " is not among the builder's choices";
+    // Each save's question is answered Yes, its first button.
+    const auto buildAndSave = [&](const char* what) {
+        if (!fault.empty()) return;
+        AsUser(program, [&] { f.Command23.DeliverClick(); });
+        if (!f.MSHFlexGrid8.Visible.get()) {
+            fault = std::string("the ") + what + " did not build";
+            return;
+        }
+        AsUser(program, [&] { f.Command22.DeliverClick(); });
+    };
+    buildAndSave("season's team");
+    if (fault.empty()) {
+        AsUser(program, [&] {
+            f.Check1.DeliverUserToggle();
+            f.Text16.DeliverClick();
+            f.Text16.DeliverTextEdit(built.randomName);
+        });
+    }
+    buildAndSave("random team");
+    AsUser(program, [&] { f.lbl_exit[kTeamBuilderClose].DeliverClick(); });
+    const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
+    for (std::size_t i = before; i < messages.size() && fault.empty(); ++i) {
+        const std::string& text = messages[i].text;
+        if (text != builder::kAskLooksSet && text != builder::kTeamSaved &&
+            text.rfind(builder::kNameTakenStart, 0) != 0)
+            fault = "the team builder said \"" + text + "\"";
+    }
+    return fault;
+}
+
+// The field positions a nine must hold, with their places on the rosters window's diagram.
+std::vector<std::pair<std::string, forms::Label*>> FieldPlaces(teams::PlayerDataForm& s) {
+    return {{"C", &s.lbl_C},   {"1B", &s.lbl_1B}, {"2B", &s.lbl_2B}, {"3B", &s.lbl_3B},
+            {"SS", &s.lbl_SS}, {"LF", &s.lbl_LF}, {"CF", &s.lbl_CF}, {"RF", &s.lbl_RF}};
+}
+
+// A built team's nine made playable as a player makes it, by drags in the rosters window: for each
+// field position it lacks, the last of its players whose position one before him holds (or who
+// holds none of the field's) goes to "BENCH" and the first bench player of the missing position is
+// dragged onto its place (with none on the bench, the surplus player is dragged there himself);
+// then the player who still repeats a position is dragged onto "DH". Returns the places filled;
+// `fault` says what the drags could not mend.
+std::vector<std::string> FillNine(HeadlessProgram& game, bool home, std::string& fault) {
+    Program& program = *game.program;
+    teams::PlayerDataForm& s = program.forms.Get<teams::PlayerDataForm>();
+    forms::ListBox& lineup = home ? s.lb_Team2Players : s.lb_Team1Players;
+    forms::ListBox& bench = home ? s.lb_Team2Roster : s.lb_Team1Roster;
+    const std::string side = home ? "home" : "visitors";
+    const auto drag = [&](forms::ListBox& list, int index, forms::Control* target) {
+        AsUser(program, [&] {
+            game.io.drag.Next(target, index);
+            list.DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
+        });
+    };
+    // Whether one of the first `upTo` players of the nine holds the position.
+    const auto holds = [&](const std::string& code, int upTo) {
+        for (int i = 0; i < upTo; ++i) {
+            if (lineups::PositionCode(lineup.List(i)) == code) return true;
+        }
+        return false;
+    };
+    const auto places = FieldPlaces(s);
+    const auto isField = [&](const std::string& code) {
+        for (const auto& place : places) {
+            if (place.first == code) return true;
+        }
+        return false;
+    };
+    const auto onBench = [&](const std::string& code) {
+        for (int i = 0; i < bench.ListCount(); ++i) {
+            if (lineups::PositionCode(bench.List(i)) == code) return i;
+        }
+        return -1;
+    };
+    std::vector<std::string> filled;
+    for (const auto& [code, label] : places) {
+        if (holds(code, lineup.ListCount())) continue;
+        int surplus = -1;
+        for (int i = lineup.ListCount() - 1; i >= 0 && surplus < 0; --i) {
+            const std::string held = lineups::PositionCode(lineup.List(i));
+            if (!isField(held) || holds(held, i)) surplus = i;
+        }
+        if (surplus < 0) break;
+        if (onBench(code) >= 0) {
+            drag(lineup, surplus, &s.lbl_Bench);
+            drag(bench, onBench(code), label);
+        } else {
+            drag(lineup, surplus, label);
+        }
+        filled.push_back(side + " " + code);
+    }
+    // A built team has no designated hitter: its ninth player, who repeats a position, bats as one.
+    for (int i = lineup.ListCount() - 1; i > 0; --i) {
+        const std::string held = lineups::PositionCode(lineup.List(i));
+        if (!holds(held, i)) continue;
+        drag(lineup, i, &s.lbl_DH);
+        filled.push_back(side + " DH");
+        break;
+    }
+    std::set<std::string> codes;
+    for (int i = 0; i < lineup.ListCount(); ++i) {
+        if (!codes.insert(lineups::PositionCode(lineup.List(i))).second && fault.empty())
+            fault = "the " + side + "' nine still repeats " + lineups::PositionCode(lineup.List(i));
+    }
+    for (const auto& place : places) {
+        if (!holds(place.first, lineup.ListCount()) && fault.empty())
+            fault = "the " + side + "' nine lacks " + place.first + " after the drags";
+    }
+    if (lineup.ListCount() != 9 && fault.empty())
+        fault =
+            "the " + side + "' nine has " + std::to_string(lineup.ListCount()) + " players after the drags";
+    return filled;
+}
 
 // The pointer over every player label shown on the field, then over one row of the batting list;
 // returns what the card got wrong, "" when it named each player it must name. It names nobody new
@@ -105,51 +292,6 @@ std::string Relieve(HeadlessProgram& game, std::string& reliever) {
     if (m.lbl_Pitch.Caption.get() != reliever)
         return "the reliever " + reliever + " is not on the mound but " + m.lbl_Pitch.Caption.get();
     return "";
-}
-
-// The first difference between a side's lines in the statistics window (`lines`, its last row the
-// TOTALS) and the report's batting and pitching grids; "" when none.
-std::string CompareSide(const forms::FlexGrid& lines, const forms::FlexGrid& batting,
-                        const forms::FlexGrid& pitching) {
-    std::ostringstream fault;
-    const auto same = [](const std::string& a, const std::string& b, double tolerance) {
-        return std::fabs(basic::Val(a) - basic::Val(b)) <= tolerance;
-    };
-    const int dataRows = lines.Rows - 2;
-    if (batting.Rows != dataRows + 2)
-        return batting.Name() + " has " + std::to_string(batting.Rows) + " rows";
-    for (int r = 1; r <= dataRows + 1; ++r) {
-        const int from = r <= dataRows ? r : lines.Rows - 1;
-        if (batting.TextMatrix(r, 1) != lines.TextMatrix(from, stats::kBatterNameCol))
-            fault << batting.Name() << " row " << r << " is '" << batting.TextMatrix(r, 1) << "'; ";
-        for (int c = stats::kBatterFirstCountCol; c <= stats::kBatterLastCountCol; ++c) {
-            if (!same(batting.TextMatrix(r, c), lines.TextMatrix(from, c), 1e-9))
-                fault << batting.Name() << " (" << r << ", " << c << ") " << batting.TextMatrix(r, c)
-                      << " for " << lines.TextMatrix(from, c) << "; ";
-        }
-    }
-    std::vector<int> pitchers;
-    for (int r = 1; r <= dataRows; ++r) {
-        if (!lines.TextMatrix(r, stats::kPitcherNameCol).empty()) pitchers.push_back(r);
-    }
-    pitchers.push_back(lines.Rows - 1);
-    if (pitching.Rows != static_cast<int>(pitchers.size()) + 1)
-        return fault.str() + pitching.Name() + " has " + std::to_string(pitching.Rows) + " rows";
-    for (std::size_t i = 0; i < pitchers.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        const bool totals = i + 1 == pitchers.size();
-        if (pitching.TextMatrix(r, 1) != lines.TextMatrix(pitchers[i], stats::kPitcherNameCol))
-            fault << pitching.Name() << " row " << r << " is '" << pitching.TextMatrix(r, 1) << "'; ";
-        for (int c = stats::kPitcherFirstCountCol; c <= stats::kInningsPitchedCol; ++c) {
-            // Thirds of an inning are stored as .33 and .67, and summed as decimals.
-            const double tolerance = c == stats::kInningsPitchedCol ? (totals ? 0.05 : 0.005) : 1e-9;
-            const int col = c - stats::kPitcherNameCol + 1;
-            if (!same(pitching.TextMatrix(r, col), lines.TextMatrix(pitchers[i], c), tolerance))
-                fault << pitching.Name() << " (" << r << ", " << col << ") " << pitching.TextMatrix(r, col)
-                      << " for " << lines.TextMatrix(pitchers[i], c) << "; ";
-        }
-    }
-    return fault.str();
 }
 
 // Seeds both of a program's random streams: the same seed gives the same game from here.
@@ -293,12 +435,13 @@ class PlayLoop {
     shell::Main& m_m;
 };
 
-// The error boxes a program showed from message `from` on, and every message before `setUp`.
-std::vector<std::string> ErrorsOf(const HeadlessServices& io, std::size_t setUp) {
+// The error boxes a program showed, and every other message from `setUpFrom` to before `setUp` (a
+// team builder's own notices before that are no fault).
+std::vector<std::string> ErrorsOf(const HeadlessServices& io, std::size_t setUp, std::size_t setUpFrom = 0) {
     std::vector<std::string> errors;
     const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
     for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (messages[i].title == platform::kErrorReportTitle || i < setUp)
+        if (messages[i].title == platform::kErrorReportTitle || (i >= setUpFrom && i < setUp))
             errors.push_back(Describe(messages[i]));
     }
     return errors;
@@ -439,7 +582,8 @@ std::string Difference(HeadlessProgram& original, const WholeGameResult& origina
 
 }  // namespace
 
-std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings) {
+std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings,
+                      std::vector<std::string>* filled, std::size_t* setUpFrom) {
     HeadlessServices& io = game.io;
     Program& program = *game.program;
     shell::Main& m = program.forms.Get<shell::Main>();
@@ -466,20 +610,40 @@ std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings) 
     io.dialogs.QueueOpenFile((Ballparks(game) / settings.ballpark).string());
     asPlayer([&] { m.mnu_Layout.DeliverClick(); });
 
-    // New Game: both teams picked in the team loading dialog, then "Set Pitchers/Lineups"; the
-    // first of each staff dragged onto "P", then "X".
-    const auto newGame = [&](const std::string& visitor, const std::string& home) {
+    // The teams the game is between: the sample teams named, or two teams built first.
+    std::string visitor = settings.visitor;
+    std::string home = settings.home;
+    if (settings.build) {
+        const std::string fault = BuildTeams(game, *settings.build);
+        if (!fault.empty()) return fault;
+        visitor = settings.build->year + settings.build->teamId;
+        home = settings.build->randomName;
+    }
+    if (setUpFrom) *setUpFrom = io.dialogs.Messages().size();
+
+    // New Game: both teams picked in the team loading dialog, then "Set Pitchers/Lineups"; a
+    // built team's nine filled when it lacks a position, the first of each staff dragged onto "P",
+    // then "X".
+    std::string lineupFault;
+    const auto newGame = [&](const std::string& visitorTeam, const std::string& homeTeam) {
         io.modal.OnceModal("LoadTeamsForm", [&](forms::Form& form) {
             auto& dialog = static_cast<teams::LoadTeamsForm&>(form);
-            dialog.Combo1.Text = visitor;
+            dialog.Combo1.Text = visitorTeam;
             dialog.lbl_LoadVisitor.DeliverClick();
-            dialog.Combo1.Text = home;
+            dialog.Combo1.Text = homeTeam;
             dialog.lbl_LoadHome.DeliverClick();
             dialog.lbl_SetLineups.DeliverClick();
         });
         asPlayer([&] { m.mnu_LoadTeams.DeliverClick(); });
         // The window as the team loading left it: a new game may have started it afresh.
         teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
+        if (settings.build) {
+            for (const bool homeSide : {false, true}) {
+                for (std::string& code : FillNine(game, homeSide, lineupFault)) {
+                    if (filled) filled->push_back(code);
+                }
+            }
+        }
         for (forms::ListBox* staff : {&rosters.lb_VisPitchers, &rosters.lb_HomePitchers}) {
             asPlayer([&] {
                 staff->DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
@@ -492,7 +656,8 @@ std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings) 
     };
     if (!settings.firstVisitor.empty() && !settings.firstHome.empty())
         newGame(settings.firstVisitor, settings.firstHome);
-    newGame(settings.visitor, settings.home);
+    newGame(visitor, home);
+    if (!lineupFault.empty()) return lineupFault;
 
     // The options: continuous autoplay, and the animations off when asked.
     options::OptionsForm& options = program.forms.Get<options::OptionsForm>();
@@ -678,7 +843,8 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     shell::Main& m = program.forms.Get<shell::Main>();
     if (settings.started) settings.started(program);
 
-    result.stall = SetUpGame(game, settings);
+    std::size_t setUpFrom = 0;
+    result.stall = SetUpGame(game, settings, &result.filled, &setUpFrom);
     if (!result.stall.empty()) return result;
     const std::size_t setUpMessages = io.dialogs.Messages().size();
 
@@ -721,7 +887,7 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
             result.replayFault = CheckReplayRows(program, replayFile, replayStart, result.plays);
     };
     loop.Run();
-    result.errors = ErrorsOf(io, setUpMessages);
+    result.errors = ErrorsOf(io, setUpMessages, setUpFrom);
 
     if (loaded) {
         WholeGameResult loadedResult;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,22 @@ struct WholeGameSettings {
     int maxPlays = 2500;
     // At GAME OVER, "Game Stats" and its "SAVE to DB".
     bool save = false;
+    // After the save, "Stats/Rpts": the saved game's GameID clicked in the line scores, and its
+    // report on "Game Stats" checked against the statistics window's lines, TOTALS and line score.
+    bool reports = false;
+    // Teams made with the team builder before New Game, with the data and reports window's controls:
+    // a season's team picked from the "Team Builder" lists and saved, then a random team named
+    // `randomName` and saved; they play as the visitors and the home team in place of `visitor` and
+    // `home`. Their nines are made playable by drags in the rosters window: a nine that lacks a field
+    // position sends a second player of a position held twice to "BENCH" and gets a bench player of
+    // the missing position dragged onto its place (with none, that player himself); the player who
+    // still repeats a position is dragged onto "DH", as a built team has no designated hitter.
+    struct BuiltTeams {
+        std::string year;
+        std::string teamId;  // as the statistics database spells it: the team is saved as year + id
+        std::string randomName;
+    };
+    std::optional<BuiltTeams> build;
     // "Record game replay file" ticked before the first "Next Up...", and the rows the game wrote
     // held against its line score at the end (`CheckReplayLog`).
     bool recordReplay = false;
@@ -49,9 +66,6 @@ struct WholeGameSettings {
     // How long a player looks at the screen after each action before "Next Up...": the program's
     // ticks run meanwhile.
     double playerPauseMs = 250;
-    // After the save, "Stats/Rpts": the saved game's GameID clicked in the line scores, and its
-    // report on "Game Stats" checked against the statistics window's lines, TOTALS and line score.
-    bool reports = false;
     // Called once the game screen is up, before anything is pressed.
     std::function<void(Program&)> started;
     // Called after every play, once it has ended and before autoplay starts the next one, and once
@@ -93,6 +107,8 @@ struct WholeGameResult {
     // Why the save stored nothing, as the player reads it: the messages "SAVE to DB" showed, ""
     // when it showed none (or the game was saved).
     std::string notSaved;
+    // With built teams: the places their nines got by drags, as "visitors SS" or "home DH".
+    std::vector<std::string> filled;
     // The error boxes the program showed (code, number and text).
     std::vector<std::string> errors;
 
@@ -115,8 +131,11 @@ inline const std::vector<std::string> kSampleTeams = {
 
 // The set-up of a game in a started program, up to its first "Next Up...": the ballpark loaded,
 // New Game with both teams and their starters, continuous autoplay (and the animations off, the
-// replay recording ticked, as the settings say). "" when it went well, else why not.
-std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings);
+// replay recording ticked, as the settings say), built teams first when `build` says so. "" when it
+// went well, else why not. `filled` gets the places the built nines got by drags, `setUpFrom` the
+// number of messages shown before New Game (the team builder's own notices come before it).
+std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings,
+                      std::vector<std::string>* filled = nullptr, std::size_t* setUpFrom = nullptr);
 
 // Plays the game in `game`, a program not started yet.
 WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& settings);

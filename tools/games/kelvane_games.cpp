@@ -2,7 +2,7 @@
 // one, between the teams of the folder's game database in turn, and saves each through "SAVE to DB":
 //
 //   kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]
-//                 [--hovers on|off] [--reports] [--save-load on|off]
+//                 [--hovers on|off] [--reports] [--save-load on|off] [--built]
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
 // first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_at_<home>
@@ -33,6 +33,13 @@
 // runners on, with the home team at bat or in extra innings, in turn, later in the game from game
 // to game), loads it into a fresh program and plays both on from the card die alike: the line
 // tells where, and a game whose loaded copy ends otherwise fails.
+//
+// "--built" plays built teams instead of the sample teams: before each game the team builder makes
+// and saves a season's team of the folder's statistics database (the seasons taken in turn from
+// the seed on) and a random team, "Random Nine <seed + game>", with the data and reports window's
+// controls; the season's team visits the random one. Their nines get the positions they lack and a
+// designated hitter by drags in the rosters window, and the line says which places. A team saved by
+// an earlier game or run under the same name plays as it was saved.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -81,9 +88,10 @@ struct Options {
     fs::path folder;
     bool animations = true;
     bool realClock = false;
-    bool hovers = false;
     bool reports = false;
     bool saveLoad = false;
+    bool built = false;
+    bool hovers = false;
 };
 
 // The play after which "--hovers on" brings in a reliever: the middle innings.
@@ -91,7 +99,7 @@ constexpr int kReliefAfterPlay = 40;
 
 constexpr const char* kUsage =
     "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]\n"
-    "                     [--hovers on|off] [--reports] [--save-load on|off]\n";
+    "                     [--hovers on|off] [--reports] [--save-load on|off] [--built]\n";
 
 constexpr const char* kHelp =
     "Plays N whole games headless, each in a fresh program, between the teams of DIR's game database\n"
@@ -111,6 +119,8 @@ constexpr const char* kHelp =
     "                         the last, checked against the games' own lines (--games 0: only print)\n"
     "  --save-load on|off     each game saved mid-game with Save Game, loaded into a fresh program,\n"
     "                         and both played on alike to the same end (default off)\n"
+    "  --built                built teams instead: before each game the team builder makes and saves a\n"
+    "                         season's team and a random one, and the season's team visits it\n"
     "\n"
     "Prints one line per game and the league totals. Exits with 0 when every game ended and was saved,\n"
     "1 when one stalled or failed (its line says why, with the message a player would have read), and\n"
@@ -251,6 +261,18 @@ double ResidentMb() {
     return 0;
 }
 
+// The seasons of the folder's statistics database, each its year and team id, in order.
+std::vector<std::pair<std::string, std::string>> Seasons(const fs::path& folder) {
+    db::Database statistics =
+        db::Database::Open((folder / "teams" / "LDB.db").string(), db::Database::Mode::ReadOnly);
+    const db::Result seasons =
+        statistics.Query("SELECT DISTINCT yearID, teamID FROM Batting ORDER BY yearID, teamID");
+    std::vector<std::pair<std::string, std::string>> list;
+    for (std::size_t r = 0; r < seasons.rows.size(); ++r)
+        list.emplace_back(seasons.Text(r, 0), seasons.Text(r, 1));
+    return list;
+}
+
 // What the data and reports window shows over a folder's game database.
 struct ReportFigures {
     int lineRows = 0, battingRows = 0, pitchingRows = 0, battingTotalsRows = 0, pitchingTotalsRows = 0;
@@ -357,6 +379,10 @@ int main(int argc, char** argv) {
             options.reports = true;
             continue;
         }
+        if (arg == "--built") {
+            options.built = true;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage << "\n" << kHelp;
             return 0;
@@ -428,11 +454,6 @@ int main(int argc, char** argv) {
         std::cerr << "kelvane-games: cannot read the game database: " << e.what() << "\n";
         return 2;
     }
-    if (teams.size() < 2) {
-        std::cerr << "kelvane-games: the game database holds " << teams.size()
-                  << " team(s); a game needs two\n";
-        return 2;
-    }
     // The window's figures before the run: the games the folder already holds.
     ReportFigures before;
     if (options.reports) {
@@ -443,11 +464,36 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    std::vector<std::pair<std::string, std::string>> seasons;
+    if (options.built) {
+        try {
+            seasons = Seasons(options.folder);
+        } catch (const std::exception& e) {
+            std::cerr << "kelvane-games: cannot read the statistics database: " << e.what() << "\n";
+            return 2;
+        }
+        if (seasons.empty()) {
+            std::cerr << "kelvane-games: the statistics database holds no season\n";
+            return 2;
+        }
+    }
+    if (teams.size() < 2) {
+        std::cerr << "kelvane-games: the game database holds " << teams.size()
+                  << " team(s); a game needs two\n";
+        return 2;
+    }
     int failures = 0;
     for (int g = 0; g < options.games; ++g) {
         WholeGameSettings settings;
         std::tie(settings.visitor, settings.home) = Pairing(teams, g);
         settings.seed = options.seed + static_cast<std::uint64_t>(g);
+        if (options.built) {
+            const auto& [year, teamId] = seasons[settings.seed % seasons.size()];
+            settings.build =
+                WholeGameSettings::BuiltTeams{year, teamId, "Random Nine " + std::to_string(settings.seed)};
+            settings.visitor = year + teamId;
+            settings.home = settings.build->randomName;
+        }
         settings.animations = options.animations;
         settings.save = true;
         settings.recordReplay = true;
@@ -522,6 +568,10 @@ int main(int argc, char** argv) {
                           << (result.roundTripDifference.empty() ? ": the same game" : "");
             else
                 std::cout << ", no save point";
+        }
+        if (options.built) {
+            std::cout << ", filled";
+            for (const std::string& place : result.filled) std::cout << " " << place;
         }
         if (options.realClock && failure.empty()) {
             const double wallMs = result.virtualMs, tickedMs = ticked.result.virtualMs;
