@@ -274,7 +274,9 @@ bool Ballpark::FitPhoto(shell::Main& m) {
     const int maxHeight = basic::CLng(m.ScaleY(field.ScaleHeight(), field.ScaleMode, forms::vbPixels));
     // The field stands on the bottom edge of the window's inner area.
     field.Top = m.ScaleHeight() - field.ScaleHeight();
-    m.lbl_GameOver.Top.SetTwips(kGameOverTop);
+    // In the field's proportion: at a taller window the fixed top would put the banner level with
+    // the card panels, which stand over the field and would hide both ends of its lines.
+    m.lbl_GameOver.Top.SetTwips(kGameOverTop * field.Height.Twips() / kFieldStartHeight);
     field.PictureWidth = maxWidth;
     field.PictureHeight = maxHeight;
     field.Picture = photo;

@@ -37,6 +37,8 @@ inline constexpr int kCardGridRows = 6;
 inline constexpr float kPanelDrop = 175;  // control panel below the lineup panel's top
 inline constexpr float kPanelLeft = 50;
 inline constexpr float kGameOverTop = 4900;
+// The field's height as the start-up lays it out, where the banner's top was measured.
+inline constexpr float kFieldStartHeight = 10575;
 // The base tracker's place after a layout load, in the window.
 inline constexpr float kBaseTrackerLeft = 11736;
 inline constexpr float kBaseTrackerTop = 1620;

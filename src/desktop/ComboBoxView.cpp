@@ -2,7 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 #include "desktop/ControlInput.h"
 #include "desktop/FormView.h"
@@ -12,6 +16,36 @@
 #include "platform/forms/ComboBox.h"
 
 namespace desktop {
+
+namespace {
+
+// Below this a name is no longer readable: the field then shows its start.
+constexpr double kSmallestFitPoints = 5.0;
+
+// A picked entry shows whole in the edit field: when it is wider than the field, its font
+// shrinks until it fits. What the user types keeps the box's own font.
+void FitPick(QComboBox& box, const forms::ComboBox& combo) {
+    QLineEdit* edit = box.lineEdit();
+    if (!edit) return;
+    const QFont designed = box.font();
+    QFont shown = designed;
+    if (combo.GetListIndex() >= 0 && designed.pointSizeF() > 0) {
+        QStyleOptionComboBox option;
+        option.initFrom(&box);
+        option.editable = true;
+        const int room =
+            box.style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box)
+                .width() -
+            4;
+        const double needed = QFontMetricsF(designed).horizontalAdvance(edit->text());
+        if (needed > room && room > 0)
+            shown.setPointSizeF(std::max(kSmallestFitPoints, designed.pointSizeF() * room / needed));
+    }
+    if (edit->font() != shown) edit->setFont(shown);
+}
+
+}  // namespace
 
 ComboBoxView::ComboBoxView(forms::ComboBox& combo, FormView& owner, QWidget* parent)
     : ControlView(combo, owner), m_combo(combo), m_box(new QComboBox(parent)) {
@@ -61,6 +95,10 @@ void ComboBoxView::ShowItems() {
     m_applying = true;
     ShowListItems(*m_box->model(), m_combo);
     m_applying = false;
+    // The open list is as wide as its longest entry, so that every name in it shows whole.
+    QAbstractItemView* list = m_box->view();
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar);
     // The selection shows the text too.
     ShowSelection();
 }
@@ -72,6 +110,7 @@ void ComboBoxView::ShowSelection() {
     ShowText();
     // A picked entry shows from its start.
     if (QLineEdit* edit = m_box->lineEdit(); edit && m_combo.GetListIndex() >= 0) edit->setCursorPosition(0);
+    FitPick(*m_box, m_combo);
 }
 
 void ComboBoxView::ShowText() {
@@ -86,6 +125,7 @@ void ComboBoxView::ShowText() {
     edit->setText(text);
     edit->setCursorPosition(std::min<int>(cursor, static_cast<int>(text.size())));
     m_applying = false;
+    FitPick(*m_box, m_combo);
 }
 
 }  // namespace desktop

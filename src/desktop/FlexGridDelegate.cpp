@@ -1,6 +1,8 @@
 #include "desktop/FlexGridDelegate.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 #include "desktop/FlexGridTableModel.h"
 
@@ -8,6 +10,9 @@ namespace desktop {
 
 namespace {
 constexpr int kTextInset = 2;
+// A text wider than its cell is drawn smaller, down to this share of its size, so that a long name
+// shows whole in a column laid out for shorter ones; below it the text is cut at the cell's edge.
+constexpr double kSmallestShare = 0.6;
 }  // namespace
 
 void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -17,12 +22,18 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->fillRect(cell, index.data(Qt::BackgroundRole).value<QColor>());
     QFont font = option.font;
     font.setBold(index.data(FlexGridTableModel::kBoldRole).toBool());
+    const QRect area = cell.adjusted(kTextInset, 0, -kTextInset - 1, -1);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const double needed = QFontMetricsF(font).horizontalAdvance(text);
+    if (needed > area.width() && area.width() > 0 && font.pointSizeF() > 0) {
+        const double size = font.pointSizeF();
+        font.setPointSizeF(std::max(size * kSmallestShare, size * area.width() / needed));
+    }
     painter->setFont(font);
     painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
     painter->setClipRect(cell);
     const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
-    painter->drawText(cell.adjusted(kTextInset, 0, -kTextInset - 1, -1), int(alignment) | Qt::TextSingleLine,
-                      index.data(Qt::DisplayRole).toString());
+    painter->drawText(area, int(alignment) | Qt::TextSingleLine, text);
     const QVariant lines = index.data(FlexGridTableModel::kGridColorRole);
     if (lines.isValid()) {
         painter->setPen(lines.value<QColor>());

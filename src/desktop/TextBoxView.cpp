@@ -1,10 +1,14 @@
 #include "desktop/TextBoxView.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <algorithm>
 
 #include "desktop/Alignment.h"
 #include "desktop/ControlInput.h"
+#include "desktop/Fonts.h"
 #include "desktop/FormView.h"
 #include "desktop/QtStrings.h"
 #include "desktop/ViewContext.h"
@@ -15,6 +19,10 @@ namespace desktop {
 
 namespace {
 constexpr int kUnlimitedLength = 32767;
+// The room a line edit keeps between its frame and its text, on each side.
+constexpr int kLineEditMargin = 2;
+// Below this a name is no longer readable: the box then cuts it instead.
+constexpr double kSmallestFitPoints = 5.0;
 }  // namespace
 
 TextBoxView::TextBoxView(forms::TextBox& box, FormView& owner, QWidget* parent)
@@ -60,6 +68,32 @@ void TextBoxView::ShowModelText() {
         if (m_box.Locked) m_multi->ensureCursorVisible();
     }
     m_applying = false;
+    FitText();
+}
+
+void TextBoxView::ApplyGeometry() {
+    ControlView::ApplyGeometry();
+    FitText();
+}
+
+void TextBoxView::ApplyFont() {
+    ControlView::ApplyFont();
+    FitText();
+}
+
+void TextBoxView::FitText() {
+    if (!m_line) return;
+    const QFont designed = FontOf(m_box);
+    QFont shown = designed;
+    if (!m_box.Enabled || m_box.Locked) {
+        const int frame = m_line->hasFrame() ? m_line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const double room = m_line->width() - 2.0 * (frame + kLineEditMargin) - 1;
+        const double needed = QFontMetricsF(designed).horizontalAdvance(m_line->text());
+        if (needed > room && room > 0 && designed.pointSizeF() > 0) {
+            shown.setPointSizeF(std::max(kSmallestFitPoints, designed.pointSizeF() * room / needed));
+        }
+    }
+    if (m_line->font() != shown) m_line->setFont(shown);
 }
 
 void TextBoxView::Apply(forms::PropId id) {
@@ -81,6 +115,10 @@ void TextBoxView::Apply(forms::PropId id) {
         case PropId::Locked:
             if (m_line) m_line->setReadOnly(m_box.Locked);
             if (m_multi) m_multi->setReadOnly(m_box.Locked);
+            FitText();
+            break;
+        case PropId::Enabled:
+            FitText();
             break;
         case PropId::BorderStyle:
             if (m_line) m_line->setFrame(m_box.BorderStyle != forms::vbBSNone);

@@ -19,10 +19,15 @@ class TextBoxView : public ControlView {
 
   protected:
     void Apply(forms::PropId id) override;
+    void ApplyGeometry() override;
+    void ApplyFont() override;
 
   private:
     void OnUserEdit();
     void ShowModelText();
+    // A one-line box the user cannot type into shows its whole text: when the text is wider than
+    // the box, the font shrinks until it fits.
+    void FitText();
 
     forms::TextBox& m_box;
     QLineEdit* m_line = nullptr;

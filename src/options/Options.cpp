@@ -51,6 +51,22 @@ std::optional<forms::Color> ColourFromText(const std::string& text) {
     return std::nullopt;
 }
 
+// Beside the pitcher's card at its top the base tracker would lie over the logo frame, which
+// stands at the top of the field a little further left: it goes down to just below the frame.
+void KeepTrackerOffLogos(shell::Main& main) {
+    // The gap the tracker keeps below the logo frame.
+    constexpr float kTrackerBelowLogos = 60;
+    forms::PictureBox& tracker = main.Picture1;
+    const float frameLeft = main.Picture2.Left.Twips() + main.fra_logo.Left.Twips();
+    const float frameTop = main.Picture2.Top.Twips() + main.fra_logo.Top.Twips();
+    const float frameBottom = frameTop + main.fra_logo.Height.Twips();
+    const bool across = tracker.Left.Twips() < frameLeft + main.fra_logo.Width.Twips() &&
+                        frameLeft < tracker.Left.Twips() + tracker.Width.Twips();
+    const bool level =
+        tracker.Top.Twips() < frameBottom && frameTop < tracker.Top.Twips() + tracker.Height.Twips();
+    if (main.fra_logo.Visible && across && level) tracker.Top.SetTwips(frameBottom + kTrackerBelowLogos);
+}
+
 }  // namespace
 
 Options::Options(Program& program) : m_program(program) {
@@ -327,6 +343,7 @@ void Options::Command9_Click() {
     pitcherCard.Top = main.Picture2.Top + 50;
     main.Picture1.Left = pitcherCard.Left - main.Picture1.Width - 150;
     main.Picture1.Top = pitcherCard.Top;
+    KeepTrackerOffLogos(main);
     f.Option1.Value = true;
     main.pb_OnFieldResult.Top = 1665;
     main.pb_OnFieldResult.Left = 7830;

@@ -15,8 +15,20 @@ Main::Main() : Form("Main") {
     constexpr Color kDarkGrey = 0x404040;
     constexpr Color kOrange = 33023;
     constexpr Color kDarkGreen = 0x8000;
-    // The hit bar ends a little left of the logo frame (12270).
-    constexpr float kHitBarLeft = 8400;
+    // Where the panels stand, laid out so that nothing a player watches is covered, neither
+    // where the start-up puts the card panels (Top 1610) nor where the options panel's "Default
+    // all control positions" puts them and the base tracker (across the top, both corners). The
+    // field's players and home plate fill the middle of the bottom edge, so the play-by-play box
+    // takes the top between the batter's card and the logos (12270), the scoreboard the bottom
+    // right corner under the batting list, and the hit bar with the error lamp the bottom left
+    // corner under the control panel.
+    constexpr float kTickerLeft = 3750, kTickerTop = 45;
+    constexpr float kScoreboardLeft = 15140, kScoreboardTop = 9000;
+    // On the ballpark, which stands about 180 below the top of the window's inner area.
+    constexpr float kHitBarLeft = 120, kHitBarTop = kScoreboardTop - 180;
+    // The data cards' boxes: two full-width rows (name, team), then two columns of nine values.
+    constexpr float kCardBoxLeft = 1470, kCardBoxTop = 60, kCardRow = 165, kCardColumn = 930;
+    constexpr int kCardValuesFrom = 2, kCardValueRows = 9;
 
     Caption.Init("Kelvane Baseball");
     Design(0, 0, 19200, 11520);
@@ -142,24 +154,24 @@ Main::Main() : Form("Main") {
     lbl_PlayBall.BackStyle.Init(vbTransparent);
     lbl_PlayBall.Alignment.Init(vbCenter);
     lbl_PlayBall.Visible.Init(false);
-    lbl_GameOver.Caption.Init("GAME OVER GAME OVER GAME OVER GAME OVER GAME OVER GAME OVER");
-    lbl_GameOver.Design(2400, 5400, 14055, 2055);
+    lbl_GameOver.Caption.Init("GAME OVER  GAME OVER  GAME OVER  GAME OVER  GAME OVER  GAME OVER");
+    // Between the two card panels, which stand over the field at the level of its top.
+    lbl_GameOver.Design(3600, 5400, 11750, 2055);
     lbl_GameOver.DesignFont("Arial", 27.75f, true);
     lbl_GameOver.ForeColor.Init(vbCyan);
     lbl_GameOver.BackStyle.Init(vbTransparent);
     lbl_GameOver.Alignment.Init(vbCenter);
     lbl_GameOver.WordWrap.Init(true);
-    // The top right of the screen holds the scoreboard: the hit bar and the lamp stand on the
-    // ballpark (a label on the form would lie under its picture) at the top, just left of the
-    // logos, over the sky of the photo. Both are dark grey until a play gives them a result; the
-    // lamp's words show only on its red.
-    lbl_HitBar.Design(kHitBarLeft, 45, 3750, 465);
+    // The hit bar and the lamp stand on the ballpark (a label on the form would lie under its
+    // picture), level with the scoreboard. Both are dark grey until a play gives them a result;
+    // the lamp's words show only on its red.
+    lbl_HitBar.Design(kHitBarLeft, kHitBarTop, 3750, 465);
     lbl_HitBar.DesignFont("Arial", 15.75f, true);
     lbl_HitBar.ForeColor.Init(vbWhite);
     lbl_HitBar.BackColor.Init(kDarkGrey);
     lbl_HitBar.Alignment.Init(vbCenter);
     lbl_TestFire.Caption.Init("ERROR   ERROR");
-    lbl_TestFire.Design(kHitBarLeft, 570, 3750, 300);
+    lbl_TestFire.Design(kHitBarLeft, kHitBarTop + 525, 3750, 300);
     lbl_TestFire.DesignFont("Arial", 12, true);
     lbl_TestFire.ForeColor.Init(kDarkGrey);
     lbl_TestFire.BackColor.Init(kDarkGrey);
@@ -171,7 +183,7 @@ Main::Main() : Form("Main") {
     lbl_billboard.ForeColor.Init(vbWhite);
     lbl_billboard.BackColor.Init(kDarkGrey);
 
-    Frame8.Design(14955, 120, 3765, 1570);
+    Frame8.Design(kScoreboardLeft, kScoreboardTop, 3765, 1570);
     Frame8.BorderStyle.Init(vbBSNone);
     Frame8.BackColor.Init(kDarkGrey);
     Frame8.Visible.Init(false);
@@ -248,15 +260,17 @@ Main::Main() : Form("Main") {
         photo->Stretch.Init(true);
         photo->BorderStyle.Init(vbFixedSingle);
     }
-    // Each data card: the name across the top, then two columns of values beside the photo.
+    // Each data card: the name and the team each across the top, then two columns of values
+    // beside the photo, nine rows each; a long team name needs the whole width.
     for (forms::Array<TextBox>* card : {&Text1, &Text2}) {
         card->ForEach([](TextBox& box, int i) {
-            constexpr float kLeft = 1470, kTop = 60, kRow = 180, kColumn = 930;
-            if (i == 0) {
-                box.Design(kLeft, kTop, 2 * kColumn - 60, kRow);
+            if (i < kCardValuesFrom) {
+                box.Design(kCardBoxLeft, kCardBoxTop + i * kCardRow, 2 * kCardColumn - 60, kCardRow);
             } else {
-                const int column = (i - 1) / 10;
-                box.Design(kLeft + column * kColumn, kTop + kRow * (1 + (i - 1) % 10), kColumn - 60, kRow);
+                const int column = (i - kCardValuesFrom) / kCardValueRows;
+                const int row = kCardValuesFrom + (i - kCardValuesFrom) % kCardValueRows;
+                box.Design(kCardBoxLeft + column * kCardColumn, kCardBoxTop + kCardRow * row,
+                           kCardColumn - 60, kCardRow);
             }
             box.DesignFont("Arial", 6.75f);
             box.BackColor.Init(vbBlack);
@@ -291,9 +305,11 @@ Main::Main() : Form("Main") {
     }
     MSFlexGrid1[2].Visible.Init(false);
     Label5[19].Caption.Init("FAT");
-    Label5[19].Design(2400, 1860, 420, 180);
+    // Under the second column of values, above the range card.
+    constexpr float kFatigueTop = kCardBoxTop + kCardRow * (kCardValuesFrom + kCardValueRows);
+    Label5[19].Design(2400, kFatigueTop, 420, 180);
     lbl_PitcherFatigue.Caption.Init("1.00");
-    lbl_PitcherFatigue.Design(2820, 1860, 450, 180);
+    lbl_PitcherFatigue.Design(2820, kFatigueTop, 450, 180);
     for (Label* label : {&Label5[19], &lbl_PitcherFatigue}) {
         label->DesignFont("Arial", 6.75f, true);
         label->ForeColor.Init(vbWhite);
@@ -319,9 +335,8 @@ Main::Main() : Form("Main") {
     chk_BaseState.BackColor.Init(IdleColour);
     chk_BaseState.ForeColor.Init(vbWhite);
 
-    // Its bottom on the bottom edge of the window's inner area as the start-up sizes the window
-    // (11520 high, less its title bar, menu bar and borders: 10755), where the ballpark ends too.
-    lb_ResultsTicker.Design(5400, 9185, 8295, 1570);
+    // Above the top of the field, clear of home plate and the players around it.
+    lb_ResultsTicker.Design(kTickerLeft, kTickerTop, 8295, 1570);
     lb_ResultsTicker.DesignFont("Comic Sans MS", 9.75f);
     lb_ResultsTicker.MultiLine.Init(true);
     lb_ResultsTicker.Locked.Init(true);
@@ -331,7 +346,8 @@ Main::Main() : Form("Main") {
     lb_ResultsTicker.ForeColor.Init(0x00C000);
     lb_ResultsTicker.Visible.Init(false);
 
-    pbx_Controls.Design(120, 8775, 3330, 1635);
+    // Where the game screen's resize puts it: at the left edge, a little below the lineup panel's top.
+    pbx_Controls.Design(50, 6775, 3330, 1635);
     pbx_Controls.BackColor.Init(kDarkGrey);
     pbx_Controls.Visible.Init(false);
     lbl_Command3.Caption.Init("Next Up...");

@@ -75,9 +75,10 @@ class Main : public forms::Form {
     forms::Label lbl_3Brunner{this, &Picture2, "lbl_3Brunner"};
 
     // --- Banners over the ballpark ---
-    forms::Label lbl_PlayBall{this, "lbl_PlayBall"};
+    // On the ballpark: a label on the form itself would lie under the picture and never show.
+    forms::Label lbl_PlayBall{this, &Picture2, "lbl_PlayBall"};
     forms::Label lbl_GameOver{this, &Picture2, "lbl_GameOver"};
-    // The hit bar and the error lamp, at the top of the ballpark beside the logos.
+    // The hit bar and the error lamp, at the bottom left of the ballpark.
     forms::Label lbl_HitBar{this, &Picture2, "lbl_HitBar"};      // the short result of the last play
     forms::Label lbl_TestFire{this, &Picture2, "lbl_TestFire"};  // "ERROR   ERROR", readable on red
     // The getting-started text, shown until a ballpark layout is loaded.

@@ -1,6 +1,8 @@
 #include "shell/Menus.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "Program.h"
 #include "ballpark/Ballpark.h"
@@ -152,8 +154,18 @@ void Menus::mnu_About_Click() {
 
 void Menus::mnuHelp_Click() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kMnuHelp),
-                [&] { p.services.shell.Open(p.services.folder.Join(kHelpPage).string()); });
+    basic::Trap(p.errorReport, std::string(codes::kMnuHelp), [&] {
+        const std::filesystem::path page = p.services.folder.Join(kHelpPage);
+        std::error_code missing;
+        // A menu entry that does nothing leaves the player guessing: say which file to look for.
+        if (!std::filesystem::is_regular_file(page, missing)) {
+            p.services.dialogs.MsgBox(std::string(kHelpMissingText) + page.string(),
+                                      platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation);
+        } else if (!p.services.shell.Open(page.string())) {
+            p.services.dialogs.MsgBox(std::string(kHelpUnopenedText) + page.string(),
+                                      platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information);
+        }
+    });
 }
 
 }  // namespace shell

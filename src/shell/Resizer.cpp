@@ -25,6 +25,17 @@ bool HasFont(forms::Kind kind) {
     }
 }
 
+// The parent's inner size in twips, whatever unit it measures in at the moment. A ball flight
+// switches the game screen and the field to pixels: a resize during one must scale the layout by
+// the same proportions as any other, and the controls of a frame (which measure in twips
+// throughout) must not shrink fifteen times over.
+float InnerWidthTwips(const forms::Form& form) {
+    return static_cast<float>(form.ScaleWidth() * form.ScaleUnitTwips());
+}
+float InnerHeightTwips(const forms::Form& form) {
+    return static_cast<float>(form.ScaleHeight() * form.ScaleUnitTwips());
+}
+
 }  // namespace
 
 ResizeFlags ParseResizeTag(const std::string& tag) {
@@ -52,20 +63,26 @@ void Resizer::ParentResize() {
 }
 
 void Resizer::Rebuild() {
-    m_scaleWidth = static_cast<float>(m_parent.ScaleWidth());
-    m_scaleHeight = static_cast<float>(m_parent.ScaleHeight());
+    m_scaleWidth = InnerWidthTwips(m_parent);
+    m_scaleHeight = InnerHeightTwips(m_parent);
     m_controls.clear();
     for (forms::Control* c : m_parent.Controls()) {
         Captured record{c};
         if (c->HasGeometry()) {
-            record.left = static_cast<float>(c->Left);
-            record.top = static_cast<float>(c->Top);
-            record.width = static_cast<float>(c->Width);
-            record.height = static_cast<float>(c->Height);
+            record.left = c->Left.Twips();
+            record.top = c->Top.Twips();
+            record.width = c->Width.Twips();
+            record.height = c->Height.Twips();
         }
         if (HasFont(c->GetKind())) record.fontSize = c->FontSize;
+        record.shownLeft = record.left;
+        record.shownTop = record.top;
+        record.shownWidth = record.width;
+        record.shownHeight = record.height;
+        record.shownFont = record.fontSize;
         m_controls.push_back(record);
     }
+    m_lastX = m_lastY = m_lastF = 1;
 }
 
 void Resizer::Refresh() {
@@ -77,21 +94,40 @@ void Resizer::Refresh() {
         rn.Step([&] { m_parent.Height = m_parent.Width * m_ratio; });
         m_busy = false;
     }
-    const float x = static_cast<float>(m_parent.ScaleWidth()) / m_scaleWidth;
+    const float x = InnerWidthTwips(m_parent) / m_scaleWidth;
     // A parent that had no inner height at the capture keeps its vertical measures.
-    const float y = m_scaleHeight != 0 ? static_cast<float>(m_parent.ScaleHeight()) / m_scaleHeight : 1.0f;
+    const float y = m_scaleHeight != 0 ? InnerHeightTwips(m_parent) / m_scaleHeight : 1.0f;
     const float f = x < y ? x : y;
-    for (const Captured& record : m_controls) {
+    // A measure moved since the last rescale is captured again as it stands now.
+    const auto follow = [](float now, float& shown, float& captured, float last) {
+        if (now != shown && last != 0) captured = now / last;
+    };
+    for (Captured& record : m_controls) {
         forms::Control& c = *record.control;
         const ResizeFlags flags = ParseResizeTag(c.Tag);
-        if (ResizeFont && HasFont(c.GetKind())) rn.Step([&] { c.FontSize = f * record.fontSize; });
+        if (ResizeFont && HasFont(c.GetKind())) {
+            follow(c.FontSize, record.shownFont, record.fontSize, m_lastF);
+            rn.Step([&] { c.FontSize = f * record.fontSize; });
+            record.shownFont = c.FontSize;
+        }
         // Menus, timers and lines have no place of their own to rescale.
         if (!c.HasGeometry()) continue;
-        if (flags.left) rn.Step([&] { c.Left = x * record.left; });
-        if (flags.top) rn.Step([&] { c.Top = y * record.top; });
-        if (flags.width) rn.Step([&] { c.Width = x * record.width; });
-        if (flags.height) rn.Step([&] { c.Height = y * record.height; });
+        follow(c.Left.Twips(), record.shownLeft, record.left, m_lastX);
+        follow(c.Top.Twips(), record.shownTop, record.top, m_lastY);
+        follow(c.Width.Twips(), record.shownWidth, record.width, m_lastX);
+        follow(c.Height.Twips(), record.shownHeight, record.height, m_lastY);
+        if (flags.left) rn.Step([&] { c.Left.SetTwips(x * record.left); });
+        if (flags.top) rn.Step([&] { c.Top.SetTwips(y * record.top); });
+        if (flags.width) rn.Step([&] { c.Width.SetTwips(x * record.width); });
+        if (flags.height) rn.Step([&] { c.Height.SetTwips(y * record.height); });
+        record.shownLeft = c.Left.Twips();
+        record.shownTop = c.Top.Twips();
+        record.shownWidth = c.Width.Twips();
+        record.shownHeight = c.Height.Twips();
     }
+    m_lastX = x;
+    m_lastY = y;
+    m_lastF = f;
 }
 
 }  // namespace shell

@@ -29,7 +29,9 @@ ResizeFlags ParseResizeTag(const std::string& tag);
 
 // Sits on its parent form and follows the form's Load and Resize events. The first resize after
 // the load captures the layout; every later one rescales from that capture, so repeated resizes
-// never accumulate rounding.
+// never accumulate rounding. A measure that something else changed since the last rescale (a
+// dragged panel, a loaded ballpark's places, a font the options set) is taken into the capture as
+// it stands, so a resize keeps it rather than putting back the place it had at the capture.
 class Resizer {
   public:
     Resizer(forms::Form& parent, bool resizeFont, bool keepRatio)
@@ -57,7 +59,17 @@ class Resizer {
         float width = 0;
         float height = 0;
         float fontSize = 0;
+        // What the last rescale wrote, to tell a later change by someone else.
+        float shownLeft = 0;
+        float shownTop = 0;
+        float shownWidth = 0;
+        float shownHeight = 0;
+        float shownFont = 0;
     };
+    // The proportions of the last rescale (1 at the capture).
+    float m_lastX = 1;
+    float m_lastY = 1;
+    float m_lastF = 1;
 
     forms::Form& m_parent;
     float m_scaleWidth = 0;

@@ -76,6 +76,9 @@ inline constexpr std::string_view kGameInProgressText =
 inline constexpr std::string_view kGameOverText =
     "You must EXIT the program; then setup a new game, or load an existing game.";
 inline constexpr std::string_view kHelpPage = "HELP.htm";
+inline constexpr std::string_view kHelpMissingText = "The help page was not found:\r\n\r\n";
+inline constexpr std::string_view kHelpUnopenedText =
+    "No program to show the help page was found. Open this file in a web browser:\r\n\r\n";
 
 // --- Message box ---
 inline constexpr float kNoticeTopRaised = 480;

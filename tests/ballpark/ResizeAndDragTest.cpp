@@ -77,7 +77,8 @@ TEST_F(Resize, AfterALayoutTheFieldStaysInPlayWithItsLabelsAtTheLayoutFractions)
     EXPECT_EQ(m.Picture2.PictureWidth, 1598);  // 1600 pixels less the border
     EXPECT_EQ(m.Picture2.PictureHeight, static_cast<int>(m.Picture2.ScaleHeight() / 15 + 0.5));
     EXPECT_FLOAT_EQ(m.Picture2.Top.Twips(), static_cast<float>(m.ScaleHeight() - m.Picture2.ScaleHeight()));
-    EXPECT_FLOAT_EQ(m.lbl_GameOver.Top.Twips(), 4900);
+    // The banner keeps its place in the field's proportion (4900 of the start-up's 10575).
+    EXPECT_FLOAT_EQ(m.lbl_GameOver.Top.Twips(), 4900 * m.Picture2.Height.Twips() / 10575);
     EXPECT_EQ(m.LayoutBaseWidth, 24000);
     EXPECT_EQ(m.LayoutBaseHeight, 14400);
 }

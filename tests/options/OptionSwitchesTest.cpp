@@ -167,8 +167,16 @@ TEST_F(OptionSwitchesTest, DefaultPositionsDuringAGamePutThePanelsBack) {
     EXPECT_EQ(m.Width.Twips() - (pitcherCard.Left.Twips() + pitcherCard.Width.Twips()), 275);
     EXPECT_EQ(pitcherCard.Top.Twips(), m.Picture2.Top.Twips() + 50);
     EXPECT_EQ(pitcherCard.Left.Twips() - (m.Picture1.Left.Twips() + m.Picture1.Width.Twips()), 150);
-    EXPECT_EQ(m.Picture1.Top.Twips(), pitcherCard.Top.Twips());
+    // Level with the card the tracker would cover the logos: it stands just below their frame.
+    const float logosBottom = m.Picture2.Top.Twips() + m.fra_logo.Top.Twips() + m.fra_logo.Height.Twips();
+    EXPECT_EQ(m.Picture1.Top.Twips(), logosBottom + 60);
     EXPECT_TRUE(panel().Option1.Value.get());
+
+    // With the logos dragged out of its way, the tracker is level with the card.
+    m.fra_logo.Move(100, 5000);
+    program().options.ShowOptions();
+    panel().Command9.Click();
+    EXPECT_EQ(m.Picture1.Top.Twips(), pitcherCard.Top.Twips());
 }
 
 TEST_F(OptionSwitchesTest, TheTrackerBoxFlipsTheTrackerWithoutReadingItself) {

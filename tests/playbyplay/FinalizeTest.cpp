@@ -96,8 +96,8 @@ bool Overlap(const Place& a, const Place& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// The hit bar and the error lamp at the top of the screen, as the player sees them: the bar in
-// white bold Arial 15.75 on 3750 x 465 twips, the lamp below it, covering none of the panels.
+// The hit bar and the error lamp at the bottom left of the screen, as the player sees them: the bar
+// in white bold Arial 15.75 on 3750 x 465 twips, the lamp below it, covering none of the panels.
 TEST_F(FinalizeTest, TheHitBarAndTheErrorLampAreInSight) {
     shell::Main& m = main();
     // The ballpark as a loaded layout leaves it: on the bottom edge of the window.
@@ -110,8 +110,9 @@ TEST_F(FinalizeTest, TheHitBarAndTheErrorLampAreInSight) {
         EXPECT_EQ(label->Container(), &m.Picture2);  // a label on the form would lie under it
         EXPECT_EQ(label->Alignment.get(), forms::vbCenter);
         EXPECT_FLOAT_EQ(static_cast<float>(label->Width.Twips()), 3750);
-        EXPECT_LT(PlaceOf(*label).bottom, m.fra_RangeData[1].Top.Twips());  // above the cards
-        EXPECT_GT(PlaceOf(*label).right, m.Width.Twips() / 2);
+        EXPECT_GT(PlaceOf(*label).top, PlaceOf(m.pbx_Controls).bottom);  // under the control panel
+        EXPECT_LT(PlaceOf(*label).bottom, m.ScaleHeight());
+        EXPECT_LT(PlaceOf(*label).right, m.Width.Twips() / 2);
         for (const forms::Control* panel : std::initializer_list<const forms::Control*>{
                  &m.Frame8, &m.fra_logo, &m.fra_RangeData[0], &m.fra_RangeData[1], &m.Picture1, &m.Frame4,
                  &m.pbx_Controls, &m.lb_ResultsTicker})

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,13 +44,26 @@ TEST_F(Menus, NewGameOpensTheTeamLoadingDialogAndThenWaitsForNextUp) {
     EXPECT_TRUE(main().lbl_Command3.Enabled);
 }
 
-TEST_F(Menus, HelpOpensTheHelpPage) {
+TEST_F(Menus, HelpOpensTheHelpPageOrSaysWhichFileToOpen) {
+    const std::string page = (p.folder.Path() / "HELP.htm").string();
     main().mnuHelp.Click();
-    EXPECT_EQ(p.io.shell.Opened(), std::vector<std::string>{(p.folder.Path() / "HELP.htm").string()});
-    // A page that does not open gives no message of the game's own.
+    EXPECT_EQ(p.io.shell.Opened(), std::vector<std::string>{page});
+    EXPECT_TRUE(p.io.dialogs.Messages().empty());
+
+    // No program to open it: the message names the file, so the player can open it by hand.
     p.io.shell.SetResult(false);
     main().mnuHelp.Click();
-    EXPECT_TRUE(p.io.dialogs.Messages().empty());
+    ASSERT_EQ(p.io.dialogs.Messages().size(), 1u);
+    EXPECT_NE(p.io.dialogs.Messages()[0].text.find(page), std::string::npos);
+    EXPECT_NE(p.io.dialogs.Messages()[0].text.find("web browser"), std::string::npos);
+
+    // No file: nothing is opened, and the message names the missing file.
+    std::filesystem::remove(page);
+    main().mnuHelp.Click();
+    EXPECT_EQ(p.io.shell.Opened().size(), 2u);
+    ASSERT_EQ(p.io.dialogs.Messages().size(), 2u);
+    EXPECT_NE(p.io.dialogs.Messages()[1].text.find("not found"), std::string::npos);
+    EXPECT_NE(p.io.dialogs.Messages()[1].text.find(page), std::string::npos);
 }
 
 TEST_F(Menus, OptionsOpensCentredAndClosesOnceAGameCanUseIt) {

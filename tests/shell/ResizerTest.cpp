@@ -119,6 +119,37 @@ TEST_F(ResizerOnAForm, RepeatedResizesComeBackWithoutDrift) {
     EXPECT_EQ(LayoutOf(form), designed);
 }
 
+// A ball flight has the game screen measure in pixels: a resize then scales the layout and the
+// fonts by the same proportions as at any other time.
+TEST_F(ResizerOnAForm, AResizeWhileTheFormMeasuresInPixelsScalesAlike) {
+    Capture();
+    const auto designed = LayoutOf(form);
+    ResizeTo(6000, 4500);
+    const auto halved = LayoutOf(form);
+    ResizeTo(12000, 9000);
+    form.ScaleMode = forms::vbPixels;
+    ResizeTo(6000, 4500);
+    EXPECT_EQ(LayoutOf(form), halved);
+    ResizeTo(12000, 9000);
+    form.ScaleMode = forms::vbTwips;
+    EXPECT_EQ(LayoutOf(form), designed);
+}
+
+// A panel dragged, a place the game sets or a font the options change after the capture: a resize
+// scales it from where it stands, and a round trip brings it back there.
+TEST_F(ResizerOnAForm, WhatMovedSinceTheCaptureKeepsItsPlaceThroughResizes) {
+    Capture();
+    ResizeTo(6000, 4500);
+    form.lbl.Move(3000, 1000, 1000, 200);
+    form.lbl.FontSize = 7;
+    ResizeTo(12000, 9000);
+    EXPECT_EQ(GeometryOf(form.lbl), (Geometry{6000, 2000, 2000, 400, 14}));
+    ResizeTo(6000, 4500);
+    EXPECT_EQ(GeometryOf(form.lbl), (Geometry{3000, 1000, 1000, 200, 7}));
+    // What nobody moved still comes from the capture.
+    EXPECT_EQ(GeometryOf(form.sizedOnly), (Geometry{600, 600, 1000, 400, 8.25f / 2}));
+}
+
 TEST_F(ResizerOnAForm, AMinimizedWindowChangesNothing) {
     Capture();
     const auto designed = LayoutOf(form);
