@@ -14,6 +14,8 @@
 #include "state/Vars.h"
 #include "stats/Scoring.h"
 #include "stats/Stats.h"
+#include "strategy/DecisionDialogs.h"
+#include "strategy/Strategy.h"
 #include "teams/Teams.h"
 
 // Constructed in this order; a subsystem's constructor only binds its windows' events, so none of
@@ -33,7 +35,9 @@ struct Program::Parts {
           scoring(program),
           outs(program),
           ballInPlay(program),
-          playByPlay(program) {}
+          playByPlay(program),
+          strategy(program),
+          decisions(program) {}
 
     Vars vars;
     shell::Shell shell;
@@ -50,6 +54,8 @@ struct Program::Parts {
     play::Outs outs;
     play::BallInPlay ballInPlay;
     playbyplay::PlayByPlay playByPlay;
+    strategy::Strategy strategy;
+    ::strategy::DecisionDialogs decisions;
 };
 
 Program::Program(Services s)
@@ -71,7 +77,9 @@ Program::Program(Services s)
       scoring(m_parts->scoring),
       outs(m_parts->outs),
       ballInPlay(m_parts->ballInPlay),
-      playByPlay(m_parts->playByPlay) {}
+      playByPlay(m_parts->playByPlay),
+      strategy(m_parts->strategy),
+      decisions(m_parts->decisions) {}
 
 void Program::Start() { shell.Start(); }
 

@@ -61,6 +61,10 @@ class Flow;
 namespace playbyplay {
 class PlayByPlay;
 }
+namespace strategy {
+class Strategy;
+class DecisionDialogs;
+}  // namespace strategy
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -122,6 +126,8 @@ class Program {
     play::Outs& outs;
     play::BallInPlay& ballInPlay;
     playbyplay::PlayByPlay& playByPlay;
+    strategy::Strategy& strategy;
+    ::strategy::DecisionDialogs& decisions;
 
   private:
     bool m_ended = false;

@@ -87,11 +87,17 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     }
 
     if (settings.recordReplay) {
-        // Ctrl+X shows the panel that holds the box and the next key hides it again; the game
-        // screen's keyboard does not do that yet, so the panel is shown and hidden here as it would.
-        m.Picture5[2].Visible = true;
+        // Ctrl+X shows the panel that holds the box and the next key hides it again.
+        const auto type = [&](int key, int held, int character) {
+            if (held) io.keys.Press(held);
+            io.keys.Press(key);
+            AsUser(program, [&] { m.KeyPress(character); });
+            io.keys.Release(key);
+            if (held) io.keys.Release(held);
+        };
+        type(platform::vbKeyX, platform::vbKeyControl, 24);
         AsUser(program, [&] { m.cb_GameReplay.DeliverUserToggle(); });
-        m.Picture5[2].Visible = false;
+        type(platform::vbKeySpace, 0, ' ');
         if (!m.mnuGameReplay.Checked.get()) {
             result.stall = "the replay recording could not be ticked";
             return result;
