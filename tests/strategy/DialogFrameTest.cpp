@@ -117,6 +117,18 @@ TEST_F(DialogFrameTest, TheChoiceKeysActInTheirOrder) {
     EXPECT_FALSE(Loaded<CustMsgBoxSwitchHit>());
 }
 
+// Only keys down as the character comes count: a G typed on the game screen, where nothing asks
+// for it, must not make a later E in the walk dialog walk the batter.
+TEST_F(DialogFrameTest, AKeyTypedEarlierWhereNobodyAskedForItNeverActsLater) {
+    NextUp();
+    TypeKeyOnGameScreen(71);
+    p.io.modal.OnceModal("BBForm", [&](forms::Form& form) { TypeKey(form, 69); });
+    TypeKeyOnGameScreen(87);
+    EXPECT_EQ(Opened().back(), "BBForm");
+    EXPECT_EQ(ctrls().tb_IntBB.Text.get(), "0");
+    EXPECT_FALSE(Loaded<BBForm>());
+}
+
 TEST_F(DialogFrameTest, TheSwitchHitterLeavesOnlyOnceASideIsSet) {
     main().Text1[11].Text = "B";
     CustMsgBoxSwitchHit& sides = Form<CustMsgBoxSwitchHit>();
