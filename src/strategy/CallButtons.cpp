@@ -197,6 +197,16 @@ void Strategy::Form_KeyPress() {
     }
 }
 
+void Strategy::PutTheDiceAway() {
+    shell::Main& m = m_program.forms.Get<shell::Main>();
+    m.tmrDieRoll.Enabled = false;
+    m.img_RedDie.ForEach([](forms::Image& face, int) { face.Visible = false; });
+    m.lbl6sideA.Visible = false;
+    m.lbl_value.Visible = false;
+    m.lbl_value2.Visible = false;
+    m.Frame10[1].Enabled = false;
+}
+
 void Strategy::OpenPanel() { m_program.forms.Get<shell::Main>().Picture5[2].Visible = true; }
 
 // The card die from the keyboard: as a click on it, without its ballpark and autoplay tests.

@@ -48,6 +48,9 @@ void Strategy::IntentBB() {
         m.lbl_2Brunner.Caption = m.lb_BaseRunner.List(2);
         m.lbl_3Brunner.Caption = m.lb_BaseRunner.List(1);
         p.flow.pbx_Reset();
+        // The walk took the place of the pitch: the die waiting for it, or still rolling, must not
+        // start one for the batter now on first.
+        PutTheDiceAway();
     });
 }
 

@@ -148,13 +148,7 @@ void DecisionDialogs::AttemptSteal() {
 // inning, and the batter, whose turn was not used, leads off his side's next half inning.
 void DecisionDialogs::CaughtStealingEndsTheHalf() {
     Program& p = m_program;
-    shell::Main& m = p.forms.Get<shell::Main>();
-    m.tmrDieRoll.Enabled = false;
-    m.img_RedDie.ForEach([](forms::Image& face, int) { face.Visible = false; });
-    m.lbl6sideA.Visible = false;
-    m.lbl_value.Visible = false;
-    m.lbl_value2.Visible = false;
-    m.Frame10[1].Enabled = false;
+    p.strategy.PutTheDiceAway();
     teams::PlayerDataForm& store = p.forms.Get<teams::PlayerDataForm>();
     forms::ListBox& lineup = p.vars.TeamAtBat == 1 ? store.lb_Team1Players : store.lb_Team2Players;
     const int last = lineup.ListCount() - 1;

@@ -37,6 +37,9 @@ class Strategy {
     bool CallsOpen() const;
     // The base lights as a mask: 1 first, 2 second, 4 third (only green counts).
     int Bases() const;
+    // A plate appearance ended before its pitch (a walk ordered, a third out on the bases): the card
+    // die stops and goes, and the two numbers with it, so nothing can pitch to that batter again.
+    void PutTheDiceAway();
 
     // --- Steal odds (the steal dialog's load) ---
     void Calc_StolenBase_Data();

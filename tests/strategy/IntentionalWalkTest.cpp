@@ -92,6 +92,23 @@ TEST_F(IntentionalWalkTest, AWalkIsNoAtBatAndExitChangesNothing) {
     EXPECT_EQ(grid.TextMatrix(row, 3), "1");  // BB
 }
 
+// The walk takes the place of the pitch: the die, waiting or rolling, goes with the plate
+// appearance, so no click can pitch to the walked batter standing on first.
+TEST_F(IntentionalWalkTest, AWalkPutsTheDiceAway) {
+    TypeKeyOnGameScreen(13);
+    ASSERT_TRUE(main().tmrDieRoll.Enabled);
+    Answer(kG);
+    EXPECT_FALSE(main().tmrDieRoll.Enabled);
+    Wait(3000);
+    main().img_RedDie.ForEach([](forms::Image& face, int) { EXPECT_FALSE(face.Visible); });
+    EXPECT_FALSE(main().lbl_value.Visible);
+    AsUser([&] { main().img_RedDie[0].DeliverClick(); });
+    AsUser([&] { main().lbl_value.DeliverClick(); });
+    EXPECT_FALSE(main().tmrDieRoll.Enabled);
+    EXPECT_FALSE(main().tmrDice1.Enabled);
+    EXPECT_TRUE(main().lbl_Command3.Enabled);
+}
+
 // Called directly with the bases loaded (the button refuses first): nothing at all happens.
 TEST_F(IntentionalWalkTest, WithTheBasesLoadedTheWalkDoesNothing) {
     SetBases("Ann", "Bo", "Cy");
