@@ -122,7 +122,11 @@ TEST(StealDialogView, ShownModalOverTheGameScreenWhileItsDiceTickToTheOutcome) {
     // The faces changed on the way: the roll ran on the desktop's clock, 26 ticks of ~31 ms.
     EXPECT_GE(facesSeen.size(), 5u);
     EXPECT_GE(elapsed.elapsed(), 26 * 15);
-    EXPECT_FALSE(program.forms.IsLoaded<strategy::StealForm>());
+    // EXIT unloaded it; the upkeep timer may have brought it back since, hidden and fresh.
+    if (program.forms.IsLoaded<strategy::StealForm>()) {
+        EXPECT_FALSE(program.forms.Get<strategy::StealForm>().Visible);
+        EXPECT_EQ(program.forms.Get<strategy::StealForm>().tb_Result.Text.get(), "X");
+    }
     EXPECT_TRUE(main.Command1.Enabled);
     EXPECT_FALSE(view.ViewOf(main)->IsBlocked());
     EXPECT_FALSE(program.errorReport.LastReport().has_value());
