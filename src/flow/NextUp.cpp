@@ -59,6 +59,9 @@ std::string Folded(std::string text) {
 }  // namespace
 
 void Flow::lbl_Command3_Click() {
+    // A click while the autoplay wait still runs starts the plate appearance that wait was to
+    // start: the wait ends here, or its tick would prepare another one at once and skip a batter.
+    m_program.forms.Get<shell::Main>().tmr_AutoPlayWait.Enabled = false;
     // Autoplay (or a quick click) can come while the last grounder still rolls or a stretch
     // outcome still waits for its tick: both belong to the last play, so they end first and never
     // count an out or move the batter in the next plate appearance.

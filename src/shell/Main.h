@@ -223,7 +223,7 @@ class Main : public forms::Form {
     std::int16_t PopCardFilled = 0;
     // The replay move codes of the current play: the batter, the runners from 1st, 2nd and 3rd.
     std::array<std::string, 4> ReplayMoves{};
-    // 1 once replay rows may be written; never cleared.
+    // 1 once replay rows may be written: from the first at-bat start of the run; never cleared.
     std::int16_t ReplayReady = 0;
     // The outs when an out in play starts.
     std::int16_t OutsBeforePlay = 0;

@@ -161,6 +161,22 @@ TEST_F(FlowTest, AnEmptyLineupAsksForNinePlayersAndLeavesNextUpUsable) {
     EXPECT_EQ(ctrls().tb_GameInProgress.Text.get(), "1");
 }
 
+// Under continuous autoplay the wait after a play (or the one the game screen starts with) may not
+// have ticked yet when the player clicks "Next Up...": that click starts the plate appearance the
+// wait was to start, and the tick must not prepare another one on top of it and skip a batter.
+TEST_F(FlowTest, AClickBeforeThePendingAutoplayWaitPreparesOnePlateAppearance) {
+    options().Check7.Value = forms::vbChecked;
+    const std::string leadoff = store().lb_Team1Players.List(0);
+    const std::string second = store().lb_Team1Players.List(1);
+    main().tmr_AutoPlayWait.Enabled = true;
+    main().lbl_Command3.Click();
+    p.io.clock.Advance(20);
+
+    EXPECT_FALSE(main().tmr_AutoPlayWait.Enabled.get());
+    EXPECT_EQ(main().Text1[0].Text.get(), leadoff.substr(0, leadoff.rfind('=')));
+    EXPECT_EQ(store().lb_Team1Players.List(0), second);
+}
+
 // A stretch outcome decided on the last play whose tick has not come yet when "Next Up..." is
 // clicked: it is applied to that play before the new plate appearance, or dropped when that play
 // never reached its base move, and never waits to land on a later hit.

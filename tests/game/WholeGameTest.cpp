@@ -220,6 +220,7 @@ TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
     settings.seed = 1000 + static_cast<std::uint64_t>(game.number);
     settings.animations = game.animations;
     settings.save = game.number % 4 == 1;
+    settings.recordReplay = true;
     ScreenWatch watch;
     settings.started = [&](Program& program) { watch.Start(program); };
     settings.afterPlay = [&](Program& program) { return watch.AfterPlay(program); };
@@ -229,6 +230,7 @@ TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
     SCOPED_TRACE(Describe(settings, result));
     EXPECT_TRUE(result.gameOver) << result.stall;
     EXPECT_EQ(result.fault, "");
+    EXPECT_EQ(result.replayFault, "");
     EXPECT_TRUE(result.errors.empty()) << result.errors.front();
     EXPECT_GE(result.plays, 51);  // 17 half innings at the least, three outs each
     if (settings.save) {
@@ -236,6 +238,38 @@ TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
         ExpectStoredAsShown(program, result.gameId);
     }
 }
+
+// Games that start the program's run with ground balls, walks and pop-ups before any strikeout or
+// ball animation (a whole top of the first in the last one): the replay log holds every plate
+// appearance of them.
+struct OpeningCase {
+    const char* visitor;
+    const char* home;
+    std::uint64_t seed;
+};
+
+class ReplayOpenings : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(ReplayOpenings, KeepEveryRowOfTheGame) {
+    WholeGameSettings settings;
+    settings.visitor = GetParam().visitor;
+    settings.home = GetParam().home;
+    settings.seed = GetParam().seed;
+    settings.recordReplay = true;
+    HeadlessProgram program;
+    const WholeGameResult result = PlayWholeGame(program, settings);
+    SCOPED_TRACE(Describe(settings, result));
+    ASSERT_TRUE(result.gameOver) << result.stall;
+    EXPECT_EQ(result.replayFault, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, ReplayOpenings,
+                         ::testing::Values(OpeningCase{"Saltmere Tides", "Thistlecombe Owls", 20269696},
+                                           OpeningCase{"Thistlecombe Owls", "Vellacourt Vipers", 20270385},
+                                           OpeningCase{"Bramblewick Foxes", "Saltmere Tides", 40}),
+                         [](const ::testing::TestParamInfo<OpeningCase>& param) {
+                             return "Seed" + std::to_string(param.param.seed);
+                         });
 
 // The last play of this game ends a few ticks after GAME OVER shows when nothing is animated, and
 // on the same tick when the ball flies: the count of plays must not depend on which.

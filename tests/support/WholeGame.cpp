@@ -1,12 +1,18 @@
 #include "support/WholeGame.h"
 
 #include <exception>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 
 #include "options/OptionsForm.h"
 #include "platform/ErrorReport.h"
+#include "platform/basic/Conversions.h"
+#include "playbyplay/ReplayFile.h"
 #include "shell/Main.h"
 #include "stats/StatsForm.h"
 #include "stats/Tables.h"
+#include "support/ReplayLogCheck.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
 
@@ -27,6 +33,25 @@ std::string Describe(const platform::DialogCall& call) { return call.title + ": 
 
 std::filesystem::path Ballparks(const HeadlessProgram& game) { return game.root / "ballparks"; }
 
+std::string CheckReplayRows(Program& program, const std::filesystem::path& file, std::uintmax_t from,
+                            int plays) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in || !in.seekg(static_cast<std::streamoff>(from)))
+        return "no replay file " + file.filename().string();
+    const std::string rows{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+    const shell::Main& m = program.forms.Get<shell::Main>();
+    const forms::FlexGrid& line = program.forms.Get<stats::StatsForm>().grd_BoxScore;
+    ReplayLogGame game;
+    for (int col = 1; col <= stats::kLastInningCol; ++col) {
+        game.visitorCells.push_back(line.TextMatrix(stats::kVisitorRow, col));
+        game.homeCells.push_back(line.TextMatrix(stats::kHomeRow, col));
+    }
+    game.homeWon = basic::Val(m.lbl_HomeScore.Caption.get()) > basic::Val(m.lbl_VisitorScore.Caption.get());
+    game.plays = plays;
+    return CheckReplayLog(rows, game);
+}
+
 WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& settings) {
     WholeGameResult result;
     HeadlessServices& io = game.io;
@@ -38,13 +63,33 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     io.random.Seed(settings.seed);
     io.cosmeticRandom.Seed(settings.seed ^ 0x9e3779b97f4a7c15ULL);
     Program& program = *game.program;
+    const double step = settings.tickMs > 0 ? settings.tickMs : 1.0;
+    platform::Scheduler& clock = io.Clock();
+    // The virtual clock moves one tick at a time; a real one is waited on, whatever it does next.
+    const auto nextTick = [&] {
+        if (io.scheduler) {
+            io.waitForEvents();
+        } else {
+            io.clock.Advance(step);
+        }
+    };
+    // A player looks at the screen before each next action: the game's ticks run meanwhile (the
+    // start-up's own, such as the autoplay wait's first tick, all pass before the first click).
+    const auto playerPause = [&] {
+        for (const double until = clock.NowMs() + settings.playerPauseMs; clock.NowMs() < until;) nextTick();
+    };
+    const auto asPlayer = [&](auto&& action) {
+        AsUser(program, action);
+        playerPause();
+    };
     program.Start();
     shell::Main& m = program.forms.Get<shell::Main>();
     if (settings.started) settings.started(program);
+    playerPause();
 
     // "Load Ballpark Layout".
     io.dialogs.QueueOpenFile((Ballparks(game) / settings.ballpark).string());
-    AsUser(program, [&] { m.mnu_Layout.DeliverClick(); });
+    asPlayer([&] { m.mnu_Layout.DeliverClick(); });
 
     // New Game: both teams picked in the team loading dialog, then "Set Pitchers/Lineups".
     io.modal.OnceModal("LoadTeamsForm", [&](forms::Form& form) {
@@ -55,31 +100,31 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         dialog.lbl_LoadHome.DeliverClick();
         dialog.lbl_SetLineups.DeliverClick();
     });
-    AsUser(program, [&] { m.mnu_LoadTeams.DeliverClick(); });
+    asPlayer([&] { m.mnu_LoadTeams.DeliverClick(); });
 
     // The first of each staff dragged onto "P", then "X".
     teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
     for (forms::ListBox* staff : {&rosters.lb_VisPitchers, &rosters.lb_HomePitchers}) {
-        AsUser(program, [&] {
+        asPlayer([&] {
             staff->DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
             staff->DeliverUserSelect(0);
             io.drag.Next(&rosters.lbl_P);
             staff->OLEDrag();
         });
     }
-    AsUser(program, [&] { rosters.lbl_exit.DeliverClick(); });
+    asPlayer([&] { rosters.lbl_exit.DeliverClick(); });
 
     // The options: continuous autoplay, and the animations off when asked.
     options::OptionsForm& options = program.forms.Get<options::OptionsForm>();
-    AsUser(program, [&] { m.mnu_Options.DeliverClick(); });
-    AsUser(program, [&] {
+    asPlayer([&] { m.mnu_Options.DeliverClick(); });
+    asPlayer([&] {
         options.Check7.DeliverUserToggle();
         if (!settings.animations) {
             options.Check8.DeliverUserToggle();
             options.Check9.DeliverUserToggle();
         }
     });
-    AsUser(program, [&] { options.lbl_exit.DeliverClick(); });
+    asPlayer([&] { options.lbl_exit.DeliverClick(); });
     const std::size_t setUpMessages = io.dialogs.Messages().size();
     if (options.Check7.Value.get() != forms::vbChecked) {
         result.stall = "continuous autoplay could not be ticked";
@@ -98,25 +143,24 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         type(platform::vbKeyX, platform::vbKeyControl, 24);
         AsUser(program, [&] { m.cb_GameReplay.DeliverUserToggle(); });
         type(platform::vbKeySpace, 0, ' ');
+        playerPause();
         if (!m.mnuGameReplay.Checked.get()) {
             result.stall = "the replay recording could not be ticked";
             return result;
         }
     }
 
+    // The rows this game appends to its pairing's replay file begin here.
+    const stats::StatsForm& statistics = program.forms.Get<stats::StatsForm>();
+    const std::filesystem::path replayFile = playbyplay::ReplayFile::PathFor(
+        game.root / "gamedata", statistics.lbl_VisTeam.Caption.get(), statistics.lbl_HomeTeam.Caption.get());
+    std::error_code noFile;
+    const std::uintmax_t replaySize = std::filesystem::file_size(replayFile, noFile);
+    const std::uintmax_t replayStart = noFile ? 0 : replaySize;
+
     // "Next Up...".
     AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
 
-    const double step = settings.tickMs > 0 ? settings.tickMs : 1.0;
-    platform::Scheduler& clock = io.Clock();
-    // The virtual clock moves one tick at a time; a real one is waited on, whatever it does next.
-    const auto nextTick = [&] {
-        if (io.scheduler) {
-            io.waitForEvents();
-        } else {
-            io.clock.Advance(step);
-        }
-    };
     const double start = clock.NowMs();
     double lastPlayEnd = start;
     bool waiting = m.tmr_AutoPlayWait.Enabled.get();
@@ -171,8 +215,9 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
             if (playOpen) ++result.plays;
             result.gameOver = true;
             check();
+            if (settings.recordReplay)
+                result.replayFault = CheckReplayRows(program, replayFile, replayStart, result.plays);
             if (settings.save) {
-                stats::StatsForm& statistics = program.forms.Get<stats::StatsForm>();
                 io.modal.OnceModal("StatsForm", [](forms::Form& form) {
                     static_cast<stats::StatsForm&>(form).Command5.DeliverClick();
                 });
