@@ -129,6 +129,25 @@ TEST_F(DialogFrameTest, AKeyTypedEarlierWhereNobodyAskedForItNeverActsLater) {
     EXPECT_FALSE(Loaded<BBForm>());
 }
 
+// The steal dialog counts as an open window: "Next Up..." waits and About does nothing while it
+// shows; the exits unload it with the other windows.
+TEST_F(DialogFrameTest, AnOpenStealDialogHoldsNextUpAndTheAboutBox) {
+    NextUp();
+    SetBases("Ann", "", "");
+    const std::string batter = main().Text1[0].Text;
+    p.io.modal.OnceModal("StealForm", [&](forms::Form& form) {
+        main().lbl_Command3.Enabled = true;
+        AsUser([&] { program().flow.lbl_Command3_Click(); });
+        EXPECT_EQ(main().Text1[0].Text.get(), batter);
+        EXPECT_FALSE(p.io.dialogs.Messages().empty());  // "close the open window first"
+        AsUser([&] { main().mnu_About.Click(); });
+        main().lbl_Command3.Enabled = false;
+        TypeKey(form, 69);
+    });
+    TypeKeyOnGameScreen(83);
+    EXPECT_EQ(Opened(), std::vector<std::string>{"StealForm"});
+}
+
 TEST_F(DialogFrameTest, TheSwitchHitterLeavesOnlyOnceASideIsSet) {
     main().Text1[11].Text = "B";
     CustMsgBoxSwitchHit& sides = Form<CustMsgBoxSwitchHit>();
