@@ -94,6 +94,15 @@ bool Flow::PrepareScreen() {
                                   platform::MsgBoxIcon::Information);
         return false;
     }
+    // Both starting pitchers, before anything changes: a game started without one would set its
+    // state and then stop half-way, and go on later without its first-pitch setup. Without any
+    // staff at all the pitcher-list guard below speaks instead.
+    if (store.lb_VisPitchers.ListCount() > 0 && store.lb_HomePitchers.ListCount() > 0 &&
+        (store.lbl_VisPitcher.Caption.get().empty() || store.lbl_HomePitcher.Caption.get().empty())) {
+        p.services.dialogs.MsgBox(std::string(kStartersMissingText), platform::MsgBoxButtons::OKOnly,
+                                  platform::MsgBoxIcon::Exclamation, std::string(kStartersMissingTitle));
+        return false;
+    }
     MenOnBase();
 
     const float depth = m.lbl_Catch.Top - m.lbl_BottomWall[3].Top;

@@ -200,6 +200,7 @@ TEST_F(ResolutionTest, AStrikeoutCountsItsOutBeforeThePlayIsTold) {
     EXPECT_EQ(vars().ResultColour, "Gray");
     EXPECT_EQ(main().ReplayReady, 1);
     EXPECT_EQ(Lit(0), "K!");
+    EXPECT_EQ(main().lbl_HitBar.Caption.get(), "K");  // the finish of the play showed it
     // The replay row records the strikeout before the play is told.
     const std::string replay = platform::TextFile::ReadText(p.folder / "gamedata" / "Harbor_at_Bay.csv");
     EXPECT_NE(replay.find(",K ,Al Able,,,,b_0,,,,,K\r\n"), std::string::npos) << replay;
@@ -269,6 +270,7 @@ TEST_F(ResolutionTest, ARollInTheWalkAndTheFlyoutRangeIsAWalkOnly) {
     EXPECT_EQ(Bases(), 3);
     EXPECT_EQ(Queue(), ".|.|A|Al Able|");
     EXPECT_EQ(Lit(1), "BB");
+    EXPECT_EQ(main().lbl_HitBar.Caption.get(), "BB");
     EXPECT_EQ(p.io.random.Pending(), 0u);
 }
 

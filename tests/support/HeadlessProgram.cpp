@@ -63,6 +63,7 @@ Services HeadlessServices::For(const fs::path& folder) {
                     instanceLock,
                     shell,
                     screen,
+                    measure ? *measure : static_cast<platform::TextMetrics&>(textMetrics),
                     platform::ProgramFolder(folder),
                     [this] { ++endCalls; }};
 }
@@ -75,9 +76,11 @@ std::tm HeadlessServices::LocalNow() const {
 }
 
 HeadlessProgram::HeadlessProgram(bool withSampleData, forms::DragHost* dragHost,
-                                 platform::Scheduler* scheduler, forms::ModalHost* modalHost)
+                                 platform::TextMetrics* measure, platform::Scheduler* scheduler,
+                                 forms::ModalHost* modalHost)
     : root(folder.Path()) {
     io.dragHost = dragHost;
+    io.measure = measure;
     io.scheduler = scheduler;
     io.modalHost = modalHost;
     if (withSampleData) CopySampleProgramFolder(root);

@@ -12,6 +12,7 @@
 #include "platform/KeyState.h"
 #include "platform/headless/FakeInstanceLock.h"
 #include "platform/headless/FixedScreen.h"
+#include "platform/headless/FixedTextMetrics.h"
 #include "platform/headless/HeaderPictures.h"
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/headless/RecordingPrinter.h"
@@ -69,6 +70,9 @@ struct HeadlessServices {
     platform::FakeInstanceLock instanceLock;
     platform::RecordingShell shell;
     platform::FixedScreen screen;
+    platform::FixedTextMetrics textMetrics;
+    // When set, text is measured here rather than by `textMetrics` (the desktop's own fonts).
+    platform::TextMetrics* measure = nullptr;
     int endCalls = 0;
     // The calendar time at virtual 0: the program's date and time of day follow the virtual clock
     // from there, so saved games a few virtual minutes apart get distinct GameIDs.
@@ -93,7 +97,9 @@ class HeadlessProgram {
     // `withSampleData` false gives an empty program folder. The program's timers run on `scheduler`
     // and its modal forms in `modalHost` when they are given.
     explicit HeadlessProgram(bool withSampleData = true, forms::DragHost* dragHost = nullptr,
-                             platform::Scheduler* scheduler = nullptr, forms::ModalHost* modalHost = nullptr);
+                             platform::TextMetrics* measure = nullptr,
+                             platform::Scheduler* scheduler = nullptr,
+                             forms::ModalHost* modalHost = nullptr);
     // The program in an existing program folder, its calendar starting at `wallStart`, its timers
     // on `scheduler` when one is given.
     HeadlessProgram(const std::filesystem::path& programFolder, std::time_t wallStart,

@@ -10,6 +10,7 @@
 #include "platform/basic/Conversions.h"
 #include "playbyplay/ReplayFile.h"
 #include "shell/Main.h"
+#include "state/Vars.h"
 #include "stats/StatsForm.h"
 #include "stats/Tables.h"
 #include "support/ReplayLogCheck.h"
@@ -28,6 +29,71 @@ void AsUser(Program& program, F&& action) {
 }
 
 std::string Describe(const platform::DialogCall& call) { return call.title + ": " + call.text; }
+
+// The pointer over every player label shown on the field, then over one row of the batting list;
+// returns what the card got wrong, "" when it named each player it must name. It names nobody new
+// over a label with no caption, over the batter and the runners while the batter's label is empty
+// (between plate appearances), and over the catcher while a play runs.
+std::string HoverPlayers(Program& program, int play) {
+    shell::Main& m = program.forms.Get<shell::Main>();
+    std::string wrong;
+    const auto expect = [&](const std::string& where, const std::string& name) {
+        if (m.lbl_name.Caption.get() != name && wrong.empty())
+            wrong =
+                "the card over " + where + " names '" + m.lbl_name.Caption.get() + "', not '" + name + "'";
+    };
+    const bool noBatter = m.lbl_Batter.Caption.get().empty();
+    const bool playRuns = !m.lbl_Command3.Enabled.get();
+    for (forms::Label* player :
+         {&m.lbl_Pitch, &m.lbl_Catch, &m.lbl_1st, &m.lbl_2nd, &m.lbl_3rd, &m.lbl_SS, &m.lbl_LF, &m.lbl_CF,
+          &m.lbl_RF, &m.lbl_Batter, &m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner}) {
+        // A label out of sight takes no pointer.
+        if (!player->TakesInput()) continue;
+        AsUser(program, [&] { player->DeliverMouseMove(0, 0, 2, 2); });
+        const bool batting = player == &m.lbl_Batter || player == &m.lbl_1Brunner ||
+                             player == &m.lbl_2Brunner || player == &m.lbl_3Brunner;
+        if (player->Caption.get().empty() || (batting && noBatter) || (player == &m.lbl_Catch && playRuns))
+            continue;
+        expect(player->Name(), player->Caption);
+    }
+    forms::ListBox& list = m.lb_NowBatting;
+    if (!list.TakesInput() || list.ListCount() < 9) return wrong;
+    // A row of the lineup, another each time, at the middle of its line.
+    const int row = play % 9;
+    const double line = program.services.textMetrics.TextHeight(
+        "A", {list.FontName.get(), list.FontSize.get(), list.FontBold.get(), list.FontItalic.get()});
+    const double y = ((row - list.GetTopIndex()) * line + line / 2) / forms::kTwipsPerPixel;
+    AsUser(program, [&] { list.DeliverMouseMove(0, 0, 2, y); });
+    const std::string entry = list.List(row);
+    expect("row " + std::to_string(row) + " of the batting list", entry.substr(0, entry.find('=')));
+    return wrong;
+}
+
+// A pitching change as a player makes one between two plate appearances: a right click on the
+// fielding side's pitcher opens the rosters window there, the first pitcher left on the staff goes
+// onto "P", and "X" gives the game back. Returns what went wrong, "" when the reliever is in.
+std::string Relieve(HeadlessProgram& game, std::string& reliever) {
+    Program& program = *game.program;
+    shell::Main& m = program.forms.Get<shell::Main>();
+    teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
+    AsUser(program, [&] { m.lbl_Pitch.DeliverMouseUp(forms::vbRightButton, 0, 2, 2); });
+    if (!rosters.Visible.get()) return "a right click on the pitcher opened no rosters window";
+    forms::ListBox& staff = program.vars.TeamAtBat == 1 ? rosters.lb_HomePitchers : rosters.lb_VisPitchers;
+    if (staff.ListCount() == 0 || !staff.TakesInput()) return "no reliever can be taken from the staff";
+    const std::string entry = staff.List(0);
+    reliever = entry.substr(0, entry.find('='));
+    AsUser(program, [&] {
+        staff.DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
+        staff.DeliverUserSelect(0);
+        game.io.drag.Next(&rosters.lbl_P);
+        staff.OLEDrag();
+    });
+    AsUser(program, [&] { rosters.lbl_exit.DeliverClick(); });
+    if (rosters.Visible.get() || !m.Enabled.get()) return "\"X\" did not give the game screen back";
+    if (m.lbl_Pitch.Caption.get() != reliever)
+        return "the reliever " + reliever + " is not on the mound but " + m.lbl_Pitch.Caption.get();
+    return "";
+}
 
 }  // namespace
 
@@ -174,15 +240,27 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         const std::string fault = settings.afterPlay(program);
         if (!fault.empty()) result.fault = "after play " + std::to_string(result.plays) + ": " + fault;
     };
+    const auto fault = [&](const std::string& what) {
+        if (!what.empty() && result.fault.empty())
+            result.fault = "after play " + std::to_string(result.plays) + ": " + what;
+    };
     const auto watchPlays = [&] {
         const bool nowWaiting = m.tmr_AutoPlayWait.Enabled.get();
         const bool over = m.lbl_GameOver.Visible.get();
-        if (waiting && !nowWaiting && !over) playOpen = true;
+        if (waiting && !nowWaiting && !over) {
+            playOpen = true;
+            // The next batter is up: his card and the runners' can be asked for now.
+            if (settings.hovers) fault(HoverPlayers(program, result.plays));
+        }
         if (nowWaiting && !waiting && playOpen) {
             playOpen = false;
             ++result.plays;
             lastPlayEnd = clock.NowMs();
-            if (!over) check();
+            if (!over) {
+                check();
+                if (settings.hovers) fault(HoverPlayers(program, result.plays));
+                if (settings.reliefAfterPlay == result.plays) fault(Relieve(game, result.reliever));
+            }
         }
         waiting = nowWaiting;
     };

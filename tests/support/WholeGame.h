@@ -32,6 +32,13 @@ struct WholeGameSettings {
     // "Record game replay file" ticked before the first "Next Up...", and the rows the game wrote
     // held against its line score at the end (`CheckReplayLog`).
     bool recordReplay = false;
+    // When a plate appearance starts and after every play the pointer goes over every player shown
+    // on the field and over a row of the batting list, and each time the pop-up card must name the
+    // player under it.
+    bool hovers = false;
+    // After this play (0: never) the fielding side's pitcher is right-clicked, the first pitcher
+    // left on its staff dragged onto "P" of the rosters window, and "X" pressed.
+    int reliefAfterPlay = 0;
     // How long a player looks at the screen after each action before "Next Up...": the program's
     // ticks run meanwhile.
     double playerPauseMs = 250;
@@ -52,6 +59,8 @@ struct WholeGameResult {
     std::string stall;
     // The first thing `afterPlay` found wrong, with the play's number; "" when none.
     std::string fault;
+    // The pitcher the relief brought in, "" when none came.
+    std::string reliever;
     // What the replay log's check found wrong at GAME OVER; "" when it holds or nothing was recorded.
     std::string replayFault;
     // The saved game's GameID, "" when it was not saved.

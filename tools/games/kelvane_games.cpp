@@ -2,6 +2,7 @@
 // one, between the teams of the folder's game database in turn, and saves each through "SAVE to DB":
 //
 //   kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]
+//                 [--hovers on|off]
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
 // first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_at_<home>
@@ -12,6 +13,11 @@
 // The schedule: with n teams in the order New Game lists them, game g (from 0) has team g mod n
 // visit the team k places after it, k = 1 + (g div n) mod (n - 1), so every n (n - 1) games each
 // team visits every other once, and the game's seed is S + g.
+//
+// "--hovers on" has the pointer go over every player on the field and a row of the batting list
+// when each plate appearance starts and after each play, each pop-up card checked against the
+// player under it, and changes the fielding side's pitcher once in mid-game through a right click
+// on him.
 //
 // On the virtual clock a game takes only the CPU it needs. "--clock real" plays each game on the
 // desktop's own clock instead, in real time: first the same game on the virtual clock in a throwaway
@@ -61,12 +67,16 @@ struct Options {
     fs::path folder;
     bool animations = true;
     bool realClock = false;
+    bool hovers = false;
 };
+
+// The play after which "--hovers on" brings in a reliever: the middle innings.
+constexpr int kReliefAfterPlay = 40;
 
 int Usage(const std::string& why) {
     std::cerr << "kelvane-games: " << why << "\n"
               << "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] "
-                 "[--clock virtual|real]\n";
+                 "[--clock virtual|real] [--hovers on|off]\n";
     return 2;
 }
 
@@ -209,6 +219,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--clock") {
             if (value != "virtual" && value != "real") return Usage("--clock is virtual or real");
             options.realClock = value == "real";
+        } else if (arg == "--hovers") {
+            if (value != "on" && value != "off") return Usage("--hovers is on or off");
+            options.hovers = value == "on";
         } else {
             return Usage("unknown option " + arg);
         }
@@ -265,6 +278,10 @@ int main(int argc, char** argv) {
         settings.animations = options.animations;
         settings.save = true;
         settings.recordReplay = true;
+        if (options.hovers) {
+            settings.hovers = true;
+            settings.reliefAfterPlay = kReliefAfterPlay;
+        }
 
         Played ticked;
         if (options.realClock) {
@@ -293,6 +310,7 @@ int main(int argc, char** argv) {
         if (failure.empty() && !result.gameOver) failure = "did not reach GAME OVER";
         if (failure.empty() && !result.errors.empty()) failure = "error box: " + result.errors.front();
         if (failure.empty() && !result.replayFault.empty()) failure = "replay log: " + result.replayFault;
+        if (failure.empty() && !result.fault.empty()) failure = result.fault;
         if (failure.empty() && result.gameId.empty()) failure = "not saved";
         if (failure.empty() && !gameIds.insert(result.gameId).second)
             failure = "GameID " + result.gameId + " saved twice";

@@ -44,7 +44,7 @@ std::string Faces(strategy::StealForm& f) {
 TEST(StealDialogView, ShownModalOverTheGameScreenWhileItsDiceTickToTheOutcome) {
     desktop::QtScheduler clock;
     desktop::QtModalHost modal;
-    testing_support::HeadlessProgram game(true, nullptr, &clock, &modal);
+    testing_support::HeadlessProgram game(true, nullptr, nullptr, &clock, &modal);
     Program& program = *game.program;
     desktop::DesktopView view{program.forms, 1.0};
     view.AttachModalHost(modal);
