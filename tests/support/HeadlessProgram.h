@@ -98,8 +98,7 @@ class HeadlessProgram {
     // and its modal forms in `modalHost` when they are given.
     explicit HeadlessProgram(bool withSampleData = true, forms::DragHost* dragHost = nullptr,
                              platform::TextMetrics* measure = nullptr,
-                             platform::Scheduler* scheduler = nullptr,
-                             forms::ModalHost* modalHost = nullptr);
+                             platform::Scheduler* scheduler = nullptr, forms::ModalHost* modalHost = nullptr);
     // The program in an existing program folder, its calendar starting at `wallStart`, its timers
     // on `scheduler` when one is given.
     HeadlessProgram(const std::filesystem::path& programFolder, std::time_t wallStart,
