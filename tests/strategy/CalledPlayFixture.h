@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "atbat/AtBat.h"
 #include "state/Colours.h"
 #include "strategy/StrategyFixture.h"
 
@@ -63,6 +64,18 @@ class CalledPlayFixture : public StrategyFixture {
         if (m.lb_BaseRunner.ListCount() != 4) fault += "the queue holds " + Queue() + "; ";
         if (Owners() != Joined(onBase)) fault += "entries " + Owners() + " for " + Joined(onBase) + "; ";
         return fault;
+    }
+    // The call armed as GO leaves it, then the plate appearance resolved on the batter's card with
+    // `rangeRoll`: the resolution's own draw first, then the play's.
+    void ResolveCalled(const char* code, int rangeRoll, const std::vector<int>& draws) {
+        ctrls().tb_HitNRun.Text = code;
+        main().lbl_Command3.Enabled = false;
+        Draws({1});
+        Draws(draws);
+        main().lbl6sideA.Caption = "1";
+        main().lbl_value.Caption = "500";
+        main().lbl_value2.Caption = std::to_string(rangeRoll);
+        AsUser([&] { program().atbat.Start(); });
     }
     bool BallMoving() {
         shell::Main& m = main();

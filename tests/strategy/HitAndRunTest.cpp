@@ -1,9 +1,11 @@
 // The hit-and-run: the chance its dialog shows from the batter's, the pitcher's and the runner's
 // rates, and the failed hit-and-run over its rolls and the outs, from the call to the play told,
 // with the runner moves when the ball lands.
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/TextFile.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "stats/StatGrids.h"
@@ -489,6 +491,106 @@ TEST_F(HitAndRunTest, TheStrikeoutStealIsCreditedToTheRunnersRowOrANewOne) {
         if (steal == 1) {
             EXPECT_EQ(grid.TextMatrix(grid.Rows - 1, 1), "Pinch Runner");
         }
+    }
+    EXPECT_TRUE(NoErrorBox());
+}
+
+// The resolution compares the chance x 1000 of the armed dialog with the test number: a tie works.
+TEST_F(HitAndRunTest, TheResolutionTestsTheChanceTheDialogHolds) {
+    for (const int roll : {303, 302}) {
+        SCOPED_TRACE(roll);
+        NextUp();
+        main().Text2[3].Text = ".250";
+        runner = Teammate(3);
+        vars().BatterVsRight = 0.28;
+        SetBases(runner, "", "");
+        Record(runner, "7", "3");
+        ASSERT_EQ(Load().lbl_SuccessPctRaw.Caption.get(), "302.61");
+        const std::size_t told = vars().TickerText.size();
+        if (roll == 303) {
+            ResolveCalled("1", roll, {1, 1});  // fails: a strikeout, and the runner steals second
+            EXPECT_EQ(vars().PlayResult + " " + Outs() + " " + Lights(), "K 1 WGW");
+        } else {
+            ResolveCalled("1", roll, {});
+            EXPECT_EQ(vars().ResultColour, "Green");
+            EXPECT_NE(vars().TickerText.find("---------- HIT-N-RUN SUCCESS! ----------", told),
+                      std::string::npos);
+        }
+        ASSERT_TRUE(PlayOut());
+        EXPECT_EQ(Disagreement(), "");
+    }
+    EXPECT_TRUE(NoErrorBox());
+}
+
+// The dropped pop-up finishes the play: the batter and the runner take their base, the batter's
+// entry goes in, the error is told, the play's replay row carries their moves and "Next Up..." is
+// back.
+TEST_F(HitAndRunTest, ADroppedPopupMovesTheBatterAndTheRunnerBeforeThePlayIsTold) {
+    main().mnuGameReplay.Checked = true;
+    ctrls().tb_FieldPosition[4].Text = ".950";
+    struct Case {
+        bool onSecond;
+        const char* after;
+        const char* moves;  // the replay row's third, second, first and batter
+    };
+    const Case cases[] = {{true, "GWG .|$R|.|$B $R|$B", ",,2_3,,b_0E1,"},
+                          {false, "GGW .|.|$R|$B $R|$B", ",,,1_2,b_0E1,"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.onSecond);
+        NextUp();
+        runner = Teammate(3);
+        batter = main().Text1[0].Text.get();
+        Called(c.onSecond, 0);
+        ctrls().tb_FieldPosition[4].Text = ".950";
+        Draws({50, 1, 20});  // a pop-up to third, the runner gets back
+        Draws({1000});       // the third baseman drops it
+        const std::size_t told = vars().TickerText.size();
+        Fail();
+        ASSERT_TRUE(PlayOut());
+        EXPECT_EQ(Outs() + " " + Lights() + " " + Queue() + " " + Owners(), "0 " + Named(c.after));
+        EXPECT_EQ(Disagreement(), "");
+        const std::string play = vars().TickerText.substr(told);
+        EXPECT_NE(play.find("\r\n* ERR5--Popup to 3B"), std::string::npos) << play;
+        for (const std::string& move : main().ReplayMoves) EXPECT_EQ(move, "");
+        std::string lastRow;
+        for (const auto& file : std::filesystem::directory_iterator(p.folder / "gamedata")) {
+            if (file.path().extension() != ".csv") continue;
+            const std::string text = platform::TextFile::ReadText(file.path());
+            const std::size_t end = text.rfind("\r\n");
+            lastRow = text.substr(text.rfind("\r\n", end - 1) + 2, end - text.rfind("\r\n", end - 1) - 2);
+        }
+        EXPECT_NE(lastRow.find("Popfly 3B,"), std::string::npos) << lastRow;
+        EXPECT_NE(lastRow.find(c.moves), std::string::npos) << lastRow;
+    }
+    EXPECT_TRUE(NoErrorBox());
+}
+
+// The tag-up step after the catch reads the outs the fly ball's play started with, not the last
+// play's: a runner moved up to third on the fly scores on a deep fly with one out, and not once
+// the catch is the third out.
+TEST_F(HitAndRunTest, TheFlyBallsTagUpReadsTheOutsItsPlayStartedWith) {
+    struct Case {
+        int outs;
+        std::int16_t lastPlaysOuts;
+        int runs;
+    };
+    for (const Case& c : {Case{1, 2, 1}, Case{2, 0, 0}}) {
+        SCOPED_TRACE(c.outs);
+        NextUp();
+        runner = Teammate(3);
+        const int team = vars().TeamAtBat;
+        forms::Label& score = team == 1 ? main().lbl_VisitorScore : main().lbl_HomeScore;
+        const double runs = basic::Val(score.Caption.get());
+        Called(true, c.outs);
+        main().OutsBeforePlay = c.lastPlaysOuts;
+        Draws({25, 1, 1, 95});  // a deep fly to xLF; the runner tags and goes to third
+        Draws({1});             // caught
+        Fail();
+        EXPECT_EQ(main().OutsBeforePlay, c.outs);
+        ASSERT_TRUE(PlayOut());
+        EXPECT_EQ(basic::Val(score.Caption.get()), runs + c.runs);
+        EXPECT_EQ(vars().TeamAtBat != team, c.outs == 2);
+        EXPECT_EQ(Disagreement(), "");
     }
     EXPECT_TRUE(NoErrorBox());
 }
