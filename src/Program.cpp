@@ -9,6 +9,7 @@
 #include "play/hits/Advancement.h"
 #include "play/outs/Outs.h"
 #include "playbyplay/PlayByPlay.h"
+#include "popups/Popups.h"
 #include "savegame/SaveGame.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
@@ -37,7 +38,8 @@ struct Program::Parts {
           ballInPlay(program),
           playByPlay(program),
           strategy(program),
-          decisions(program) {}
+          decisions(program),
+          popups(program) {}
 
     Vars vars;
     shell::Shell shell;
@@ -56,6 +58,7 @@ struct Program::Parts {
     playbyplay::PlayByPlay playByPlay;
     strategy::Strategy strategy;
     ::strategy::DecisionDialogs decisions;
+    popups::Popups popups;
 };
 
 Program::Program(Services s)
@@ -79,7 +82,8 @@ Program::Program(Services s)
       ballInPlay(m_parts->ballInPlay),
       playByPlay(m_parts->playByPlay),
       strategy(m_parts->strategy),
-      decisions(m_parts->decisions) {}
+      decisions(m_parts->decisions),
+      popups(m_parts->popups) {}
 
 void Program::Start() { shell.Start(); }
 

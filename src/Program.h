@@ -20,6 +20,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
+#include "platform/TextMetrics.h"
 #include "platform/forms/DragHost.h"
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/ModalHost.h"
@@ -65,6 +66,9 @@ namespace strategy {
 class Strategy;
 class DecisionDialogs;
 }  // namespace strategy
+namespace popups {
+class Popups;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -82,6 +86,7 @@ struct Services {
     platform::InstanceLock& instanceLock;
     platform::Shell& shell;
     platform::Screen& screen;
+    platform::TextMetrics& textMetrics;
     platform::ProgramFolder folder;
     // Ends the process ("End"); the tests record the call instead.
     std::function<void()> endProcess;
@@ -128,6 +133,7 @@ class Program {
     playbyplay::PlayByPlay& playByPlay;
     strategy::Strategy& strategy;
     ::strategy::DecisionDialogs& decisions;
+    popups::Popups& popups;
 
   private:
     bool m_ended = false;

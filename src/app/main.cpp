@@ -24,6 +24,7 @@
 #include "desktop/services/QtSettingsStore.h"
 #include "desktop/services/QtShell.h"
 #include "desktop/services/QtSound.h"
+#include "desktop/services/QtTextMetrics.h"
 #include "platform/KeyState.h"
 #include "platform/SystemRandom.h"
 #include "platform/basic/Trap.h"
@@ -72,13 +73,14 @@ int main(int argc, char** argv) {
     desktop::QtPictures pictures;
     desktop::QtShell shell;
     desktop::QtScreen screen;
+    desktop::QtTextMetrics textMetrics;
     // The program folder is the executable's: the game finds its files beside it.
     const platform::ProgramFolder folder(desktop::ToStdString(QCoreApplication::applicationDirPath()));
     // One copy of the game per game database, whoever runs it and from whichever folder.
     desktop::QtInstanceLock instanceLock(folder.Join(platform::kGameDatabase));
 
     Program program(Services{scheduler, modalHost, dragHost, random, cosmeticRandom, dialogs, settings, sound,
-                             keys, pictures, printer, instanceLock, shell, screen, folder,
+                             keys, pictures, printer, instanceLock, shell, screen, textMetrics, folder,
                              [] { QCoreApplication::exit(0); }});
 
     // An error no procedure traps is shown in the program's report rather than ending the game.

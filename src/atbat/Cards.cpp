@@ -78,8 +78,9 @@ BatterHitHalf BatterHits(std::int16_t hits, std::int16_t doubles, std::int16_t t
 
 NoHitHalf BatterNoHits(double atBats, double walks, double strikeouts, float average) {
     NoHitHalf n;
-    n.strikeoutRate = Divide(strikeouts, atBats);
-    n.walkRate = Divide(walks, atBats);
+    const bool noRecord = atBats == 0;
+    n.strikeoutRate = noRecord ? kNoRecordStrikeoutRate : Divide(strikeouts, atBats);
+    n.walkRate = noRecord ? kNoRecordWalkRate : Divide(walks, atBats);
     n.strikeoutPermille = basic::CInt(n.strikeoutRate * kPermille);
     n.walkPermille = basic::CInt(n.walkRate * kPermille);
     n.outRate = 1 - ((n.strikeoutRate + n.walkRate) + static_cast<double>(average));

@@ -40,8 +40,9 @@ struct NoHitHalf {
     std::int16_t outPermille = 0;
     HalfTexts cells;
 };
-// Walks, strikeouts and outs per at-bat around the batter's average; error 6 on a 16-bit overflow,
-// error 11 when `atBats` is 0.
+// Walks, strikeouts and outs per at-bat around the batter's average; error 6 on a 16-bit overflow.
+// A batter without an at-bat (a pitcher who never batted) has no rates of his own: he takes those
+// of a pitcher at the plate, whatever his walks and strikeouts say.
 NoHitHalf BatterNoHits(double atBats, double walks, double strikeouts, float average);
 // The same per plate appearance faced, around the pitcher's hit rate.
 NoHitHalf PitcherNoHits(double faced, double walks, double strikeouts, double hitRate);

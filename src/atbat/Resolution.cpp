@@ -337,9 +337,10 @@ void AtBat::NoHitResult(Card card) {
                 m.ReplayReady = 1;
                 p.playByPlay.GameReplayData();
                 v.PlayText = "K" + std::string(kDots) + m.lbl_Batter.Caption.get();
-                p.playByPlay.ResultsTicker();
+                // The short result before the play is told: its finish puts it on the hit bar.
                 v.HitBarText = "K";
                 v.BallKind = "K";
+                p.playByPlay.ResultsTicker();
                 return;
             }
             if (InRange(half, Range::Walk, roll)) {
@@ -352,9 +353,9 @@ void AtBat::NoHitResult(Card card) {
                 v.PlayText = "BB";
                 v.PlayResult = "BB";
                 v.PlayText = "BB" + std::string(kDots) + m.lbl_Batter.Caption.get();
-                p.playByPlay.ResultsTicker();
                 v.HitBarText = "BB";
                 v.BallKind = "BB";
+                p.playByPlay.ResultsTicker();
                 AddPitcherOwnedRunner();
                 p.playByPlay.PlayBallHitsMitt();
                 p.playByPlay.PlayWalk();

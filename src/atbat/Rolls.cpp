@@ -96,6 +96,10 @@ void AtBat::BeginAtBat() {
     basic::Trap(p.errorReport, Code(codes::kBeginAtBat), [&] {
         shell::Main& m = p.forms.Get<shell::Main>();
         m.AtBatStarted = 1;
+        // The replay rows open with the run's first at-bat, not with its first strikeout or ball
+        // animation: the walks, ground balls and pop-ups before those would lose their rows (a
+        // whole first inning of them in a game that starts the program's run).
+        m.ReplayReady = 1;
         m.ErrorBases = 0;
         m.tb_OutsAdjust.Text = basic::CStr(basic::Val(m.tb_OUTS.Text.get()));
         m.tb_OUTS.ForeColor = forms::vbBlack;

@@ -61,10 +61,14 @@ inline constexpr forms::Color kHighlightOut = forms::vbRed;
 
 // --- Data cards ----------------------------------------------------------------------------------
 inline constexpr int kDataCardBoxes = 20;
-// The boxes the zero guards turn from 0 into 1. The at-bats box is guarded too: a player without
-// at-bats would divide by zero.
-inline constexpr std::array<int, 14> kBatterGuardedBoxes = {4,  6,  7,  8,  9,  10, 12,
-                                                            13, 14, 15, 16, 17, 18, 19};
+// The boxes the zero guards turn from 0 into 1. The at-bats box is not among them: a batter
+// without at-bats takes the rates below, since a guarded at-bat with a guarded walk would make
+// every no-hit of his a walk.
+inline constexpr std::array<int, 13> kBatterGuardedBoxes = {6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19};
+// The rates of a batter without at-bats: a pitcher's usual line at the plate, a strikeout in
+// about a third of his at-bats and a walk now and then.
+inline constexpr double kNoRecordStrikeoutRate = 0.35;
+inline constexpr double kNoRecordWalkRate = 0.05;
 inline constexpr std::array<int, 14> kPitcherGuardedBoxes = {3,  4,  5,  6,  10, 11, 12,
                                                              13, 14, 15, 16, 17, 18, 19};
 // Batter boxes: AB, H, BATS, BB, SO, vs-L, vs-R. Pitcher boxes: vs-R, ERA, ARM, PA, vs-L, BB, SO.

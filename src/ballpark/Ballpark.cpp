@@ -23,11 +23,10 @@ namespace ballpark {
 
 namespace {
 
-// Centres the marker on the pointer; the offsets are from its top left corner, in its units.
+// The marker follows the pointer while the left button alone is down.
 void DragMarker(forms::Label& marker, int button, float x, float y) {
     if (button != kLeftButtonOnly) return;
-    marker.Left = marker.Left + x - marker.Width * 0.5;
-    marker.Top = marker.Top + y - marker.Height * 0.5;
+    CentreOnPointer(marker, x, y);
 }
 
 void DragElement(forms::Array<forms::Label>& markers, int index, int button, float x, float y) {
@@ -36,11 +35,18 @@ void DragElement(forms::Array<forms::Label>& markers, int index, int button, flo
 }
 
 // A card grid column or row measure: the grid's size as a Single times the share, to whole twips.
-int CardMeasure(double size, float share) {
-    return basic::CLng(static_cast<double>(static_cast<float>(size)) * static_cast<double>(share));
+// The grid's size as a single-precision number times the share as a double, as the shares have
+// always been written: a 1050-twip grid's rows are 199.5 and round to 200.
+int CardMeasure(double size, double share) {
+    return basic::CLng(static_cast<double>(static_cast<float>(size)) * share);
 }
 
 }  // namespace
+
+void CentreOnPointer(forms::Label& label, float x, float y) {
+    label.Left = label.Left + x - label.Width * 0.5;
+    label.Top = label.Top + y - label.Height * 0.5;
+}
 
 std::vector<Ballpark::Placement> Ballpark::LayoutLabels(shell::Main& m) {
     std::vector<Placement> labels;

@@ -19,6 +19,10 @@ class Main;
 
 namespace ballpark {
 
+// Puts a label's centre on the pointer, `x` and `y` being the pointer's offsets from the label's top
+// left corner in its container's units: how the field's markers and players are dragged.
+void CentreOnPointer(forms::Label& label, float x, float y);
+
 class Ballpark {
   public:
     explicit Ballpark(Program& program) : m_program(program) {}

@@ -26,8 +26,8 @@ inline constexpr std::string_view kLayoutStateText = "ChangeParkLayout = ";
 inline constexpr int kLayoutLoaded = 777;
 
 // --- Window resize ---
-inline constexpr float kCardColumnShare = 0.16f;
-inline constexpr float kCardRowShare = 0.19f;
+inline constexpr double kCardColumnShare = 0.16;
+inline constexpr double kCardRowShare = 0.19;
 inline constexpr int kCardSpacerColumn = 3;
 inline constexpr int kCardGridColumns = 7;
 inline constexpr int kCardGridRows = 6;

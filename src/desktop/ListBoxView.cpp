@@ -2,14 +2,32 @@
 
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include "desktop/ControlInput.h"
 #include "desktop/FormView.h"
 #include "desktop/ListItems.h"
 #include "desktop/ViewContext.h"
+#include "desktop/services/QtTextMetrics.h"
 #include "platform/forms/ListBox.h"
 
 namespace desktop {
+
+namespace {
+
+// A list's rows are as tall as a line of its font, no more: the game finds the row under the
+// pointer by dividing by that height.
+class FontLineRows : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(LineHeightPixels(option.font));
+        return size;
+    }
+};
+
+}  // namespace
 
 ListBoxView::ListBoxView(forms::ListBox& list, FormView& owner, QWidget* parent)
     : ControlView(list, owner), m_list(list), m_widgetList(new QListWidget(parent)) {
@@ -19,6 +37,7 @@ ListBoxView::ListBoxView(forms::ListBox& list, FormView& owner, QWidget* parent)
     // Long items are cut at the edge, as the runtime's lists do: no horizontal scroll bar.
     m_widgetList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_widgetList->setTextElideMode(Qt::ElideNone);
+    m_widgetList->setItemDelegate(new FontLineRows(m_widgetList));
     SetWidget(m_widgetList);
     Input().Watch(m_widgetList->viewport());
     Input().SetClickFromMouse(false);

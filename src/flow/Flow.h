@@ -88,7 +88,8 @@ class Flow {
     void PlaceDefense(bool home);
     // "Each lineup must have 9 players", then the rosters window to mend the lineup in.
     void AskForNinePlayers();
-    void LoadFieldingPitcher();
+    // False, with nothing copied, when the pitcher's name stands in no row of his staff.
+    bool LoadFieldingPitcher();
     void CloseHalfInning(bool visitorsComeToBat);
     // The runner queue back to four "." items and the runner labels to ".".
     void EmptyRunners();

@@ -103,9 +103,14 @@ void Flow::CloseHalfInning(bool visitorsComeToBat) {
     AutoplayStop();
     m.img_RedDie.ForEach([](forms::Image& face, int) { face.Visible = false; });
 
-    LoadFieldingPitcher();
-    m.fra_RangeData[1].Caption = m.lbl_Pitch.Caption.get();
-    p.atbat.CalcPitcherCardData();
+    if (LoadFieldingPitcher()) {
+        m.fra_RangeData[1].Caption = m.lbl_Pitch.Caption.get();
+        p.atbat.CalcPitcherCardData();
+    } else {
+        // No row to put on the card: the user is sent to the rosters, as "Next Up..." sends him
+        // when it finds no row for the pitcher.
+        PositionFailure();
+    }
     PitcherFatigueCalc();
     m.lbl_Batter.Left = m.lbl_Catch.Left;
     m.lbl_Batter.Top = m.lbl_Catch.Top + m.lbl_Catch.Height;
@@ -118,9 +123,8 @@ void Flow::EmptyRunners() {
     for (int i = 0; i < 4; ++i) m.lb_BaseRunner.AddItem(".");
 }
 
-// The new fielding pitcher's row onto the pitcher's data card; without a row of his name the card
-// is reloaded from the row last stored.
-void Flow::LoadFieldingPitcher() {
+// The new fielding pitcher's row onto the pitcher's data card; the last row of his name wins.
+bool Flow::LoadFieldingPitcher() {
     Program& p = m_program;
     shell::Main& m = p.forms.Get<shell::Main>();
     teams::PlayerDataForm& store = p.forms.Get<teams::PlayerDataForm>();
@@ -128,11 +132,16 @@ void Flow::LoadFieldingPitcher() {
     forms::FlexGrid& pitching = visitorsField ? store.MSHFlexGrid1 : store.MSHFlexGrid2;
     const std::string pitcher = (visitorsField ? store.lbl_VisPitcher : store.lbl_HomePitcher).Caption;
     forms::TextBox& pitcherRow = visitorsField ? store.tb_pitcher1 : store.tb_pitcher2;
+    int found = -1;
     for (int i = 1; i < pitching.Rows; ++i) {
-        if (pitching.TextMatrix(i, 1) == pitcher) pitcherRow.Text = pitching.TextMatrix(i, 0);
+        if (pitching.TextMatrix(i, 1) == pitcher) found = i;
     }
+    // The row last stored may be the title row, or another pitcher's: it never goes on his card.
+    if (found < 0) return false;
+    pitcherRow.Text = pitching.TextMatrix(found, 0);
     const int row = basic::CLng(pitcherRow.Text.get());
     for (int k = 0; k < 20; ++k) m.Text2[k].Text = pitching.TextMatrix(row, k + 1);
+    return true;
 }
 
 void Flow::LineupAtBat() {

@@ -59,6 +59,9 @@ std::string Folded(std::string text) {
 }  // namespace
 
 void Flow::lbl_Command3_Click() {
+    // A click while the autoplay wait still runs starts the plate appearance that wait was to
+    // start: the wait ends here, or its tick would prepare another one at once and skip a batter.
+    m_program.forms.Get<shell::Main>().tmr_AutoPlayWait.Enabled = false;
     // Autoplay (or a quick click) can come while the last grounder still rolls or a stretch
     // outcome still waits for its tick: both belong to the last play, so they end first and never
     // count an out or move the batter in the next plate appearance.
@@ -89,6 +92,15 @@ bool Flow::PrepareScreen() {
     if (!m.Picture2.Visible || !m.Picture2.HasPicture()) {
         p.services.dialogs.MsgBox(std::string(kLoadBallpark), platform::MsgBoxButtons::OKOnly,
                                   platform::MsgBoxIcon::Information);
+        return false;
+    }
+    // Both starting pitchers, before anything changes: a game started without one would set its
+    // state and then stop half-way, and go on later without its first-pitch setup. Without any
+    // staff at all the pitcher-list guard below speaks instead.
+    if (store.lb_VisPitchers.ListCount() > 0 && store.lb_HomePitchers.ListCount() > 0 &&
+        (store.lbl_VisPitcher.Caption.get().empty() || store.lbl_HomePitcher.Caption.get().empty())) {
+        p.services.dialogs.MsgBox(std::string(kStartersMissingText), platform::MsgBoxButtons::OKOnly,
+                                  platform::MsgBoxIcon::Exclamation, std::string(kStartersMissingTitle));
         return false;
     }
     MenOnBase();

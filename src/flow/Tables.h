@@ -48,6 +48,10 @@ inline constexpr std::string_view kPositionText =
 inline constexpr std::string_view kLineupSizeText = "Each lineup must have 9 players";
 inline constexpr std::string_view kLineupSizeTitle = "9-player lineup";
 inline constexpr std::string_view kPitchersMissingTitle = "Pitchers missing";
+inline constexpr std::string_view kStartersMissingTitle = "Starting pitchers";
+inline constexpr std::string_view kStartersMissingText =
+    "Both teams need a starting pitcher before the game can begin.\r\n\r\n"
+    "Open \"Lineups/Rosters\" and drag a pitcher of each team onto \"P\" on the field diagram.";
 inline constexpr std::string_view kPitchersMissingText =
     "Both teams need a current pitcher before the game can go on.";
 

@@ -52,7 +52,11 @@ void PlayByPlay::ResultsTicker() {
 
         const std::string homerTag = HomerTag();
         m.lbl_Command3.Enabled = true;
-        if (m.ErrorBases != 2) {
+        // A two-base fly error, and a ground-ball error with nothing else to say, are told by their
+        // error line alone.
+        const bool toldByErrorLine =
+            m.ErrorBases == 2 || (!v.GroundErrorLine.empty() && v.PopupComment.empty() && v.PlayText.empty());
+        if (!toldByErrorLine) {
             v.TickerText += std::string(kCrLf) + std::string(kPlayLineStart) + v.PopupComment + v.PlayText +
                             std::string(kPlayLineEnd) + homerTag;
         }
@@ -270,6 +274,10 @@ void PlayByPlay::ResultsTickerFinalize() {
     m.lb_ResultsTicker.Text = v.TickerText;
     m.lb_ResultsTicker.Text = basic::Replace(m.lb_ResultsTicker.Text.get(), std::string(kEmptyPlayLine), "");
     m.lbl_Command3.Enabled = true;
+    // The misplayed balls end their plays here without the ticker's own step: the rosters window,
+    // closed to input for the plate appearance, opens to it again with "Next Up...", or opening it
+    // now would show a window that takes no input over a disabled game screen.
+    p.forms.Get<teams::PlayerDataForm>().Enabled = true;
     m.lb_ResultsTicker.SelStart = static_cast<int>(m.lb_ResultsTicker.Text.get().size());
     v.GroundErrorPending = 0;
     v.FlyErrorPending = 0;

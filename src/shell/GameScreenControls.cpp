@@ -40,6 +40,7 @@ void GameScreenControls::lbl_value_Click() {
     if (m.lbl_value.Caption.get() != "0000") return;  // drawn, or being drawn
     if (p.forms.Get<options::OptionsForm>().Check7.Ticked()) {
         // Continuous autoplay: only the range roll, at once; the resolution draws the hit roll.
+        m.lbl_value2.Caption = "000";
         p.services.random.Randomize();
         m.lbl_value2.Caption = basic::CStr(p.services.random.Draw(kRangeRollAutoplayTop));
         p.atbat.BeginAtBat();

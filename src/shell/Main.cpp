@@ -15,6 +15,8 @@ Main::Main() : Form("Main") {
     constexpr Color kDarkGrey = 0x404040;
     constexpr Color kOrange = 33023;
     constexpr Color kDarkGreen = 0x8000;
+    // The hit bar ends a little left of the logo frame (12270).
+    constexpr float kHitBarLeft = 8400;
 
     Caption.Init("Kelvane Baseball");
     Design(0, 0, 19200, 11520);
@@ -149,6 +151,22 @@ Main::Main() : Form("Main") {
     lbl_GameOver.BackStyle.Init(vbTransparent);
     lbl_GameOver.Alignment.Init(vbCenter);
     lbl_GameOver.WordWrap.Init(true);
+    // The top right of the screen holds the scoreboard: the hit bar and the lamp stand on the
+    // ballpark (a label on the form would lie under its picture) at the top, just left of the
+    // logos, over the sky of the photo. Both are dark grey until a play gives them a result; the
+    // lamp's words show only on its red.
+    lbl_HitBar.Design(kHitBarLeft, 45, 3750, 465);
+    lbl_HitBar.DesignFont("Arial", 15.75f, true);
+    lbl_HitBar.ForeColor.Init(vbWhite);
+    lbl_HitBar.BackColor.Init(kDarkGrey);
+    lbl_HitBar.Alignment.Init(vbCenter);
+    lbl_TestFire.Caption.Init("ERROR   ERROR");
+    lbl_TestFire.Design(kHitBarLeft, 570, 3750, 300);
+    lbl_TestFire.DesignFont("Arial", 12, true);
+    lbl_TestFire.ForeColor.Init(kDarkGrey);
+    lbl_TestFire.BackColor.Init(kDarkGrey);
+    lbl_TestFire.Alignment.Init(vbCenter);
+
     lbl_billboard.Caption.Init("Getting started");
     lbl_billboard.Design(300, 600, 16065, 1935);
     lbl_billboard.DesignFont("Arial", 9.75f, true);
@@ -203,6 +221,7 @@ Main::Main() : Form("Main") {
     Frame4.ForeColor.Init(vbWhite);
     Frame4.Visible.Init(false);
     lb_NowBatting.Design(60, 240, 2310, 1560);
+    lb_NowBatting.DesignFont("Arial Narrow", 8.25f);
     lb_NowBatting.Enabled.Init(false);
     lbl_TeamAtBat.Design(840, 0, 1530, 240);
     lbl_TeamAtBat.BackStyle.Init(vbTransparent);
@@ -321,7 +340,6 @@ Main::Main() : Form("Main") {
     lbl_Command3.Design(120, 120, 1215, 375);
     lbl_Command3.DesignFont("Arial", 9.75f, true);
     lbl_Command3.Alignment.Init(vbCenter);
-    lbl_Command3.BorderStyle.Init(vbFixedSingle);
     lbl_Command3.BackColor.Init(0x808080);
     lbl_Command3.ForeColor.Init(vbWhite);
     // The play calls in two rows of three; a standing call shows its button yellow.
@@ -400,12 +418,37 @@ Main::Main() : Form("Main") {
     lbl_OnFieldResult.BackColor.Init(vbWhite);
     lbl_OnFieldResult.ForeColor.Init(kDarkGreen);
 
-    pb_PopData.Design(0, 0, 1455, 2190);
+    pb_PopData.Design(10920, 1560, 1455, 2190);
     pb_PopData.BackColor.Init(vbBlack);
     pb_PopData.Visible.Init(false);
+    // Nine lines 225 twips apart: the name, seven title and value pairs, the fielding line. The
+    // name and the fielding line are as wide as the card but start inside it, so a long text is
+    // cut at the card's edge.
+    constexpr float kCardLine = 225, kCardTop = 75, kCardLineHeight = 195;
+    constexpr float kTitleLeft = 75, kValueLeft = 750, kColumnWidth = 615, kWideWidth = 1455;
+    const std::pair<Label*, Label*> cardLines[] = {
+        {&lbl_PopBats, &lbl_bats}, {&lbl_PopSLUG, &lbl_slug}, {&lbl_PopAVG, &lbl_avg}, {&lbl_PopHR, &lbl_hr},
+        {&lbl_PopRBI, &lbl_rbi},   {&lbl_PopSB, &lbl_sb},     {&lbl_PopOBP, &lbl_obp}};
+    lbl_name.Design(kTitleLeft, kCardTop, kWideWidth, kCardLineHeight);
+    lbl_name.Caption.Init("xxx");
+    float lineTop = kCardTop;
+    for (const auto& [title, value] : cardLines) {
+        lineTop += kCardLine;
+        title->Design(kTitleLeft, lineTop, kColumnWidth, kCardLineHeight);
+        title->Caption.Init(".");
+        value->Design(kValueLeft, lineTop, kColumnWidth, kCardLineHeight);
+        value->Caption.Init("Label");
+    }
+    lbl_fpct.Design(kTitleLeft, lineTop + kCardLine, kWideWidth, kCardLineHeight);
+    lbl_fpct.Caption.Init("xxx");
+    for (Control* card : Controls()) {
+        if (card->Container() != &pb_PopData) continue;
+        auto* line = static_cast<Label*>(card);
+        line->DesignFont("Calibri", 8.25f);
+        line->ForeColor.Init(vbWhite);
+        line->BackStyle.Init(vbTransparent);
+    }
 
-    lbl_HitBar.Design(0, 0, 2415, 255);
-    lbl_TestFire.Design(0, 0, 255, 255);
     lb_BaseRunner.Design(0, 0, 1335, 645);
     lb_PitcherOwnedRunner.Design(0, 0, 1335, 645);
     for (ListBox* list : {&lb_IP_Home, &lb_IP_Visitor, &lb_IP_Home_ALL, &lb_IP_Visitor_ALL})
@@ -418,10 +461,9 @@ Main::Main() : Form("Main") {
     tb_OUTS.Text.Init("0");
     tb_OutsAdjust.Text.Init("-1");
     for (Control* hidden : std::initializer_list<Control*>{
-             &lbl_HitBar, &lbl_TestFire, &lb_BaseRunner, &lb_PitcherOwnedRunner, &lb_IP_Home, &lb_IP_Visitor,
-             &lb_IP_Home_ALL, &lb_IP_Visitor_ALL, &tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count,
-             &tb_lb_IP_Home_ALL_count, &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection,
-             &tb_OUTS, &tb_OutsAdjust}) {
+             &lb_BaseRunner, &lb_PitcherOwnedRunner, &lb_IP_Home, &lb_IP_Visitor, &lb_IP_Home_ALL,
+             &lb_IP_Visitor_ALL, &tb_lb_IP_Visitor_count, &tb_lb_IP_Home_count, &tb_lb_IP_Home_ALL_count,
+             &tb_lb_IP_Visitor_ALL_count, &tb_FindSelection, &tb_ListSelection, &tb_OUTS, &tb_OutsAdjust}) {
         hidden->Visible.Init(false);
     }
     tb_INN.Text.Init("1");

@@ -77,6 +77,9 @@ class Main : public forms::Form {
     // --- Banners over the ballpark ---
     forms::Label lbl_PlayBall{this, "lbl_PlayBall"};
     forms::Label lbl_GameOver{this, &Picture2, "lbl_GameOver"};
+    // The hit bar and the error lamp, at the top of the ballpark beside the logos.
+    forms::Label lbl_HitBar{this, &Picture2, "lbl_HitBar"};      // the short result of the last play
+    forms::Label lbl_TestFire{this, &Picture2, "lbl_TestFire"};  // "ERROR   ERROR", readable on red
     // The getting-started text, shown until a ballpark layout is loaded.
     forms::Label lbl_billboard{this, "lbl_billboard"};
 
@@ -159,12 +162,26 @@ class Main : public forms::Form {
     forms::PictureBox pb_OnFieldResult{this, "pb_OnFieldResult"};
     forms::Label lbl_OnFieldResult{this, &pb_OnFieldResult, "lbl_OnFieldResult"};
 
-    // --- Player pop-up card ---
+    // --- Player pop-up card: the name, seven lines of a title and a value, the fielding line ---
     forms::PictureBox pb_PopData{this, "pb_PopData"};
+    forms::Label lbl_name{this, &pb_PopData, "lbl_name"};
+    forms::Label lbl_PopBats{this, &pb_PopData, "lbl_PopBats"};
+    forms::Label lbl_bats{this, &pb_PopData, "lbl_bats"};
+    forms::Label lbl_PopSLUG{this, &pb_PopData, "lbl_PopSLUG"};
+    forms::Label lbl_slug{this, &pb_PopData, "lbl_slug"};
+    forms::Label lbl_PopAVG{this, &pb_PopData, "lbl_PopAVG"};
+    forms::Label lbl_avg{this, &pb_PopData, "lbl_avg"};
+    forms::Label lbl_PopHR{this, &pb_PopData, "lbl_PopHR"};
+    forms::Label lbl_hr{this, &pb_PopData, "lbl_hr"};
+    forms::Label lbl_PopRBI{this, &pb_PopData, "lbl_PopRBI"};
+    forms::Label lbl_rbi{this, &pb_PopData, "lbl_rbi"};
+    forms::Label lbl_PopSB{this, &pb_PopData, "lbl_PopSB"};
+    forms::Label lbl_sb{this, &pb_PopData, "lbl_sb"};
+    forms::Label lbl_PopOBP{this, &pb_PopData, "lbl_PopOBP"};
+    forms::Label lbl_obp{this, &pb_PopData, "lbl_obp"};
+    forms::Label lbl_fpct{this, &pb_PopData, "lbl_fpct"};
 
     // --- Hidden bookkeeping ---
-    forms::Label lbl_HitBar{this, "lbl_HitBar"};      // the result of the play
-    forms::Label lbl_TestFire{this, "lbl_TestFire"};  // red while a fielding error is pending
     // The runner queue: the runner who scored, third, second, first; "." for nobody.
     forms::ListBox lb_BaseRunner{this, "lb_BaseRunner"};
     forms::ListBox lb_PitcherOwnedRunner{this, "lb_PitcherOwnedRunner"};
@@ -223,7 +240,7 @@ class Main : public forms::Form {
     std::int16_t PopCardFilled = 0;
     // The replay move codes of the current play: the batter, the runners from 1st, 2nd and 3rd.
     std::array<std::string, 4> ReplayMoves{};
-    // 1 once replay rows may be written; never cleared.
+    // 1 once replay rows may be written: from the first at-bat start of the run; never cleared.
     std::int16_t ReplayReady = 0;
     // The outs when an out in play starts.
     std::int16_t OutsBeforePlay = 0;

@@ -9,6 +9,7 @@
 #include "play/ballinplay/BallInPlay.h"
 #include "play/hits/Advancement.h"
 #include "playbyplay/PlayByPlay.h"
+#include "popups/Popups.h"
 #include "shell/CustMsgBox.h"
 #include "shell/CustMsgBoxBinary.h"
 #include "shell/Main.h"
@@ -128,6 +129,35 @@ void Shell::BindMain(Main& m) {
     m.lbl_DX.MouseMove = [&park](int button, int shift, float x, float y) {
         park.lbl_DX_MouseMove(button, shift, x, y);
     };
+
+    // The players on the field, the batter and the batting list: the pop-up card, moving players
+    // with the mouse, and the right-click player view.
+    using PlayerEvent = void (popups::Popups::*)(int, int, float, float);
+    popups::Popups& pop = m_program.popups;
+    const auto bindPlayer = [&pop](forms::Control& player, PlayerEvent move, PlayerEvent up) {
+        player.MouseMove = [&pop, move](int button, int shift, float x, float y) {
+            (pop.*move)(button, shift, x, y);
+        };
+        if (!up) return;
+        player.MouseUp = [&pop, up](int button, int shift, float x, float y) {
+            (pop.*up)(button, shift, x, y);
+        };
+    };
+    using P = popups::Popups;
+    bindPlayer(m.lbl_Pitch, &P::lbl_Pitch_MouseMove, &P::lbl_Pitch_MouseUp);
+    bindPlayer(m.lbl_Catch, &P::lbl_Catch_MouseMove, &P::lbl_Catch_MouseUp);
+    bindPlayer(m.lbl_1st, &P::lbl_1st_MouseMove, &P::lbl_1st_MouseUp);
+    bindPlayer(m.lbl_2nd, &P::lbl_2nd_MouseMove, &P::lbl_2nd_MouseUp);
+    bindPlayer(m.lbl_3rd, &P::lbl_3rd_MouseMove, &P::lbl_3rd_MouseUp);
+    bindPlayer(m.lbl_SS, &P::lbl_SS_MouseMove, &P::lbl_SS_MouseUp);
+    bindPlayer(m.lbl_LF, &P::lbl_LF_MouseMove, &P::lbl_LF_MouseUp);
+    bindPlayer(m.lbl_CF, &P::lbl_CF_MouseMove, &P::lbl_CF_MouseUp);
+    bindPlayer(m.lbl_RF, &P::lbl_RF_MouseMove, &P::lbl_RF_MouseUp);
+    bindPlayer(m.lbl_1Brunner, &P::lbl_1Brunner_MouseMove, nullptr);
+    bindPlayer(m.lbl_2Brunner, &P::lbl_2Brunner_MouseMove, nullptr);
+    bindPlayer(m.lbl_3Brunner, &P::lbl_3Brunner_MouseMove, nullptr);
+    bindPlayer(m.lbl_Batter, &P::lbl_Batter_MouseMove, nullptr);
+    bindPlayer(m.lb_NowBatting, &P::lb_NowBatting_MouseMove, nullptr);
 
     // Movable panels.
     auto press = [this](int button, int, float x, float y) { panels.StoreMouseDownPixels(button, x, y); };

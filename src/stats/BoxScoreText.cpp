@@ -1,5 +1,6 @@
 #include "stats/BoxScoreText.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -76,9 +77,17 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 std::string Separator() { return std::string(kSeparatorLength, '='); }
 
+// Characters, not bytes: an accented name ("Rubén") takes its place in the column like any other.
+std::size_t Characters(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // not a UTF-8 continuation byte
+    }));
+}
+
 std::string Padded(const std::string& name) {
-    if (name.size() >= static_cast<std::size_t>(kPaddedNameLength)) return name;
-    return name + std::string(kPaddedNameLength - name.size(), ' ');
+    const std::size_t length = Characters(name);
+    if (length >= static_cast<std::size_t>(kPaddedNameLength)) return name;
+    return name + std::string(kPaddedNameLength - length, ' ');
 }
 
 // "Name<TAB>K  BB   1B  2B  3B   HR  SB  RBI  AB  VIS_Pitcher  <TAB>K   BB   H  HR   R   IP"

@@ -121,9 +121,11 @@ void Scoring::WriteScoreboardNotPlayed(const std::function<void()>& writes) {
     v.HalfInningRuns = 0;
     v.HalfInningHits = 0;
     v.HalfInningErrors = 0;
+    m_winningRunCredited = false;
+    m_surplusRunsToCome = 0;
 }
 
-void Scoring::CapHomeScore(double visitors) {
+int Scoring::CapHomeScore(double visitors) {
     Program& p = m_program;
     shell::Main& m = GameScreen(p);
     const double before = basic::Val(m.lbl_HomeScore.Caption);
@@ -134,13 +136,15 @@ void Scoring::CapHomeScore(double visitors) {
     m_notPlayed = was;
     // The runs past the winning run were counted as they were written; they come out again.
     const double taken = before - capped;
-    if (taken <= 0 || was) return;
+    if (taken <= 0) return 0;
+    if (was) return static_cast<int>(taken);
     Vars& v = p.vars;
     v.HalfInningRuns = static_cast<basic::Integer>(v.HalfInningRuns - static_cast<int>(taken));
     forms::FlexGrid& line = LineScore(p);
     Subtract(line, kHomeRow, kRunsCol, taken);
     const int col = InningColumn(true);
     if (col != 0) Subtract(line, kHomeRow, col, taken);
+    return static_cast<int>(taken);
 }
 
 // --- Runs ----------------------------------------------------------------------------------------
@@ -152,12 +156,25 @@ void Scoring::RBI() {
         shell::Main& m = GameScreen(p);
         // A stretch being tried settles its runs when it is decided.
         if (basic::Val(m.tb_XBase.Text) == 1) return;
-        if (v.PlayResult != kHomeRunWord && basic::Val(m.tb_INN.Text) >= kLastRegularInning &&
-            v.TeamAtBat == 2) {
+        const bool walkOffRule = v.PlayResult != kHomeRunWord &&
+                                 basic::Val(m.tb_INN.Text) >= kLastRegularInning && v.TeamAtBat == 2;
+        if (walkOffRule) {
+            // A run the cap has already taken back off the board: nobody bats it in.
+            if (m_surplusRunsToCome > 0) {
+                --m_surplusRunsToCome;
+                return;
+            }
             const double visitors = basic::CDbl(m.lbl_VisitorScore.Caption);
             if (basic::Val(m.lbl_HomeScore.Caption) - visitors >= 2) {
-                CapHomeScore(visitors);
-                return;
+                const int taken = CapHomeScore(visitors);
+                // Reported one run at a time, this run is past the winning run. A hit puts all of
+                // its runs on the board before it reports the first: then this call stands for the
+                // winning run and the calls for the runs taken back are still to come.
+                if (m_winningRunCredited) {
+                    m_surplusRunsToCome = taken > 0 ? taken - 1 : 0;
+                    return;
+                }
+                m_surplusRunsToCome = taken;
             }
         }
         const std::string team = m.Text1[1].Text;
@@ -175,6 +192,8 @@ void Scoring::RBI() {
             grid.SetTextMatrix(added, kBatterNameCol, batter);
             grid.SetTextMatrix(added, kBattedInCol, "1");
         }
+        if (walkOffRule && basic::Val(m.lbl_HomeScore.Caption) - basic::Val(m.lbl_VisitorScore.Caption) == 1)
+            m_winningRunCredited = true;
         RunScores();
     });
 }

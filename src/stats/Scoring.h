@@ -75,13 +75,17 @@ class Scoring {
     void AtBatFor(bool home);
     void AddPitcher(bool home);
     // Lowers the home score to the winning run; the runs it takes back leave the line score and the
-    // half-inning count, as they never counted.
-    void CapHomeScore(double visitors);
+    // half-inning count, as they never counted. Returns how many runs it took back.
+    int CapHomeScore(double visitors);
     // The column of the current inning for a side's runs, or 0 while that side is not batting.
     int InningColumn(bool home) const;
 
     // True while writes that are no play reach the scoreboard.
     bool m_notPlayed = false;
+    // The walk-off: the winning run has been batted in, and how many runs the cap took back whose
+    // reports are still to come. Both last the game's final play; a new game's reset clears them.
+    bool m_winningRunCredited = false;
+    int m_surplusRunsToCome = 0;
     Program& m_program;
 };
 

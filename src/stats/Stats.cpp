@@ -1,7 +1,7 @@
 #include "stats/Stats.h"
 
 #include <cstdio>
-#include <fstream>
+#include <exception>
 #include <limits>
 
 #include "Program.h"
@@ -427,11 +427,10 @@ void Stats::mnuSave_Click() {
     const std::optional<std::string> file = p.services.dialogs.SaveFile(request);
     if (!file || file->empty()) return;
     b.CommonDialog1.FileName = *file;
-    const std::string rtf = b.RichTextBox1.TextRTF();
-    std::ofstream out(*file, std::ios::binary | std::ios::trunc);
-    out << rtf;
-    out.close();
-    if (!out) {
+    // As the HTML box score is written: a save that fails keeps the file that was there.
+    try {
+        WriteBytesAtomically(*file, b.RichTextBox1.TextRTF());
+    } catch (const std::exception&) {
         p.services.dialogs.MsgBox("The report could not be saved as " + *file + ".",
                                   platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation);
     }

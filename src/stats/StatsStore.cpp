@@ -57,6 +57,12 @@ void StoreGameRecord(db::Database& database, const GameRecord& record) {
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += platform::TextFile::ToWindows1252(line) + "\r\n";
+    WriteBytesAtomically(file, bytes);
+}
+
+void WriteBytesAtomically(const std::filesystem::path& file, const std::string& bytes) {
     const std::filesystem::path folder = file.parent_path();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder.empty() ? "." : folder, ec)) {
@@ -66,10 +72,7 @@ void WriteFileAtomically(const std::filesystem::path& file, const std::vector<st
     temporary += ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const std::string& line : lines) {
-            if (!out) break;
-            out << platform::TextFile::ToWindows1252(line) << "\r\n";
-        }
+        out << bytes;
         out.flush();
         if (!out) {
             out.close();

@@ -30,5 +30,7 @@ void StoreGameRecord(db::Database& database, const GameRecord& record);
 // UTF-8; on disk each character is one Windows-1252 byte. A missing folder or a failed write
 // raises basic::Error (76 or 75) naming the file.
 void WriteFileAtomically(const std::filesystem::path& file, const std::vector<std::string>& lines);
+// The same for bytes written as they are.
+void WriteBytesAtomically(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace stats

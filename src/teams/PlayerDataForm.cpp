@@ -211,7 +211,7 @@ PlayerDataForm::PlayerDataForm() : Form("PlayerDataForm") {
     Label5.Visible.Init(false);
     lbl_exit.Caption.Init("X");
     lbl_exit.Design(17400, 3600, 360, 360);
-    lbl_exit.DesignFont("Arial", 12, true);
+    lbl_exit.DesignFont("Arial Rounded MT Bold", 12);
     lbl_exit.Alignment.Init(vbCenter);
     lbl_exit.BorderStyle.Init(vbFixedSingle);
     lbl_exit.BackColor.Init(kWindowGrey);

@@ -17,9 +17,9 @@ TEST_F(CardBuildTest, BothCardsReachTheirGridsAsTheWorkedExamplesSay) {
     EXPECT_EQ(vars().PitcherWalkPermille, 80);
 }
 
-TEST_F(CardBuildTest, ZeroGuardsTurnZerosIntoOnesAtBatsIncluded) {
+TEST_F(CardBuildTest, ZeroGuardsTurnZerosIntoOnesButNotTheAtBats) {
     Row row = kBatter;
-    row[4] = "0";  // AB: would divide by zero
+    row[4] = "0";  // AB
     row[12] = "";  // BB blank: the build stops before anything
     SetBatter(row);
     atbat().CalcBatterCardData();
@@ -32,14 +32,38 @@ TEST_F(CardBuildTest, ZeroGuardsTurnZerosIntoOnesAtBatsIncluded) {
     row[13] = "6";
     SetBatter(row);
     atbat().CalcBatterCardData();
-    EXPECT_EQ(main().Text1[4].Text.get(), "1");
+    EXPECT_EQ(main().Text1[4].Text.get(), "0");
     EXPECT_EQ(main().Text1[12].Text.get(), "1");
     EXPECT_EQ(main().Text1[7].Text.get(), "1");
     EXPECT_EQ(main().Text1[11].Text.get(), "R");  // BATS is not a number and is left alone
     EXPECT_FALSE(program().errorReport.LastReport().has_value());
-    // The doubles count the batting values had (0); six strikeouts and one walk in one at-bat give
-    // ranges far past 1000, as the numbers say.
-    EXPECT_EQ(CardText(0), "0-880 881-881 882-902 903-1000 / 0-1000 1001-7000 7001--6280 -6279-1000");
+    // The doubles count the batting values had (0); without an at-bat the no-hit half takes a
+    // pitcher's rates at the plate around his average: K 350, W 50, O 1000 - 400 - 280.
+    EXPECT_EQ(CardText(0), "0-880 881-881 882-902 903-1000 / 0-50 51-400 401-320 321-1000");
+}
+
+// A pitcher who never batted (no at-bats, walks or strikeouts): his no-hits are mostly outs, as
+// they were never all walks.
+TEST_F(CardBuildTest, ABatterWhoNeverBattedMakesOutsAndSeldomWalks) {
+    Row row = kBatter;
+    for (int box : {4, 6, 7, 8, 9, 12, 13, 17, 18}) row[static_cast<std::size_t>(box)] = "0";
+    SetBatter(row);
+    main().Text2[8].Text = "R";
+    struct Case {
+        int rangeRoll;
+        const char* lit;
+    };
+    for (const Case& c :
+         {Case{50, "BB"}, Case{51, "K!"}, Case{400, "K!"}, Case{401, "GO!"}, Case{999, "FO!"}}) {
+        SCOPED_TRACE(c.rangeRoll);
+        NewPlateAppearance();
+        SetBases("", "", "");
+        main().tb_OUTS.Text = "0";
+        Resolve(1, 999, c.rangeRoll);  // the batter's card, no hit
+        EXPECT_EQ(CardText(0).substr(CardText(0).find('/')), "/ 0-50 51-400 401-600 601-1000");
+        EXPECT_EQ(Lit(0), c.lit);
+        EXPECT_FALSE(program().errorReport.LastReport().has_value());
+    }
 }
 
 TEST_F(CardBuildTest, APitcherAtBatShowsTheFixedSplitsButIsDecidedOnHisOwnLine) {

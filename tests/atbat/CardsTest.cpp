@@ -63,6 +63,9 @@ TEST(BatterCardTest, NoHitHalfPlacesWalksStrikeoutsAndOuts) {
         {2500, 1, 100, 0.250f, "0- 1-40 41-710 711-1000"},           // W 0 shows as the empty text
         {1000, 100, 400, 0.200f, "0-100 101-500 501-300 301-1000"},  // the groundout range is empty
         {1, 1, 1, 0.300f, "0-1000 1001-2000 2001--1300 -1299-1000"},
+        // No at-bats: a pitcher's rates at the plate (K 350, W 50), whatever the walks and strikeouts.
+        {0, 0, 0, 0.0f, "0-50 51-400 401-600 601-1000"},
+        {0, 3, 2, 0.150f, "0-50 51-400 401-450 451-1000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);
@@ -72,7 +75,6 @@ TEST(BatterCardTest, NoHitHalfPlacesWalksStrikeoutsAndOuts) {
     EXPECT_EQ(example.strikeoutPermille, 150);
     EXPECT_EQ(example.walkPermille, 100);
     EXPECT_EQ(example.outPermille, 470);
-    EXPECT_EQ(ErrorOf([] { BatterNoHits(0, 1, 1, 0.3f); }), basic::kErrDivisionByZero);
     EXPECT_EQ(ErrorOf([] { BatterNoHits(1, 33, 1, 0.3f); }), basic::kErrOverflow);
 }
 

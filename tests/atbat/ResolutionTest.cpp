@@ -1,5 +1,7 @@
 // The resolution on the chosen card: the hit test, the hit types, the no-hit results and the play
 // calls, with the draws scripted.
+#include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "AtBatFixture.h"
@@ -198,6 +200,7 @@ TEST_F(ResolutionTest, AStrikeoutCountsItsOutBeforeThePlayIsTold) {
     EXPECT_EQ(vars().ResultColour, "Gray");
     EXPECT_EQ(main().ReplayReady, 1);
     EXPECT_EQ(Lit(0), "K!");
+    EXPECT_EQ(main().lbl_HitBar.Caption.get(), "K");  // the finish of the play showed it
     // The replay row records the strikeout before the play is told.
     const std::string replay = platform::TextFile::ReadText(p.folder / "gamedata" / "Harbor_at_Bay.csv");
     EXPECT_NE(replay.find(",K ,Al Able,,,,b_0,,,,,K\r\n"), std::string::npos) << replay;
@@ -210,6 +213,47 @@ TEST_F(ResolutionTest, AStrikeoutCountsItsOutBeforeThePlayIsTold) {
     EXPECT_EQ(vars().TeamAtBat, 2);
     EXPECT_EQ(main().tb_INN_status.Text.get(), "B");
     EXPECT_FALSE(program().errorReport.LastReport()) << program().errorReport.LastReport()->code;
+}
+
+// A game that starts the program's run may open with walks, ground balls and pop-ups before any
+// strikeout or ball animation: each has its replay row from the run's first at-bat on.
+TEST_F(ResolutionTest, TheRunsFirstPlateAppearanceHasItsReplayRow) {
+    struct Case {
+        const char* name;
+        int rangeRoll;
+        std::vector<int> outDraws;  // the kind of out, then a ground ball's fielder and his roll
+        const char* row;
+    };
+    const Case cases[] = {
+        {"walk", 50, {}, "Pete Pitch,0,BB ,Al Able,,,,b_1,"},
+        {"ground ball", 300, {2, 4, 1}, "Pete Pitch,0, ,Al Able,,,,b_0,,,,,Groundball-2B"},
+        {"pop-up", 600, {3}, ",Al Able,,,,b_0,,,,,Popup-"},
+    };
+    stats::StatsForm& statistics = program().forms.Get<stats::StatsForm>();
+    statistics.lbl_VisTeam.Caption = "Harbor";
+    statistics.lbl_HomeTeam.Caption = "Bay";
+    main().mnuGameReplay.Checked = true;
+    for (int i = 0; i < 9; ++i) ctrls().tb_FieldPosition[i].Text = ".990";
+    const std::filesystem::path file = p.folder / "gamedata" / "Harbor_at_Bay.csv";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        main().ReplayReady = 0;  // a run that has not had an at-bat yet
+        main().AtBatStarted = 0;
+        main().tb_OUTS.Text = "0";
+        NewPlateAppearance();
+        vars().HitBarText.clear();  // as "Next Up..." leaves it
+        SetBases("", "", "");
+        atbat().BeginAtBat();
+        Draws({1});
+        p.io.random.QueueRnd(0.5);
+        for (int draw : c.outDraws) Draws({draw});
+        Resolve(1, 999, c.rangeRoll);
+        ASSERT_TRUE(std::filesystem::exists(file));
+        const std::string replay = platform::TextFile::ReadText(file);
+        EXPECT_NE(replay.find(c.row), std::string::npos) << replay;
+        EXPECT_EQ(std::count(replay.begin(), replay.end(), '\n'), 1) << replay;
+    }
 }
 
 TEST_F(ResolutionTest, ARollInTheWalkAndTheFlyoutRangeIsAWalkOnly) {
@@ -226,6 +270,7 @@ TEST_F(ResolutionTest, ARollInTheWalkAndTheFlyoutRangeIsAWalkOnly) {
     EXPECT_EQ(Bases(), 3);
     EXPECT_EQ(Queue(), ".|.|A|Al Able|");
     EXPECT_EQ(Lit(1), "BB");
+    EXPECT_EQ(main().lbl_HitBar.Caption.get(), "BB");
     EXPECT_EQ(p.io.random.Pending(), 0u);
 }
 

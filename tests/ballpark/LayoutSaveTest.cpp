@@ -42,6 +42,96 @@ class LayoutSave : public BallparkFixture {
     std::vector<std::string> notices;
 };
 
+// The 115 values of the layout file as the format lays them out: each value's control and what
+// of it the value holds, written from the format's own table rather than from the code's.
+struct LayoutValue {
+    int value;
+    std::string control;
+    int index;      // in its control array, -1 for a single control
+    char property;  // 'D' the wall distance text, 'T' Top, 'L' Left
+};
+
+std::vector<LayoutValue> FormatTable() {
+    std::vector<LayoutValue> table;
+    for (int z = 0; z < 7; ++z) table.push_back({z, "tb_WallDX", z, 'D'});
+    // The marker arrays store each element Top then Left.
+    const auto markers = [&](int first, const char* name, int count) {
+        for (int k = 0; k < count; ++k) {
+            table.push_back({first + 2 * k, name, k, 'T'});
+            table.push_back({first + 2 * k + 1, name, k, 'L'});
+        }
+    };
+    markers(7, "lbl_TopWall", 7);
+    markers(21, "lbl_BottomWall", 7);
+    // The single labels store Left then Top.
+    const char* singles[] = {"lbl_Pitch",    "lbl_Catch",    "lbl_1st",    "lbl_2nd",   "lbl_3rd",
+                             "lbl_SS",       "lbl_LF",       "lbl_CF",     "lbl_RF",    "lbl_1Brunner",
+                             "lbl_2Brunner", "lbl_3Brunner", "lbl_Batter", "lbl_Lpole", "lbl_Rpole"};
+    for (int i = 0; i < 15; ++i) {
+        table.push_back({35 + 2 * i, singles[i], -1, 'L'});
+        table.push_back({36 + 2 * i, singles[i], -1, 'T'});
+    }
+    markers(65, "lbl_NormPosOF", 7);
+    markers(79, "lbl_HomerLoc", 7);
+    markers(93, "lbl_ShortPosOF", 7);
+    markers(107, "lbl_InfPO", 4);
+    return table;
+}
+
+class LayoutFormat : public LayoutSave {
+  protected:
+    forms::Control& ControlOf(const LayoutValue& v) {
+        const forms::Form& form =
+            v.property == 'D' ? static_cast<forms::Form&>(options()) : static_cast<forms::Form&>(main());
+        for (forms::Control* c : form.Controls()) {
+            if (c->Name() == v.control && c->Index() == v.index) return *c;
+        }
+        ADD_FAILURE() << "no control " << v.control << "(" << v.index << ")";
+        return main();
+    }
+};
+
+TEST_F(LayoutFormat, EveryValueIsReadIntoItsLabelAndWrittenFromIt) {
+    const std::vector<LayoutValue> table = FormatTable();
+    ASSERT_EQ(table.size(), 115u);
+    for (std::size_t i = 0; i < table.size(); ++i) ASSERT_EQ(table[i].value, static_cast<int>(i));
+
+    // Read: the test layout's values all differ.
+    for (const LayoutValue& v : table) {
+        SCOPED_TRACE(v.control + "(" + std::to_string(v.index) + ") " + v.property);
+        forms::Control& c = ControlOf(v);
+        const std::string& text = values[static_cast<std::size_t>(v.value)];
+        if (v.property == 'D') {
+            EXPECT_EQ(static_cast<forms::TextBox&>(c).Text.get(), text);
+        } else {
+            const double scale = v.property == 'T' ? 11520 : 19200;
+            const forms::ScaledProp& place = v.property == 'T' ? c.Top : c.Left;
+            EXPECT_FLOAT_EQ(static_cast<float>(place.Twips()), static_cast<float>(std::stod(text) * scale));
+        }
+    }
+
+    // Written: each label moved to a place of its own, each distance a text of its own.
+    for (const LayoutValue& v : table) {
+        forms::Control& c = ControlOf(v);
+        if (v.property == 'D') static_cast<forms::TextBox&>(c).Text = std::to_string(500 + v.value);
+        if (v.property == 'T') c.Top.SetTwips(static_cast<float>(1000 + 7 * v.value));
+        if (v.property == 'L') c.Left.SetTwips(static_cast<float>(1000 + 7 * v.value));
+    }
+    Save(Parks() / "Placed.bpk");
+    const std::vector<std::string> lines = Lines(ReadBytes(Parks() / "Placed.bpk"));
+    ASSERT_EQ(lines.size(), 115u);
+    for (const LayoutValue& v : table) {
+        SCOPED_TRACE(v.control + "(" + std::to_string(v.index) + ") " + v.property);
+        const std::string& line = lines[static_cast<std::size_t>(v.value)];
+        if (v.property == 'D') {
+            EXPECT_EQ(line, std::to_string(500 + v.value));
+        } else {
+            const double scale = v.property == 'T' ? main().Height.Twips() : main().Width.Twips();
+            EXPECT_NEAR(std::stod(line) * scale, 1000 + 7 * v.value, 0.01);
+        }
+    }
+}
+
 TEST_F(LayoutSave, WritesWhatLoadsBackToTheSamePlaces) {
     const std::vector<float> loaded = Places();
     Save(Parks() / "Copy.bpk");

@@ -30,6 +30,22 @@ TEST_F(Resize, CardGridsTakeFixedSharesOfTheirSize) {
     EXPECT_FLOAT_EQ(main().pbx_Controls.Top.Twips(), main().Frame4.Top.Twips() + 175);
     EXPECT_FLOAT_EQ(main().pbx_Controls.Left.Twips(), 50);
     EXPECT_TRUE(options().Option1.Value);
+
+    // The shares are doubles: 1050 x 0.19 is 199.5 exactly, which rounds to the even 200 (0.19 in
+    // single precision would give 199.49999 and 199); 2025 x 0.16 = 324.
+    struct Case {
+        float width, height;
+        int column, row;
+    };
+    for (const Case& c : {Case{2025, 1050, 324, 200}, Case{3290, 1150, 526, 218}}) {
+        SCOPED_TRACE(c.height);
+        forms::FlexGrid& grid = main().MSFlexGrid1[0];
+        grid.Width.SetTwips(c.width);
+        grid.Height.SetTwips(c.height);
+        park().Form_Resize();
+        EXPECT_EQ(grid.ColWidth(0), c.column);
+        EXPECT_EQ(grid.RowHeight(5), c.row);
+    }
 }
 
 TEST_F(Resize, BeforeALayoutTheFieldStaysHiddenAndEmpty) {

@@ -52,6 +52,25 @@ TEST_F(FlowTest, ThreeOutsChangeSidesOnceAndTheInningsFollow) {
     EXPECT_EQ(main().lbl_VisitorTeam.Caption.get(), "*" + store().lbl_TeamName1.Caption.get());
 }
 
+TEST_F(FlowTest, AFieldingPitcherWithoutARowCopiesNothingAndSendsTheUserToTheRosters) {
+    NextUp();
+    std::vector<std::string> card;
+    for (int k = 0; k < 20; ++k) card.push_back(main().Text2[k].Text);
+    const std::string storedRow = store().tb_pitcher1.Text;
+    store().lbl_VisPitcher.Caption = "Nobody Of That Name";
+    ThirdOut();
+    EXPECT_EQ(vars().TeamAtBat, 2);
+    for (int k = 0; k < 20; ++k)
+        EXPECT_EQ(main().Text2[k].Text.get(), card[static_cast<std::size_t>(k)]) << k;
+    EXPECT_EQ(store().tb_pitcher1.Text.get(), storedRow);
+    const auto message = p.io.dialogs.LastMessage();
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(message->title, flow::kPositionTitle);
+    EXPECT_TRUE(store().Visible);
+    EXPECT_TRUE(store().Enabled);
+    EXPECT_TRUE(main().lbl_Command3.Enabled.get());
+}
+
 TEST_F(FlowTest, AGameEndedByTheThirdOutTakesItsRunnersOffTheField) {
     struct Case {
         const char* status;

@@ -55,6 +55,39 @@ TEST_F(FlowTest, WithoutABallparkNothingChanges) {
     EXPECT_EQ(ctrls().tb_GameInProgress.Text.get(), "0");
 }
 
+// A starting pitcher missing on either side: the click says what to do and changes nothing, and
+// once he is set the game starts with its first-pitch setup.
+TEST_F(FlowTest, AMissingStartingPitcherLeavesTheGameAsItWas) {
+    for (forms::Label* starter : {&store().lbl_HomePitcher, &store().lbl_VisPitcher}) {
+        SCOPED_TRACE(starter->Name());
+        const std::string name = starter->Caption;
+        starter->Caption = "";
+        main().lbl6sideA.Caption = "4";
+        main().lbl_Command3.Enabled = true;
+        p.io.dialogs.ClearCalls();
+        p.io.sound.Clear();
+        NextUp();
+        ASSERT_EQ(p.io.dialogs.Messages().size(), 1u);
+        EXPECT_EQ(p.io.dialogs.LastMessage()->text, flow::kStartersMissingText);
+        EXPECT_EQ(p.io.dialogs.LastMessage()->title, flow::kStartersMissingTitle);
+        EXPECT_TRUE(p.io.sound.Calls().empty());
+        EXPECT_EQ(main().lbl6sideA.Caption.get(), "4");
+        EXPECT_EQ(ctrls().tb_GameInProgress.Text.get(), "0");
+        EXPECT_TRUE(main().lbl_Command3.Enabled.get());
+        EXPECT_TRUE(store().Enabled.get());
+        EXPECT_EQ(main().Text1[0].Text.get(), "");
+        EXPECT_FALSE(main().lbl_PlayBall.Visible.get());
+        starter->Caption = name;
+    }
+    p.io.dialogs.ClearCalls();
+    NextUp();
+    EXPECT_TRUE(p.io.dialogs.Messages().empty()) << LastText();
+    EXPECT_EQ(ctrls().tb_GameInProgress.Text.get(), "1");
+    EXPECT_TRUE(main().lbl_PlayBall.Visible.get());
+    EXPECT_TRUE(main().lb_NowBatting.Enabled.get());
+    EXPECT_EQ(ctrls().tb_InningInProgress.Text.get(), "1");
+}
+
 TEST_F(FlowTest, AnOpenWindowRefusesAfterTheResets) {
     store().Show();
     main().lbl6sideA.Caption = "4";
@@ -159,6 +192,22 @@ TEST_F(FlowTest, AnEmptyLineupAsksForNinePlayersAndLeavesNextUpUsable) {
     NextUp();
     EXPECT_TRUE(p.io.dialogs.Messages().empty()) << LastText();
     EXPECT_EQ(ctrls().tb_GameInProgress.Text.get(), "1");
+}
+
+// Under continuous autoplay the wait after a play (or the one the game screen starts with) may not
+// have ticked yet when the player clicks "Next Up...": that click starts the plate appearance the
+// wait was to start, and the tick must not prepare another one on top of it and skip a batter.
+TEST_F(FlowTest, AClickBeforeThePendingAutoplayWaitPreparesOnePlateAppearance) {
+    options().Check7.Value = forms::vbChecked;
+    const std::string leadoff = store().lb_Team1Players.List(0);
+    const std::string second = store().lb_Team1Players.List(1);
+    main().tmr_AutoPlayWait.Enabled = true;
+    main().lbl_Command3.Click();
+    p.io.clock.Advance(20);
+
+    EXPECT_FALSE(main().tmr_AutoPlayWait.Enabled.get());
+    EXPECT_EQ(main().Text1[0].Text.get(), leadoff.substr(0, leadoff.rfind('=')));
+    EXPECT_EQ(store().lb_Team1Players.List(0), second);
 }
 
 // A stretch outcome decided on the last play whose tick has not come yet when "Next Up..." is

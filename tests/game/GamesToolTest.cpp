@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/db/Database.h"
+#include "support/HeadlessProgram.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -47,6 +48,25 @@ TEST(GamesTool, ThreeGamesAreSavedEachUnderItsOwnGameID) {
     ASSERT_NE(last, std::string::npos) << output;
     EXPECT_NE(output.substr(last, output.find('\n', last) - last).find(", RSS "), std::string::npos)
         << output;
+}
+
+// The league is the game database's: a team the sample list never had plays, and with two teams
+// each visits the other once.
+TEST(GamesTool, TheTeamsComeFromTheGameDatabase) {
+    testing_support::TempFolder folder;
+    testing_support::CopySampleProgramFolder(folder.Path());
+    {
+        db::Database database = db::Database::Open((folder / "KLVBB.db").string());
+        for (const char* table : {"AllTeamsBatting", "AllTeamsPitching"})
+            database.Execute(std::string("DELETE FROM ") + table + " WHERE Team NOT IN (?, ?)",
+                             {std::string("Quillan Herons"), std::string("Wexborough Wolves")});
+    }
+    std::string output;
+    ASSERT_EQ(RunTool("--games 2 --seed 3 --animations off", folder, output), 0) << output;
+    EXPECT_NE(output.find("game 1: Wexborough Wolves "), std::string::npos) << output;
+    EXPECT_NE(output.find(" at Quillan Herons "), std::string::npos) << output;
+    EXPECT_NE(output.find("game 2: Quillan Herons "), std::string::npos) << output;
+    EXPECT_NE(output.find(" at Wexborough Wolves "), std::string::npos) << output;
 }
 
 TEST(GamesTool, AnUnknownClockIsRefusedBeforeAnyGame) {

@@ -94,9 +94,20 @@ class ScreenWatch {
                           << "'; ";
                 runners += queued ? 1 : 0;
             }
-            if (m.lb_PitcherOwnedRunner.ListCount() != runners)
-                fault << runners << " on base but " << m.lb_PitcherOwnedRunner.ListCount()
-                      << " pitcher-owned entries; ";
+            // Each man on base has his own entry, the lead runner's first: a later run is charged to
+            // the pitcher who let that runner on.
+            std::string onBase;
+            std::string owners;
+            for (int item = 1; item <= 3 && m.lb_BaseRunner.ListCount() == 4; ++item) {
+                if (m.lb_BaseRunner.List(item) != ".") onBase += m.lb_BaseRunner.List(item) + ";";
+            }
+            for (int i = 0; i < m.lb_PitcherOwnedRunner.ListCount(); ++i) {
+                const std::string entry = m.lb_PitcherOwnedRunner.List(i);
+                owners += entry.substr(0, entry.find('=')) + ";";
+            }
+            if (m.lb_PitcherOwnedRunner.ListCount() != runners || owners != onBase)
+                fault << runners << " on base (" << onBase << ") but pitcher-owned entries of " << owners
+                      << "; ";
         }
 
         if (Number(m.tb_INN.Text) <= stats::kLastInningCol) {
@@ -220,6 +231,7 @@ TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
     settings.seed = 1000 + static_cast<std::uint64_t>(game.number);
     settings.animations = game.animations;
     settings.save = game.number % 4 == 1;
+    settings.recordReplay = true;
     ScreenWatch watch;
     settings.started = [&](Program& program) { watch.Start(program); };
     settings.afterPlay = [&](Program& program) { return watch.AfterPlay(program); };
@@ -229,6 +241,7 @@ TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
     SCOPED_TRACE(Describe(settings, result));
     EXPECT_TRUE(result.gameOver) << result.stall;
     EXPECT_EQ(result.fault, "");
+    EXPECT_EQ(result.replayFault, "");
     EXPECT_TRUE(result.errors.empty()) << result.errors.front();
     EXPECT_GE(result.plays, 51);  // 17 half innings at the least, three outs each
     if (settings.save) {
@@ -236,6 +249,38 @@ TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
         ExpectStoredAsShown(program, result.gameId);
     }
 }
+
+// Games that start the program's run with ground balls, walks and pop-ups before any strikeout or
+// ball animation (a whole top of the first in the last one): the replay log holds every plate
+// appearance of them.
+struct OpeningCase {
+    const char* visitor;
+    const char* home;
+    std::uint64_t seed;
+};
+
+class ReplayOpenings : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(ReplayOpenings, KeepEveryRowOfTheGame) {
+    WholeGameSettings settings;
+    settings.visitor = GetParam().visitor;
+    settings.home = GetParam().home;
+    settings.seed = GetParam().seed;
+    settings.recordReplay = true;
+    HeadlessProgram program;
+    const WholeGameResult result = PlayWholeGame(program, settings);
+    SCOPED_TRACE(Describe(settings, result));
+    ASSERT_TRUE(result.gameOver) << result.stall;
+    EXPECT_EQ(result.replayFault, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, ReplayOpenings,
+                         ::testing::Values(OpeningCase{"Saltmere Tides", "Thistlecombe Owls", 20269696},
+                                           OpeningCase{"Thistlecombe Owls", "Vellacourt Vipers", 20270385},
+                                           OpeningCase{"Bramblewick Foxes", "Saltmere Tides", 40}),
+                         [](const ::testing::TestParamInfo<OpeningCase>& param) {
+                             return "Seed" + std::to_string(param.param.seed);
+                         });
 
 // The last play of this game ends a few ticks after GAME OVER shows when nothing is animated, and
 // on the same tick when the ball flies: the count of plays must not depend on which.
@@ -258,6 +303,63 @@ TEST(WholeGame, CountsTheSamePlaysWhetherAnimatedOrNot) {
     }
     EXPECT_EQ(scores[0], scores[1]);
     EXPECT_EQ(plays[0], plays[1]);
+}
+
+// The pointer over the players after every play: each card names the player under it, and the
+// game, on its seed, plays exactly as it does untouched.
+TEST(WholeGame, HoversNameEveryPlayerAndLeaveTheGameAsItWas) {
+    for (const GameCase game : {GameCase{7, false}, GameCase{12, true}}) {
+        std::vector<std::string> endings;
+        for (bool hovers : {false, true}) {
+            WholeGameSettings settings;
+            settings.visitor = kSampleTeams[static_cast<std::size_t>(game.number % 9)];
+            settings.home = kSampleTeams[static_cast<std::size_t>((game.number + 4) % 9)];
+            settings.seed = 2000 + static_cast<std::uint64_t>(game.number);
+            settings.animations = game.animations;
+            settings.hovers = hovers;
+            HeadlessProgram program;
+            const WholeGameResult result = PlayWholeGame(program, settings);
+            SCOPED_TRACE(Describe(settings, result) + (hovers ? ", hovered" : ""));
+            ASSERT_TRUE(result.gameOver) << result.stall;
+            EXPECT_EQ(result.fault, "");
+            EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+            const shell::Main& m = program.program->forms.Get<shell::Main>();
+            endings.push_back(m.lbl_VisitorScore.Caption.get() + "-" + m.lbl_HomeScore.Caption.get() +
+                              " in " + m.tb_INN.Text.get() + ", " + std::to_string(result.plays) +
+                              " plays\n" + program.program->vars.TickerText);
+        }
+        EXPECT_EQ(endings[0], endings[1]);
+    }
+}
+
+// A reliever brought in mid-game through a right click on the pitcher pitches on, and the
+// statistics window counts him at the end. On this seed the play before the relief is a misplayed
+// ball, which ends without the ticker's own step.
+TEST(WholeGame, AReliefFromTheRightClickOnThePitcherEndsInTheStatistics) {
+    WholeGameSettings settings;
+    settings.visitor = kSampleTeams[0];
+    settings.home = kSampleTeams[4];
+    settings.seed = 72;
+    settings.animations = false;
+    settings.hovers = true;
+    settings.reliefAfterPlay = 30;
+    HeadlessProgram program;
+    const WholeGameResult result = PlayWholeGame(program, settings);
+    SCOPED_TRACE(Describe(settings, result));
+    ASSERT_TRUE(result.gameOver) << result.stall;
+    EXPECT_EQ(result.fault, "");
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+    ASSERT_NE(result.reliever, "");
+    const stats::StatsForm& s = program.program->forms.Get<stats::StatsForm>();
+    int rows = 0;
+    for (const forms::FlexGrid* grid : {&s.grd_VisStats, &s.grd_HomeStats}) {
+        for (int r = 1; r < grid->Rows; ++r) {
+            if (grid->TextMatrix(r, stats::kPitcherNameCol) != result.reliever) continue;
+            ++rows;
+            EXPECT_GT(basic::Val(grid->TextMatrix(r, stats::kInningsPitchedCol)), 0) << result.reliever;
+        }
+    }
+    EXPECT_EQ(rows, 1) << result.reliever;
 }
 
 std::vector<GameCase> Games() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ShellFixture.h"
 #include "shell/GameScreenControls.h"
@@ -106,8 +107,14 @@ TEST_F(NumberClick, AutoplayDrawsOnlyTheRangeRollAtOnce) {
     options().chk_mute.Value = forms::vbUnchecked;
     options().Check7.Value = forms::vbChecked;
     p.io.random.QueueRnd(0.999999);
+    std::vector<std::string> shown;
+    const int watch = main().Subscribe([&](const forms::Notice& notice) {
+        if (notice.control == &main().lbl_value2 && notice.prop == forms::PropId::Caption)
+            shown.push_back(main().lbl_value2.Caption.get());
+    });
     Click();
-    EXPECT_EQ(main().lbl_value2.Caption.get(), "999");  // never 1000
+    main().Unsubscribe(watch);
+    EXPECT_EQ(shown, (std::vector<std::string>{"000", "999"}));  // never 1000
     EXPECT_EQ(main().lbl_value.Caption.get(), "0000");
     EXPECT_FALSE(main().tmrDice1.Enabled);
     EXPECT_TRUE(p.io.sound.Calls().empty());
@@ -193,6 +200,28 @@ TEST_F(LogoPicker, AFileThatIsNoPictureIsReportedAndChangesNothing) {
     EXPECT_EQ(main().Picture3.Picture.get(), "");
     ASSERT_TRUE(program().errorReport.LastReport().has_value());
     EXPECT_EQ(program().errorReport.LastReport()->number, 481);
+}
+
+// Design values as the Parts give them, where a slip was found.
+TEST_F(GameScreen, ControlsLookAsDesigned) {
+    struct Case {
+        const forms::Control* control;
+        const char* font;
+        float size;
+        bool bold;
+    };
+    for (const Case& c : {Case{&main().lbl_Command3, "Arial", 9.75f, true},
+                          Case{&rosters().lbl_exit, "Arial Rounded MT Bold", 12, false}}) {
+        SCOPED_TRACE(c.control->Name());
+        EXPECT_EQ(c.control->FontName.get(), c.font);
+        EXPECT_FLOAT_EQ(c.control->FontSize.get(), c.size);
+        EXPECT_EQ(c.control->FontBold.get(), c.bold);
+    }
+    // "Next Up..." has no border until the mouse button is pressed on it.
+    EXPECT_EQ(main().lbl_Command3.BorderStyle.get(), forms::vbBSNone);
+    EXPECT_EQ(main().lbl_Command3.BackColor.get(), 0x808080);
+    EXPECT_EQ(rosters().lbl_exit.Caption.get(), "X");
+    EXPECT_EQ(rosters().lbl_exit.Alignment.get(), forms::vbCenter);
 }
 
 }  // namespace

@@ -90,6 +90,35 @@ TEST_F(BoxReportTest, TheSecondFormMatchesItsGoldenFileAndLeavesTheGridsAlone) {
     EXPECT_EQ(report().Text1.Text.get(), "");
 }
 
+TEST_F(BoxReportTest, AFailedRichTextSaveKeepsTheFileThatWasThere) {
+    program().stats.RunBoxRpt();
+    const fs::path file = p.folder / "report.rtf";
+    std::ofstream(file, std::ios::binary) << "the report saved yesterday";
+    fs::create_directory(p.folder / "report.rtf.tmp");  // the new text cannot be written beside it
+    p.io.dialogs.QueueSaveFile(file.string());
+    report().mnuSave.Click();
+    EXPECT_EQ(ReadBytes(file), "the report saved yesterday");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("could not be saved"), std::string::npos);
+}
+
+// An accented name takes as many places in its column as any other of the same length.
+TEST_F(BoxReportTest, TheSecondFormPadsNamesByCharacters) {
+    const std::string batter = "Rub\xC3\xA9n_Moriarty";  // 14 characters, 15 bytes
+    const std::string pitcher =
+        "Jos\xC3\xA9 N\xC3\xBA\xC3\xB1"
+        "ez";  // 10 characters, 13 bytes
+    form().grd_VisStats.SetTextMatrix(1, 1, batter);
+    form().grd_VisStats.SetTextMatrix(1, 11, pitcher);
+    program().stats.RunBoxRpt2();
+    const std::string text = report().Text1.Text;
+    const std::size_t row = text.find(batter);
+    ASSERT_NE(row, std::string::npos);
+    const std::string line = text.substr(row, text.find("\r\n", row) - row);
+    EXPECT_EQ(line.rfind(batter + "  1  ", 0), 0u) << line;  // one blank of padding, then one
+    EXPECT_NE(line.find("  " + pitcher + "       5  "), std::string::npos) << line;  // five, then two
+}
+
 TEST_F(BoxReportTest, CancellingTheSaveWritesNothingButTheTimeStampChanges) {
     program().stats.RunBoxRpt();
     p.io.dialogs.QueueSaveFile(std::nullopt);

@@ -1,6 +1,9 @@
 // The line score, runs batted in and the pitcher charged, and the end of the game.
 #include <random>
 
+#include "platform/db/Database.h"
+#include "play/hits/Advancement.h"
+#include "state/Colours.h"
 #include "stats/ScoringFixture.h"
 #include "teams/PlayerDataForm.h"
 
@@ -196,6 +199,83 @@ TEST_F(ScoringRuns, TheWalkOffCapTakesBackRunsPastTheWinningRun) {
     EXPECT_EQ(Line(2, 21), "1");  // the restored 4 was no play: only this half's run counted
     EXPECT_EQ(vars().HalfInningRuns, 1);
 }
+
+// A hit puts all of its runs on the board before it reports the first: the runs past the winning
+// run still go to nobody, and the saved rows say what the grids say.
+struct WalkOffHitCase {
+    const char* name;
+    int homeBefore;
+    bool homer;  // else a triple
+    const char* homeAfter;
+    const char* battedIn;
+    const char* v1Charged;
+    const char* v2Charged;
+    int entriesLeft;
+};
+void PrintTo(const WalkOffHitCase& c, std::ostream* os) { *os << c.name; }
+
+class WalkOffHit : public ScoringFixture, public ::testing::WithParamInterface<WalkOffHitCase> {};
+
+TEST_P(WalkOffHit, BatsInAndChargesOnlyUpToTheWinningRun) {
+    const WalkOffHitCase& c = GetParam();
+    Vars& v = vars();
+    shell::Main& m = main();
+    At(9, "B", 1);
+    Score(4, c.homeBefore);
+    form().grd_BoxScore.SetTextMatrix(2, 21, std::to_string(c.homeBefore));
+    Batter("Eli", kHome);
+    Pitcher("V2", kVisitors);
+    panel().Check7.Value = forms::vbChecked;
+    form().lbl_VisTeam.Caption = kVisitors;
+    form().lbl_HomeTeam.Caption = kHome;
+    for (const char* entry : {"R3=V1", "R2=V1", "R1=V2"}) m.lb_PitcherOwnedRunner.AddItem(entry);
+    for (forms::Label* base : {&m.lbl_1B, &m.lbl_2B, &m.lbl_3B}) base->BackColor = forms::vbGreen;
+    m.lbl_BatterStats.BackColor = CardUsedColour;
+    (c.homer ? v.BatterHomerFlag : v.BatterTripleFlag) = "Green";
+    v.PlayResult = c.homer ? "HOME RUN!" : "Triple";
+    program().advancement.Base_Move_Batter();
+    scoring().EndOfGame();
+
+    EXPECT_TRUE(m.lbl_GameOver.Visible);
+    EXPECT_EQ(m.lbl_HomeScore.Caption.get(), c.homeAfter);
+    EXPECT_EQ(Line(2, 21), c.homeAfter);
+    EXPECT_EQ(BatterCell(true, "Eli", 9), c.battedIn);
+    EXPECT_EQ(PitcherCell(false, "V1", 16), c.v1Charged);
+    EXPECT_EQ(PitcherCell(false, "V2", 16), c.v2Charged);
+    EXPECT_EQ(m.lb_PitcherOwnedRunner.ListCount(), c.entriesLeft);
+
+    // "Game Stats" with its totals, then "SAVE to DB" once every pitcher has his innings.
+    scoring().TotalFinalStats();
+    for (forms::FlexGrid* grid : {&form().grd_VisStats, &form().grd_HomeStats}) {
+        for (int r = 1; r < grid->Rows; ++r) {
+            if (!grid->TextMatrix(r, 11).empty()) grid->SetTextMatrix(r, 17, "1");
+        }
+    }
+    form().Command5.Click();
+    const std::string gameId = form().tb_TimeStamp.Text;
+    ASSERT_FALSE(gameId.empty());
+    db::Database database = db::Database::Open(program().services.folder.Join("KLVBB.db").string());
+    const db::Result batting =
+        database.Query("SELECT RBI FROM Batting WHERE GameID = ? AND Batter = 'Eli'", {gameId});
+    ASSERT_EQ(batting.rows.size(), 1u);
+    EXPECT_EQ(batting.Text(0, 0), c.battedIn);
+    const db::Result pitching = database.Query(
+        "SELECT Pitcher, Runs FROM Pitching WHERE GameID = ? AND Pitcher LIKE 'V_' ORDER BY Pitcher",
+        {gameId});
+    std::string charged;
+    for (std::size_t r = 0; r < pitching.rows.size(); ++r)
+        charged += pitching.Text(r, 0) + "=" + pitching.Text(r, 1) + " ";
+    EXPECT_EQ(charged,
+              "V1=" + std::string(c.v1Charged) + " " +
+                  (std::string(c.v2Charged) == "<no row>" ? "" : "V2=" + std::string(c.v2Charged) + " "));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WalkOffHit,
+    ::testing::Values(WalkOffHitCase{"TiedTriple", 4, false, "5", "1", "1", "<no row>", 2},
+                      WalkOffHitCase{"OneBehindTriple", 3, false, "5", "2", "2", "<no row>", 1},
+                      WalkOffHitCase{"TiedHomeRun", 4, true, "8", "4", "2", "1", 0}),
+    [](const ::testing::TestParamInfo<WalkOffHitCase>& param) { return param.param.name; });
 
 TEST_F(ScoringRuns, AScoreBoxThatIsNoNumberFailsTheCapWithTheMessage) {
     At(9, "B");

@@ -63,6 +63,7 @@ Services HeadlessServices::For(const fs::path& folder) {
                     instanceLock,
                     shell,
                     screen,
+                    measure ? *measure : static_cast<platform::TextMetrics&>(textMetrics),
                     platform::ProgramFolder(folder),
                     [this] { ++endCalls; }};
 }
@@ -74,8 +75,11 @@ std::tm HeadlessServices::LocalNow() const {
     return local;
 }
 
-HeadlessProgram::HeadlessProgram(bool withSampleData, forms::DragHost* dragHost) : root(folder.Path()) {
+HeadlessProgram::HeadlessProgram(bool withSampleData, forms::DragHost* dragHost,
+                                 platform::TextMetrics* measure)
+    : root(folder.Path()) {
     io.dragHost = dragHost;
+    io.measure = measure;
     if (withSampleData) CopySampleProgramFolder(root);
     program = std::make_unique<Program>(io.For(root));
     program->stats.clock = [this] { return io.LocalNow(); };

@@ -12,6 +12,7 @@
 #include "platform/KeyState.h"
 #include "platform/headless/FakeInstanceLock.h"
 #include "platform/headless/FixedScreen.h"
+#include "platform/headless/FixedTextMetrics.h"
 #include "platform/headless/HeaderPictures.h"
 #include "platform/headless/MemorySettingsStore.h"
 #include "platform/headless/RecordingPrinter.h"
@@ -67,6 +68,9 @@ struct HeadlessServices {
     platform::FakeInstanceLock instanceLock;
     platform::RecordingShell shell;
     platform::FixedScreen screen;
+    platform::FixedTextMetrics textMetrics;
+    // When set, text is measured here rather than by `textMetrics` (the desktop's own fonts).
+    platform::TextMetrics* measure = nullptr;
     int endCalls = 0;
     // The calendar time at virtual 0: the program's date and time of day follow the virtual clock
     // from there, so saved games a few virtual minutes apart get distinct GameIDs.
@@ -89,7 +93,8 @@ struct HeadlessServices {
 class HeadlessProgram {
   public:
     // `withSampleData` false gives an empty program folder.
-    explicit HeadlessProgram(bool withSampleData = true, forms::DragHost* dragHost = nullptr);
+    explicit HeadlessProgram(bool withSampleData = true, forms::DragHost* dragHost = nullptr,
+                             platform::TextMetrics* measure = nullptr);
     // The program in an existing program folder, its calendar starting at `wallStart`, its timers
     // on `scheduler` when one is given.
     HeadlessProgram(const std::filesystem::path& programFolder, std::time_t wallStart,

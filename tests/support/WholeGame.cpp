@@ -1,12 +1,19 @@
 #include "support/WholeGame.h"
 
 #include <exception>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 
 #include "options/OptionsForm.h"
 #include "platform/ErrorReport.h"
+#include "platform/basic/Conversions.h"
+#include "playbyplay/ReplayFile.h"
 #include "shell/Main.h"
+#include "state/Vars.h"
 #include "stats/StatsForm.h"
 #include "stats/Tables.h"
+#include "support/ReplayLogCheck.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
 
@@ -23,9 +30,93 @@ void AsUser(Program& program, F&& action) {
 
 std::string Describe(const platform::DialogCall& call) { return call.title + ": " + call.text; }
 
+// The pointer over every player label shown on the field, then over one row of the batting list;
+// returns what the card got wrong, "" when it named each player it must name. It names nobody new
+// over a label with no caption, over the batter and the runners while the batter's label is empty
+// (between plate appearances), and over the catcher while a play runs.
+std::string HoverPlayers(Program& program, int play) {
+    shell::Main& m = program.forms.Get<shell::Main>();
+    std::string wrong;
+    const auto expect = [&](const std::string& where, const std::string& name) {
+        if (m.lbl_name.Caption.get() != name && wrong.empty())
+            wrong =
+                "the card over " + where + " names '" + m.lbl_name.Caption.get() + "', not '" + name + "'";
+    };
+    const bool noBatter = m.lbl_Batter.Caption.get().empty();
+    const bool playRuns = !m.lbl_Command3.Enabled.get();
+    for (forms::Label* player :
+         {&m.lbl_Pitch, &m.lbl_Catch, &m.lbl_1st, &m.lbl_2nd, &m.lbl_3rd, &m.lbl_SS, &m.lbl_LF, &m.lbl_CF,
+          &m.lbl_RF, &m.lbl_Batter, &m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner}) {
+        // A label out of sight takes no pointer.
+        if (!player->TakesInput()) continue;
+        AsUser(program, [&] { player->DeliverMouseMove(0, 0, 2, 2); });
+        const bool batting = player == &m.lbl_Batter || player == &m.lbl_1Brunner ||
+                             player == &m.lbl_2Brunner || player == &m.lbl_3Brunner;
+        if (player->Caption.get().empty() || (batting && noBatter) || (player == &m.lbl_Catch && playRuns))
+            continue;
+        expect(player->Name(), player->Caption);
+    }
+    forms::ListBox& list = m.lb_NowBatting;
+    if (!list.TakesInput() || list.ListCount() < 9) return wrong;
+    // A row of the lineup, another each time, at the middle of its line.
+    const int row = play % 9;
+    const double line = program.services.textMetrics.TextHeight(
+        "A", {list.FontName.get(), list.FontSize.get(), list.FontBold.get(), list.FontItalic.get()});
+    const double y = ((row - list.GetTopIndex()) * line + line / 2) / forms::kTwipsPerPixel;
+    AsUser(program, [&] { list.DeliverMouseMove(0, 0, 2, y); });
+    const std::string entry = list.List(row);
+    expect("row " + std::to_string(row) + " of the batting list", entry.substr(0, entry.find('=')));
+    return wrong;
+}
+
+// A pitching change as a player makes one between two plate appearances: a right click on the
+// fielding side's pitcher opens the rosters window there, the first pitcher left on the staff goes
+// onto "P", and "X" gives the game back. Returns what went wrong, "" when the reliever is in.
+std::string Relieve(HeadlessProgram& game, std::string& reliever) {
+    Program& program = *game.program;
+    shell::Main& m = program.forms.Get<shell::Main>();
+    teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
+    AsUser(program, [&] { m.lbl_Pitch.DeliverMouseUp(forms::vbRightButton, 0, 2, 2); });
+    if (!rosters.Visible.get()) return "a right click on the pitcher opened no rosters window";
+    forms::ListBox& staff = program.vars.TeamAtBat == 1 ? rosters.lb_HomePitchers : rosters.lb_VisPitchers;
+    if (staff.ListCount() == 0 || !staff.TakesInput()) return "no reliever can be taken from the staff";
+    const std::string entry = staff.List(0);
+    reliever = entry.substr(0, entry.find('='));
+    AsUser(program, [&] {
+        staff.DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
+        staff.DeliverUserSelect(0);
+        game.io.drag.Next(&rosters.lbl_P);
+        staff.OLEDrag();
+    });
+    AsUser(program, [&] { rosters.lbl_exit.DeliverClick(); });
+    if (rosters.Visible.get() || !m.Enabled.get()) return "\"X\" did not give the game screen back";
+    if (m.lbl_Pitch.Caption.get() != reliever)
+        return "the reliever " + reliever + " is not on the mound but " + m.lbl_Pitch.Caption.get();
+    return "";
+}
+
 }  // namespace
 
 std::filesystem::path Ballparks(const HeadlessProgram& game) { return game.root / "ballparks"; }
+
+std::string CheckReplayRows(Program& program, const std::filesystem::path& file, std::uintmax_t from,
+                            int plays) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in || !in.seekg(static_cast<std::streamoff>(from)))
+        return "no replay file " + file.filename().string();
+    const std::string rows{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+    const shell::Main& m = program.forms.Get<shell::Main>();
+    const forms::FlexGrid& line = program.forms.Get<stats::StatsForm>().grd_BoxScore;
+    ReplayLogGame game;
+    for (int col = 1; col <= stats::kLastInningCol; ++col) {
+        game.visitorCells.push_back(line.TextMatrix(stats::kVisitorRow, col));
+        game.homeCells.push_back(line.TextMatrix(stats::kHomeRow, col));
+    }
+    game.homeWon = basic::Val(m.lbl_HomeScore.Caption.get()) > basic::Val(m.lbl_VisitorScore.Caption.get());
+    game.plays = plays;
+    return CheckReplayLog(rows, game);
+}
 
 WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& settings) {
     WholeGameResult result;
@@ -38,13 +129,33 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     io.random.Seed(settings.seed);
     io.cosmeticRandom.Seed(settings.seed ^ 0x9e3779b97f4a7c15ULL);
     Program& program = *game.program;
+    const double step = settings.tickMs > 0 ? settings.tickMs : 1.0;
+    platform::Scheduler& clock = io.Clock();
+    // The virtual clock moves one tick at a time; a real one is waited on, whatever it does next.
+    const auto nextTick = [&] {
+        if (io.scheduler) {
+            io.waitForEvents();
+        } else {
+            io.clock.Advance(step);
+        }
+    };
+    // A player looks at the screen before each next action: the game's ticks run meanwhile (the
+    // start-up's own, such as the autoplay wait's first tick, all pass before the first click).
+    const auto playerPause = [&] {
+        for (const double until = clock.NowMs() + settings.playerPauseMs; clock.NowMs() < until;) nextTick();
+    };
+    const auto asPlayer = [&](auto&& action) {
+        AsUser(program, action);
+        playerPause();
+    };
     program.Start();
     shell::Main& m = program.forms.Get<shell::Main>();
     if (settings.started) settings.started(program);
+    playerPause();
 
     // "Load Ballpark Layout".
     io.dialogs.QueueOpenFile((Ballparks(game) / settings.ballpark).string());
-    AsUser(program, [&] { m.mnu_Layout.DeliverClick(); });
+    asPlayer([&] { m.mnu_Layout.DeliverClick(); });
 
     // New Game: both teams picked in the team loading dialog, then "Set Pitchers/Lineups".
     io.modal.OnceModal("LoadTeamsForm", [&](forms::Form& form) {
@@ -55,31 +166,31 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         dialog.lbl_LoadHome.DeliverClick();
         dialog.lbl_SetLineups.DeliverClick();
     });
-    AsUser(program, [&] { m.mnu_LoadTeams.DeliverClick(); });
+    asPlayer([&] { m.mnu_LoadTeams.DeliverClick(); });
 
     // The first of each staff dragged onto "P", then "X".
     teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
     for (forms::ListBox* staff : {&rosters.lb_VisPitchers, &rosters.lb_HomePitchers}) {
-        AsUser(program, [&] {
+        asPlayer([&] {
             staff->DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
             staff->DeliverUserSelect(0);
             io.drag.Next(&rosters.lbl_P);
             staff->OLEDrag();
         });
     }
-    AsUser(program, [&] { rosters.lbl_exit.DeliverClick(); });
+    asPlayer([&] { rosters.lbl_exit.DeliverClick(); });
 
     // The options: continuous autoplay, and the animations off when asked.
     options::OptionsForm& options = program.forms.Get<options::OptionsForm>();
-    AsUser(program, [&] { m.mnu_Options.DeliverClick(); });
-    AsUser(program, [&] {
+    asPlayer([&] { m.mnu_Options.DeliverClick(); });
+    asPlayer([&] {
         options.Check7.DeliverUserToggle();
         if (!settings.animations) {
             options.Check8.DeliverUserToggle();
             options.Check9.DeliverUserToggle();
         }
     });
-    AsUser(program, [&] { options.lbl_exit.DeliverClick(); });
+    asPlayer([&] { options.lbl_exit.DeliverClick(); });
     const std::size_t setUpMessages = io.dialogs.Messages().size();
     if (options.Check7.Value.get() != forms::vbChecked) {
         result.stall = "continuous autoplay could not be ticked";
@@ -98,25 +209,24 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         type(platform::vbKeyX, platform::vbKeyControl, 24);
         AsUser(program, [&] { m.cb_GameReplay.DeliverUserToggle(); });
         type(platform::vbKeySpace, 0, ' ');
+        playerPause();
         if (!m.mnuGameReplay.Checked.get()) {
             result.stall = "the replay recording could not be ticked";
             return result;
         }
     }
 
+    // The rows this game appends to its pairing's replay file begin here.
+    const stats::StatsForm& statistics = program.forms.Get<stats::StatsForm>();
+    const std::filesystem::path replayFile = playbyplay::ReplayFile::PathFor(
+        game.root / "gamedata", statistics.lbl_VisTeam.Caption.get(), statistics.lbl_HomeTeam.Caption.get());
+    std::error_code noFile;
+    const std::uintmax_t replaySize = std::filesystem::file_size(replayFile, noFile);
+    const std::uintmax_t replayStart = noFile ? 0 : replaySize;
+
     // "Next Up...".
     AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
 
-    const double step = settings.tickMs > 0 ? settings.tickMs : 1.0;
-    platform::Scheduler& clock = io.Clock();
-    // The virtual clock moves one tick at a time; a real one is waited on, whatever it does next.
-    const auto nextTick = [&] {
-        if (io.scheduler) {
-            io.waitForEvents();
-        } else {
-            io.clock.Advance(step);
-        }
-    };
     const double start = clock.NowMs();
     double lastPlayEnd = start;
     bool waiting = m.tmr_AutoPlayWait.Enabled.get();
@@ -130,15 +240,27 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         const std::string fault = settings.afterPlay(program);
         if (!fault.empty()) result.fault = "after play " + std::to_string(result.plays) + ": " + fault;
     };
+    const auto fault = [&](const std::string& what) {
+        if (!what.empty() && result.fault.empty())
+            result.fault = "after play " + std::to_string(result.plays) + ": " + what;
+    };
     const auto watchPlays = [&] {
         const bool nowWaiting = m.tmr_AutoPlayWait.Enabled.get();
         const bool over = m.lbl_GameOver.Visible.get();
-        if (waiting && !nowWaiting && !over) playOpen = true;
+        if (waiting && !nowWaiting && !over) {
+            playOpen = true;
+            // The next batter is up: his card and the runners' can be asked for now.
+            if (settings.hovers) fault(HoverPlayers(program, result.plays));
+        }
         if (nowWaiting && !waiting && playOpen) {
             playOpen = false;
             ++result.plays;
             lastPlayEnd = clock.NowMs();
-            if (!over) check();
+            if (!over) {
+                check();
+                if (settings.hovers) fault(HoverPlayers(program, result.plays));
+                if (settings.reliefAfterPlay == result.plays) fault(Relieve(game, result.reliever));
+            }
         }
         waiting = nowWaiting;
     };
@@ -171,8 +293,9 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
             if (playOpen) ++result.plays;
             result.gameOver = true;
             check();
+            if (settings.recordReplay)
+                result.replayFault = CheckReplayRows(program, replayFile, replayStart, result.plays);
             if (settings.save) {
-                stats::StatsForm& statistics = program.forms.Get<stats::StatsForm>();
                 io.modal.OnceModal("StatsForm", [](forms::Form& form) {
                     static_cast<stats::StatsForm&>(form).Command5.DeliverClick();
                 });

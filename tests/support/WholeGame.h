@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,8 +29,19 @@ struct WholeGameSettings {
     int maxPlays = 2500;
     // At GAME OVER, "Game Stats" and its "SAVE to DB".
     bool save = false;
-    // "Record game replay file" ticked before the first "Next Up...".
+    // "Record game replay file" ticked before the first "Next Up...", and the rows the game wrote
+    // held against its line score at the end (`CheckReplayLog`).
     bool recordReplay = false;
+    // When a plate appearance starts and after every play the pointer goes over every player shown
+    // on the field and over a row of the batting list, and each time the pop-up card must name the
+    // player under it.
+    bool hovers = false;
+    // After this play (0: never) the fielding side's pitcher is right-clicked, the first pitcher
+    // left on its staff dragged onto "P" of the rosters window, and "X" pressed.
+    int reliefAfterPlay = 0;
+    // How long a player looks at the screen after each action before "Next Up...": the program's
+    // ticks run meanwhile.
+    double playerPauseMs = 250;
     // Called once the game screen is up, before anything is pressed.
     std::function<void(Program&)> started;
     // Called after every play, once it has ended and before autoplay starts the next one, and once
@@ -47,6 +59,10 @@ struct WholeGameResult {
     std::string stall;
     // The first thing `afterPlay` found wrong, with the play's number; "" when none.
     std::string fault;
+    // The pitcher the relief brought in, "" when none came.
+    std::string reliever;
+    // What the replay log's check found wrong at GAME OVER; "" when it holds or nothing was recorded.
+    std::string replayFault;
     // The saved game's GameID, "" when it was not saved.
     std::string gameId;
     // The error boxes the program showed (code, number and text).
@@ -64,5 +80,10 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
 
 // Where the ballpark layouts live in a headless program's folder.
 std::filesystem::path Ballparks(const HeadlessProgram& game);
+
+// The replay rows a finished game appended to `file` from byte `from` on, held against its line
+// score and its `plays` plate appearances: "" when they agree, else what is wrong.
+std::string CheckReplayRows(Program& program, const std::filesystem::path& file, std::uintmax_t from,
+                            int plays);
 
 }  // namespace testing_support

@@ -1,12 +1,23 @@
 // Plays many whole games headless, each in a fresh program as a player restarts the game for a new
-// one, between the sample teams in turn, and saves each through "SAVE to DB":
+// one, between the teams of the folder's game database in turn, and saves each through "SAVE to DB":
 //
 //   kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]
+//                 [--hovers on|off]
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
-// first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_vs_<home>
-// file of its pairing) are kept there. Prints one line per game with the process's resident memory
-// after it, and the league totals, and exits non-zero when a game stalls or fails.
+// first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_at_<home>
+// file of its pairing) are kept there, and each game's replay rows are held against its line score.
+// Prints one line per game with the process's resident memory after it, and the league totals, and
+// exits non-zero when a game stalls or fails.
+//
+// The schedule: with n teams in the order New Game lists them, game g (from 0) has team g mod n
+// visit the team k places after it, k = 1 + (g div n) mod (n - 1), so every n (n - 1) games each
+// team visits every other once, and the game's seed is S + g.
+//
+// "--hovers on" has the pointer go over every player on the field and a row of the batting list
+// when each plate appearance starts and after each play, each pop-up card checked against the
+// player under it, and changes the fielding side's pitcher once in mid-game through a right click
+// on him.
 //
 // On the virtual clock a game takes only the CPU it needs. "--clock real" plays each game on the
 // desktop's own clock instead, in real time: first the same game on the virtual clock in a throwaway
@@ -29,6 +40,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "desktop/QtScheduler.h"
@@ -40,12 +53,12 @@
 #include "support/HeadlessProgram.h"
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
+#include "teams/TeamStoreQueries.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::HeadlessProgram;
-using testing_support::kSampleTeams;
 using testing_support::WholeGameSettings;
 
 struct Options {
@@ -54,12 +67,16 @@ struct Options {
     fs::path folder;
     bool animations = true;
     bool realClock = false;
+    bool hovers = false;
 };
+
+// The play after which "--hovers on" brings in a reliever: the middle innings.
+constexpr int kReliefAfterPlay = 40;
 
 int Usage(const std::string& why) {
     std::cerr << "kelvane-games: " << why << "\n"
               << "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] "
-                 "[--clock virtual|real]\n";
+                 "[--clock virtual|real] [--hovers on|off]\n";
     return 2;
 }
 
@@ -111,6 +128,20 @@ struct Totals {
     double tickedMs = 0;
     int otherGames = 0;
 };
+
+// The teams of the game database, as New Game lists them.
+std::vector<std::string> Teams(const fs::path& database) {
+    db::Database db = db::Database::Open(database.string(), db::Database::Mode::ReadOnly);
+    return teams::QueryTeamList(db);
+}
+
+// Game g's visitor and home team among `teams` (at least two).
+std::pair<std::string, std::string> Pairing(const std::vector<std::string>& teams, int g) {
+    const std::size_t n = teams.size(), game = static_cast<std::size_t>(g);
+    const std::size_t visitor = game % n;
+    const std::size_t home = (visitor + 1 + (game / n) % (n - 1)) % n;
+    return {teams[visitor], teams[home]};
+}
 
 // What a game ended as, as the line and the totals tell it.
 struct Played {
@@ -188,6 +219,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--clock") {
             if (value != "virtual" && value != "real") return Usage("--clock is virtual or real");
             options.realClock = value == "real";
+        } else if (arg == "--hovers") {
+            if (value != "on" && value != "off") return Usage("--hovers is on or off");
+            options.hovers = value == "on";
         } else {
             return Usage("unknown option " + arg);
         }
@@ -223,22 +257,31 @@ int main(int argc, char** argv) {
     Totals totals;
     std::set<std::string> gameIds;
     std::time_t wallStart = 0;
+    std::vector<std::string> teams;
     try {
         wallStart = FirstGameStart(options.folder / platform::kGameDatabase);
+        teams = Teams(options.folder / platform::kGameDatabase);
     } catch (const std::exception& e) {
         std::cerr << "kelvane-games: cannot read the game database: " << e.what() << "\n";
         return 2;
     }
+    if (teams.size() < 2) {
+        std::cerr << "kelvane-games: the game database holds " << teams.size()
+                  << " team(s); a game needs two\n";
+        return 2;
+    }
     int failures = 0;
-    const std::size_t teams = kSampleTeams.size();
     for (int g = 0; g < options.games; ++g) {
         WholeGameSettings settings;
-        settings.visitor = kSampleTeams[(2 * static_cast<std::size_t>(g)) % teams];
-        settings.home = kSampleTeams[(2 * static_cast<std::size_t>(g) + 1) % teams];
+        std::tie(settings.visitor, settings.home) = Pairing(teams, g);
         settings.seed = options.seed + static_cast<std::uint64_t>(g);
         settings.animations = options.animations;
         settings.save = true;
         settings.recordReplay = true;
+        if (options.hovers) {
+            settings.hovers = true;
+            settings.reliefAfterPlay = kReliefAfterPlay;
+        }
 
         Played ticked;
         if (options.realClock) {
@@ -266,6 +309,8 @@ int main(int argc, char** argv) {
         if (failure.empty() && !result.stall.empty()) failure = "stalled: " + result.stall;
         if (failure.empty() && !result.gameOver) failure = "did not reach GAME OVER";
         if (failure.empty() && !result.errors.empty()) failure = "error box: " + result.errors.front();
+        if (failure.empty() && !result.replayFault.empty()) failure = "replay log: " + result.replayFault;
+        if (failure.empty() && !result.fault.empty()) failure = result.fault;
         if (failure.empty() && result.gameId.empty()) failure = "not saved";
         if (failure.empty() && !gameIds.insert(result.gameId).second)
             failure = "GameID " + result.gameId + " saved twice";

@@ -83,6 +83,11 @@ void Outs::DropOldestOwnedRunner() {
     if (m.lb_PitcherOwnedRunner.ListCount() > 0) m.lb_PitcherOwnedRunner.RemoveItem(0);
 }
 
+void Outs::DropNewestOwnedRunner() {
+    forms::ListBox& owners = m_program.forms.Get<shell::Main>().lb_PitcherOwnedRunner;
+    if (owners.ListCount() > 0) owners.RemoveItem(owners.ListCount() - 1);
+}
+
 void Outs::AddBatterOwnedRunner() {
     shell::Main& m = m_program.forms.Get<shell::Main>();
     m.lb_PitcherOwnedRunner.AddItem(m.Text1[0].Text.get() + "=" + m.Text2[0].Text.get());
@@ -425,7 +430,9 @@ void Outs::Base_Move_Groundout() {
                     addEmpty();
                     ShowRunners();
                     if (noneOut) ScoreRun();
-                    DropOldestOwnedRunner();
+                    // The runner from first is out; the runner from second, now on third, keeps his
+                    // entry, so a later run of his is charged to the pitcher who let him on.
+                    DropNewestOwnedRunner();
                 } else {
                     lights(true, true, true);
                     code(kBatterCode, "b_1");

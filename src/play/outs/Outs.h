@@ -81,6 +81,8 @@ class Outs {
     void ScoreRun();
     void AddOut();
     void DropOldestOwnedRunner();
+    // The runner on first reached base after the others: his entry is the newest.
+    void DropNewestOwnedRunner();
     void AddBatterOwnedRunner();
     void AppendSentence(std::string_view sentence);
     bool WalkOffPending() const;

@@ -169,6 +169,27 @@ TEST_F(FlyoutTest, EveryBaseStateTagsUpAsTabulatedAtItsBoundaries) {
     }
 }
 
+// A runner put out on the tag-up, or scoring, loses his own entry: while the half inning goes on
+// the entries name the men the queue shows on base, the lead runner's first.
+TEST_F(FlyoutTest, TheEntriesNameTheRunnersLeftOnBase) {
+    panel().Check7.Value = forms::vbChecked;  // no "scored" messages
+    SetBatting(1);
+    for (const Row& r : kRows) {
+        if (r.outsAfter >= 3) continue;
+        SCOPED_TRACE(r.name);
+        SetBases(r.first, r.second, r.third);
+        OutsBefore(r.outsBefore);
+        vars().DeepFly = static_cast<std::int16_t>(r.deepFly);
+        ctrls().tb_HitNRun.Text = r.hitAndRun ? "1" : "0";
+        ctrls().tb_FlyoutAdvance.Text = r.advance;
+        if (r.member) Draws({1});
+
+        outs().Base_Move_Flyout();
+
+        EXPECT_EQ(Entries(), EntriesOfRunnersOnBase());
+    }
+}
+
 TEST_F(FlyoutTest, OnlyFlyBallsTagUp) {
     SetBases("R1", "", "");
     ctrls().tb_FlyoutAdvance.Text = "15";

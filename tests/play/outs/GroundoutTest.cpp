@@ -2,6 +2,7 @@
 // roll of a cleanly fielded ground ball.
 #include "OutsFixture.h"
 #include "platform/basic/Conversions.h"
+#include "stats/StatsForm.h"
 
 namespace outs_test {
 namespace {
@@ -124,7 +125,7 @@ const Row kRows[] = {
     {"loaded r2 walk-off", "R1", "R2", "R3", 2, 0, 2, "12", "7", false, "WWG", "R3|R2|.|.", nullptr,
      "b_0|1_0|2_3|3_H", 1, "8", "Man on 3rd takes off; he's going to score; that will win it!"},
     {"loaded r2 one out", "R1", "R2", "R3", 2, 1, 1, "1", "0", false, "WWG", "R3|R2|.|.",
-     "R2=Pete Pitch|R1=Pete Pitch", "b_0|1_0|2_3|", 2, "0", "DOUBLE PLAY!"},
+     "R3=Pete Pitch|R2=Pete Pitch", "b_0|1_0|2_3|", 2, "0", "DOUBLE PLAY!"},
     {"loaded r3", "R1", "R2", "R3", 3, 1, 1, "1", "0", false, "GGG", "R3|R2|R1|Al Able",
      "R2=Pete Pitch|R1=Pete Pitch|Al Able=Pete Pitch", "b_1|1_2|2_3|3_0", 1, "0",
      " force OUT at home!; all runners move up"},
@@ -168,6 +169,52 @@ TEST_F(GroundoutTest, EveryBaseStateAndRollMovesTheRunnersAsTabulated) {
         EXPECT_EQ(vars().PlayText, "GB" + (glued ? text : kGap + text));
         EXPECT_FALSE(p.program->errorReport.LastReport().has_value());
     }
+}
+
+// Whoever is put out or scores loses his own entry: while the half inning goes on, the entries name
+// the men the queue shows on base, the lead runner's first.
+TEST_F(GroundoutTest, TheEntriesNameTheRunnersLeftOnBase) {
+    panel().Check7.Value = forms::vbChecked;  // no "scored" messages
+    for (const Row& r : kRows) {
+        if (r.outsAfter + 1 >= 3) continue;  // the grounder's own out ends the half inning
+        SCOPED_TRACE(r.name);
+        SetBatting(r.team);
+        SetBases(r.first, r.second, r.third);
+        main().tb_INN.Text = r.inning;
+        main().tb_OUTS.Text = std::to_string(r.outsBefore);
+        main().lbl_VisitorScore.Caption = r.score;
+        main().lbl_HomeScore.Caption = r.score;
+        Draws({r.roll});
+        if (r.member) Draws({1});
+
+        outs().Base_Move_Groundout();
+
+        EXPECT_EQ(Entries(), EntriesOfRunnersOnBase());
+    }
+}
+
+TEST_F(GroundoutTest, TheRunnerDoubledOffLosesHisEntryNotTheOneWhoMovedToThird) {
+    panel().Check7.Value = forms::vbChecked;
+    SetBatting(1);
+    SetBases("R1", "R2", "R3");
+    forms::ListBox& owners = main().lb_PitcherOwnedRunner;
+    owners.Clear();
+    for (const char* entry : {"R3=Starter", "R2=Starter", "R1=Reliever"}) owners.AddItem(entry);
+    Draws({2});  // bases loaded, none out: R3 scores, R1 and the batter are doubled up
+    outs().Base_Move_Groundout();
+    EXPECT_EQ(Entries(), "R2=Starter");
+
+    // A new pitcher comes in; R2 scores from third on the next ground ball.
+    main().Text2[0].Text = "Closer";
+    main().tb_OUTS.Text = "1";
+    Draws({1, 1});
+    outs().Base_Move_Groundout();
+    EXPECT_EQ(Entries(), "");
+    const forms::FlexGrid& fielding = program().forms.Get<stats::StatsForm>().grd_HomeStats;
+    std::string charged;
+    for (int r = 1; r < fielding.Rows; ++r)
+        charged += fielding.TextMatrix(r, 11) + "=" + fielding.TextMatrix(r, 16) + " ";
+    EXPECT_EQ(charged, "Starter=2 ");
 }
 
 TEST_F(GroundoutTest, OnlyGroundBallOutKindsMoveAnything) {
@@ -263,6 +310,19 @@ TEST_F(FieldingTest, TheRollIsCleanUpToTheFieldersPercentage) {
             EXPECT_TRUE(main().pbx_Controls.Enabled.get());
         }
     }
+}
+
+// The play-by-play of a misplayed grounder is its error line: no empty play line beside it when
+// the ball reaches the fielder, in the text the box score prints.
+TEST_F(FieldingTest, AMisplayIsToldByItsErrorLineAlone) {
+    vars().PlayText.clear();
+    vars().TickerText = "\r\n* K.......Bo Bee   ";
+    Draws({6, 1000});
+    outs().Groundout_Location();
+    for (int tick = 0; tick < 2000 && main().Timer2.Enabled.get(); ++tick) p.io.clock.Advance(16);
+    EXPECT_FALSE(main().Timer2.Enabled.get());
+    EXPECT_TRUE(vars().TickerDone);
+    EXPECT_EQ(vars().TickerText, "\r\n* K.......Bo Bee   \r\n* ERR6--Stu Short.....Runner safe at 1st");
 }
 
 TEST_F(FieldingTest, AnEmptyPercentageIsAlwaysMisplayedAndOneOrMoreNever) {

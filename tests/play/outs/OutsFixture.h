@@ -48,6 +48,16 @@ class OutsFixture : public ::testing::Test {
     shell::Main& main() { return program().forms.Get<shell::Main>(); }
     Main_ctrls& ctrls() { return program().forms.Get<Main_ctrls>(); }
     Vars& vars() { return program().vars; }
+    options::OptionsForm& panel() { return program().forms.Get<options::OptionsForm>(); }
+
+    // The team at bat (1 visitors, 2 home) as the scoreboard marks it, the batter one of its
+    // players: his runs are batted in and charged.
+    void SetBatting(int team) {
+        vars().TeamAtBat = static_cast<std::int16_t>(team);
+        main().Text1[1].Text = team == 1 ? "Visitors" : "Home";
+        main().lbl_VisitorTeam.Caption = team == 1 ? "*Visitors" : "Visitors";
+        main().lbl_HomeTeam.Caption = team == 2 ? "*Home" : "Home";
+    }
 
     void Draws(std::initializer_list<int> draws) {
         for (int d : draws) p.io.random.QueueDraw(d);
@@ -88,6 +98,15 @@ class OutsFixture : public ::testing::Test {
     }
     std::string Queue() { return Join(main().lb_BaseRunner); }
     std::string Entries() { return Join(main().lb_PitcherOwnedRunner); }
+    // The entries the men on base have, as SetBases gave them: from third to first.
+    std::string EntriesOfRunnersOnBase() {
+        std::string entries;
+        for (int item : {1, 2, 3}) {
+            const std::string runner = main().lb_BaseRunner.List(item);
+            if (runner != ".") entries += (entries.empty() ? "" : "|") + runner + "=" + kPitcher;
+        }
+        return entries;
+    }
     std::string Labels() {
         return main().lbl_1Brunner.Caption.get() + "|" + main().lbl_2Brunner.Caption.get() + "|" +
                main().lbl_3Brunner.Caption.get();

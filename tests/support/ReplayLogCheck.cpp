@@ -1,0 +1,167 @@
+#include "support/ReplayLogCheck.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <sstream>
+#include <utility>
+
+#include "platform/basic/Conversions.h"
+
+namespace testing_support {
+
+namespace {
+
+constexpr std::size_t kHeaderFields = 12;
+constexpr std::size_t kBannerFields = 9;
+constexpr std::size_t kPlayFields = 13;
+constexpr std::size_t kFirstMoveField = 4;  // runner from third, second, first, then the batter
+constexpr std::size_t kMoveFields = 4;
+constexpr std::size_t kTextField = 12;
+// The text of a fielding error's own row begins so ("ERR6--Popup to SS---...").
+constexpr std::string_view kErrorLine = "ERR";
+constexpr int kLastInningCell = 20;
+
+bool IsHeader(const std::vector<std::string>& row) {
+    return row.size() == kHeaderFields && row[0] == " " && row[8] == " " && row[11].empty();
+}
+
+bool IsFinal(const std::vector<std::string>& row) {
+    return row.size() == kHeaderFields && row[0] == " " && row[10] == " " && row[11] == "FINAL";
+}
+
+bool IsBanner(const std::vector<std::string>& row) {
+    return row.size() == kBannerFields &&
+           std::all_of(row.begin(), row.end() - 1, [](const std::string& field) { return field.empty(); });
+}
+
+// One half inning as the log tells it.
+struct Half {
+    bool bottom = false;
+    int inning = 1;
+    int rows = 0;
+    int runs = 0;
+    bool errorRow = false;
+
+    std::string Name() const { return (bottom ? "B" : "T") + std::to_string(inning); }
+    Half Next() const {
+        Half next;
+        next.bottom = !bottom;
+        next.inning = bottom ? inning + 1 : inning;
+        return next;
+    }
+};
+
+}  // namespace
+
+std::vector<std::vector<std::string>> CsvRows(std::string_view text) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> row;
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c != '"') {
+                field += c;
+            } else if (i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            row.push_back(std::move(field));
+            field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            row.push_back(std::move(field));
+            field.clear();
+            rows.push_back(std::move(row));
+            row.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    if (!field.empty() || !row.empty()) {
+        row.push_back(std::move(field));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string CheckReplayLog(std::string_view text, const ReplayLogGame& game) {
+    const std::vector<std::vector<std::string>> rows = CsvRows(text);
+    std::ostringstream fault;
+    if (rows.empty() || !IsHeader(rows.front())) return "the game's rows do not begin with the header row";
+
+    std::vector<Half> halves(1);
+    int playRows = 0;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const std::vector<std::string>& row = rows[r];
+        if (IsFinal(row)) {
+            // One FINAL row for each finishing step after GAME OVER (none when the play that ends
+            // the game moves its runners after its finishing step), and nothing after them.
+            if (!IsFinal(rows[std::min(r + 1, rows.size() - 1)])) return "a row after the FINAL row";
+            continue;
+        }
+        Half& half = halves.back();
+        if (IsBanner(row)) {
+            const std::string due = "[End " + half.Name() + "]";
+            if (row.back().find(due) == std::string::npos)
+                return "the banner '" + row.back() + "' where " + due + " was due";
+            if (half.rows == 0) return "no row in " + half.Name() + " before its banner";
+            halves.push_back(half.Next());
+            continue;
+        }
+        if (row.size() != kPlayFields)
+            return "a row of " + std::to_string(row.size()) + " fields in " + half.Name();
+        ++half.rows;
+        // A dropped pop-up adds its error row to the row of the pop-up.
+        const bool errorLine = row[kTextField].rfind(kErrorLine, 0) == 0;
+        if (!errorLine) ++playRows;
+        half.errorRow = half.errorRow || errorLine;
+        for (std::size_t f = kFirstMoveField; f < kFirstMoveField + kMoveFields; ++f) {
+            const std::string& code = row[f];
+            if (code.size() >= 2 && code.compare(code.size() - 2, 2, "_H") == 0) ++half.runs;
+            if (code.find('E') != std::string::npos) half.errorRow = true;
+        }
+    }
+    if (halves.back().rows == 0) return "no row in " + halves.back().Name() + ", the last half inning";
+
+    // The runs of each line-score cell as the log brings them home; a cell holds every half inning
+    // past the 20th.
+    struct Cell {
+        int runs = 0;
+        bool errorRow = false;
+        bool lastHalf = false;
+    };
+    std::map<std::pair<bool, int>, Cell> cells;
+    for (std::size_t h = 0; h < halves.size(); ++h) {
+        Cell& cell = cells[{halves[h].bottom, std::min(halves[h].inning, kLastInningCell)}];
+        cell.runs += halves[h].runs;
+        cell.errorRow = cell.errorRow || halves[h].errorRow;
+        cell.lastHalf = cell.lastHalf || h + 1 == halves.size();
+    }
+    for (bool bottom : {false, true}) {
+        const std::vector<std::string>& shown = bottom ? game.homeCells : game.visitorCells;
+        for (int inning = 1; inning <= kLastInningCell; ++inning) {
+            const auto found = cells.find({bottom, inning});
+            const Cell cell = found == cells.end() ? Cell{} : found->second;
+            const std::size_t at = static_cast<std::size_t>(inning - 1);
+            const int runs = at < shown.size() ? static_cast<int>(basic::Val(shown[at])) : 0;
+            if (cell.errorRow || runs == cell.runs) continue;
+            // A walk-off counts only its runs up to the winning run.
+            if (bottom && cell.lastHalf && game.homeWon && cell.runs > runs) continue;
+            fault << (bottom ? "B" : "T") << inning << ": the log brings home " << cell.runs
+                  << ", the line score has " << runs << "; ";
+        }
+    }
+    if (playRows != game.plays)
+        fault << playRows << " play rows for " << game.plays << " plate appearances; ";
+    return fault.str();
+}
+
+}  // namespace testing_support

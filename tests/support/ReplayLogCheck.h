@@ -1,0 +1,33 @@
+// The replay log of one whole game read back and held against the game's line score: every half
+// inning has its banner and its rows, in order, and the runs its move codes bring home are the runs
+// of its line-score cell.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+// Rows of comma-separated text as the replay file writes them: rows end in CR LF, and a quoted
+// field may hold commas, doubled quotes and line breaks.
+std::vector<std::vector<std::string>> CsvRows(std::string_view text);
+
+// What the game ended as, beside its replay rows.
+struct ReplayLogGame {
+    // Each side's line-score cells of innings 1 to 20 as they read ("" for none), visitors first;
+    // innings past the 20th are counted in the 20th.
+    std::vector<std::string> visitorCells, homeCells;
+    // The home team won: a last bottom half may have had runs past the winning run taken back.
+    bool homeWon = false;
+    // The plate appearances the game played.
+    int plays = 0;
+};
+
+// The rows one game appended to its replay file, from its header to its FINAL row, held against
+// the game. Returns "" when they agree, else what is wrong. A half inning with an error row (a move
+// code "b_0E1" or "b_0E2", or a row of its own for a dropped pop-up: the runners an error moves get
+// no codes) is not summed, nor is a walk-off whose surplus runs were taken back.
+std::string CheckReplayLog(std::string_view rows, const ReplayLogGame& game);
+
+}  // namespace testing_support
