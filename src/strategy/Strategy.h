@@ -90,6 +90,10 @@ class Strategy {
     void Offer(std::string_view code, const StretchTexts& texts);
     void StretchMove(std::string_view code, forms::Color first, forms::Color second, forms::Color third,
                      bool scores);
+    // One stolen base more in the runner's row of the team at bat's stats grid.
+    void CreditStolenBase(const std::string& runner);
+    // The squeeze's ends: the call released with a colour, and the base lights by the state found.
+    void ReleaseSqueeze(forms::Color colour);
 
     Program& m_program;
 };
