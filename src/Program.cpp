@@ -10,6 +10,7 @@
 #include "play/outs/Outs.h"
 #include "playbyplay/PlayByPlay.h"
 #include "popups/Popups.h"
+#include "reports/Reports.h"
 #include "savegame/SaveGame.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
@@ -39,7 +40,8 @@ struct Program::Parts {
           playByPlay(program),
           strategy(program),
           decisions(program),
-          popups(program) {}
+          popups(program),
+          reports(program) {}
 
     Vars vars;
     shell::Shell shell;
@@ -59,6 +61,7 @@ struct Program::Parts {
     strategy::Strategy strategy;
     ::strategy::DecisionDialogs decisions;
     popups::Popups popups;
+    reports::Reports reports;
 };
 
 Program::Program(Services s)
@@ -83,7 +86,8 @@ Program::Program(Services s)
       playByPlay(m_parts->playByPlay),
       strategy(m_parts->strategy),
       decisions(m_parts->decisions),
-      popups(m_parts->popups) {}
+      popups(m_parts->popups),
+      reports(m_parts->reports) {}
 
 void Program::Start() { shell.Start(); }
 

@@ -69,6 +69,9 @@ class DecisionDialogs;
 namespace popups {
 class Popups;
 }
+namespace reports {
+class Reports;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -134,6 +137,7 @@ class Program {
     strategy::Strategy& strategy;
     ::strategy::DecisionDialogs& decisions;
     popups::Popups& popups;
+    reports::Reports& reports;
 
   private:
     bool m_ended = false;

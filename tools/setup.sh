@@ -14,7 +14,7 @@ packages=(
   espeak-ng sox libsox-fmt-mp3
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   xvfb xauth imagemagick
-  clang-format
+  clang-format clang libclang-rt-14-dev
 )
 
 missing=()
@@ -38,11 +38,16 @@ case "$mode" in
     ;;
   test)
     # The tree stays formatted by .clang-format; a file that is not fails the run before the build.
-    (cd "$root" && find src tests bench tools -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    (cd "$root" && find src tests bench tools fuzz -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
       xargs -0 -r clang-format --dry-run --Werror)
     cmake -S "$root" -B "$root/build/debug" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLV_SANITIZE=ON -DKLV_WERROR=ON
     cmake --build "$root/build/debug" -j "$jobs"
+    # The readers of files a player can swap, fuzzed with clang's libFuzzer for a few seconds each
+    # (tools/bench_fuzz.sh takes them to a million executions).
+    cmake -S "$root/fuzz" -B "$root/build/fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++
+    cmake --build "$root/build/fuzz" -j "$jobs"
     ctest --test-dir "$root/build/debug" --output-on-failure -j "$jobs"
+    ctest --test-dir "$root/build/fuzz" --output-on-failure -j "$jobs"
     ;;
   *)
     echo "usage: $0 [play|test]" >&2

@@ -103,6 +103,14 @@ void Ballpark::ExistingLayout() {
         const std::string text = ReadLayoutText(chosen);
         const std::optional<LayoutRecord> record = ParseLayout(text);
         if (!record) return fail();
+        // A distance the home-run tag cannot measure by would stop the game at the first long
+        // ball, so it is named now and the file is not taken.
+        if (const std::optional<int> zone = FirstBadWallDistance(record->distances)) {
+            dialogs.MsgBox(BadWallDistanceText(*zone, record->distances[static_cast<std::size_t>(*zone)]) +
+                               std::string(kNotLoadedStart) + layoutName + std::string(kNotLoadedEnd),
+                           platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation);
+            return;
+        }
         const std::optional<std::filesystem::path> photo =
             platform::ProgramFolder::JoinInside(chosen.parent_path(), *photoName);
         const std::optional<std::filesystem::path> photoPath =

@@ -1,5 +1,6 @@
 #include "ballpark/LayoutFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace ballpark {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+// How much of a refused value a message shows: enough to recognise it, never a screenful.
+constexpr std::size_t kShownValueLength = 20;
 
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -48,6 +51,50 @@ std::optional<double> ParsePosition(std::string_view text) {
     }
     if (!std::isfinite(value) || std::fabs(value) > kMaxFraction) return std::nullopt;
     return value;
+}
+
+std::optional<double> WallDistance(std::string_view text) {
+    const std::string_view number = Trimmed(text);
+    // Digits with at most one decimal point, so the number the results ticker reads from the box
+    // is exactly the one checked here.
+    bool digits = false;
+    bool point = false;
+    for (const char c : number) {
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    // At most four digits before the point can be in range, and the fraction does not matter.
+    const std::size_t whole = number.find('.');
+    if (!digits || (whole == std::string_view::npos ? number.size() : whole) > 4) return std::nullopt;
+    const double feet = basic::Val(std::string(number.substr(0, std::min<std::size_t>(number.size(), 32))));
+    if (feet < kMinWallFeet || feet > kMaxWallFeet) return std::nullopt;
+    return feet;
+}
+
+std::optional<int> FirstBadWallDistance(const std::array<std::string, kDistanceCount>& distances) {
+    for (int z = 0; z < kDistanceCount; ++z) {
+        const std::string& text = distances[static_cast<std::size_t>(z)];
+        if (!text.empty() && !WallDistance(text)) return z;
+    }
+    return std::nullopt;
+}
+
+std::string BadWallDistanceText(int zone, std::string_view value) {
+    std::size_t cut = std::min(value.size(), kShownValueLength);
+    // Never inside a character: the text is UTF-8.
+    while (cut < value.size() && cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+    std::string shown(value.substr(0, cut));
+    if (cut < value.size()) shown += "...";
+    const std::string_view name =
+        zone >= 0 && zone < kDistanceCount ? kWallZoneNames[static_cast<std::size_t>(zone)] : "?";
+    return "The wall distance \"" + shown + "\" of zone " + std::string(name) +
+           " is not a number of feet from " + basic::CStr(kMinWallFeet) + " to " + basic::CStr(kMaxWallFeet) +
+           ".";
 }
 
 std::optional<LayoutRecord> ParseLayout(std::string_view text) {

@@ -15,6 +15,13 @@ inline constexpr int kPositionCount = 108;
 inline constexpr int kValueCount = kDistanceCount + kPositionCount;
 // A place further than this many window sizes off the window is no layout but a damaged file.
 inline constexpr double kMaxFraction = 100;
+// The outfield walls a ballpark can have, in feet: a home run's distance is the wall's times at most
+// 1.24, and anything outside this is a damaged value rather than a ballpark.
+inline constexpr double kMinWallFeet = 100;
+inline constexpr double kMaxWallFeet = 999;
+// The zones of the seven wall distances, from the left-field line, as the options panel names them.
+inline constexpr std::array<std::string_view, kDistanceCount> kWallZoneNames = {"xLF", "LF", "LC", "CFL",
+                                                                                "CFR", "RF", "xRF"};
 
 struct LayoutRecord {
     // The wall distances as the options panel shows them, unchecked.
@@ -31,6 +38,16 @@ std::optional<LayoutRecord> ParseLayout(std::string_view text);
 // allowed; std::nullopt for anything else, for a value that is not finite and for one beyond
 // kMaxFraction either way.
 std::optional<double> ParsePosition(std::string_view text);
+// The feet a wall distance text holds: a plain decimal number ("330", "330.5", blanks around it
+// allowed) from kMinWallFeet to kMaxWallFeet; std::nullopt for anything else, the empty text
+// included.
+std::optional<double> WallDistance(std::string_view text);
+// The first of the distances that is neither empty nor a wall distance; std::nullopt when every
+// one will do. An empty distance passes: "Next Up..." puts the seven defaults back for it.
+std::optional<int> FirstBadWallDistance(const std::array<std::string, kDistanceCount>& distances);
+// What the player reads about a refused wall distance: the zone, the value (a long one cut
+// short) and what a distance must be.
+std::string BadWallDistanceText(int zone, std::string_view value);
 // A position as the file stores it: the single-precision value in at most seven significant
 // digits, always with ".", so a layout reads the same in every locale.
 std::string PositionText(float fraction);

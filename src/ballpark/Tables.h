@@ -18,6 +18,9 @@ inline constexpr std::string_view kCaptionPrefix = "CURRENT BALLPARK:  ";
 
 // --- Messages ---
 inline constexpr std::string_view kLoadFailedText = "Ballpark photo not found or not a .BMP file.";
+// After the refused wall distance's own sentence, then the layout's file name and kNotLoadedEnd.
+inline constexpr std::string_view kNotLoadedStart = "\r\n\r\nThe layout ";
+inline constexpr std::string_view kNotLoadedEnd = " was not loaded.";
 inline constexpr std::string_view kSavedTitle = "Layout saved";
 inline constexpr std::string_view kSavedText = "Your layout changes have been saved.";
 inline constexpr std::string_view kLayoutStateText = "ChangeParkLayout = ";

@@ -69,12 +69,17 @@ void FlexGridTableModel::SetSelection(const GridSnapshot& selection) {
     m_snapshot.leftCol = selection.leftCol;
     m_snapshot.highlight = selection.highlight;
     m_snapshot.wholeLines = selection.wholeLines;
-    if (marksChanged) CellsChanged(top, left, bottom, right);
+    if (marksChanged) GridCellsChanged(top, left, bottom, right);
 }
 
 void FlexGridTableModel::RefreshCells(const forms::FlexGrid& grid, int top, int left, int bottom, int right) {
     TakeCells(grid, m_snapshot, top, left, bottom, right);
-    CellsChanged(top, left, bottom, right);
+    GridCellsChanged(top, left, bottom, right);
+}
+
+void FlexGridTableModel::GridCellsChanged(int top, int left, int bottom, int right) {
+    for (const ShownRows& range : ShownRowsOf(m_snapshot, top, bottom))
+        CellsChanged(range.first, left, range.last, right);
 }
 
 void FlexGridTableModel::CellsChanged(int top, int left, int bottom, int right) {

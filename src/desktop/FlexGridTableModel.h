@@ -1,5 +1,6 @@
 // A flex grid's copy as a Qt table model: texts, colours, bold and alignment per cell, fixed cells
-// styled as the grid styles them, the selection in its colours.
+// styled as the grid styles them, the selection in its colours. Its rows are the copy's shown rows
+// (the fixed rows, then the window of scrolling rows on screen), not the grid's.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -21,7 +22,7 @@ class FlexGridTableModel : public QAbstractTableModel {
     void SetSnapshot(GridSnapshot snapshot);
     // A new selection only: a change of the cells whose colours it can change.
     void SetSelection(const GridSnapshot& selection);
-    // Some cells read again from the grid: a change of those cells only.
+    // Some cells (grid rows and columns) read again from the grid: a change of those shown only.
     void RefreshCells(const forms::FlexGrid& grid, int top, int left, int bottom, int right);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -30,8 +31,10 @@ class FlexGridTableModel : public QAbstractTableModel {
 
   private:
     void AllChanged();
-    // Clipped to the grid; nothing when empty.
+    // Shown rows, clipped to the copy; nothing when empty.
     void CellsChanged(int top, int left, int bottom, int right);
+    // Grid rows: the ones shown.
+    void GridCellsChanged(int top, int left, int bottom, int right);
 
     GridSnapshot m_snapshot;
 };

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 
 #include "desktop/ControlInput.h"
 #include "desktop/FlexGridDelegate.h"
@@ -19,17 +20,19 @@ namespace desktop {
 
 namespace {
 
-// The first scrolling index that still fills the space with the sizes after it: where the bar ends.
-int LastFirstIndex(const std::vector<int>& sizesPx, int fixed, int space) {
+// The first scrolling index that still fills `space` pixels with the sizes after it: where the bar
+// ends. Only the sizes at the end are read, so the cost follows the space, not the count.
+template <class SizeOf>
+int LastFirstIndex(int count, int fixed, int space, SizeOf sizePx) {
     int used = 0;
-    for (int i = 0; i < fixed && i < int(sizesPx.size()); ++i) used += sizesPx[std::size_t(i)];
-    int first = int(sizesPx.size());
-    for (int i = int(sizesPx.size()) - 1; i >= fixed; --i) {
-        used += sizesPx[std::size_t(i)];
+    for (int i = 0; i < fixed && i < count; ++i) used += sizePx(i);
+    int first = count;
+    for (int i = count - 1; i >= fixed; --i) {
+        used += sizePx(i);
         if (used > space) break;
         first = i;
     }
-    return std::max(fixed, std::min(first, int(sizesPx.size()) - 1));
+    return std::max(fixed, std::min(first, count - 1));
 }
 
 // More separate cell writes than this before a flush read the whole grid instead.
@@ -120,26 +123,44 @@ void FlexGridView::MarkDirty(int what) {
     m_dirty |= what;
 }
 
+FlexGridView::RowWindow FlexGridView::WantedWindow() const {
+    const ViewMetrics& metrics = Context().Metrics();
+    const int rows = m_grid.GetRows();
+    const int fixed = std::min(m_grid.GetFixedRows(), rows);
+    // The cells' area as laid out, or as the grid's size makes it while the widget waits for its
+    // first layout: a row too many is clipped, a row too few would leave a gap.
+    int space = std::max(m_cells->Table()->viewport()->height(), metrics.ToPixels(m_grid.Height.Twips()));
+    for (int r = 0; r < fixed; ++r) space -= metrics.ToPixels(m_grid.RowHeight(r));
+    RowWindow window{std::clamp(m_grid.GetTopRow(), fixed, rows), 0};
+    for (int r = window.first, used = 0; r < rows && used < space; ++r, ++window.count)
+        used += metrics.ToPixels(m_grid.RowHeight(r));
+    return window;
+}
+
 void FlexGridView::Flush() {
     if (!IsLive() || m_dirty == 0) return;
     int what = std::exchange(m_dirty, 0);
     const std::vector<forms::CellRange> cells = std::exchange(m_changedCells, {});
     const GridSnapshot& s = m_model->Snapshot();
-    // Cells are read in place only into a copy of the grid's present shape.
-    if ((what & kCells) && (s.rows != m_grid.GetRows() || s.cols != m_grid.GetCols())) what |= kContents;
+    // Cells are read in place only into a copy of the grid's present shape, and of the rows on
+    // screen now: a scroll or a new size brings other rows.
+    const RowWindow window = WantedWindow();
+    if (s.gridRows != m_grid.GetRows() || s.cols != m_grid.GetCols() || s.firstRow != window.first ||
+        s.rows - s.fixedRows != window.count ||
+        s.fixedRows != std::min(m_grid.GetFixedRows(), m_grid.GetRows()))
+        what |= kContents;
     m_applying = true;
     if (what & (kContents | kLayout)) {
-        m_model->SetSnapshot(TakeSnapshot(m_grid));
+        m_model->SetSnapshot(TakeSnapshot(m_grid, window.first, window.count));
         QPalette palette = m_cells->Table()->palette();
         palette.setColor(QPalette::Base, m_model->Snapshot().background);
         m_cells->Table()->setPalette(palette);
-        if (what & kLayout) ApplySizes();
+        ApplySizes();
         ApplyScrolling();
         ApplyCurrent();
     } else {
         for (const forms::CellRange& range : cells)
             m_model->RefreshCells(m_grid, range.row1, range.col1, range.row2, range.col2);
-        const int top = s.topRow;
         const int left = s.leftCol;
         if (what & kSelection) {
             GridSnapshot selection;
@@ -149,7 +170,7 @@ void FlexGridView::Flush() {
         if (what & kGeometry) {
             ApplyScrolling();
         } else if (what & kSelection) {
-            ApplyScrollMove(top, left);
+            ApplyScrollMove(left);
         }
         if (what & (kSelection | kGeometry)) ApplyCurrent();
     }
@@ -174,14 +195,9 @@ void FlexGridView::ApplyScrolling() {
     const GridSnapshot& s = m_model->Snapshot();
     const ViewMetrics& metrics = Context().Metrics();
     QTableView* table = m_cells->Table();
-    // Scrolling hides the rows (columns) between the fixed ones and the first one shown; a size of
-    // 0 hides for good.
-    std::vector<int> heights;
-    for (int r = 0; r < s.rows; ++r) {
-        const int twips = s.rowHeights[std::size_t(r)];
-        table->setRowHidden(r, twips == 0 || (r >= s.fixedRows && r < s.topRow));
-        heights.push_back(metrics.ToPixels(twips));
-    }
+    // The copy starts at the first row shown; only a height of 0 hides a row. Scrolling across hides
+    // the columns between the fixed ones and the first one shown; a width of 0 hides for good.
+    for (int r = 0; r < s.rows; ++r) table->setRowHidden(r, s.rowHeights[std::size_t(r)] == 0);
     std::vector<int> widths;
     for (int c = 0; c < s.cols; ++c) {
         const int twips = s.colWidths[std::size_t(c)];
@@ -189,8 +205,10 @@ void FlexGridView::ApplyScrolling() {
         widths.push_back(metrics.ToPixels(twips));
     }
     const int bars = m_grid.ScrollBars;
-    const int lastTop = LastFirstIndex(heights, s.fixedRows, table->viewport()->height());
-    const int lastLeft = LastFirstIndex(widths, s.fixedCols, table->viewport()->width());
+    const int lastTop = LastFirstIndex(s.gridRows, s.fixedRows, table->viewport()->height(),
+                                       [&](int r) { return metrics.ToPixels(m_grid.RowHeight(r)); });
+    const int lastLeft = LastFirstIndex(s.cols, s.fixedCols, table->viewport()->width(),
+                                        [&](int c) { return widths[std::size_t(c)]; });
     const bool vertical = (bars & forms::flexScrollBarVertical) && lastTop > s.fixedRows;
     const bool horizontal = (bars & forms::flexScrollBarHorizontal) && lastLeft > s.fixedCols;
     m_cells->Vertical()->setRange(s.fixedRows, std::max(s.fixedRows, lastTop));
@@ -198,16 +216,14 @@ void FlexGridView::ApplyScrolling() {
     m_cells->Horizontal()->setRange(s.fixedCols, std::max(s.fixedCols, lastLeft));
     m_cells->Horizontal()->setValue(s.leftCol);
     m_cells->ShowBars(vertical, horizontal);
-    // The table itself never scrolls: the hidden rows do.
+    // The table itself never scrolls: the copy and the hidden columns do.
     table->verticalScrollBar()->setValue(0);
     table->horizontalScrollBar()->setValue(0);
 }
 
-void FlexGridView::ApplyScrollMove(int top, int left) {
+void FlexGridView::ApplyScrollMove(int left) {
     const GridSnapshot& s = m_model->Snapshot();
     QTableView* table = m_cells->Table();
-    for (int r = std::min(top, s.topRow); r < std::max(top, s.topRow) && r < s.rows; ++r)
-        table->setRowHidden(r, s.rowHeights[std::size_t(r)] == 0 || (r >= s.fixedRows && r < s.topRow));
     for (int c = std::min(left, s.leftCol); c < std::max(left, s.leftCol) && c < s.cols; ++c)
         table->setColumnHidden(c, s.colWidths[std::size_t(c)] == 0 || (c >= s.fixedCols && c < s.leftCol));
     m_cells->Vertical()->setValue(s.topRow);
@@ -218,15 +234,18 @@ void FlexGridView::ApplyScrollMove(int top, int left) {
 
 void FlexGridView::ApplyCurrent() {
     const GridSnapshot& s = m_model->Snapshot();
-    if (s.row < 0 || s.row >= s.rows || s.col < 0 || s.col >= s.cols) return;
+    const int shown = s.ShownRow(s.row);
     const bool was = std::exchange(m_applying, true);
-    m_cells->Table()->selectionModel()->setCurrentIndex(m_model->index(s.row, s.col),
-                                                        QItemSelectionModel::NoUpdate);
+    // A current cell scrolled out of sight has no place in the copy.
+    const QModelIndex current =
+        shown >= 0 && s.col >= 0 && s.col < s.cols ? m_model->index(shown, s.col) : QModelIndex();
+    m_cells->Table()->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     m_applying = was;
 }
 
-void FlexGridView::OnCurrentChanged(int row, int col) {
+void FlexGridView::OnCurrentChanged(int shownRow, int col) {
     if (!IsLive()) return;
+    const int row = m_model->Snapshot().GridRow(shownRow);
     const bool extend = QApplication::keyboardModifiers() & Qt::ShiftModifier;
     Context().Run([&] {
         if (extend) {
@@ -278,17 +297,17 @@ bool FlexGridView::eventFilter(QObject* watched, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QModelIndex cell = table->indexAt(mouse->position().toPoint());
     if (!cell.isValid()) return false;
-    m_grid.SetMouseCell(cell.row(), cell.column());
+    const int row = m_model->Snapshot().GridRow(cell.row());
+    m_grid.SetMouseCell(row, cell.column());
     const bool left = mouse->buttons() & Qt::LeftButton;
     if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
-        m_extendRow = cell.row();
+        m_extendRow = row;
         m_extendCol = cell.column();
         OnCurrentChanged(cell.row(), cell.column());
-    } else if (type == QEvent::MouseMove && left &&
-               (cell.row() != m_extendRow || cell.column() != m_extendCol)) {
-        m_extendRow = cell.row();
+    } else if (type == QEvent::MouseMove && left && (row != m_extendRow || cell.column() != m_extendCol)) {
+        m_extendRow = row;
         m_extendCol = cell.column();
-        Context().Run([&] { m_grid.DeliverSelectionExtend(cell.row(), cell.column()); });
+        Context().Run([&] { m_grid.DeliverSelectionExtend(row, cell.column()); });
     }
     return false;
 }

@@ -1,7 +1,8 @@
-// The adapter of a flex grid: a table over a copy of the grid, refreshed once per turn of the
-// event loop after the grid's notices; cell presses, selection drags, scrolling and focus go back
-// to the grid. A write to some cells reads and repaints those cells only, and a scroll touches only
-// the rows and columns it hides or shows, so that their cost does not grow with the grid.
+// The adapter of a flex grid: a table over a copy of the rows on screen, refreshed once per turn of
+// the event loop after the grid's notices; cell presses, selection drags, scrolling and focus go
+// back to the grid. A write to some cells reads and repaints those cells only, a scroll reads the
+// rows it brings, and a new grid only the rows that fit: their cost follows the screen, not the
+// grid, so a grid bound to 100,000 rows shows as fast as one of 30.
 #pragma once
 
 #include <vector>
@@ -35,13 +36,21 @@ class FlexGridView : public ControlView {
   private:
     // kContents reads every cell, kCells the ones noted; kGeometry is a new size of the table.
     enum Dirty { kSelection = 1, kContents = 2, kLayout = 4, kCells = 8, kGeometry = 16 };
+    // The scrolling rows on screen: from the grid's first one shown, as many as fill the cells'
+    // area (the last one perhaps in part).
+    struct RowWindow {
+        int first;
+        int count;
+    };
+    RowWindow WantedWindow() const;
     void MarkDirty(int what);
     void ApplySizes();
     void ApplyScrolling();
-    // Hides and shows the rows and columns a scroll from (top, left) moved past.
-    void ApplyScrollMove(int top, int left);
+    // Hides and shows the columns a scroll from `left` moved past.
+    void ApplyScrollMove(int left);
     void ApplyCurrent();
-    void OnCurrentChanged(int row, int col);
+    // A cell of the copy became the table's current one (a click, a key).
+    void OnCurrentChanged(int shownRow, int col);
     void OnUserScroll();
 
     forms::FlexGrid& m_grid;

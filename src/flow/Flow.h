@@ -34,6 +34,12 @@ class Flow {
     void PlayBaseOutClip();
     void ShowBasesFromQueue();
 
+    // --- New game ---
+    // The new-game reset: the scoreboard, the innings-pitched books, the fatigue, the pitcher's card
+    // and the play-by-play back to a game's start, TeamAtBat 1, no game, and the rosters and
+    // statistics windows unloaded and loaded again with their design values.
+    void Discard_New();
+
     // --- Game start and the replay header ---
     void MarkGameStart();
     void FirstPitchSetup();

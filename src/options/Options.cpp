@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Program.h"
+#include "ballpark/LayoutFile.h"
 #include "flow/Flow.h"
 #include "options/OptionsForm.h"
 #include "options/Tables.h"
@@ -76,6 +77,10 @@ void Options::Bind(OptionsForm& form) {
     form.Check13.Click = [this] { Check13_Click(); };
     form.chk_Tracer.Click = [this] { chk_Tracer_Click(); };
     form.cmb_Speed.Change = [this] { cmb_Speed_Change(); };
+    for (int zone = 0; zone < static_cast<int>(kWallZones.size()); ++zone) {
+        m_keptWallDistances[static_cast<std::size_t>(zone)] = form.tb_WallDX[zone].Text;
+        form.tb_WallDX[zone].Change = [this, zone] { tb_WallDX_Change(zone); };
+    }
 
     form.Command5.Click = [this] { Nudge(0, -kNudgeTwips); };  // UP
     form.Command6.Click = [this] { Nudge(0, kNudgeTwips); };   // DOWN
@@ -118,6 +123,7 @@ void Options::Form_Load() {
 void Options::ShowOptions() {
     OptionsForm& f = Panel();
     if (f.Visible) {
+        KeepWallDistances();
         f.Hide();
         return;
     }
@@ -130,6 +136,7 @@ void Options::ShowOptions() {
 void Options::CloseOptions() {
     basic::Trap(m_program.errorReport, kErrCloseOptions, [&] {
         OptionsForm& f = Panel();
+        KeepWallDistances();
         f.Hide();
         if (f.Check7.Ticked()) {
             // Autoplay draws the two numbers without showing them.
@@ -152,6 +159,30 @@ void Options::EnableOptions() {
              &f.Command4,        &f.Command9,         &f.cmdFont,  &f.cmdTickerFont,   &f.cmdTickerFontColor,
              &f.chk_PBP,         &f.chk_mute,         &f.Option1,  &f.Option2,         &f.Check5}) {
         c->Enabled = true;
+    }
+}
+
+// --- Wall distances ------------------------------------------------------------------------------
+
+void Options::tb_WallDX_Change(int zone) {
+    const std::string& text = Panel().tb_WallDX[zone].Text;
+    if (ballpark::WallDistance(text)) m_keptWallDistances[static_cast<std::size_t>(zone)] = text;
+}
+
+// A distance the home-run tag cannot measure by would stop the game at the first long ball, so
+// it is refused while the box is still in view. An empty box passes: "Next Up..." puts the
+// defaults back for it.
+void Options::KeepWallDistances() {
+    OptionsForm& f = Panel();
+    for (int zone = 0; zone < static_cast<int>(kWallZones.size()); ++zone) {
+        forms::TextBox& box = f.tb_WallDX[zone];
+        const std::string typed = box.Text;
+        if (typed.empty() || ballpark::WallDistance(typed)) continue;
+        const std::string& kept = m_keptWallDistances[static_cast<std::size_t>(zone)];
+        box.Text = kept;
+        m_program.services.dialogs.MsgBox(ballpark::BadWallDistanceText(zone, typed) +
+                                              std::string(kWallKeptStart) + kept + std::string(kWallKeptEnd),
+                                          platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation);
     }
 }
 

@@ -2,7 +2,9 @@
 // that act at once, and the team colour, font and tracer colour buttons.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string>
 
 #include "platform/forms/Types.h"
 
@@ -46,6 +48,10 @@ class Options {
     // The nudge buttons and the default panel positions.
     void Nudge(float dx, float dy);
     void Command9_Click();
+    // The wall distance boxes: a distance within reach is kept as the box's last good one; leaving
+    // the panel puts that back into every box that holds something else, and says so.
+    void tb_WallDX_Change(int zone);
+    void KeepWallDistances();
     // The photo folder.
     void cb_EditPath_Click();
     void Text1_DblClick();
@@ -68,6 +74,8 @@ class Options {
     bool GameUnderWay();
 
     Program& m_program;
+    // Each box's last distance within reach, from its design text on.
+    std::array<std::string, 7> m_keptWallDistances;
 };
 
 }  // namespace options

@@ -42,6 +42,10 @@ inline constexpr std::array<WallZone, 7> kWallZones = {{
     {"xRF_B", "xRF", "330"},
 }};
 
+// After a refused distance's own sentence, then the distance the box keeps and kWallKeptEnd.
+inline constexpr std::string_view kWallKeptStart = "\r\n\r\nThe box keeps ";
+inline constexpr std::string_view kWallKeptEnd = ".";
+
 // --- Colours -------------------------------------------------------------------------------------
 inline constexpr forms::Color kPanelGrey = 0x00808080;
 inline constexpr forms::Color kCaptionGrey = 0x00404040;  // behind the caption labels and colour boxes

@@ -1,9 +1,13 @@
 #include "platform/TextFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -92,16 +96,60 @@ bool FolderExists(const std::filesystem::path& file) {
     return folder.empty() || std::filesystem::is_directory(folder, ignored);
 }
 
+// Closes a descriptor however the read ends.
+struct Descriptor {
+    int fd;
+    ~Descriptor() { ::close(fd); }
+};
+
+[[noreturn]] void RefuseToRead(const std::filesystem::path& file, const std::string& why) {
+    basic::Raise(kErrPathFileAccess,
+                 basic::ErrorDescription(kErrPathFileAccess) + ": " + file.string() + " " + why);
+}
+
 std::string ReadBytes(const std::filesystem::path& file) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(file, ignored)) RaiseFileError(kErrPathFileAccess, file);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (std::filesystem::exists(file, ignored)) RaiseFileError(kErrPathFileAccess, file);
-        RaiseFileError(FolderExists(file) ? basic::kErrFileNotFound : basic::kErrPathNotFound, file);
+    // Opened without waiting: a named pipe would otherwise wait for a writer for good. What it is
+    // is asked of the open file itself, so nothing can be swapped in between.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            RaiseFileError(FolderExists(file) ? basic::kErrFileNotFound : basic::kErrPathNotFound, file);
+        if (error == ENOTDIR) RaiseFileError(basic::kErrPathNotFound, file);
+        RaiseFileError(kErrPathFileAccess, file);
     }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) RaiseFileError(kErrPathFileAccess, file);
+    const Descriptor open{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) RaiseFileError(kErrPathFileAccess, file);
+    if (!S_ISREG(info.st_mode)) RefuseToRead(file, "is not a regular file");
+    const auto tooLarge = [&] {
+        RefuseToRead(file,
+                     "is larger than " + std::to_string(TextFile::kMaxReadBytes / (1024 * 1024)) + " MB");
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > TextFile::kMaxReadBytes) tooLarge();
+
+    // The size is where the reading starts, not a promise: a file that grows meanwhile is read to
+    // its end, as long as it stays within the limit, and one that shrinks to where it ends.
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t got = 0;
+    char more[4096];
+    for (;;) {
+        const bool beyond = got == bytes.size();
+        char* into = beyond ? more : bytes.data() + got;
+        const std::size_t room = beyond ? sizeof more : bytes.size() - got;
+        const ssize_t n = ::read(fd, into, room);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            RaiseFileError(kErrPathFileAccess, file);
+        }
+        if (n == 0) break;
+        if (beyond) {
+            if (got + static_cast<std::size_t>(n) > TextFile::kMaxReadBytes) tooLarge();
+            bytes.append(more, static_cast<std::size_t>(n));
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
     return bytes;
 }
 
@@ -144,16 +192,21 @@ std::string TextFile::FromWindows1252(std::string_view bytes) {
 std::string TextFile::ReadText(const std::filesystem::path& file) { return FromWindows1252(ReadBytes(file)); }
 
 std::vector<std::string> TextFile::ReadLines(const std::filesystem::path& file) {
-    const std::string bytes = ReadBytes(file);
+    std::vector<std::string> lines = SplitLines(ReadBytes(file));
+    for (std::string& line : lines) line = FromWindows1252(line);
+    return lines;
+}
+
+std::vector<std::string> TextFile::SplitLines(std::string_view bytes) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
-        const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
-        if (end == std::string::npos) end = bytes.size();
-        std::string_view line(bytes.data() + start, end - start);
+        const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
         if (end < bytes.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(FromWindows1252(line));
+        lines.emplace_back(line);
         start = next;
     }
     return lines;

@@ -1,6 +1,7 @@
 // Text files as the game writes and reads them: Windows-1252 with CR LF line ends.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,13 +14,22 @@ namespace platform {
 // written as "?". Failures raise basic::Error: 53 "File not found" for a missing file, 76 "Path
 // not found" for a missing folder, 75 "Path/File access error" for anything else; the
 // description names the file.
+//
+// A reader opens only a regular file of at most kMaxReadBytes: anything else (a named pipe, a
+// device, a folder) or a larger file raises 75 with a description that says why, before a byte is
+// read, so a file a user swapped in can neither hang the game nor fill its memory.
 class TextFile {
   public:
+    // Far beyond any file the game reads (a layout is under 2 KB, a long saved game some 100 KB).
+    static constexpr std::uintmax_t kMaxReadBytes = 16 * 1024 * 1024;
+
     // Every line without its line end; a line may end in CR LF or in LF alone. A last line
     // without a line end counts; an empty file has no lines.
     static std::vector<std::string> ReadLines(const std::filesystem::path& file);
     // The whole file as it stands, line ends included.
     static std::string ReadText(const std::filesystem::path& file);
+    // The lines of a file's bytes as ReadLines takes them apart, each still in Windows-1252.
+    static std::vector<std::string> SplitLines(std::string_view bytes);
     // Replaces the file (creating it) with `lines`, each ended by CR LF.
     static void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
     // As WriteLines, but the file is written beside its place and then moved there, so a failed

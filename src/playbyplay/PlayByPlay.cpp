@@ -2,6 +2,7 @@
 #include "playbyplay/PlayByPlay.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "Program.h"
 #include "flow/Flow.h"
@@ -43,14 +44,21 @@ std::string Banner(std::string_view stars, shell::Main& m) {
 
 void PlayByPlay::ResultsTicker() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kResultsTicker), [&] {
-        Vars& v = p.vars;
-        if (v.TickerDone) return;
-        v.TickerDone = true;
-        shell::Main& m = p.forms.Get<shell::Main>();
-        options::OptionsForm& o = p.forms.Get<options::OptionsForm>();
+    Vars& v = p.vars;
+    if (v.TickerDone) return;
+    v.TickerDone = true;
+    shell::Main& m = p.forms.Get<shell::Main>();
+    options::OptionsForm& o = p.forms.Get<options::OptionsForm>();
 
-        const std::string homerTag = HomerTag();
+    // Each step reports its own failure and ends there, and the next step still runs: a play that
+    // cannot be told in full is still counted, the next batter still comes up and the play still
+    // finishes, so "Next Up..." never stays disabled and the game can always be played out.
+    const auto step = [&](const std::function<void()>& body) {
+        return basic::Trap(p.errorReport, std::string(codes::kResultsTicker), body);
+    };
+    std::string homerTag;
+    step([&] { homerTag = HomerTag(); });
+    step([&] {
         m.lbl_Command3.Enabled = true;
         // A two-base fly error, and a ground-ball error with nothing else to say, are told by their
         // error line alone.
@@ -69,15 +77,21 @@ void PlayByPlay::ResultsTicker() {
             m.lb_PitcherOwnedRunner.Clear();
             m.img_RedDie.ForEach([](forms::Image& face, int) { face.Visible = false; });
         }
-
+    });
+    step([&] {
         if (!o.Check7.Ticked()) StretchOffers();
+    });
+    step([&] {
         if (!o.Check12.Ticked()) ShowOnFieldResult(homerTag);
+    });
+    step([&] {
         p.forms.Get<Main_ctrls>().tb_Popout_Loc.Text = "";
-
         p.scoring.AddBatterStat();
         p.scoring.AddPitcherStat();
         p.scoring.VisitorAtBat();
         p.scoring.HomeAtBat();
+    });
+    step([&] {
         m.lb_ResultsTicker.SelStart = static_cast<int>(v.TickerText.size());
         p.forms.Get<teams::PlayerDataForm>().Enabled = true;
         // The next batter, or the change of sides at three outs.
@@ -99,9 +113,9 @@ void PlayByPlay::ResultsTicker() {
             p.teams.Set_Photos();
             p.shell.Position_PlayerPhotos();
         }
-        p.scoring.EndOfGame();
-        if (v.GroundErrorPending != 1) ResultsTickerFinalize();
     });
+    step([&] { p.scoring.EndOfGame(); });
+    if (v.GroundErrorPending != 1) step([&] { ResultsTickerFinalize(); });
 }
 
 std::string PlayByPlay::HomerTag() {
@@ -238,12 +252,28 @@ void PlayByPlay::ApplyBoxCase(const BoxCase& box, const std::string& text, int z
 
 // --- Play finalize -----------------------------------------------------------------------------
 
-// Traps nothing: an error goes to the caller's handler and the guard stays set until "Next Up...".
+// Traps nothing: an error goes to the caller's handler. A finish that stops half way still ends
+// the play: "Next Up..." comes back and autoplay's wait starts, so no failure here stops a game.
 void PlayByPlay::ResultsTickerFinalize() {
     Program& p = m_program;
     Vars& v = p.vars;
     if (v.FinalizeRunning) return;
     v.FinalizeRunning = true;
+    try {
+        FinishPlay();
+    } catch (...) {
+        shell::Main& m = p.forms.Get<shell::Main>();
+        v.FinalizeRunning = false;
+        m.lbl_Command3.Enabled = true;
+        m.tmr_AutoPlayWait.Enabled = true;
+        throw;
+    }
+    v.FinalizeRunning = false;
+}
+
+void PlayByPlay::FinishPlay() {
+    Program& p = m_program;
+    Vars& v = p.vars;
     shell::Main& m = p.forms.Get<shell::Main>();
 
     if (!m.lbl_GameOver.Visible) {
@@ -284,7 +314,6 @@ void PlayByPlay::ResultsTickerFinalize() {
     m.tmr_AutoPlayWait.Enabled = true;
     m.lbl_Batter.Left = m.lbl_Catch.Left;
     m.lbl_Batter.Top = m.lbl_Catch.Top + m.lbl_Catch.Height;
-    v.FinalizeRunning = false;
 }
 
 // --- Stolen-base ticker entry ------------------------------------------------------------------

@@ -26,7 +26,8 @@ class PlayByPlay {
     // Once per play: the play line, the half-inning banner and summary, the result box, the
     // statistics and the next batter; ends in the finishing step.
     void ResultsTicker();
-    // The finishing step: the field back at rest, the error lines, the ticker box, "Next Up...".
+    // The finishing step: the field back at rest, the error lines, the ticker box, "Next Up...";
+    // "Next Up..." comes back even when a step of it fails.
     void ResultsTickerFinalize();
     // A resolved steal attempt: its line, the half inning closed at a third out, the stolen base.
     void ResultsTicker_StolenBase();
@@ -75,6 +76,8 @@ class PlayByPlay {
   private:
     // Ticker steps.
     std::string HomerTag();
+    // The finishing step's work, inside its guard.
+    void FinishPlay();
     void AppendHalfInningSummary();
     void StretchOffers();
     void ShowOnFieldResult(const std::string& homerTag);

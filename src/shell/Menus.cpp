@@ -9,6 +9,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "playbyplay/PlayByPlay.h"
+#include "reports/Form1.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
@@ -128,7 +129,16 @@ void Menus::mnu_Stats_Click() {
 }
 
 void Menus::mnuStats_Click() {
-    // The data and reports window comes with its own subsystem (18).
+    Program& p = m_program;
+    const Main& m = p.forms.Get<Main>();
+    // The first use creates the window and runs its load; while it is open it is only centred again
+    // and brought forward.
+    reports::Form1& window = p.forms.Get<reports::Form1>();
+    window.Left = m.Width.Twips() * 0.5f - window.Width.Twips() * 0.5f + m.Left.Twips();
+    window.Top = m.Height.Twips() * 0.5f - window.Height.Twips() * 0.5f + m.Top.Twips();
+    window.Show(forms::vbModeless);
+    window.ZOrder(0);
+    p.shell.CenterAllForms();
 }
 
 void Menus::mnu_About_Click() {

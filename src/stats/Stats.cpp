@@ -8,6 +8,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "playbyplay/PlayByPlay.h"
+#include "reports/Form1.h"
 #include "shell/CustMsgBox.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
@@ -341,7 +342,7 @@ void Stats::PrintBoxScore() {
 
 void Stats::Command4_Click() {
     Window(m_program).Hide();
-    // The data and reports window comes with its own subsystem (18).
+    m_program.forms.Get<reports::Form1>().Show(forms::vbModal);
 }
 
 void Stats::HtmlRptLaunch() {

@@ -257,6 +257,11 @@ void TeamLoading::FinishSide(const Side& side, LoadTeamsForm& form) {
 
 void TeamLoading::lbl_SetLineups_Click(LoadTeamsForm& form) {
     Program& p = m_program;
+    // New Game is refused once a game is under way, so a load over an earlier one comes before the
+    // first pitch: the new game starts from a game's start, not with the lineups, starters and
+    // pitcher's card the earlier teams left.
+    if (m_storeFilled) p.flow.Discard_New();
+    m_storeFilled = true;
     PlayerDataForm& s = Store(p);
     shell::Main& m = GameScreen(p);
     const Side visitor{false,

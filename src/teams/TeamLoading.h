@@ -49,6 +49,8 @@ class TeamLoading {
 
     Program& m_program;
     std::optional<db::Database> m_loadDatabase;
+    // A load has written into the team store in this run.
+    bool m_storeFilled = false;
 };
 
 // Removes every later row whose name (column 1) repeats an earlier one exactly; row 0 is never

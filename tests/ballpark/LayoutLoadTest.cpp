@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ballpark/BallparkFixture.h"
+#include "ballpark/LayoutFile.h"
 #include "ballpark/Tables.h"
 #include "state/Vars.h"
 
@@ -157,6 +160,14 @@ class BadLayout : public LayoutLoad {
             {"a name under four characters", [=, this] { return WriteLayout("abc", Join(good)); }},
             {"a missing file", [=, this] { return Parks() / "Gone.bpk"; }},
             {"a folder", [=, this] { return Parks(); }},
+            // Read as a file it would wait for a writer for good.
+            {"a named pipe",
+             [=, this] {
+                 const auto pipe = WriteLayout("X.bpk", Join(good));
+                 std::filesystem::remove(pipe);
+                 EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+                 return pipe;
+             }},
         };
     }
 };
@@ -185,6 +196,54 @@ TEST_F(BadLayout, BeforeTheFirstLayoutKeepsTheGettingStartedScreen) {
         EXPECT_EQ(Now(), before);
     }
     EXPECT_FALSE(main().mnu_GameSetup.Visible);
+}
+
+// A wall distance the home-run tag could not measure by: named with its zone, and nothing of the
+// layout taken, whether a layout was loaded before or not.
+TEST_F(BadLayout, AWallDistanceOutOfReachIsNamedAndChangesNothing) {
+    const std::vector<std::string> good = DistinctValues();
+    const struct {
+        int zone;
+        std::string value;
+        std::string shown;
+    } cases[] = {
+        {0, "1e309", "1e309"},     {1, std::string(400, '9'), std::string(20, '9') + "..."},
+        {2, "nan", "nan"},         {3, "-400", "-400"},
+        {4, "deep", "deep"},       {5, "99", "99"},
+        {6, "1000", "1000"},       {3, "4 00", "4 00"},
+        {3, "400.5.5", "400.5.5"}, {3, "&H190", "&H190"},
+    };
+    for (const bool loadedBefore : {false, true}) {
+        if (loadedBefore) Load(WriteLayout("Good.bpk", Join(good)));
+        const Shown before = Now();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.value + (loadedBefore ? " after a layout" : " as the first layout"));
+            std::vector<std::string> values = good;
+            values[static_cast<std::size_t>(c.zone)] = c.value;
+            p.io.dialogs.ClearCalls();
+            Load(WriteLayout("Far.bpk", Join(values)));
+            const auto message = p.io.dialogs.LastMessage();
+            ASSERT_TRUE(message.has_value());
+            EXPECT_EQ(message->text,
+                      "The wall distance \"" + c.shown + "\" of zone " +
+                          std::string(ballpark::kWallZoneNames[static_cast<std::size_t>(c.zone)]) +
+                          " is not a number of feet from 100 to 999.\r\n\r\n"
+                          "The layout Far.bpk was not loaded.");
+            EXPECT_EQ(message->icon, MsgBoxIcon::Exclamation);
+            EXPECT_EQ(Now(), before);
+        }
+    }
+}
+
+TEST_F(LayoutLoad, WallDistancesWithinReachLoadAsWritten) {
+    std::vector<std::string> values = DistinctValues();
+    const std::vector<std::string> distances = {"100", "999", "330.5", " 400 ", "", "385.", "0355"};
+    std::copy(distances.begin(), distances.end(), values.begin());
+    Load(WriteLayout("Edges.bpk", Join(values)));
+    EXPECT_TRUE(p.io.dialogs.Messages().empty());
+    for (int z = 0; z < 7; ++z)
+        EXPECT_EQ(options().tb_WallDX[z].Text.get(), distances[static_cast<std::size_t>(z)]);
+    EXPECT_TRUE(main().mnu_GameSetup.Visible);
 }
 
 TEST_F(LayoutLoad, CancelChangesNothingButTheWindowSize) {

@@ -31,7 +31,8 @@ int RunTool(const std::string& arguments, const testing_support::TempFolder& fol
 TEST(GamesTool, ThreeGamesAreSavedEachUnderItsOwnGameID) {
     testing_support::TempFolder folder;
     std::string output;
-    ASSERT_EQ(RunTool("--games 3 --seed 7 --animations off --clock virtual", folder, output), 0) << output;
+    ASSERT_EQ(RunTool("--games 3 --seed 7 --animations off --clock virtual --reports", folder, output), 0)
+        << output;
 
     db::Database database = db::Database::Open((folder / "KLVBB.db").string(), db::Database::Mode::ReadOnly);
     const db::Result ids = database.Query("SELECT DISTINCT GameID FROM BoxScores");
@@ -48,6 +49,26 @@ TEST(GamesTool, ThreeGamesAreSavedEachUnderItsOwnGameID) {
     ASSERT_NE(last, std::string::npos) << output;
     EXPECT_NE(output.substr(last, output.find('\n', last) - last).find(", RSS "), std::string::npos)
         << output;
+    // The data and reports window lists the three games.
+    EXPECT_NE(output.find("reports: LineScores 6 rows (3 games, "), std::string::npos) << output;
+    EXPECT_EQ(output.find("FAILED"), std::string::npos) << output;
+}
+
+// A window that shows other figures than the games made fails the run: here the database doubles
+// every win it is given.
+TEST(GamesTool, ReportsThatDifferFromThePlayedGamesFailTheRun) {
+    testing_support::TempFolder folder;
+    std::string output;
+    ASSERT_EQ(RunTool("--games 0 --reports", folder, output), 0) << output;
+    EXPECT_NE(output.find("reports: LineScores 0 rows (0 games"), std::string::npos) << output;
+    db::Database::Open((folder / "KLVBB.db").string())
+        .Execute(
+            "CREATE TRIGGER doubled AFTER INSERT ON WinLoss WHEN NEW.Win = 1 BEGIN "
+            "UPDATE WinLoss SET Win = 2 WHERE rowid = NEW.rowid; END");
+    output.clear();
+    EXPECT_EQ(RunTool("--games 1 --seed 7 --animations off --reports", folder, output), 1);
+    EXPECT_NE(output.find("reports: FAILED"), std::string::npos) << output;
+    EXPECT_NE(output.find("listed 2-0, played to 1-0"), std::string::npos) << output;
 }
 
 // The league is the game database's: a team the sample list never had plays, and with two teams

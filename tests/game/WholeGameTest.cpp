@@ -4,6 +4,7 @@
 // batters' lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -232,6 +233,8 @@ TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
     settings.animations = game.animations;
     settings.save = game.number % 4 == 1;
     settings.recordReplay = true;
+    // The saved games are looked up in the data and reports window too (game 13 by the O'Dowds).
+    settings.reports = settings.save;
     ScreenWatch watch;
     settings.started = [&](Program& program) { watch.Start(program); };
     settings.afterPlay = [&](Program& program) { return watch.AfterPlay(program); };
@@ -247,6 +250,7 @@ TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
     if (settings.save) {
         ASSERT_NE(result.gameId, "") << "the game was not saved";
         ExpectStoredAsShown(program, result.gameId);
+        EXPECT_EQ(result.reportFault, "");
     }
 }
 
@@ -360,6 +364,49 @@ TEST(WholeGame, AReliefFromTheRightClickOnThePitcherEndsInTheStatistics) {
         }
     }
     EXPECT_EQ(rows, 1) << result.reliever;
+}
+
+// A player who starts a New Game, sets both starters, and starts another New Game with other teams
+// before the first pitch plays the second game exactly as if it had been the first.
+TEST(WholeGame, ASecondNewGameBeforeTheFirstPitchStartsClean) {
+    const auto play = [](bool changedMind, std::string& score) {
+        WholeGameSettings settings;
+        settings.visitor = kSampleTeams[6];
+        settings.home = kSampleTeams[2];
+        if (changedMind) {
+            settings.firstVisitor = kSampleTeams[0];
+            settings.firstHome = kSampleTeams[5];
+        }
+        settings.seed = 2929;
+        settings.save = true;
+        ScreenWatch watch;
+        settings.started = [&](Program& program) { watch.Start(program); };
+        settings.afterPlay = [&](Program& program) { return watch.AfterPlay(program); };
+        HeadlessProgram program;
+        const WholeGameResult result = PlayWholeGame(program, settings);
+        SCOPED_TRACE(Describe(settings, result));
+        EXPECT_TRUE(result.gameOver) << result.stall;
+        EXPECT_EQ(result.fault, "");
+        EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+        const shell::Main& m = program.program->forms.Get<shell::Main>();
+        score = m.lbl_VisitorScore.Caption.get() + "-" + m.lbl_HomeScore.Caption.get() + " in " +
+                m.tb_INN.Text.get() + ", " + std::to_string(result.plays) + " plays";
+        if (result.gameId.empty()) {
+            ADD_FAILURE() << "the game was not saved";
+            return;
+        }
+        ExpectStoredAsShown(program, result.gameId);
+        db::Database database = db::Database::Open((program.root / "KLVBB.db").string());
+        const db::Result teams = database.Query(
+            "SELECT DISTINCT Team FROM Batting WHERE GameID = ? ORDER BY Team", {result.gameId});
+        ASSERT_EQ(teams.rows.size(), 2u);
+        EXPECT_EQ(teams.Text(0, 0), std::min(settings.visitor, settings.home));
+        EXPECT_EQ(teams.Text(1, 0), std::max(settings.visitor, settings.home));
+    };
+    std::string straight, afterAChange;
+    play(false, straight);
+    play(true, afterAChange);
+    EXPECT_EQ(afterAChange, straight);
 }
 
 std::vector<GameCase> Games() {

@@ -1,6 +1,10 @@
 // The option store: design defaults, the panel's load, enabling, showing and closing, and the
 // photo folder that outlives the run.
+#include <array>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "OptionsFixture.h"
@@ -9,6 +13,8 @@
 
 namespace options_test {
 namespace {
+
+constexpr std::array<std::string_view, 7> kZoneNames = {"xLF", "LF", "LC", "CFL", "CFR", "RF", "xRF"};
 
 using forms::vbChecked;
 using forms::vbUnchecked;
@@ -188,6 +194,57 @@ TEST_F(OptionStoreTest, CloseWithoutAutoplayLeavesTheNumbersShown) {
     main().lbl_value.Visible = true;
     program().options.CloseOptions();
     EXPECT_TRUE(main().lbl_value.Visible.get());
+}
+
+// --- Wall distances ---
+
+// A distance the home-run tag cannot measure by is refused as the panel goes, however it goes: the
+// box gets back its last distance within reach, and the message names what was refused.
+TEST_F(OptionStoreTest, AWallDistanceOutOfReachIsRefusedWhenThePanelCloses) {
+    const struct {
+        int zone;
+        std::string typed;
+        std::string shown;
+    } cases[] = {
+        {0, "1e309", "1e309"}, {1, std::string(400, '4'), std::string(20, '4') + "..."},
+        {2, "nan", "nan"},     {3, "-400", "-400"},
+        {5, "far", "far"},
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> closes = {
+        {"X", [&] { panel().lbl_exit.DeliverClick(); }},
+        {"the menu again", [&] { program().options.ShowOptions(); }},
+    };
+    for (const auto& [how, close] : closes) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(how) + ": " + c.typed);
+            forms::TextBox& box = panel().tb_WallDX[c.zone];
+            program().options.ShowOptions();
+            box.DeliverTextEdit("360");  // within reach: kept
+            box.DeliverTextEdit(c.typed);
+            p.io.dialogs.ClearCalls();
+            close();
+            EXPECT_FALSE(panel().Visible.get());
+            EXPECT_EQ(box.Text.get(), "360");
+            const auto message = p.io.dialogs.LastMessage();
+            ASSERT_TRUE(message.has_value());
+            EXPECT_EQ(message->text,
+                      "The wall distance \"" + c.shown + "\" of zone " +
+                          std::string(kZoneNames[static_cast<std::size_t>(c.zone)]) +
+                          " is not a number of feet from 100 to 999.\r\n\r\nThe box keeps 360.");
+            EXPECT_EQ(message->icon, platform::MsgBoxIcon::Exclamation);
+            EXPECT_EQ(p.io.dialogs.Messages().size(), 1u);
+        }
+    }
+}
+
+TEST_F(OptionStoreTest, WallDistancesWithinReachOrEmptyPassTheClose) {
+    const std::vector<std::string> typed = {"100", "999", "330.5", "", "400", "355", "330"};
+    program().options.ShowOptions();
+    for (int z = 0; z < 7; ++z) panel().tb_WallDX[z].DeliverTextEdit(typed[static_cast<std::size_t>(z)]);
+    panel().lbl_exit.DeliverClick();
+    EXPECT_TRUE(p.io.dialogs.Messages().empty());
+    for (int z = 0; z < 7; ++z)
+        EXPECT_EQ(panel().tb_WallDX[z].Text.get(), typed[static_cast<std::size_t>(z)]);
 }
 
 // --- The photo folder ---

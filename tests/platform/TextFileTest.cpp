@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <vector>
 
 #include "platform/TextFile.h"
 #include "platform/basic/ErrorNumberOf.h"
@@ -92,5 +95,53 @@ TEST(TextFile, FailuresRaiseTheFileErrors) {
         TextFile::ReadLines(folder / "none.txt");
     } catch (const basic::Error& e) {
         EXPECT_NE(e.Description().find("none.txt"), std::string::npos) << e.Description();
+    }
+}
+
+// What a reader is handed in place of a text file: each refused at once with a description that
+// says why, rather than hanging on it or reading it into memory.
+TEST(TextFile, ReadsOnlyRegularFilesWithinTheLimit) {
+    testing_support::TempFolder folder;
+    const auto pipe = folder / "X.bpk";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Sparse files: their size costs no disk.
+    const auto sized = [&](const char* name, std::uintmax_t size) {
+        WriteBytes(folder / name, "");
+        std::filesystem::resize_file(folder / name, size);
+        return folder / name;
+    };
+    const auto huge = sized("huge.bpk", TextFile::kMaxReadBytes + 1);
+    const auto atLimit = sized("limit.bpk", TextFile::kMaxReadBytes);
+    const auto linkToPipe = folder / "link.bpk";
+    std::filesystem::create_symlink(pipe, linkToPipe);
+
+    const struct {
+        const char* what;
+        std::filesystem::path file;
+        const char* why;  // "" when the file reads
+    } cases[] = {
+        {"a named pipe", pipe, "is not a regular file"},
+        {"a link to a named pipe", linkToPipe, "is not a regular file"},
+        {"a device", "/dev/zero", "is not a regular file"},
+        {"one byte over the limit", huge, "is larger than 16 MB"},
+        {"exactly the limit", atLimit, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& read : std::vector<std::function<void()>>{[&] { TextFile::ReadText(c.file); },
+                                                                   [&] { TextFile::ReadLines(c.file); }}) {
+            if (*c.why == '\0') {
+                EXPECT_NO_THROW(read());
+                continue;
+            }
+            try {
+                read();
+                ADD_FAILURE() << "read";
+            } catch (const basic::Error& e) {
+                EXPECT_EQ(e.Number(), 75);
+                EXPECT_NE(e.Description().find(c.file.string() + " " + c.why), std::string::npos)
+                    << e.Description();
+            }
+        }
     }
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "playbyplay/PlayByPlayFixture.h"
@@ -118,6 +119,56 @@ TEST_F(ResultsTickerTest, TheHomeRunTag) {
         p.io.random.QueueRnd(c.r);
         pbp().ResultsTicker();
         EXPECT_EQ(vars().TickerText, "\r\n* HR   " + std::string(c.tag));
+    }
+}
+
+// A step of the ticker that fails is reported and ends there, and the play is still counted and
+// finished: "Next Up..." comes back and autoplay's wait starts, so the game can be played out.
+TEST_F(ResultsTickerTest, AFailingStepStillCountsAndFinishesThePlay) {
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        const char* line;  // what the play's line ends with
+    } cases[] = {
+        {"a wall distance that overflows the home-run tag", [&] { options().tb_WallDX[0].Text = "1e309"; },
+         "HR   "},
+        {"a wall distance of 400 digits", [&] { options().tb_WallDX[0].Text = std::string(400, '9'); },
+         "HR   "},
+        {"a finish that overflows", [&] { vars().ErrorLabelColour = "1e309"; }, "HR   [346 ft.] "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vars().TickerText.clear();
+        NextPlay();
+        options().tb_WallDX[0].Text = "330";
+        main().tb_OUTS.Text = "1";
+        main().tb_TOTAL_OUTS.Text = "0";
+        vars().ErrorLabelColour = "4210752";
+        main().lbl_VisitorTeam.Caption = "*Harbor";
+        main().lbl_VisHit.Caption = "0";
+        main().tmr_AutoPlayWait.Enabled = false;
+        vars().BallKind = "Homer";
+        vars().HitZone = "xLF";
+        vars().PlayResult = "HOME RUN!";
+        vars().PlayText = "HR";
+        p.io.random.QueueRnd(0.0);
+        c.damage();
+        p.io.dialogs.ClearCalls();
+
+        pbp().ResultsTicker();
+
+        // One error box, the ticker's, with the overflow.
+        const auto messages = p.io.dialogs.Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text.rfind("[ErrKLV001F-156] The following error has occurred: 6, Overflow", 0),
+                  0u)
+            << messages[0].text;
+        EXPECT_EQ(vars().TickerText.substr(0, 7 + std::string(c.line).size()),
+                  "\r\n* " + std::string(c.line));
+        EXPECT_EQ(main().lbl_VisHit.Caption.get(), "1");  // the hit is counted
+        EXPECT_TRUE(main().lbl_Command3.Enabled);
+        EXPECT_TRUE(main().tmr_AutoPlayWait.Enabled);
+        EXPECT_FALSE(vars().FinalizeRunning);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "reports/Form1.h"
 #include "shell/frmAbout.h"
 
 namespace shell_test {
@@ -13,13 +14,23 @@ using platform::MsgBoxIcon;
 
 using Menus = StartedShell;
 
-TEST_F(Menus, BeforeALayoutTheWindowMenusDoNothing) {
+TEST_F(Menus, BeforeALayoutTheWindowMenusDoNothingButStatsRpts) {
     main().mnu_Options.Click();
     main().mnu_Stats.Click();
     main().mnu_LineupRost.Click();
-    main().mnuStats.Click();
     EXPECT_FALSE(options().Visible);
     EXPECT_FALSE(rosters().Visible);
+    EXPECT_TRUE(main().Enabled);
+    EXPECT_TRUE(p.io.modal.Opened().empty());
+    EXPECT_TRUE(p.io.dialogs.Messages().empty());
+
+    // The data and reports window opens at any time, modeless, centred on the game screen.
+    main().Move(1500, 900, 19200, 11520);
+    AsUser([&] { main().mnuStats.DeliverClick(); });
+    const reports::Form1& data = program().forms.Get<reports::Form1>();
+    EXPECT_TRUE(data.Visible);
+    EXPECT_EQ(data.Left.Twips(), 1500 + 19200 * 0.5f - data.Width.Twips() * 0.5f);
+    EXPECT_EQ(data.Top.Twips(), 900 + 11520 * 0.5f - data.Height.Twips() * 0.5f);
     EXPECT_TRUE(main().Enabled);
     EXPECT_TRUE(p.io.modal.Opened().empty());
     EXPECT_TRUE(p.io.dialogs.Messages().empty());

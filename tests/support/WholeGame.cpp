@@ -1,14 +1,18 @@
 #include "support/WholeGame.h"
 
+#include <cmath>
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <system_error>
 
 #include "options/OptionsForm.h"
 #include "platform/ErrorReport.h"
 #include "platform/basic/Conversions.h"
 #include "playbyplay/ReplayFile.h"
+#include "reports/Form1.h"
+#include "reports/Tables.h"
 #include "shell/Main.h"
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
@@ -95,7 +99,94 @@ std::string Relieve(HeadlessProgram& game, std::string& reliever) {
     return "";
 }
 
+// The first difference between a side's lines in the statistics window (`lines`, its last row the
+// TOTALS) and the report's batting and pitching grids; "" when none.
+std::string CompareSide(const forms::FlexGrid& lines, const forms::FlexGrid& batting,
+                        const forms::FlexGrid& pitching) {
+    std::ostringstream fault;
+    const auto same = [](const std::string& a, const std::string& b, double tolerance) {
+        return std::fabs(basic::Val(a) - basic::Val(b)) <= tolerance;
+    };
+    const int dataRows = lines.Rows - 2;
+    if (batting.Rows != dataRows + 2)
+        return batting.Name() + " has " + std::to_string(batting.Rows) + " rows";
+    for (int r = 1; r <= dataRows + 1; ++r) {
+        const int from = r <= dataRows ? r : lines.Rows - 1;
+        if (batting.TextMatrix(r, 1) != lines.TextMatrix(from, stats::kBatterNameCol))
+            fault << batting.Name() << " row " << r << " is '" << batting.TextMatrix(r, 1) << "'; ";
+        for (int c = stats::kBatterFirstCountCol; c <= stats::kBatterLastCountCol; ++c) {
+            if (!same(batting.TextMatrix(r, c), lines.TextMatrix(from, c), 1e-9))
+                fault << batting.Name() << " (" << r << ", " << c << ") " << batting.TextMatrix(r, c)
+                      << " for " << lines.TextMatrix(from, c) << "; ";
+        }
+    }
+    std::vector<int> pitchers;
+    for (int r = 1; r <= dataRows; ++r) {
+        if (!lines.TextMatrix(r, stats::kPitcherNameCol).empty()) pitchers.push_back(r);
+    }
+    pitchers.push_back(lines.Rows - 1);
+    if (pitching.Rows != static_cast<int>(pitchers.size()) + 1)
+        return fault.str() + pitching.Name() + " has " + std::to_string(pitching.Rows) + " rows";
+    for (std::size_t i = 0; i < pitchers.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const bool totals = i + 1 == pitchers.size();
+        if (pitching.TextMatrix(r, 1) != lines.TextMatrix(pitchers[i], stats::kPitcherNameCol))
+            fault << pitching.Name() << " row " << r << " is '" << pitching.TextMatrix(r, 1) << "'; ";
+        for (int c = stats::kPitcherFirstCountCol; c <= stats::kInningsPitchedCol; ++c) {
+            // Thirds of an inning are stored as .33 and .67, and summed as decimals.
+            const double tolerance = c == stats::kInningsPitchedCol ? (totals ? 0.05 : 0.005) : 1e-9;
+            const int col = c - stats::kPitcherNameCol + 1;
+            if (!same(pitching.TextMatrix(r, col), lines.TextMatrix(pitchers[i], c), tolerance))
+                fault << pitching.Name() << " (" << r << ", " << col << ") " << pitching.TextMatrix(r, col)
+                      << " for " << lines.TextMatrix(pitchers[i], c) << "; ";
+        }
+    }
+    return fault.str();
+}
+
 }  // namespace
+
+std::string CheckGameReport(Program& program, const std::string& gameId) {
+    shell::Main& m = program.forms.Get<shell::Main>();
+    AsUser(program, [&] { m.mnuStats.DeliverClick(); });
+    reports::Form1& f = program.forms.Get<reports::Form1>();
+    forms::FlexGrid& list = f.MSHFlexGrid1;
+    int row = -1;
+    for (int r = 1; r < list.Rows && list.Cols > reports::kLineGameIdCol; ++r) {
+        if (list.TextMatrix(r, reports::kLineGameIdCol) == gameId) row = r;
+    }
+    if (row < 0) return "the game is not among the line scores";
+    AsUser(program, [&] {
+        list.DeliverCellPress(row, reports::kLineGameIdCol);
+        list.DeliverClick();
+    });
+    if (f.SSTab1.Tab != reports::kGameStatsTab) return "\"Game Stats\" did not open";
+
+    const stats::StatsForm& s = program.forms.Get<stats::StatsForm>();
+    std::string fault = CompareSide(s.grd_VisStats, f.MSHFlexGrid60, f.MSHFlexGrid70) +
+                        CompareSide(s.grd_HomeStats, f.MSHFlexGrid80, f.MSHFlexGrid110);
+    // The line score: the teams, every inning played, R, H, E; the visitor's unplayed innings hidden.
+    const forms::FlexGrid& line = f.MSHFlexGrid120;
+    const forms::FlexGrid& shown = s.grd_BoxScore;
+    if (line.Rows != 3) return fault + "the line score has " + std::to_string(line.Rows) + " rows";
+    for (int side : {stats::kVisitorRow, stats::kHomeRow}) {
+        if (line.TextMatrix(side, reports::kLineTeamCol) != shown.TextMatrix(side, 0))
+            fault += "line score row " + std::to_string(side) + " is " +
+                     line.TextMatrix(side, reports::kLineTeamCol) + "; ";
+        for (int c = 1; c <= stats::kErrorsCol; ++c) {
+            const std::string& want = shown.TextMatrix(side, c);
+            const std::string& got = line.TextMatrix(side, c + 1);
+            const bool agree = want.empty() ? (got.empty() || got == reports::kUnplayedHalf)
+                                            : basic::Val(want) == basic::Val(got) && !got.empty();
+            if (!agree)
+                fault += "line score (" + std::to_string(side) + ", " + std::to_string(c) + ") " + got +
+                         " for " + want + "; ";
+            if (side == stats::kVisitorRow && (line.ColWidth(c + 1) == 0) != want.empty())
+                fault += "line score column " + std::to_string(c + 1) + " shown wrongly; ";
+        }
+    }
+    return fault;
+}
 
 std::filesystem::path Ballparks(const HeadlessProgram& game) { return game.root / "ballparks"; }
 
@@ -157,28 +248,33 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     io.dialogs.QueueOpenFile((Ballparks(game) / settings.ballpark).string());
     asPlayer([&] { m.mnu_Layout.DeliverClick(); });
 
-    // New Game: both teams picked in the team loading dialog, then "Set Pitchers/Lineups".
-    io.modal.OnceModal("LoadTeamsForm", [&](forms::Form& form) {
-        auto& dialog = static_cast<teams::LoadTeamsForm&>(form);
-        dialog.Combo1.Text = settings.visitor;
-        dialog.lbl_LoadVisitor.DeliverClick();
-        dialog.Combo1.Text = settings.home;
-        dialog.lbl_LoadHome.DeliverClick();
-        dialog.lbl_SetLineups.DeliverClick();
-    });
-    asPlayer([&] { m.mnu_LoadTeams.DeliverClick(); });
-
-    // The first of each staff dragged onto "P", then "X".
-    teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
-    for (forms::ListBox* staff : {&rosters.lb_VisPitchers, &rosters.lb_HomePitchers}) {
-        asPlayer([&] {
-            staff->DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
-            staff->DeliverUserSelect(0);
-            io.drag.Next(&rosters.lbl_P);
-            staff->OLEDrag();
+    // New Game: both teams picked in the team loading dialog, then "Set Pitchers/Lineups"; the
+    // first of each staff dragged onto "P", then "X".
+    const auto newGame = [&](const std::string& visitor, const std::string& home) {
+        io.modal.OnceModal("LoadTeamsForm", [&](forms::Form& form) {
+            auto& dialog = static_cast<teams::LoadTeamsForm&>(form);
+            dialog.Combo1.Text = visitor;
+            dialog.lbl_LoadVisitor.DeliverClick();
+            dialog.Combo1.Text = home;
+            dialog.lbl_LoadHome.DeliverClick();
+            dialog.lbl_SetLineups.DeliverClick();
         });
-    }
-    asPlayer([&] { rosters.lbl_exit.DeliverClick(); });
+        asPlayer([&] { m.mnu_LoadTeams.DeliverClick(); });
+        // The window as the team loading left it: a new game may have started it afresh.
+        teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
+        for (forms::ListBox* staff : {&rosters.lb_VisPitchers, &rosters.lb_HomePitchers}) {
+            asPlayer([&] {
+                staff->DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
+                staff->DeliverUserSelect(0);
+                io.drag.Next(&rosters.lbl_P);
+                staff->OLEDrag();
+            });
+        }
+        asPlayer([&] { rosters.lbl_exit.DeliverClick(); });
+    };
+    if (!settings.firstVisitor.empty() && !settings.firstHome.empty())
+        newGame(settings.firstVisitor, settings.firstHome);
+    newGame(settings.visitor, settings.home);
 
     // The options: continuous autoplay, and the animations off when asked.
     options::OptionsForm& options = program.forms.Get<options::OptionsForm>();
@@ -302,6 +398,8 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
                 AsUser(program, [&] { m.mnu_Stats.DeliverClick(); });
                 if (m.lbl_GameOver.ForeColor.get() == stats::kSavedMark)
                     result.gameId = statistics.tb_TimeStamp.Text;
+                if (settings.reports && !result.gameId.empty())
+                    result.reportFault = CheckGameReport(program, result.gameId);
             }
         }
     } catch (const std::exception& e) {

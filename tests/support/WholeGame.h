@@ -42,6 +42,14 @@ struct WholeGameSettings {
     // How long a player looks at the screen after each action before "Next Up...": the program's
     // ticks run meanwhile.
     double playerPauseMs = 250;
+    // After the save, "Stats/Rpts": the saved game's GameID clicked in the line scores, and its
+    // report on "Game Stats" checked against the statistics window's lines, TOTALS and line score.
+    bool reports = false;
+    // When both are set, a New Game between these two comes first, with both starting pitchers
+    // dragged onto "P" and "X" pressed, and then the New Game between `visitor` and `home` as a
+    // player who changed his mind before the first pitch starts it.
+    std::string firstVisitor;
+    std::string firstHome;
     // Called once the game screen is up, before anything is pressed.
     std::function<void(Program&)> started;
     // Called after every play, once it has ended and before autoplay starts the next one, and once
@@ -65,6 +73,9 @@ struct WholeGameResult {
     std::string replayFault;
     // The saved game's GameID, "" when it was not saved.
     std::string gameId;
+    // What the report on "Game Stats" showed other than the statistics window; "" when it agreed
+    // (or was not asked for).
+    std::string reportFault;
     // The error boxes the program showed (code, number and text).
     std::vector<std::string> errors;
 };
@@ -77,6 +88,10 @@ inline const std::vector<std::string> kSampleTeams = {
 
 // Plays the game in `game`, a program not started yet.
 WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& settings);
+
+// Opens "Stats/Rpts" in a program whose game was saved under `gameId`, clicks its GameID and compares
+// "Game Stats" with the statistics window: "" when they agree, else the first difference.
+std::string CheckGameReport(Program& program, const std::string& gameId);
 
 // Where the ballpark layouts live in a headless program's folder.
 std::filesystem::path Ballparks(const HeadlessProgram& game);

@@ -1,9 +1,14 @@
 // Team loading: New Game's dialog over the game database, and what one load leaves in the store.
+#include <functional>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "Program.h"
 #include "TeamsFixture.h"
+#include "lineups/Lineups.h"
 #include "state/Vars.h"
+#include "stats/StatsForm.h"
 #include "teams/Tables.h"
 #include "teams/Teams.h"
 
@@ -274,18 +279,81 @@ TEST_F(EdgeLoadingTest, ASecondLoadBeforePlayReplacesBenchesLogosAndColours) {
     EXPECT_EQ(program().vars.TeamsLoadedCount, 2);
 }
 
-TEST_F(EdgeLoadingTest, OncePitchersAreSetALoadNoLongerRebuildsLineupsAndStaffs) {
-    LoadTeams("Alpha", "Bravo");
-    store().tb_Initialize.Text = "1";
-    const auto lineup = Items(store().lb_Team1Players);
-    const auto staff = Items(store().lb_HomePitchers);
+// What a load leaves of a game before its first pitch, to compare two ways of getting there.
+struct StartState {
+    std::vector<std::string> lineups, benches, staffs;
+    std::string visitorPitcher, homePitcher, initialized, starters, scoreboardNames, pitcherCard,
+        pitcherLabel;
+    std::vector<std::string> inningsLists;
+    int statsRows = 0;
 
+    bool operator==(const StartState&) const = default;
+};
+
+// New Game is refused once a game is under way, so a second load comes before the first pitch;
+// whatever the first teams left, the second game starts as it would have as the first.
+TEST_F(EdgeLoadingTest, ASecondLoadBeforeTheFirstPitchStartsFromAGamesStart) {
+    const auto now = [&] {
+        teams::PlayerDataForm& s = store();
+        StartState state;
+        for (const forms::ListBox* list : {&s.lb_Team1Players, &s.lb_Team2Players}) {
+            for (const std::string& item : Items(*list)) state.lineups.push_back(item);
+        }
+        for (const forms::ListBox* list : {&s.lb_Team1Roster, &s.lb_Team2Roster}) {
+            for (const std::string& item : Items(*list)) state.benches.push_back(item);
+        }
+        for (const forms::ListBox* list : {&s.lb_VisPitchers, &s.lb_HomePitchers}) {
+            for (const std::string& item : Items(*list)) state.staffs.push_back(item);
+        }
+        state.visitorPitcher = s.lbl_VisPitcher.Caption;
+        state.homePitcher = s.lbl_HomePitcher.Caption;
+        state.initialized = s.tb_Initialize.Text;
+        state.starters = s.tb_VisStarter.Text.get() + s.tb_HomeStarter.Text.get();
+        state.scoreboardNames =
+            main().lbl_VisitorTeam.Caption.get() + "/" + main().lbl_HomeTeam.Caption.get();
+        state.pitcherCard = main().Text2[0].Text;
+        state.pitcherLabel = main().lbl_Pitch.Caption;
+        for (const forms::ListBox* list :
+             {&main().lb_IP_Home, &main().lb_IP_Visitor, &main().lb_IP_Home_ALL, &main().lb_IP_Visitor_ALL}) {
+            state.inningsLists.push_back(std::to_string(list->ListCount()) +
+                                         (list->ListCount() > 0 ? ":" + list->List(0) : ""));
+        }
+        state.statsRows = program().forms.Get<stats::StatsForm>().grd_HomeStats.GetRows();
+        return state;
+    };
     LoadTeams("Edge", "Charlie");
-    EXPECT_EQ(Items(store().lb_Team1Players), lineup);
-    EXPECT_EQ(Items(store().lb_HomePitchers), staff);
-    EXPECT_EQ(store().lbl_TeamName1.Caption.get(), "Alpha");
-    EXPECT_EQ(main().lbl_VisitorTeam.Caption.get(), "*Alpha");
-    EXPECT_EQ(store().MSHFlexGrid3.TextMatrix(1, 1), "E_1");  // the grids hold the new rows
+    const StartState fresh = now();
+
+    const auto setStarters = [&] {
+        teams::PlayerDataForm& s = store();
+        s.lbl_VisPitcher.Caption = s.MSHFlexGrid1.TextMatrix(1, 1);
+        s.lbl_HomePitcher.Caption = s.MSHFlexGrid2.TextMatrix(1, 1);
+        program().lineups.lbl_SetPitcher_Click();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> after;
+    } cases[] = {
+        {"nothing more", [] {}},
+        {"both starters set", setStarters},
+        {"a lineup shortened and both starters set",
+         [&] {
+             store().lb_Team1Players.RemoveItem(0);
+             setStarters();
+         }},
+        {"a load that stopped at a missing home team", [&] { LoadTeams("Alpha", "Nobody"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadTeams("Alpha", "Bravo");
+        c.after();
+        LoadTeams("Edge", "Charlie");
+        EXPECT_EQ(now(), fresh);
+        EXPECT_EQ(store().MSHFlexGrid3.TextMatrix(1, 1), "E_1");
+        EXPECT_EQ(main().tb_INN.Text.get(), "1");
+        EXPECT_EQ(program().forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "0");
+        EXPECT_EQ(program().vars.TickerText, "");
+    }
 }
 
 TEST_F(EdgeLoadingTest, EachSidesLoadFormatsTheOtherSidesGrids) {

@@ -2,7 +2,7 @@
 // one, between the teams of the folder's game database in turn, and saves each through "SAVE to DB":
 //
 //   kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]
-//                 [--hovers on|off]
+//                 [--hovers on|off] [--reports]
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
 // first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_at_<home>
@@ -23,6 +23,11 @@
 // desktop's own clock instead, in real time: first the same game on the virtual clock in a throwaway
 // copy of the folder, which counts the 15.625 ms ticks it waits, then on the real clock in DIR, and
 // prints its wall time against those ticks, and whether both were the same game.
+//
+// "--reports" opens the data and reports window ("Stats/Rpts") over the folder before the first game
+// and after the last, prints each tab's row count and the league totals it shows, and fails when
+// they differ from what the games' own lines add up to (over what the folder held before) or when
+// an error box shows. With it, --games may be 0: the window's figures alone.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -39,16 +44,20 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "desktop/QtScheduler.h"
+#include "platform/ErrorReport.h"
 #include "platform/ProgramFolder.h"
 #include "platform/basic/Conversions.h"
 #include "platform/db/Database.h"
 #include "playbyplay/ReplayFile.h"
+#include "reports/Form1.h"
+#include "reports/Tables.h"
 #include "shell/Main.h"
 #include "support/HeadlessProgram.h"
 #include "support/TempFolder.h"
@@ -68,6 +77,7 @@ struct Options {
     bool animations = true;
     bool realClock = false;
     bool hovers = false;
+    bool reports = false;
 };
 
 // The play after which "--hovers on" brings in a reliever: the middle innings.
@@ -76,7 +86,7 @@ constexpr int kReliefAfterPlay = 40;
 int Usage(const std::string& why) {
     std::cerr << "kelvane-games: " << why << "\n"
               << "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] "
-                 "[--clock virtual|real] [--hovers on|off]\n";
+                 "[--clock virtual|real] [--hovers on|off] [--reports]\n";
     return 2;
 }
 
@@ -195,18 +205,117 @@ double ResidentMb() {
     return 0;
 }
 
+// What the data and reports window shows over a folder's game database.
+struct ReportFigures {
+    int lineRows = 0, battingRows = 0, pitchingRows = 0, battingTotalsRows = 0, pitchingTotalsRows = 0;
+    int standingsRows = 0, matchupRows = 0;
+    double runs = 0;                           // the line scores' R
+    double atBats = 0, totalAtBats = 0;        // AB of the per-game rows, TAB of the aggregate
+    double runsCharged = 0, totalCharged = 0;  // Runs of the pitchers' rows, R of the aggregate
+    double matchupGames = 0;
+    std::map<std::string, std::pair<int, int>> record;  // team: W, L
+    std::vector<std::string> errors;                    // the error boxes shown
+
+    int Games() const { return lineRows / 2; }
+};
+
+double ColumnSum(const forms::FlexGrid& grid, int col) {
+    double sum = 0;
+    for (int r = 1; r < grid.Rows && col < grid.Cols; ++r) sum += basic::Val(grid.TextMatrix(r, col));
+    return sum;
+}
+
+// Starts the game in `folder` and opens "Stats/Rpts" as a player would.
+ReportFigures ReadReports(const fs::path& folder) {
+    HeadlessProgram game(folder, std::time(nullptr));
+    Program& program = *game.program;
+    program.Start();
+    {
+        forms::FormRegistry::DispatchScope scope(&program.forms);
+        program.forms.Get<shell::Main>().mnuStats.DeliverClick();
+    }
+    const reports::Form1& f = program.forms.Get<reports::Form1>();
+    ReportFigures figures;
+    figures.lineRows = f.MSHFlexGrid1.Rows - 1;
+    figures.battingRows = f.MSHFlexGrid2.Rows - 1;
+    figures.pitchingRows = f.MSHFlexGrid3.Rows - 1;
+    figures.battingTotalsRows = f.MSHFlexGrid4.Rows - 1;
+    figures.pitchingTotalsRows = f.MSHFlexGrid5.Rows - 1;
+    figures.standingsRows = f.MSHFlexGrid9.Rows - 1;
+    figures.matchupRows = f.MSHFlexGrid10.Rows - 1;
+    figures.runs = ColumnSum(f.MSHFlexGrid1, reports::kLineErrorsCol - 2);
+    figures.atBats = ColumnSum(f.MSHFlexGrid2, 10);
+    figures.totalAtBats = ColumnSum(f.MSHFlexGrid4, reports::kAggTabCol);
+    figures.runsCharged = ColumnSum(f.MSHFlexGrid3, 6);
+    figures.totalCharged = ColumnSum(f.MSHFlexGrid5, reports::kPitchRunsCol);
+    figures.matchupGames = ColumnSum(f.MSHFlexGrid10, 2);
+    for (int r = 1; r < f.MSHFlexGrid9.Rows && f.MSHFlexGrid9.Cols > reports::kStandingsLossesCol; ++r) {
+        figures.record[f.MSHFlexGrid9.TextMatrix(r, 1)] = {
+            static_cast<int>(basic::Val(f.MSHFlexGrid9.TextMatrix(r, reports::kStandingsWinsCol))),
+            static_cast<int>(basic::Val(f.MSHFlexGrid9.TextMatrix(r, reports::kStandingsLossesCol)))};
+    }
+    for (const platform::DialogCall& call : game.io.dialogs.Messages()) {
+        if (call.title == platform::kErrorReportTitle) figures.errors.push_back(call.text);
+    }
+    return figures;
+}
+
+void PrintReports(const ReportFigures& r) {
+    std::cout << std::fixed << std::setprecision(0) << "reports: LineScores " << r.lineRows << " rows ("
+              << r.Games() << " games, " << r.runs << " runs), Batting/game " << r.battingRows << " rows ("
+              << r.atBats << " AB), Pitching/game " << r.pitchingRows << " rows (" << r.runsCharged
+              << " runs), Batting aggregate " << r.battingTotalsRows << " rows (" << r.totalAtBats
+              << " TAB), Pitching aggregate " << r.pitchingTotalsRows << " rows (" << r.totalCharged
+              << " R), Win/Loss " << r.standingsRows << " teams, " << r.matchupRows << " matchups ("
+              << r.matchupGames << " games)\n"
+              << std::defaultfloat << std::setprecision(6);
+    for (const auto& [team, wl] : r.record)
+        std::cout << "  standings: " << team << " " << wl.first << "-" << wl.second << "\n";
+}
+
+// Why the window's figures after the run are not those before it plus the run's own games; "" when
+// they agree.
+std::string CheckReports(const ReportFigures& before, const ReportFigures& after, const Totals& run) {
+    std::ostringstream why;
+    for (const std::string& error : after.errors) why << "error box: " << error << "; ";
+    if (after.Games() != before.Games() + run.games)
+        why << after.Games() << " games listed, " << before.Games() << " + " << run.games << " played; ";
+    if (after.runs != before.runs + static_cast<double>(run.runs))
+        why << after.runs << " runs listed, " << before.runs << " + " << run.runs << " scored; ";
+    if (after.matchupGames != after.Games()) why << after.matchupGames << " games in the matchups; ";
+    if (after.atBats != after.totalAtBats) why << "the batting aggregate's TAB is not the rows' AB; ";
+    if (after.runsCharged != after.totalCharged) why << "the pitching aggregate's R is not the rows' Runs; ";
+    std::map<std::string, std::pair<int, int>> expected = before.record;
+    for (const auto& [team, wl] : run.record) {
+        expected[team].first += wl.first;
+        expected[team].second += wl.second;
+    }
+    for (const auto& [team, wl] : expected) {
+        const auto shown = after.record.find(team);
+        const std::pair<int, int> got =
+            shown == after.record.end() ? std::pair<int, int>{0, 0} : shown->second;
+        if (got != wl)
+            why << team << " listed " << got.first << "-" << got.second << ", played to " << wl.first << "-"
+                << wl.second << "; ";
+    }
+    return why.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--reports") {
+            options.reports = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage("missing value after " + arg);
         const std::string value = argv[++i];
         unsigned long long number = 0;
         if (arg == "--games") {
-            if (!ParseNumber(value, number) || number < 1 || number > 1000000)
-                return Usage("bad --games " + value);
+            if (!ParseNumber(value, number) || number > 1000000) return Usage("bad --games " + value);
             options.games = static_cast<int>(number);
         } else if (arg == "--seed") {
             if (!ParseNumber(value, number)) return Usage("bad --seed " + value);
@@ -226,7 +335,7 @@ int main(int argc, char** argv) {
             return Usage("unknown option " + arg);
         }
     }
-    if (options.games < 1) return Usage("--games is required");
+    if (options.games < 1 && !options.reports) return Usage("--games is required");
     if (options.folder.empty()) return Usage("--folder is required");
 
     try {
@@ -269,6 +378,16 @@ int main(int argc, char** argv) {
         std::cerr << "kelvane-games: the game database holds " << teams.size()
                   << " team(s); a game needs two\n";
         return 2;
+    }
+    // The window's figures before the run: the games the folder already holds.
+    ReportFigures before;
+    if (options.reports) {
+        try {
+            before = ReadReports(options.folder);
+        } catch (const std::exception& e) {
+            std::cerr << "kelvane-games: the data and reports window failed: " << e.what() << "\n";
+            return 1;
+        }
     }
     int failures = 0;
     for (int g = 0; g < options.games; ++g) {
@@ -391,5 +510,19 @@ int main(int argc, char** argv) {
     }
     for (const auto& [team, record] : totals.record)
         std::cout << "  " << team << " " << record.first << "-" << record.second << "\n";
+    if (options.reports) {
+        std::string why;
+        try {
+            const ReportFigures after = ReadReports(options.folder);
+            PrintReports(after);
+            why = CheckReports(before, after, totals);
+        } catch (const std::exception& e) {
+            why = std::string("exception: ") + e.what();
+        }
+        if (!why.empty()) {
+            std::cout << "reports: FAILED, " << why << "\n";
+            ++failures;
+        }
+    }
     return failures == 0 ? 0 : 1;
 }

@@ -15,7 +15,10 @@ namespace {
 // Column types: counts INTEGER and rates REAL so the readers sort and sum them as numbers (the
 // writers hand every value over as text, which these affinities turn back into numbers); text
 // compares without regard to case, as the game's queries expect. No column is NOT NULL: the
-// game's writers leave blank cells empty.
+// game's writers leave blank cells empty. The "_Totals" indexes hold every column the data and
+// reports window sums per team and player, in its groups' order, so its aggregates read them alone;
+// the line scores come newest game first, the visitor's row above the home team's, straight from
+// BoxScores_GameID.
 constexpr const char* kSchema = R"sql(
 CREATE TABLE AllTeamsBatting (
     Player TEXT COLLATE NOCASE, Team TEXT COLLATE NOCASE, POS TEXT COLLATE NOCASE,
@@ -42,6 +45,7 @@ CREATE TABLE Batting (
 CREATE INDEX Batting_GameID ON Batting (GameID);
 CREATE INDEX Batting_Team ON Batting (Team);
 CREATE INDEX Batting_Batter ON Batting (Batter);
+CREATE INDEX Batting_Totals ON Batting (Team, Batter, AB, "1B", "2B", "3B", HR, BB, k, SB, RBI);
 
 CREATE TABLE Pitching (
     Pitcher TEXT COLLATE NOCASE, k INTEGER, BB INTEGER, Hits INTEGER, HR INTEGER, Runs INTEGER,
@@ -49,6 +53,7 @@ CREATE TABLE Pitching (
 CREATE INDEX Pitching_GameID ON Pitching (GameID);
 CREATE INDEX Pitching_Team ON Pitching (Team);
 CREATE INDEX Pitching_Pitcher ON Pitching (Pitcher);
+CREATE INDEX Pitching_Totals ON Pitching (Team, Pitcher, k, BB, Hits, HR, Runs, IP);
 
 CREATE TABLE BoxScores (
     Team TEXT COLLATE NOCASE,
@@ -56,7 +61,7 @@ CREATE TABLE BoxScores (
     I8 INTEGER, I9 INTEGER, I10 INTEGER, I11 INTEGER, I12 INTEGER, I13 INTEGER, I14 INTEGER,
     I15 INTEGER, I16 INTEGER, I17 INTEGER, I18 INTEGER, I19 INTEGER, I20 INTEGER,
     Runs INTEGER, Hits INTEGER, Errors INTEGER, Host TEXT COLLATE NOCASE, GameID TEXT COLLATE NOCASE);
-CREATE INDEX BoxScores_GameID ON BoxScores (GameID);
+CREATE INDEX BoxScores_GameID ON BoxScores (GameID DESC, Host);
 
 CREATE TABLE WinLoss (Team TEXT COLLATE NOCASE, Win INTEGER, Loss INTEGER, WinPCT REAL);
 CREATE INDEX WinLoss_Team ON WinLoss (Team);

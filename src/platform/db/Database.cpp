@@ -201,6 +201,32 @@ Cell Statement::Column(int column) const {
     return std::string(text, static_cast<std::size_t>(size));
 }
 
+Statement::Type Statement::ColumnType(int column) const {
+    if (column < 0 || column >= ColumnCount()) basic::Raise(kErrDatabase, "column index out of range");
+    switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_NULL:
+            return Type::Null;
+        case SQLITE_INTEGER:
+            return Type::Integer;
+        case SQLITE_FLOAT:
+            return Type::Real;
+        case SQLITE_BLOB:
+            return Type::Blob;
+        default:
+            return Type::Text;
+    }
+}
+
+std::int64_t Statement::ColumnInteger(int column) const { return sqlite3_column_int64(m_statement, column); }
+
+double Statement::ColumnReal(int column) const { return sqlite3_column_double(m_statement, column); }
+
+std::string_view Statement::ColumnText(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    const int size = sqlite3_column_bytes(m_statement, column);
+    return text == nullptr ? std::string_view() : std::string_view(text, static_cast<std::size_t>(size));
+}
+
 // --- Database -----------------------------------------------------------------------------------
 
 Database Database::Open(const std::string& path, Mode mode) {
@@ -209,6 +235,9 @@ Database Database::Open(const std::string& path, Mode mode) {
     // A write-protected file still opens, read-only.
     int flags = SQLITE_OPEN_READWRITE;
     if (mode == Mode::Create) flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    // A connection belongs to the one thread that opened it, so it needs no lock of its own around
+    // every call: reading a large list makes millions of them.
+    flags |= SQLITE_OPEN_NOMUTEX;
 
     CheckIsDatabaseFile(path, mode == Mode::Create);
     sqlite3* handle = nullptr;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -57,6 +58,14 @@ class Statement {
     int ColumnCount() const;
     std::string ColumnName(int column) const;
     Cell Column(int column) const;
+    // The column's value in the current row by what SQLite holds it as, for readers that show a
+    // number their own way (9.0 as 9) or read many rows: no text is made of a number, and a
+    // text's view lasts until the next Step.
+    enum class Type { Null, Integer, Real, Text, Blob };
+    Type ColumnType(int column) const;
+    std::int64_t ColumnInteger(int column) const;
+    double ColumnReal(int column) const;
+    std::string_view ColumnText(int column) const;
 
   private:
     friend class Database;

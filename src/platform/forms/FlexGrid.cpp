@@ -479,8 +479,25 @@ void FlexGrid::Bind(const db::Result& result) {
         for (std::size_t f = 0; f < fields && f < record.size(); ++f)
             row.cells[f + 1] = record[f].value_or("");
     }
-    m_fixedRows = 1;
-    m_fixedCols = 1;
+    BoundAnew();
+}
+
+void FlexGrid::BindRows(std::vector<std::vector<std::string>> rows) {
+    std::size_t cols = 0;
+    for (const std::vector<std::string>& row : rows) cols = std::max(cols, row.size());
+    m_cols.assign(cols, ColData{});
+    m_rows.clear();
+    m_rows.resize(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        m_rows[r].cells = std::move(rows[r]);
+        m_rows[r].cells.resize(cols);
+    }
+    BoundAnew();
+}
+
+void FlexGrid::BoundAnew() {
+    m_fixedRows = std::min(1, GetRows());
+    m_fixedCols = std::min(1, GetCols());
     m_row = m_rowSel = m_topRow = 1;
     m_col = m_colSel = m_leftCol = 1;
     KeepInside();

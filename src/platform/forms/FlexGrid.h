@@ -167,6 +167,10 @@ class FlexGrid : public Control {
     // (NULL shows as ""); FixedRows 1, FixedCols 1, Rows = records + 1, Cols = fields + 1,
     // default widths and alignments, no formatting, the current cell at (1, 1).
     void Bind(const db::Result& result);
+    // The same from texts already laid out as the grid shows them: row 0 the header, every row one
+    // text per column from column 0 on (the rows' lengths give Cols; a shorter row is padded).
+    // The texts are moved in, so a large result is not copied again.
+    void BindRows(std::vector<std::vector<std::string>> rows);
 
     // --- Focus. SetFocus raises error 5 when the grid cannot take input (hidden or disabled,
     // itself, a container or its form); the view moves the keyboard focus on the Focus notice.
@@ -235,6 +239,8 @@ class FlexGrid : public Control {
     void MoveCurrent(int row, int col, int rowSel, int colSel);
     void KeepInside();                           // after a change of size or fixed part
     bool UserCanSelect(int row, int col) const;  // a non-fixed cell, while the grid takes input
+    // After a bind: one fixed row and column, the current cell at (1, 1).
+    void BoundAnew();
     // `cells`: what a change of texts or formatting touched, so that the view reads only those.
     void Announce(PropId id, const CellRange& cells = {});
 

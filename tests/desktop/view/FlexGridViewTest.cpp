@@ -88,14 +88,35 @@ TEST_F(FlexGridView, CurrentCellAndSelectionGoBothWays) {
 TEST_F(FlexGridView, TopRowScrollsUnderTheFixedRows) {
     grid->TopRow = 4;
     Settle();
-    EXPECT_FALSE(table->isRowHidden(0));
-    for (int r = 1; r < 4; ++r) EXPECT_TRUE(table->isRowHidden(r)) << r;
-    EXPECT_FALSE(table->isRowHidden(4));
+    // The table holds the fixed row, then the rows from the first one shown.
+    EXPECT_EQ(Data(0, 2).toString(), QStringLiteral("0:2"));
+    EXPECT_EQ(Data(1, 2).toString(), QStringLiteral("4:2"));
     auto* bar = W(*grid)->findChild<QScrollBar*>(QStringLiteral("VerticalBar"));
     ASSERT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->value(), 4);
+    // A press on a scrolled row reaches the grid as its own row.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(2, 1)).center());
+    EXPECT_EQ(grid->GetRow(), 5);
     bar->setValue(2);
     EXPECT_EQ(grid->GetTopRow(), 2);
+    Settle();
+    EXPECT_EQ(Data(1, 2).toString(), QStringLiteral("2:2"));
+    EXPECT_EQ(table->currentIndex(), table->model()->index(4, 1));
+}
+
+// A grid of many rows is copied only as far as it shows: the table holds the rows that fit, and a
+// write far below them costs nothing on screen.
+TEST_F(FlexGridView, CopiesOnlyTheRowsOnScreen) {
+    grid->Rows = 100000;
+    grid->SetTextMatrix(99999, 1, "last");
+    Settle();
+    const int shown = table->model()->rowCount();
+    EXPECT_GT(shown, 3);
+    EXPECT_LT(shown, 100);
+    grid->TopRow = 99995;
+    Settle();
+    EXPECT_EQ(Data(1 + 99999 - grid->GetTopRow(), 1).toString(), QStringLiteral("last"));
 }
 
 }  // namespace

@@ -92,6 +92,24 @@ TEST_F(DatabaseTest, PreparedStatementIsReusedWithNewBindings) {
     EXPECT_EQ(read.ColumnName(1), "Age");
 }
 
+TEST_F(DatabaseTest, AReaderCanTellANumberFromItsText) {
+    db::Database database = CreatePeople();
+    database.Execute("INSERT INTO People VALUES ('Zoë', NULL, 9, 9.0)");
+    db::Statement read = database.Prepare("SELECT Age, Avg, Avg / 2, Name, Nick FROM People");
+    ASSERT_TRUE(read.Step());
+    using Type = db::Statement::Type;
+    EXPECT_EQ(read.ColumnType(0), Type::Integer);
+    EXPECT_EQ(read.ColumnInteger(0), 9);
+    EXPECT_EQ(read.ColumnType(1), Type::Real);
+    EXPECT_EQ(read.ColumnReal(1), 9.0);
+    EXPECT_EQ(read.ColumnReal(2), 4.5);
+    EXPECT_EQ(read.ColumnType(3), Type::Text);
+    EXPECT_EQ(read.ColumnText(3), "Zoë");
+    EXPECT_EQ(read.ColumnType(4), Type::Null);
+    EXPECT_EQ(read.ColumnText(4), "");
+    EXPECT_THROW(read.ColumnType(5), basic::Error);
+}
+
 TEST_F(DatabaseTest, OpeningAMissingFileFailsWithThePathAndCreatesNothing) {
     const std::string path = PathOf("missing.db");
     for (const auto mode : {db::Database::Mode::ReadOnly, db::Database::Mode::ReadWrite}) {

@@ -217,6 +217,24 @@ TEST_F(FlexGridTest, BindingAResultPutsFieldNamesInRowZeroAndAnEmptyColumnZero) 
     EXPECT_EQ(grid.Rows, 1);  // the header alone
 }
 
+TEST_F(FlexGridTest, BindingTextsTakesTheirRowsAsTheyAreLaidOut) {
+    grid.Rows = 9;
+    grid.Row = 5;
+    grid.CellBackColor = vbRed;
+    grid.BindRows({{"", "Team", "W"}, {"", "Anchors", "3"}, {"", "Bays"}});
+    EXPECT_EQ(grid.Rows, 3);
+    EXPECT_EQ(grid.Cols, 3);
+    EXPECT_EQ(grid.FixedRows, 1);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "Anchors");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "");  // a short row is padded
+    EXPECT_EQ(grid.Row, 1);
+    grid.Row = 2;
+    EXPECT_EQ(grid.CellBackColor, grid.BackColor.get());  // no formatting survives a bind
+
+    grid.BindRows({{"", "Team", "W"}});
+    EXPECT_EQ(grid.Rows, 1);  // the header alone
+}
+
 TEST_F(FlexGridTest, CurrentCellAndSelectionEventsFireOnRealChanges) {
     Fill({{"Adams", "1"}, {"Baker", "2"}, {"Cole", "3"}});
     std::vector<std::string> log;

@@ -1,0 +1,129 @@
+// The data and reports window "KLVBB data/reports": one tab control over the game database's stored
+// statistics (per game, aggregated, line scores with the one-game report, standings and matchups),
+// the tournament bracket and the team builder's tabs. Its design, in design order, tab by tab.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/db/Database.h"
+#include "platform/forms/Controls.h"
+
+namespace reports {
+
+class Form1 : public forms::Form {
+  public:
+    Form1();
+    ~Form1() override;
+
+    forms::TabStrip SSTab1{this, "SSTab1"};
+    // The tabs' containers: Picture1(0) Tournament, (1) Win/Loss, (2) the unused tab 10, (4) Team
+    // Builder, (5) the pitching build area, (6) Pitching aggregate, (7) Batting aggregate; (3) is
+    // never placed on a tab.
+    forms::Array<forms::PictureBox> Picture1{this, &SSTab1, "Picture1", 8};
+
+    // --- Tab 0 "Batting/game" ---
+    forms::PictureBox Picture5{this, &SSTab1, "Picture5"};
+    forms::CommandButton Command5{this, &Picture5, "Command5"};  // "Data by player"
+    forms::TextBox Text1{this, &Picture5, "Text1"};
+    forms::CommandButton Command3{this, &Picture5, "Command3"};  // "Data by team"
+    forms::TextBox Text2{this, &Picture5, "Text2"};
+    forms::CommandButton Command9{this, &Picture5, "Command9"};  // "Data by GameID"
+    forms::TextBox Text7{this, &Picture5, "Text7"};
+    forms::FlexGrid MSHFlexGrid2{this, &Picture5, "MSHFlexGrid2"};
+    forms::Label Label1{this, &Picture5, "Label1"};
+
+    // --- Tab 1 "LineScores" ---
+    forms::PictureBox Picture2{this, &SSTab1, "Picture2"};
+    forms::Label Label11{this, &Picture2, "Label11"};
+    forms::FlexGrid MSHFlexGrid1{this, &Picture2, "MSHFlexGrid1"};
+    forms::CommandButton Command25{this, &Picture2, "Command25"};  // "PURGE ALL STATS"
+    forms::CommandButton cmd_ClearLinescores{this, &Picture2, "cmd_ClearLinescores"};
+    forms::CommandButton Command35{this, &Picture2, "Command35"};  // "DELETE STATS by GameID"
+    forms::Label lbl_DEL{this, &Picture2, "lbl_DEL"};              // the GameID chosen for deletion
+    // The game statistics report's input, hidden.
+    forms::TextBox tb_GameNum{this, &Picture2, "tb_GameNum"};
+    forms::TextBox tb_HomeTeamID{this, &Picture2, "tb_HomeTeamID"};
+    forms::TextBox tb_VisTeamID{this, &Picture2, "tb_VisTeamID"};
+    forms::CommandButton Command4{this, &Picture2, "Command4"};  // "Get all LineScores", hidden
+
+    // --- Tab 2 "Pitching/game" ---
+    forms::PictureBox Picture4{this, &SSTab1, "Picture4"};
+    forms::CommandButton Command2{this, &Picture4, "Command2"};  // "Data by player"
+    forms::TextBox Text3{this, &Picture4, "Text3"};
+    forms::CommandButton Command1{this, &Picture4, "Command1"};  // "Data by team"
+    forms::TextBox Text4{this, &Picture4, "Text4"};
+    forms::CommandButton Command10{this, &Picture4, "Command10"};  // "Data by GameID"
+    forms::TextBox Text8{this, &Picture4, "Text8"};
+    forms::FlexGrid MSHFlexGrid3{this, &Picture4, "MSHFlexGrid3"};
+    forms::Label Label2{this, &Picture4, "Label2"};
+
+    // --- Tab 3 "Batting aggregate" (Picture1(7)) ---
+    forms::Label Label3{this, &Picture1[7], "Label3"};
+    forms::CommandButton Command6{this, &Picture1[7], "Command6"};  // "Batter statistics aggregated", hidden
+    forms::CommandButton Command7{this, &Picture1[7], "Command7"};  // "Batting data by player"
+    forms::TextBox Text6{this, &Picture1[7], "Text6"};
+    forms::CommandButton Command8{this, &Picture1[7], "Command8"};  // "Batting data by team"
+    forms::TextBox Text5{this, &Picture1[7], "Text5"};
+    forms::FlexGrid MSHFlexGrid4{this, &Picture1[7], "MSHFlexGrid4"};
+
+    // --- Tab 4 "Pitching aggregate" (Picture1(6)) ---
+    forms::Label Label4{this, &Picture1[6], "Label4"};
+    forms::CommandButton Command13{this, &Picture1[6], "Command13"};  // "Pitching data by player"
+    forms::TextBox Text10{this, &Picture1[6], "Text10"};
+    forms::CommandButton Command12{this, &Picture1[6], "Command12"};  // "Pitching data by team"
+    forms::TextBox Text11{this, &Picture1[6], "Text11"};
+    forms::CommandButton Command14{this, &Picture1[6], "Command14"};  // "Pitching stats aggregated", hidden
+    forms::FlexGrid MSHFlexGrid5{this, &Picture1[6], "MSHFlexGrid5"};
+
+    // --- Tabs 5 and 6, the build areas, and tab 7 "Team Builder" (Picture1(4)) ---
+    forms::PictureBox Picture3{this, &SSTab1, "Picture3"};
+    // The lists the window's load fills from the statistics database; the rest of the team
+    // builder's controls come with it (subsystem 19).
+    forms::ComboBox Combo1{this, &Picture1[4], "Combo1"};  // the years
+    forms::ComboBox Combo2{this, &Picture1[4], "Combo2"};  // the team ids
+
+    // --- Tab 8 "Win/Loss" (Picture1(1)) ---
+    forms::FlexGrid MSHFlexGrid9{this, &Picture1[1], "MSHFlexGrid9"};    // standings
+    forms::FlexGrid MSHFlexGrid10{this, &Picture1[1], "MSHFlexGrid10"};  // matchups
+    forms::CommandButton Command33{this, &Picture1[1], "Command33"};     // "Clear all Win/Loss data"
+    forms::CommandButton Command36{this, &Picture1[1], "Command36"};     // "DELETE Matchup or Win/Loss"
+    forms::Label lbl_DEL2{this, &Picture1[1], "lbl_DEL2"};               // the selection
+    forms::CommandButton Command30{this, &Picture1[1], "Command30"};     // "GET WinLoss", hidden
+    forms::CommandButton Command34{this, &Picture1[1], "Command34"};     // "GET Matchups", hidden
+
+    // --- Tab 9 "Tournament" (Picture1(0)) ---
+    forms::Array<forms::Label> lbl_Team{this, &Picture1[0], "lbl_Team", 16};
+    forms::Array<forms::Label> lbl_TeamRnd2{this, &Picture1[0], "lbl_TeamRnd2", 8};
+    forms::Array<forms::Label> lbl_TeamRnd3{this, &Picture1[0], "lbl_TeamRnd3", 4};
+    forms::Array<forms::Label> lbl_TeamRnd4{this, &Picture1[0], "lbl_TeamRnd4", 2};
+    forms::Label lbl_Champ{this, &Picture1[0], "lbl_Champ"};
+    forms::TextBox tb_Team{this, &Picture1[0], "tb_Team"};  // the name being moved
+    forms::Array<forms::Label> lbl_instr{this, &Picture1[0], "lbl_instr", 3};
+    forms::CommandButton cmd_Reset{this, &Picture1[0], "cmd_Reset"};
+
+    // --- Tab 11 "Game Stats" ---
+    forms::PictureBox Picture6{this, &SSTab1, "Picture6"};
+    forms::FlexGrid MSHFlexGrid60{this, &Picture6, "MSHFlexGrid60"};    // visitor batting
+    forms::FlexGrid MSHFlexGrid70{this, &Picture6, "MSHFlexGrid70"};    // visitor pitching
+    forms::FlexGrid MSHFlexGrid120{this, &Picture6, "MSHFlexGrid120"};  // line score
+    forms::FlexGrid MSHFlexGrid80{this, &Picture6, "MSHFlexGrid80"};    // home batting
+    forms::FlexGrid MSHFlexGrid110{this, &Picture6, "MSHFlexGrid110"};  // home pitching
+
+    // --- Tab 12 "Team Options": the controls the window's load sets up; the tab's others come with
+    // the team builder (subsystem 19) ---
+    forms::Image img_Logo{this, &SSTab1, "img_Logo"};
+    forms::FlexGrid grd_LogoColorData{this, &SSTab1, "grd_LogoColorData"};
+
+    // The close labels "X", one on every shown tab.
+    forms::Array<forms::Label> lbl_exit{this, &SSTab1, "lbl_exit", 10};
+
+    // --- Form-level state, released with the window ---
+    // The statistics database, opened by the load and held for the team builder.
+    std::optional<db::Database> conData;
+    // The sort setting of the next double-click sort, shared by the four sortable grids: 0 in a
+    // new window, then 4 (descending) and 3 (ascending) by turns.
+    std::uint8_t bytSortOrder = 0;
+};
+
+}  // namespace reports

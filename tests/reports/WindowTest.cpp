@@ -1,0 +1,211 @@
+// The data and reports window as a whole: what its opening fills, the line scores' dressing, its
+// lifetime from "Stats/Rpts" to "X", the double-click sort and the marking of aggregate rows.
+#include <filesystem>
+
+#include "Program.h"
+#include "platform/KeyState.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Strings.h"
+#include "reports/ReportsFixture.h"
+#include "reports/Tables.h"
+#include "stats/StatsForm.h"
+
+namespace reports_test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace reports;
+
+using Window = ReportsFixture;
+
+TEST_F(Window, OpensOnTheLineScoresWithEveryListFilled) {
+    main().Move(1200, 900, 19200, 11520);
+    Open();
+    Form1& f = window();
+    EXPECT_TRUE(f.Visible);
+    EXPECT_EQ(f.Left.Twips(), 1200 + 19200 * 0.5f - kFormWidth * 0.5f);
+    EXPECT_EQ(f.Top.Twips(), 900 + 11520 * 0.5f - kFormHeight * 0.5f);
+    EXPECT_EQ(f.SSTab1.Tab, kLineScoresTab);
+    for (int tab : {5, 6, 10}) EXPECT_FALSE(f.SSTab1.TabVisible(tab)) << tab;
+    EXPECT_TRUE(f.SSTab1.TabVisible(kTeamOptionsTab));
+    EXPECT_TRUE(ErrorTags().empty());
+
+    // The line scores: newest game first, visitor above home; each GameID once, on the home row,
+    // and the whole column blue.
+    forms::FlexGrid& lines = f.MSHFlexGrid1;
+    ASSERT_TRUE(lines.Visible);
+    EXPECT_EQ(Column(lines, kLineTeamCol),
+              (std::vector<std::string>{kLookalikeClub, kMontreal, kUnderscoreClub, kInjection, kODowds,
+                                        kPercentClub, kSox, kRedSox}));
+    EXPECT_EQ(Column(lines, kLineGameIdCol),
+              (std::vector<std::string>{"", kAccentGame, "", kInjectionGame, "", kODowdsGame, "", kSoxGame}));
+    for (int r = 1; r < lines.Rows; ++r) EXPECT_EQ(lines.StyleAt(r, kLineGameIdCol).fore, kHintBlue) << r;
+    EXPECT_EQ(lines.StyleAt(3, 5).back, kLineScoreCyan);
+    EXPECT_EQ(lines.StyleAt(5, 5).back, kGridWhite);
+    EXPECT_EQ(lines.TextMatrix(0, 2), "I1");
+    EXPECT_EQ(lines.ColWidth(kLineHostCol), 0);
+    EXPECT_EQ(lines.TextMatrix(8, 10), "");  // the home half the Red Sox did not bat
+
+    // Every stored row in the per-game lists, the newest game first.
+    EXPECT_EQ(f.MSHFlexGrid2.Rows - 1, Count("Batting"));
+    EXPECT_EQ(f.MSHFlexGrid2.TextMatrix(1, 12), kAccentGame);
+    EXPECT_EQ(f.MSHFlexGrid3.Rows - 1, Count("Pitching"));
+    EXPECT_EQ(f.MSHFlexGrid3.ColWidth(9), kGameIdWidthByPlayer);  // the search by player ran last
+    // The batting aggregate sorted by batter; the standings and matchups.
+    const std::vector<std::string> batters = Column(f.MSHFlexGrid4, 1);
+    EXPECT_TRUE(
+        std::is_sorted(batters.begin(), batters.end(), [](const std::string& a, const std::string& b) {
+            return basic::StrComp(a, b, basic::kTextCompare) < 0;
+        }));
+    EXPECT_EQ(f.MSHFlexGrid5.TextMatrix(0, 9), "K/9");
+    EXPECT_EQ(f.MSHFlexGrid9.Rows - 1, 8);
+    EXPECT_EQ(f.MSHFlexGrid10.Rows - 1, 4);
+    EXPECT_EQ(f.lbl_instr[1].Caption.get(), std::string(kBracketHelp[1]));
+
+    // The statistics database's seasons, newest first, and team ids.
+    ASSERT_GT(f.Combo1.ListCount(), 1);
+    EXPECT_GT(std::stoi(f.Combo1.List(0)), std::stoi(f.Combo1.List(1)));
+    EXPECT_GT(f.Combo2.ListCount(), 1);
+    EXPECT_EQ(f.Combo1.Text.get(), "Year");
+    EXPECT_TRUE(f.conData.has_value());
+}
+
+TEST_F(Window, StatsRptsAgainOnlyCentresItAndEveryXClosesItForAFreshOne) {
+    int created = 0;
+    program().forms.AddObserver(
+        [&](forms::Form& form) {
+            if (form.Name() == "Form1") ++created;
+        },
+        [](forms::Form&) {});
+    Open();
+    window().Text1.Text = "Ann";
+    AsUser([&] { window().MSHFlexGrid4.DeliverDblClick(); });
+    EXPECT_EQ(window().bytSortOrder, kSortDescending);
+    main().Move(3000, 600, 19200, 11520);
+    Open();
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(window().Text1.Text.get(), "Ann");
+    EXPECT_EQ(window().Left.Twips(), 3000 + 19200 * 0.5f - kFormWidth * 0.5f);
+    const int years = window().Combo1.ListCount();
+
+    // Closed from another tab, it comes back as new: on the line scores, lists filled once, the sort
+    // descending first again.
+    window().SSTab1.Tab = kTournamentTab;
+    Click(window().lbl_exit[7]);
+    EXPECT_FALSE(WindowLoaded());
+    Open();
+    EXPECT_EQ(created, 2);
+    EXPECT_EQ(window().SSTab1.Tab, kLineScoresTab);
+    EXPECT_EQ(window().Text1.Text.get(), "");
+    EXPECT_EQ(window().Combo1.ListCount(), years);
+    EXPECT_EQ(window().bytSortOrder, 0);
+}
+
+TEST_F(Window, RptOfTheStatisticsWindowOpensItModal) {
+    stats::StatsForm& statistics = program().forms.Get<stats::StatsForm>();
+    statistics.Show();
+    // A hidden button: its procedure runs as code runs it.
+    AsUser([&] { statistics.Command4.Click(); });
+    EXPECT_FALSE(statistics.Visible);
+    ASSERT_FALSE(p.io.modal.Opened().empty());
+    EXPECT_EQ(p.io.modal.Opened().back(), "Form1");
+}
+
+TEST_F(Window, WithoutTheGameDatabaseEachFillSaysSoAndTheWindowStillOpens) {
+    fs::remove(p.root / "KLVBB.db");
+    Open();
+    EXPECT_TRUE(window().Visible);
+    EXPECT_EQ(ErrorTags(), (std::vector<std::string>{tags::kCommand1, tags::kCommand2, tags::kCommand4,
+                                                     tags::kCommand5, tags::kCommand6, tags::kCommand14,
+                                                     tags::kCommand30, tags::kCommand34}));
+    EXPECT_FALSE(window().MSHFlexGrid1.Visible);  // the line scores stay hidden
+    EXPECT_TRUE(window().MSHFlexGrid2.Visible);   // a search shows its list before it reads
+}
+
+TEST_F(Window, WithoutTheStatisticsDatabaseTheBuilderListsStayEmpty) {
+    // The folder's "teams" links to the build's own: replaced, never emptied.
+    fs::remove(p.root / "teams");
+    fs::create_directory(p.root / "teams");
+    Open();
+    EXPECT_TRUE(window().Visible);
+    EXPECT_EQ(window().Combo1.ListCount(), 0);
+    EXPECT_EQ(window().Combo2.ListCount(), 0);
+    EXPECT_TRUE(ErrorTags().empty());
+}
+
+TEST_F(Window, AChangeOfTabReadsTheLineScoresAgain) {
+    Open();
+    GameDatabase().Execute("DELETE FROM BoxScores WHERE GameID = ?", {kAccentGame});
+    window().SSTab1.Tab = kBattingGameTab;
+    EXPECT_EQ(window().MSHFlexGrid1.Rows - 1, 6);
+    EXPECT_EQ(window().MSHFlexGrid1.TextMatrix(2, kLineGameIdCol), kInjectionGame);
+    EXPECT_TRUE(window().Picture2.Visible);
+}
+
+// --- Sorting and marking -------------------------------------------------------------------------
+
+TEST_F(Window, ADoubleClickSortsDescendingFirstThenByTurnsAcrossTheFourLists) {
+    Open();
+    Form1& f = window();
+    struct Step {
+        forms::FlexGrid* grid;
+        int col;
+        bool descending;
+    };
+    const Step steps[] = {{&f.MSHFlexGrid4, kAggTabCol, true},
+                          {&f.MSHFlexGrid5, kPitchTipCol, false},
+                          {&f.MSHFlexGrid2, 10, true},
+                          {&f.MSHFlexGrid4, kAggSinglesCol, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.grid->Name() + " column " + std::to_string(step.col));
+        AsUser([&] {
+            step.grid->DeliverCellPress(2, step.col);
+            step.grid->DeliverDblClick();
+        });
+        std::vector<double> values;
+        for (const std::string& text : Column(*step.grid, step.col)) values.push_back(basic::Val(text));
+        if (step.descending) {
+            EXPECT_TRUE(std::is_sorted(values.rbegin(), values.rend()));
+        } else {
+            EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+        }
+        EXPECT_EQ(step.grid->Row, 1);
+        EXPECT_EQ(step.grid->Col, 1);
+    }
+}
+
+TEST_F(Window, CtrlClickMarksARowAndTheRightButtonClearsEveryMark) {
+    Open();
+    Form1& f = window();
+    for (forms::FlexGrid* grid : {&f.MSHFlexGrid4, &f.MSHFlexGrid5}) {
+        SCOPED_TRACE(grid->Name());
+        const forms::Color mark = grid == &f.MSHFlexGrid4 ? kBattingMark : kPitchingMark;
+        const int last = grid->Cols - 1;
+        ClickCell(*grid, 2, 3);  // without Ctrl: nothing
+        EXPECT_EQ(grid->StyleAt(2, 1).back, kGridWhite);
+        p.io.keys.Press(platform::vbKeyControl);
+        ClickCell(*grid, 2, 3);
+        ClickCell(*grid, 3, 5);
+        EXPECT_EQ(grid->StyleAt(2, 1).back, mark);
+        EXPECT_EQ(grid->StyleAt(2, last).back, mark);
+        EXPECT_EQ(grid->StyleAt(3, 4).back, mark);
+        ClickCell(*grid, 3, 5);  // marked: unmarked again
+        EXPECT_EQ(grid->StyleAt(3, 4).back, kGridWhite);
+        p.io.keys.Release(platform::vbKeyControl);
+        p.io.keys.ReleaseAll();
+        (void)p.io.keys.AsyncKeyState(platform::vbKeyControl);  // the press is forgotten once asked
+
+        AsUser([&] { grid->DeliverMouseDown(forms::vbLeftButton, 0, 1, 1); });
+        EXPECT_EQ(grid->StyleAt(2, 1).back, mark);
+        AsUser([&] { grid->DeliverMouseDown(forms::vbRightButton, 0, 1, 1); });
+        for (int r = 1; r < grid->Rows; ++r) {
+            for (int c = 1; c < grid->Cols; ++c)
+                ASSERT_EQ(grid->StyleAt(r, c).back, kGridWhite) << r << "," << c;
+        }
+        EXPECT_EQ(grid->StyleAt(0, 1).back, kGridHeaderGrey);
+        EXPECT_TRUE(grid->Visible);
+    }
+}
+
+}  // namespace
+}  // namespace reports_test
