@@ -4,6 +4,7 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <system_error>
 
@@ -17,6 +18,15 @@
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
 #include "stats/Tables.h"
+#include "strategy/BBForm.h"
+#include "strategy/Bunt.h"
+#include "strategy/CustMsgBoxStretch.h"
+#include "strategy/CustMsgBoxSwitchHit.h"
+#include "strategy/FlyOut.h"
+#include "strategy/HitNRun.h"
+#include "strategy/SqueezeBunt.h"
+#include "strategy/StealForm.h"
+#include "strategy/Tables.h"
 #include "support/ReplayLogCheck.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
@@ -143,6 +153,160 @@ std::string CompareSide(const forms::FlexGrid& lines, const forms::FlexGrid& bat
     }
     return fault.str();
 }
+
+// A player who manages his side himself: his calls, his rolls and his answers to the decision
+// dialogs are seeded choices, made by key or by click alike.
+class Manager {
+  public:
+    Manager(HeadlessProgram& game, std::uint64_t seed, WholeGameResult& result, std::function<void()> tick)
+        : m_game(game),
+          m_program(*game.program),
+          m_rng(seed ^ 0x6d616e61676572ULL),
+          m_result(result),
+          m_tick(std::move(tick)) {}
+
+    bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_rng) < p; }
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
+
+    // The key goes down, the window hears its character, the key comes up.
+    void Type(forms::Form& form, int vk) {
+        platform::KeyState& keys = m_game.io.keys;
+        keys.Press(vk);
+        int ascii = vk;
+        AsUser(m_program, [&] { form.KeyPress(ascii); });
+        keys.Release(vk);
+    }
+    void Click(forms::Control& control) {
+        AsUser(m_program, [&] { control.DeliverClick(); });
+    }
+    void Wait(double ms) {
+        platform::Scheduler& clock = m_game.io.Clock();
+        for (const double until = clock.NowMs() + ms; clock.NowMs() < until;) m_tick();
+    }
+
+    // One of the six calls, whatever the bases and the moment: the game refuses what it must.
+    void Call() {
+        shell::Main& m = m_program.forms.Get<shell::Main>();
+        const strategy::CallKey& call = strategy::kCallKeys[static_cast<std::size_t>(Pick(strategy::kCalls))];
+        ++m_result.calls;
+        if (Chance(0.5)) {
+            Type(m, call.key);
+            return;
+        }
+        forms::CommandButton* buttons[] = {&m.Command1, &m.Command4,  &m.Command5,
+                                           &m.Command6, &m.cmd_IntBB, &m.Command3};
+        Click(*buttons[&call - strategy::kCallKeys.data()]);
+    }
+
+    // Every decision dialog gets the player's answer whenever it opens.
+    void AnswerDialogs() {
+        platform::ScriptedModalHost& modal = m_game.io.modal;
+        modal.OnModal("StealForm", [this](forms::Form& form) {
+            auto& f = static_cast<strategy::StealForm&>(form);
+            Choose(f, f.lbl_AttemptSteal, f.lbl_DontSteal, strategy::kKeyGo, true, false);
+        });
+        modal.OnModal("HitNRun", [this](forms::Form& form) {
+            auto& f = static_cast<strategy::HitNRun&>(form);
+            Choose(f, f.lbl_GoForIt, f.lbl_BailOut, strategy::kKeyGo, false, false);
+        });
+        modal.OnModal("Bunt", [this](forms::Form& form) {
+            auto& f = static_cast<strategy::Bunt&>(form);
+            Choose(f, f.lbl_GoForIt, f.lbl_BailOut, strategy::kKeyGo, false, false);
+        });
+        modal.OnModal("SqueezeBunt", [this](forms::Form& form) {
+            auto& f = static_cast<strategy::SqueezeBunt&>(form);
+            Choose(f, f.lbl_GoForIt, f.lbl_BailOut, strategy::kKeyGo, false, true);
+        });
+        modal.OnModal("BBForm", [this](forms::Form& form) {
+            auto& f = static_cast<strategy::BBForm&>(form);
+            Choose(f, f.lbl_GoForIt, f.lbl_BailOut, strategy::kKeyGo, false, false);
+        });
+        for (const char* prompt : {"CustMsgBoxStretch", "CustMsgBoxStretch2B", "CustMsgBoxStretch3B"}) {
+            modal.OnModal(prompt, [this](forms::Form& form) {
+                auto& f = static_cast<strategy::StretchPrompt&>(form);
+                Choose(f, f.lbl_Yes, f.lbl_No, strategy::kKeyYes, true, false);
+            });
+        }
+        modal.OnModal("FlyOut", [this](forms::Form& form) {
+            auto& f = static_cast<strategy::FlyOut&>(form);
+            Choose(f, f.lbl_AttemptAdvance, f.lbl_DontAdvance, strategy::kKeyGo, true, false);
+        });
+        modal.OnModal("CustMsgBoxSwitchHit", [this](forms::Form& form) {
+            auto& f = static_cast<strategy::CustMsgBoxSwitchHit&>(form);
+            ++m_result.dialogs[f.Name()];
+            // EXIT before a side is chosen is refused.
+            if (Chance(0.1)) Exit(f, f.lbl_Command1);
+            const bool left = Chance(0.5);
+            if (Chance(0.5)) {
+                Type(f, left ? strategy::kKeyLeft : strategy::kKeyRight);
+            } else {
+                forms::OptionButton& side = left ? f.Option1 : f.Option2;
+                AsUser(m_program, [&] { side.DeliverUserSelect(); });
+            }
+            Exit(f, f.lbl_Command1);
+            Closed(f);
+        });
+    }
+
+  private:
+    static bool Open(const forms::Form& form) { return !form.IsUnloaded() && form.Visible.get(); }
+
+    void Exit(forms::Form& form, forms::Control& exit) {
+        if (!Open(form)) return;
+        if (Chance(0.5)) {
+            Type(form, strategy::kKeyExit);
+        } else {
+            Click(exit);
+        }
+    }
+    // A dialog is left only through its choices: one still open after EXIT is a dead end.
+    void Closed(const forms::Form& form) {
+        if (Open(form) && m_fault.empty()) m_fault = "the " + form.Name() + " dialog stays open after EXIT";
+    }
+
+    // GO (or YES) and then EXIT, or EXIT alone; a rolling dialog's roll watched to its end, now and
+    // then with a second GO, or left by EXIT mid-roll.
+    void Choose(forms::Form& form, forms::Control& go, forms::Control& exit, int goKey, bool rolls,
+                bool goOnMouseDown) {
+        ++m_result.dialogs[form.Name()];
+        Wait(Pick(8) * 15.625);  // the player reads the odds
+        if (Chance(0.6)) {
+            if (Chance(0.5)) {
+                Type(form, goKey);
+            } else if (goOnMouseDown) {
+                AsUser(m_program, [&] { go.DeliverMouseDown(forms::vbLeftButton, 0, 2, 2); });
+            } else {
+                Click(go);
+            }
+            if (rolls) {
+                if (Chance(0.15)) {
+                    Wait((1 + Pick(40)) * 15.625);  // EXIT before the dice stop
+                } else {
+                    Wait(kRollMs / 2);
+                    if (Chance(0.1)) Type(form, goKey);  // a second GO only replays the sound
+                    Wait(kRollMs / 2);
+                }
+            }
+        }
+        Exit(form, exit);
+        Closed(form);
+    }
+
+  public:
+    // What the dialogs found wrong, "" when each closed on its choice.
+    const std::string& Fault() const { return m_fault; }
+
+  private:
+    // Long enough for any four-dice roll: 26 ticks of at most 25 ms on the 15.625 ms grid, and more.
+    static constexpr double kRollMs = 1200;
+
+    HeadlessProgram& m_game;
+    Program& m_program;
+    std::mt19937_64 m_rng;
+    WholeGameResult& m_result;
+    std::function<void()> m_tick;
+    std::string m_fault;
+};
 
 }  // namespace
 
@@ -276,11 +440,13 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         newGame(settings.firstVisitor, settings.firstHome);
     newGame(settings.visitor, settings.home);
 
-    // The options: continuous autoplay, and the animations off when asked.
+    // The options: continuous autoplay unless the player manages, the switch hitters' side asked
+    // when he wants it, and the animations off when asked.
     options::OptionsForm& options = program.forms.Get<options::OptionsForm>();
     asPlayer([&] { m.mnu_Options.DeliverClick(); });
     asPlayer([&] {
-        options.Check7.DeliverUserToggle();
+        if (!settings.managed) options.Check7.DeliverUserToggle();
+        if (settings.switchHitterAlert) options.Check16.DeliverUserToggle();
         if (!settings.animations) {
             options.Check8.DeliverUserToggle();
             options.Check9.DeliverUserToggle();
@@ -288,8 +454,8 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     });
     asPlayer([&] { options.lbl_exit.DeliverClick(); });
     const std::size_t setUpMessages = io.dialogs.Messages().size();
-    if (options.Check7.Value.get() != forms::vbChecked) {
-        result.stall = "continuous autoplay could not be ticked";
+    if ((options.Check7.Value.get() == forms::vbChecked) != !settings.managed) {
+        result.stall = "continuous autoplay could not be set";
         return result;
     }
 
@@ -360,10 +526,91 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         }
         waiting = nowWaiting;
     };
+    // A managed game: the player starts each plate appearance, makes his calls, rolls the die and
+    // the numbers himself, and the play ends when "Next Up..." comes back.
+    Manager manager(game, settings.seed, result, nextTick);
+    bool called = false;
+    int playTicks = 0;
+    int callDuringPlayAt = -1;
+    const auto newPlateAppearance = [&] {
+        called = false;
+        playTicks = 0;
+        // Now and then a call key during the flight, which must change nothing.
+        callDuringPlayAt = manager.Chance(0.1) ? 1 + manager.Pick(150) : -1;
+    };
+    const auto managePlay = [&] {
+        if (m.lbl_Command3.Enabled.get()) {
+            if (playOpen) {
+                playOpen = false;
+                ++result.plays;
+                lastPlayEnd = clock.NowMs();
+                check();
+                fault(manager.Fault());
+                if (settings.hovers) fault(HoverPlayers(program, result.plays));
+                if (settings.reliefAfterPlay == result.plays) fault(Relieve(game, result.reliever));
+            }
+            playerPause();
+            if (m.lbl_GameOver.Visible.get() || !m.lbl_Command3.Enabled.get()) return;
+            if (manager.Chance(0.5)) {
+                manager.Type(m, strategy::kEnterKey);
+            } else {
+                manager.Click(m.lbl_Command3);
+            }
+            if (m.lbl_Command3.Enabled.get()) return;  // no plate appearance was prepared
+            playOpen = true;
+            newPlateAppearance();
+            if (settings.hovers) fault(HoverPlayers(program, result.plays));
+            return;
+        }
+        const bool dieWaits =
+            m.img_RedDie[0].Visible.get() && !m.lbl_value.Visible.get() && !m.tmrDieRoll.Enabled.get();
+        const bool numbersWait = m.lbl_value.Visible.get() && m.lbl_value.Caption.get() == "0000" &&
+                                 !m.tmrDice1.Enabled.get() && !m.tmrDieRoll.Enabled.get();
+        if ((dieWaits || numbersWait) && !called && (numbersWait || manager.Chance(0.7))) {
+            called = true;
+            const int calls = manager.Chance(0.45) ? 0 : (manager.Chance(0.7) ? 1 : 2);
+            for (int c = 0; c < calls && !m.lbl_Command3.Enabled.get(); ++c) {
+                manager.Call();
+                playerPause();
+            }
+            return;
+        }
+        if (dieWaits) {
+            if (manager.Chance(0.5)) {
+                manager.Type(m, strategy::kEnterKey);
+            } else {
+                manager.Click(m.img_RedDie[0]);
+            }
+            return;
+        }
+        if (numbersWait) {
+            if (manager.Chance(0.5)) {
+                manager.Type(m, strategy::kEnterKey);
+            } else {
+                manager.Click(m.lbl_value);
+            }
+            return;
+        }
+        nextTick();
+        // Once the numbers roll no call is taken any more.
+        if (++playTicks == callDuringPlayAt && !m.lbl_Command3.Enabled.get() &&
+            m.lbl_value.Caption.get() != "0000") {
+            ++result.callsDuringPlay;
+            manager.Call();
+        }
+    };
+    if (settings.managed) {
+        manager.AnswerDialogs();
+        newPlateAppearance();
+    }
     try {
         while (!m.lbl_GameOver.Visible.get()) {
-            nextTick();
-            watchPlays();
+            if (settings.managed) {
+                managePlay();
+            } else {
+                nextTick();
+                watchPlays();
+            }
             if (m.lbl_GameOver.Visible.get()) break;
             if (clock.NowMs() - lastPlayEnd > settings.stallMs) {
                 result.stall = "no play ended for " + std::to_string(settings.stallMs / 1000) + " s";

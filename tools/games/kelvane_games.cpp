@@ -2,7 +2,7 @@
 // one, between the teams of the folder's game database in turn, and saves each through "SAVE to DB":
 //
 //   kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]
-//                 [--hovers on|off] [--reports]
+//                 [--hovers on|off] [--reports] [--managed]
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
 // first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_at_<home>
@@ -23,6 +23,12 @@
 // desktop's own clock instead, in real time: first the same game on the virtual clock in a throwaway
 // copy of the folder, which counts the 15.625 ms ticks it waits, then on the real clock in DIR, and
 // prints its wall time against those ticks, and whether both were the same game.
+//
+// "--managed" has the player manage every game himself, continuous autoplay off: seeded calls by
+// key and by button before each pitch (refused ones among them) and now and then during the play,
+// the die and the numbers rolled by click or Enter, every decision dialog answered by a seeded
+// choice (GO or EXIT, EXIT mid-roll too), and "Switch-Hitter alert ON" in every third game (g mod 3
+// = 1). Each game's line adds its calls and dialogs, and the league line the dialogs by name.
 //
 // "--reports" opens the data and reports window ("Stats/Rpts") over the folder before the first game
 // and after the last, prints each tab's row count and the league totals it shows, and fails when
@@ -78,6 +84,7 @@ struct Options {
     bool realClock = false;
     bool hovers = false;
     bool reports = false;
+    bool managed = false;
 };
 
 // The play after which "--hovers on" brings in a reliever: the middle innings.
@@ -86,7 +93,7 @@ constexpr int kReliefAfterPlay = 40;
 int Usage(const std::string& why) {
     std::cerr << "kelvane-games: " << why << "\n"
               << "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] "
-                 "[--clock virtual|real] [--hovers on|off] [--reports]\n";
+                 "[--clock virtual|real] [--hovers on|off] [--reports] [--managed]\n";
     return 2;
 }
 
@@ -137,6 +144,9 @@ struct Totals {
     double wallMs = 0;
     double tickedMs = 0;
     int otherGames = 0;
+    // Managed games: the calls made and the decision dialogs answered, by name.
+    long calls = 0;
+    std::map<std::string, long> dialogs;
 };
 
 // The teams of the game database, as New Game lists them.
@@ -311,6 +321,10 @@ int main(int argc, char** argv) {
             options.reports = true;
             continue;
         }
+        if (arg == "--managed") {
+            options.managed = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage("missing value after " + arg);
         const std::string value = argv[++i];
         unsigned long long number = 0;
@@ -397,6 +411,8 @@ int main(int argc, char** argv) {
         settings.animations = options.animations;
         settings.save = true;
         settings.recordReplay = true;
+        settings.managed = options.managed;
+        settings.switchHitterAlert = options.managed && g % 3 == 1;
         if (options.hovers) {
             settings.hovers = true;
             settings.reliefAfterPlay = kReliefAfterPlay;
@@ -449,6 +465,16 @@ int main(int argc, char** argv) {
                   << settings.home << " " << played.homeRuns << ", " << played.innings << " innings, "
                   << result.plays << " plate appearances";
         if (!result.gameId.empty()) std::cout << ", GameID " << result.gameId;
+        if (options.managed) {
+            int dialogs = 0;
+            for (const auto& [name, count] : result.dialogs) {
+                dialogs += count;
+                totals.dialogs[name] += count;
+            }
+            totals.calls += result.calls + result.callsDuringPlay;
+            std::cout << ", " << result.calls << " + " << result.callsDuringPlay << " calls, " << dialogs
+                      << " dialogs";
+        }
         if (options.realClock && failure.empty()) {
             const double wallMs = result.virtualMs, tickedMs = ticked.result.virtualMs;
             const double ticks = tickedMs / desktop::QtScheduler::kTickMs;
@@ -507,6 +533,11 @@ int main(int argc, char** argv) {
                   << std::setprecision(3) << totals.wallMs / totals.tickedMs << "); " << totals.otherGames
                   << " not the same game as on the virtual clock\n"
                   << std::defaultfloat << std::setprecision(6);
+    }
+    if (options.managed) {
+        std::cout << "managed: " << totals.calls << " calls; dialogs";
+        for (const auto& [name, count] : totals.dialogs) std::cout << " " << name << " " << count;
+        std::cout << "\n";
     }
     for (const auto& [team, record] : totals.record)
         std::cout << "  " << team << " " << record.first << "-" << record.second << "\n";
