@@ -540,17 +540,23 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     };
     const auto managePlay = [&] {
         if (m.lbl_Command3.Enabled.get()) {
-            if (playOpen) {
+            const bool ended = playOpen;
+            if (ended) {
                 playOpen = false;
                 ++result.plays;
                 lastPlayEnd = clock.NowMs();
+            }
+            // The player looks at the screen once the play has settled (a stretched hit's extra base
+            // comes a few ticks after "Next Up..." is back).
+            playerPause();
+            if (m.lbl_GameOver.Visible.get()) return;
+            if (ended) {
                 check();
                 fault(manager.Fault());
                 if (settings.hovers) fault(HoverPlayers(program, result.plays));
                 if (settings.reliefAfterPlay == result.plays) fault(Relieve(game, result.reliever));
             }
-            playerPause();
-            if (m.lbl_GameOver.Visible.get() || !m.lbl_Command3.Enabled.get()) return;
+            if (!m.lbl_Command3.Enabled.get()) return;
             if (manager.Chance(0.5)) {
                 manager.Type(m, strategy::kEnterKey);
             } else {
@@ -636,7 +642,10 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
             if (playOpen) ++result.plays;
             result.gameOver = true;
             check();
-            if (settings.recordReplay)
+            // The log leaves out what only a manager does (the intentional walk, the bunt, the
+            // squeeze, the steal, and the banner of a half that a caught stealing or a stretch
+            // ends): a managed game's rows are not held against its line score.
+            if (settings.recordReplay && !settings.managed)
                 result.replayFault = CheckReplayRows(program, replayFile, replayStart, result.plays);
             if (settings.save) {
                 io.modal.OnceModal("StatsForm", [](forms::Form& form) {

@@ -57,7 +57,8 @@ struct WholeGameSettings {
     // rolls the die and the two numbers by click or by Enter; during the play he now and then
     // presses a call key that must do nothing. Every decision dialog that opens is answered by a
     // seeded choice, by key or by click: GO or EXIT, a roll watched to its end or left by EXIT
-    // mid-roll, a side for a switch hitter. "Next Up..." comes by click or by Enter.
+    // mid-roll, a side for a switch hitter. "Next Up..." comes by click or by Enter. A managed
+    // game's replay rows are recorded but not checked: the log leaves the manager's plays out.
     bool managed = false;
     // "Switch-Hitter alert ON" ticked in the options: a switch hitter's side is asked of the player.
     bool switchHitterAlert = false;
