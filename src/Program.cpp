@@ -2,6 +2,7 @@
 
 #include "atbat/AtBat.h"
 #include "ballpark/Ballpark.h"
+#include "builder/Builder.h"
 #include "flow/Flow.h"
 #include "lineups/Lineups.h"
 #include "options/Options.h"
@@ -41,7 +42,8 @@ struct Program::Parts {
           strategy(program),
           decisions(program),
           popups(program),
-          reports(program) {}
+          reports(program),
+          builder(program) {}
 
     Vars vars;
     shell::Shell shell;
@@ -62,6 +64,7 @@ struct Program::Parts {
     ::strategy::DecisionDialogs decisions;
     popups::Popups popups;
     reports::Reports reports;
+    builder::Builder builder;
 };
 
 Program::Program(Services s)
@@ -87,7 +90,8 @@ Program::Program(Services s)
       strategy(m_parts->strategy),
       decisions(m_parts->decisions),
       popups(m_parts->popups),
-      reports(m_parts->reports) {}
+      reports(m_parts->reports),
+      builder(m_parts->builder) {}
 
 void Program::Start() { shell.Start(); }
 

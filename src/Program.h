@@ -72,6 +72,9 @@ class Popups;
 namespace reports {
 class Reports;
 }
+namespace builder {
+class Builder;
+}
 
 // Everything the game reaches outside itself. The game and the tests pass different sets.
 struct Services {
@@ -138,6 +141,7 @@ class Program {
     ::strategy::DecisionDialogs& decisions;
     popups::Popups& popups;
     reports::Reports& reports;
+    builder::Builder& builder;
 
   private:
     bool m_ended = false;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Takes every fuzz target to a million executions (or the number given) from its seed corpus and
-# reports, per target, the executions, the time, the executions a second, the coverage and the peak
-# memory. Builds the fuzz tree with clang first when it is missing. Exits non-zero when a target
+# Takes every fuzz target to a million executions (or the number given; the targets that play whole
+# games to fewer, below) from its seed corpus and reports, per target, the executions, the time,
+# the executions a second, the coverage and the peak memory. Builds the fuzz tree with clang first when it is missing. Exits non-zero when a target
 # crashes, hangs (10 s on one input) or runs out of memory; the input that did it is kept in the
 # artifacts folder shown.
 #
@@ -23,6 +23,9 @@ trap 'rm -rf "$scratch"' EXIT
 artifacts="$build/artifacts"
 mkdir -p "$artifacts"
 status=0
+# Targets that play a whole game on each input they take run at a hundred inputs a second, not
+# thousands: they stop at this many executions however many are asked.
+declare -A game_target_runs=([SavedGameLoad]=20000)
 printf '%-14s %12s %9s %10s %6s %9s %8s  %s\n' target executions seconds "exec/s" cov features "peak MB" result
 # A target is NameFuzz.cpp in fuzz/ with its seeds in fuzz/corpus/Name.
 for source in "$root"/fuzz/*Fuzz.cpp; do
@@ -32,7 +35,11 @@ for source in "$root"/fuzz/*Fuzz.cpp; do
   mkdir -p "$scratch/corpus-$name"
   start=$(date +%s.%N)
   result=ok
-  "$binary" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  target_runs="$runs"
+  if [[ -n "${game_target_runs[$name]:-}" && "${game_target_runs[$name]}" -lt "$runs" ]]; then
+    target_runs="${game_target_runs[$name]}"
+  fi
+  "$binary" -runs="$target_runs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$artifacts/$name-" "$scratch/corpus-$name" "$root/fuzz/corpus/$name" \
     >"$log" 2>&1 || { result="FAILED: see $artifacts/$name.log"; status=1; cp "$log" "$artifacts/$name.log"; }
   end=$(date +%s.%N)

@@ -52,6 +52,9 @@ class Flow {
     void WhosAtBat();
     void LineupAtBat();
     void ExtraInnings();
+    // The data cards' colours: the batter's values in cyan, his side and his platoon averages and
+    // the pitcher's arm in yellow on grey.
+    void ColourDataCards();
     // The intentional walk recorded as the plate appearance's result.
     void pbx_Reset();
 

@@ -361,15 +361,8 @@ void Flow::SetUpBatterAndPitcher() {
         if (found < 0) throw basic::Error(basic::kErrInvalidCall, "No batting row for " + batter);
         v.BatterGridRow = basic::CInt(batting.TextMatrix(found, 0));
 
-        for (int k = 0; k < 20; ++k) {
-            m.Text1[k].Text = batting.TextMatrix(v.BatterGridRow, k + 1);
-            m.Text1[k].ForeColor = kCyan;
-        }
+        for (int k = 0; k < 20; ++k) m.Text1[k].Text = batting.TextMatrix(v.BatterGridRow, k + 1);
         m.Text1[18].Text = basic::Format(basic::Val(m.Text1[18].Text), ".000");
-        for (int k : {11, 17, 18}) {
-            m.Text1[k].ForeColor = kYellow;
-            m.Text1[k].BackColor = kGrey;
-        }
         if (m.Text1[11].Text.get() == "R")
             m.lbl_Batter.Left = m.lbl_Catch.Left - m.lbl_Batter.Width;
         else
@@ -394,8 +387,7 @@ void Flow::SetUpBatterAndPitcher() {
         const int row = basic::CLng(pitcherRow.Text.get());
         for (int k = 0; k < 20; ++k) m.Text2[k].Text = pitching.TextMatrix(row, k + 1);
         m.Text2[16].Text = basic::Format(basic::Val(m.Text2[16].Text), ".000");
-        m.Text2[8].ForeColor = kYellow;
-        m.Text2[8].BackColor = kGrey;
+        ColourDataCards();
         // The platoon figures of the pitcher on the card now, not of the one it held before.
         v.PitcherVsRight = basic::Val(m.Text2[3].Text);
         v.PitcherVsLeft = basic::Val(m.Text2[16].Text);
@@ -439,6 +431,17 @@ void Flow::SetUpBatterAndPitcher() {
         if (const auto photo = p.teams.PhotoFile(m.lbl_Pitch.Caption))
             teams::LoadPictureInto(p, m.img_PITCHER, *photo);
     });
+}
+
+void Flow::ColourDataCards() {
+    shell::Main& m = m_program.forms.Get<shell::Main>();
+    for (int k = 0; k < 20; ++k) m.Text1[k].ForeColor = kCyan;
+    for (int k : {11, 17, 18}) {
+        m.Text1[k].ForeColor = kYellow;
+        m.Text1[k].BackColor = kGrey;
+    }
+    m.Text2[8].ForeColor = kYellow;
+    m.Text2[8].BackColor = kGrey;
 }
 
 void Flow::PositionFailure() {

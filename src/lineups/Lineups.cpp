@@ -39,8 +39,10 @@ void Lineups::Bind(teams::PlayerDataForm& form) {
         {&form.lbl_CF, codes::kDropCF}, {&form.lbl_RF, codes::kDropRF}};
     for (const auto& [label, code] : positions) {
         const std::string position = label->Caption;
-        label->OLEDragDrop = [this, position, code](forms::DataObject& data, int&, int, int, float, float) {
-            drops.PositionDrop(data, position, code);
+        const char* dropCode = code;  // a structured binding is no capture for every compiler
+        label->OLEDragDrop = [this, position, dropCode](forms::DataObject& data, int&, int, int, float,
+                                                        float) {
+            drops.PositionDrop(data, position, dropCode);
         };
     }
     form.lbl_DH.OLEDragDrop = [this](forms::DataObject& data, int&, int, int, float, float) {

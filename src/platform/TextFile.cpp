@@ -179,6 +179,16 @@ std::string TextFile::ToWindows1252(std::string_view utf8) {
     return out;
 }
 
+std::optional<std::string> TextFile::FirstUnmappable(std::string_view utf8) {
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        const std::size_t start = at;
+        const std::optional<char32_t> c = NextCodePoint(utf8, at);
+        if (!c || ByteOf(*c) < 0) return std::string(utf8.substr(start, at - start));
+    }
+    return std::nullopt;
+}
+
 std::string TextFile::FromWindows1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

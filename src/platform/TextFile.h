@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,9 @@ class TextFile {
     static void AppendLine(const std::filesystem::path& file, const std::string& line);
 
     static std::string ToWindows1252(std::string_view utf8);
+    // The first character of `utf8` that Windows-1252 lacks (a malformed sequence counts as one),
+    // for a writer that must refuse rather than write "?"; std::nullopt when every one has its byte.
+    static std::optional<std::string> FirstUnmappable(std::string_view utf8);
     static std::string FromWindows1252(std::string_view bytes);
 };
 

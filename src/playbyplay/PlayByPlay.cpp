@@ -253,7 +253,8 @@ void PlayByPlay::ApplyBoxCase(const BoxCase& box, const std::string& text, int z
 // --- Play finalize -----------------------------------------------------------------------------
 
 // Traps nothing: an error goes to the caller's handler. A finish that stops half way still ends
-// the play: "Next Up..." comes back and autoplay's wait starts, so no failure here stops a game.
+// the play: "Next Up..." and the rosters window come back and autoplay's wait starts, so no
+// failure here stops a game.
 void PlayByPlay::ResultsTickerFinalize() {
     Program& p = m_program;
     Vars& v = p.vars;
@@ -265,6 +266,7 @@ void PlayByPlay::ResultsTickerFinalize() {
         shell::Main& m = p.forms.Get<shell::Main>();
         v.FinalizeRunning = false;
         m.lbl_Command3.Enabled = true;
+        p.forms.Get<teams::PlayerDataForm>().Enabled = true;
         m.tmr_AutoPlayWait.Enabled = true;
         throw;
     }

@@ -16,11 +16,14 @@ namespace playbyplay {
 
 namespace {
 
-std::filesystem::path PairingFile(Program& p) {
+ReplayFile::Name PairingName(Program& p) {
     const stats::StatsForm& stats = p.forms.Get<stats::StatsForm>();
-    return ReplayFile::PathFor(p.services.folder.Join(kReplayFolder), stats.lbl_VisTeam.Caption.get(),
-                               stats.lbl_HomeTeam.Caption.get());
+    const std::filesystem::path gamedata = p.services.folder.Join(kReplayFolder);
+    return ReplayFile::NameFor(gamedata, stats.lbl_VisTeam.Caption.get(), stats.lbl_HomeTeam.Caption.get(),
+                               ReplayFile::NameLimit(gamedata));
 }
+
+std::filesystem::path PairingFile(Program& p) { return PairingName(p).path; }
 
 // The batter's move code the result implies, or the code the play procedure recorded.
 std::string BatterCode(const Vars& v, int errorBases, std::string code) {
@@ -75,11 +78,18 @@ void PlayByPlay::WriteReplayHeader() {
     Program& p = m_program;
     shell::Main& m = p.forms.Get<shell::Main>();
     if (!m.mnuGameReplay.Checked) return;
-    const std::filesystem::path file = PairingFile(p);
+    const ReplayFile::Name name = PairingName(p);
     std::error_code ec;
-    const bool fileHasLines = std::filesystem::file_size(file, ec) > 0 && !ec;
+    const bool fileHasLines = std::filesystem::file_size(name.path, ec) > 0 && !ec;
     if (!p.vars.TickerText.empty() && fileHasLines) return;
     const stats::StatsForm& stats = p.forms.Get<stats::StatsForm>();
+    if (name.shortened) {
+        p.services.dialogs.MsgBox(std::string(kLongReplayNameStart) + stats.lbl_VisTeam.Caption.get() +
+                                      std::string(kLongReplayNameAnd) + stats.lbl_HomeTeam.Caption.get() +
+                                      std::string(kLongReplayNameMiddle) + name.path.filename().string() +
+                                      std::string(kLongReplayNameEnd),
+                                  platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information);
+    }
     AppendReplayRow(ReplayFile::HeaderRow(stats.lbl_VisTeam.Caption.get(), stats.lbl_HomeTeam.Caption.get()),
                     codes::kReplayHeader);
 }

@@ -1,5 +1,10 @@
 #include "playbyplay/ReplayFile.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <system_error>
 
 #include "platform/ProgramFolder.h"
@@ -13,6 +18,30 @@ namespace {
 constexpr std::string_view kFormulaStarts = "=+-@";
 constexpr std::string_view kNeedsQuotes = ",\"\r\n";
 constexpr std::string_view kUnsafeInName = "/\\:*?\"<>|";
+
+// The common limit of the file systems the game runs on.
+constexpr std::size_t kUsualNameLimit = 255;
+// "~" and eight hex digits.
+constexpr std::size_t kTagLength = 9;
+
+// At most `bytes` bytes of `text`, never ending inside a character: the names are UTF-8.
+std::string_view WholeCharacters(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+    return text.substr(0, bytes);
+}
+
+// FNV-1a: the same name gives the same tag in every run, on every machine.
+std::string Tag(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    char text[kTagLength + 1];
+    std::snprintf(text, sizeof text, "~%08x", hash);
+    return text;
+}
 
 std::string SafeNamePart(std::string_view name) {
     std::string safe;
@@ -60,10 +89,40 @@ std::string ReplayFile::FinalRow() {
 
 std::filesystem::path ReplayFile::PathFor(const std::filesystem::path& gamedata, std::string_view visitor,
                                           std::string_view home) {
-    const std::string name =
-        SafeNamePart(visitor) + std::string(kReplayJoin) + SafeNamePart(home) + std::string(kReplayExtension);
+    return NameFor(gamedata, visitor, home, NameLimit(gamedata)).path;
+}
+
+ReplayFile::Name ReplayFile::NameFor(const std::filesystem::path& gamedata, std::string_view visitor,
+                                     std::string_view home, std::size_t limit) {
+    const std::string first = SafeNamePart(visitor);
+    const std::string second = SafeNamePart(home);
+    std::string name = first + std::string(kReplayJoin) + second + std::string(kReplayExtension);
+    Name result;
+    const std::size_t fixed = kReplayJoin.size() + kTagLength + kReplayExtension.size();
+    if (name.size() > limit && limit > fixed + 2) {
+        // Each side gets half of what is left; a side that needs less leaves the rest to the other.
+        const std::size_t room = limit - fixed;
+        std::size_t forFirst = std::min(first.size(), room / 2);
+        const std::size_t forSecond = std::min(second.size(), room - forFirst);
+        forFirst = std::min(first.size(), room - forSecond);
+        const std::string tag = Tag(name);
+        name = std::string(WholeCharacters(first, forFirst)) + std::string(kReplayJoin) +
+               std::string(WholeCharacters(second, forSecond)) + tag + std::string(kReplayExtension);
+        result.shortened = true;
+    }
     // The name holds no separator and is never "." or "..", so it stays inside the folder.
-    return platform::ProgramFolder::JoinInside(gamedata, name).value_or(gamedata / "replay.csv");
+    result.path = platform::ProgramFolder::JoinInside(gamedata, name).value_or(gamedata / "replay.csv");
+    return result;
+}
+
+std::size_t ReplayFile::NameLimit(const std::filesystem::path& gamedata) {
+    // The folder is made by the first row written; until then its parent's file system tells.
+    for (const std::filesystem::path& folder : {gamedata, gamedata.parent_path()}) {
+        if (folder.empty()) continue;
+        const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+        if (limit > 0) return static_cast<std::size_t>(limit);
+    }
+    return kUsualNameLimit;
 }
 
 void ReplayFile::Append(const std::filesystem::path& file, const std::string& row) {

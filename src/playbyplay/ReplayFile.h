@@ -33,9 +33,24 @@ class ReplayFile {
 
     // The file of a pairing inside `gamedata`: visitor + "_at_" + home + ".csv", with every
     // character that could lead elsewhere (a separator, a drive colon, a control character) made
-    // an underscore.
+    // an underscore, and shortened as NameFor does when the file system cannot take the name.
     static std::filesystem::path PathFor(const std::filesystem::path& gamedata, std::string_view visitor,
                                          std::string_view home);
+
+    struct Name {
+        std::filesystem::path path;
+        // The team names did not fit: each was cut, and a tag of the whole name keeps two
+        // pairings that share their beginnings apart.
+        bool shortened = false;
+    };
+    // The pairing's file for a file system whose names hold at most `limit` bytes: when the whole
+    // name is longer, each team's part is cut (at a whole character) to share what is left beside
+    // "_at_", "~" + eight hex digits of the whole name, and ".csv".
+    static Name NameFor(const std::filesystem::path& gamedata, std::string_view visitor,
+                        std::string_view home, std::size_t limit);
+    // The longest file name, in bytes, the file system of `gamedata` (or of the folder it will be
+    // made in) takes; 255 when it cannot be asked.
+    static std::size_t NameLimit(const std::filesystem::path& gamedata);
     // Appends one row with CR LF, creating the folder and the file when missing. Failures raise
     // basic::Error.
     static void Append(const std::filesystem::path& file, const std::string& row);

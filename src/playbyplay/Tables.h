@@ -156,6 +156,14 @@ inline constexpr std::array<PopupCase, 4> kPopupCases = {{
 inline constexpr std::string_view kReplayFolder = "gamedata";
 inline constexpr std::string_view kReplayJoin = "_at_";
 inline constexpr std::string_view kReplayExtension = ".csv";
+// A pairing whose file name the file system cannot take: the visitor's name, the home team's, and
+// the shortened name the replay is recorded under.
+inline constexpr std::string_view kLongReplayNameStart = "The team names \"";
+inline constexpr std::string_view kLongReplayNameAnd = "\" and \"";
+inline constexpr std::string_view kLongReplayNameMiddle =
+    "\" make a replay file name too long for the file system, so this game's replay is recorded in "
+    "the gamedata folder as ";
+inline constexpr std::string_view kLongReplayNameEnd = ".";
 inline constexpr std::string_view kFinalWord = "FINAL";
 
 // --- Sounds, relative to the program folder ---

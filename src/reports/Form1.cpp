@@ -1,6 +1,7 @@
 #include "reports/Form1.h"
 
 #include <string>
+#include <tuple>
 
 #include "reports/Tables.h"
 
@@ -152,13 +153,102 @@ Form1::Form1() : Form("Form1") {
     Command6.Visible.Init(false);
     Command14.Visible.Init(false);
 
-    // --- Team Builder: the two lists the load fills ---
+    // --- The team builder's build areas: never seen, their buttons run as steps of a build ---
+    struct BuildArea {
+        Label& title;
+        const char* caption;
+        Label& yearTitle;
+        TextBox& year;
+        Label& teamTitle;
+        TextBox& team;
+        CommandButton& fill;
+        CommandButton& random;
+        Label& count;
+        FlexGrid& grid;
+    };
+    for (const BuildArea& a :
+         {BuildArea{lbl_BuildBatting, "Build BATTING", lbl_BattingYear, Text12, lbl_BattingTeam, Text13,
+                    Command15, Command29, lbl_count, MSHFlexGrid6},
+          BuildArea{lbl_BuildPitching, "Build PITCHING", lbl_PitchingYear, Text15, lbl_PitchingTeam, Text14,
+                    Command16, Command31, lbl_count2, MSHFlexGrid7}}) {
+        a.title.Caption.Init(a.caption);
+        a.title.Design(90, 90, 2000, 285);
+        a.title.BackStyle.Init(vbTransparent);
+        a.yearTitle.Caption.Init("Year");
+        a.yearTitle.Design(90, 450, 1380, 240);
+        a.yearTitle.BackStyle.Init(vbTransparent);
+        a.year.Design(90, 690, 1380, 285);
+        a.teamTitle.Caption.Init("Team");
+        a.teamTitle.Design(1620, 450, 1380, 240);
+        a.teamTitle.BackStyle.Init(vbTransparent);
+        a.team.Design(1620, 690, 1380, 285);
+        SearchButton(a.fill, "Fill Grid", 3150, 600, 1380, 390);
+        SearchButton(a.random, "Random", 4680, 600, 1380, 390);
+        a.count.Design(6210, 690, 1605, 240);
+        a.grid.Design(45, 1200, 11100, 6600);
+        a.grid.Visible.Init(false);
+    }
+
+    // --- Team Builder ---
+    const auto builderButton = [](CommandButton& button, const char* caption, float left, float top,
+                                  float width) {
+        SearchButton(button, caption, left, top, width, 390);
+        button.DesignFont("Arial Narrow", 8.25f);
+    };
+    builderButton(Command23, "BUILD TEAM", 90, 1125, 1380);
+    Check1.Caption.Init("Build random team");
+    Check1.Design(1620, 1170, 1590, 330);
+    Check1.BackColor.Init(kPanelGrey);
+    Check1.DesignFont("Arial Narrow", 8.25f);
     Combo1.Design(90, 1800, 1365, 315);
     Combo1.Text.Init("Year");
     Combo1.ToolTipText.Init("Year");
     Combo2.Design(1620, 1800, 1365, 315);
     Combo2.Text.Init("Team");
     Combo2.ToolTipText.Init("Team");
+    Text17.Design(90, 2100, 1380, 285);
+    Text17.Visible.Init(false);
+    Text16.Design(1620, 1485, 1370, 285);
+    Text16.ToolTipText.Init("Team name goes here");
+    Text16.Visible.Init(false);
+    builderButton(Command24, "RESET", 4665, 1800, 1530);
+    lbl_count3.Design(90, 225, 1605, 240);
+    lbl_count3.BackColor.Init(kPanelGrey);
+    lbl_count3.BorderStyle.Init(vbFixedSingle);
+    lbl_count3.DesignFont("Arial Narrow", 8.25f);
+    MSHFlexGrid8.Design(45, 2490, 11100, 5310);
+    MSHFlexGrid8.Visible.Init(false);
+    Frame1.Design(6390, 1050, 4665, 1290);
+    Frame1.BackColor.Init(0x808080);
+    Frame1.BorderStyle.Init(vbBSNone);
+    Frame1.Visible.Init(false);
+    SearchButton(Command28, "Set Logo", 150, 360, 690, 615);
+    Image1.Design(1125, 190, 990, 990);
+    Image1.Stretch.Init(true);
+    tb_logo.Text.Init("no_logo.jpg");
+    tb_logo.Design(900, 525, 1440, 255);
+    tb_logo.DesignFont("Calibri", 8.25f);
+    tb_logo.Visible.Init(false);
+    SearchButton(Command26, "Team Back Color", 2550, 300, 1590, 315);
+    Command26.DesignFont("Arial Narrow", 9);
+    SearchButton(Command27, "Team Font Color", 2550, 720, 1590, 315);
+    Command27.DesignFont("Arial Narrow", 9);
+    // The tooltips are the other way round from what each sample shows, as they always were.
+    lbl_DefBack.Design(4200, 280, 330, 315);
+    lbl_DefBack.ToolTipText.Init("Team ForeColor");
+    lbl_DefFore.Design(4200, 740, 330, 315);
+    lbl_DefFore.ToolTipText.Init("Team BackColor");
+    for (Label* sample : {&lbl_DefBack, &lbl_DefFore}) {
+        sample->BackColor.Init(kSysMenuBar);
+        sample->DesignFont("Arial Narrow", 8.25f);
+        sample->Alignment.Init(vbCenter);
+    }
+    SearchButton(Command18, "FINALIZE", 9315, 7125, 1230, 390);
+    Command18.Visible.Init(false);
+    builderButton(Command19, "Move UP", 3315, 1275, 1215);
+    builderButton(Command20, "Move DOWN", 3315, 1800, 1215);
+    SearchButton(Command22, "SAVE TEAM", 4635, 1260, 1530, 390);
+    Command22.DesignFont("Arial Narrow", 12, true);
 
     // --- Win/Loss ---
     MSHFlexGrid9.Design(1080, 405, 3930, 6645);
@@ -222,14 +312,49 @@ Form1::Form1() : Form("Form1") {
     for (FlexGrid* grid : {&MSHFlexGrid60, &MSHFlexGrid70, &MSHFlexGrid120, &MSHFlexGrid80, &MSHFlexGrid110})
         grid->Visible.Init(false);
 
-    // --- Team Options: what the load sets up ---
+    // --- Team Options ---
+    const auto colourTitle = [](Label& label, const char* caption, float left, float width) {
+        label.Caption.Init(caption);
+        label.Design(left, 360, width, 225);
+        label.ForeColor.Init(vbWhite);
+        label.BackStyle.Init(vbTransparent);
+        label.Alignment.Init(vbCenter);
+        label.DesignFont("Arial Narrow", 9);
+    };
+    colourTitle(Label10, "BACK Color", 2370, 1575);
+    colourTitle(Label14, "FONT Color", 4050, 1545);
     img_Logo.Design(9975, 600, 1200, 1200);
     img_Logo.Stretch.Init(true);
     img_Logo.BorderStyle.Init(vbFixedSingle);
     img_Logo.ToolTipText.Init("Click to change logo");
+    fra_Lineups.Caption.Init("Lineups");
+    fra_Lineups.Design(150, 1875, 11865, 6765);
+    fra_Lineups.BackColor.Init(0xC0C0C0);
+    fra_Lineups.DesignFont("Arial Narrow", 9);
+    fra_Lineups.Visible.Init(false);
+    grd_RealPitchingData.Design(300, 5325, 11565, 2715);
     grd_LogoColorData.Design(2400, 1200, 7515, 600);
-    SSTab1.Place(img_Logo, kTeamOptionsTab);
-    SSTab1.Place(grd_LogoColorData, kTeamOptionsTab);
+    Combo3.Design(300, 690, 1815, 360);
+    Combo3.Text.Init("Teams");
+    Combo3.ToolTipText.Init("Year");
+    Combo3.DesignFont("Arial Narrow", 9);
+    for (const auto& [button, tip, left] :
+         {std::tuple<CommandButton&, const char*, float>{cmd_BackColor, "Click to set BackColor", 2400},
+          {cmd_FontColor, "Click to set FontColor", 4050}}) {
+        button.Design(left, 660, 1575, 495);
+        button.Style.Init(1);
+        button.ToolTipText.Init(tip);
+        button.DesignFont("Arial", 8.25f);
+    }
+    SearchButton(Command40, "Get team options data", 300, 1080, 1785, 375);
+    Command40.DesignFont("Arial Narrow", 9);
+    grd_RealBattingData.Design(300, 2175, 11565, 2715);
+    SearchButton(Command41, "Lineups", 6975, 675, 1215, 390);
+    Command41.DesignFont("Arial Narrow", 9);
+    for (Control* c : std::initializer_list<Control*>{
+             &Label10, &Label14, &img_Logo, &fra_Lineups, &grd_RealPitchingData, &grd_LogoColorData, &Combo3,
+             &cmd_FontColor, &cmd_BackColor, &Command40, &grd_RealBattingData, &Command41})
+        SSTab1.Place(*c, kTeamOptionsTab);
 
     // --- The close labels ---
     for (int i = 0; i < lbl_exit.Count(); ++i) {

@@ -8,6 +8,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/forms/Controls.h"
+#include "state/CommonDialog.h"
 
 namespace reports {
 
@@ -76,12 +77,54 @@ class Form1 : public forms::Form {
     forms::CommandButton Command14{this, &Picture1[6], "Command14"};  // "Pitching stats aggregated", hidden
     forms::FlexGrid MSHFlexGrid5{this, &Picture1[6], "MSHFlexGrid5"};
 
-    // --- Tabs 5 and 6, the build areas, and tab 7 "Team Builder" (Picture1(4)) ---
+    // --- Tab 5 "[5]" (Picture3): the team builder's batting build area, never shown ---
     forms::PictureBox Picture3{this, &SSTab1, "Picture3"};
-    // The lists the window's load fills from the statistics database; the rest of the team
-    // builder's controls come with it (subsystem 19).
-    forms::ComboBox Combo1{this, &Picture1[4], "Combo1"};  // the years
-    forms::ComboBox Combo2{this, &Picture1[4], "Combo2"};  // the team ids
+    forms::Label lbl_BuildBatting{this, &Picture3, "lbl_BuildBatting"};  // "Build BATTING"
+    forms::Label lbl_BattingYear{this, &Picture3, "lbl_BattingYear"};
+    forms::TextBox Text12{this, &Picture3, "Text12"};  // the year
+    forms::Label lbl_BattingTeam{this, &Picture3, "lbl_BattingTeam"};
+    forms::TextBox Text13{this, &Picture3, "Text13"};              // the team id
+    forms::CommandButton Command15{this, &Picture3, "Command15"};  // "Fill Grid"
+    forms::CommandButton Command29{this, &Picture3, "Command29"};  // "Random"
+    forms::Label lbl_count{this, &Picture3, "lbl_count"};
+    forms::FlexGrid MSHFlexGrid6{this, &Picture3, "MSHFlexGrid6"};  // the batting build grid
+
+    // --- Tab 6 "[6]" (Picture1(5)): the pitching build area, never shown ---
+    forms::Label lbl_BuildPitching{this, &Picture1[5], "lbl_BuildPitching"};  // "Build PITCHING"
+    forms::Label lbl_PitchingYear{this, &Picture1[5], "lbl_PitchingYear"};
+    forms::TextBox Text15{this, &Picture1[5], "Text15"};  // the year
+    forms::Label lbl_PitchingTeam{this, &Picture1[5], "lbl_PitchingTeam"};
+    forms::TextBox Text14{this, &Picture1[5], "Text14"};              // the team id
+    forms::CommandButton Command16{this, &Picture1[5], "Command16"};  // "Fill Grid"
+    forms::CommandButton Command31{this, &Picture1[5], "Command31"};  // "Random"
+    forms::Label lbl_count2{this, &Picture1[5], "lbl_count2"};
+    forms::FlexGrid MSHFlexGrid7{this, &Picture1[5], "MSHFlexGrid7"};  // the pitching build grid
+
+    // --- Tab 7 "Team Builder" (Picture1(4)) ---
+    forms::CommandButton Command23{this, &Picture1[4], "Command23"};  // "BUILD TEAM"
+    forms::CheckBox Check1{this, &Picture1[4], "Check1"};             // "Build random team"
+    forms::ComboBox Combo1{this, &Picture1[4], "Combo1"};             // the years
+    forms::ComboBox Combo2{this, &Picture1[4], "Combo2"};             // the team ids
+    forms::TextBox Text17{this, &Picture1[4], "Text17"};              // the chosen year, hidden
+    // The chosen team id; a random team's name, shown in random mode.
+    forms::TextBox Text16{this, &Picture1[4], "Text16"};
+    forms::CommandButton Command24{this, &Picture1[4], "Command24"};  // "RESET"
+    forms::Label lbl_count3{this, &Picture1[4], "lbl_count3"};
+    forms::FlexGrid MSHFlexGrid8{this, &Picture1[4], "MSHFlexGrid8"};  // the builder grid
+    // The team's colours and logo, shown once a build has ended.
+    forms::Frame Frame1{this, &Picture1[4], "Frame1"};
+    forms::CommandButton Command28{this, &Frame1, "Command28"};  // "Set Logo"
+    forms::Image Image1{this, &Frame1, "Image1"};                // the logo sample
+    forms::TextBox tb_logo{this, &Frame1, "tb_logo"};            // the logo's file name, hidden
+    forms::CommandButton Command26{this, &Frame1, "Command26"};  // "Team Back Color"
+    forms::CommandButton Command27{this, &Frame1, "Command27"};  // "Team Font Color"
+    forms::Label lbl_DefBack{this, &Frame1, "lbl_DefBack"};      // its back colour is the team's
+    forms::Label lbl_DefFore{this, &Frame1, "lbl_DefFore"};      // its back colour is the team's font colour
+    forms::CommandButton Command18{this, &Picture1[4], "Command18"};  // "FINALIZE", never shown
+    forms::CommandButton Command19{this, &Picture1[4], "Command19"};  // "Move UP"
+    forms::CommandButton Command20{this, &Picture1[4], "Command20"};  // "Move DOWN"
+    forms::CommandButton Command22{this, &Picture1[4], "Command22"};  // "SAVE TEAM"
+    CommonDialog CommonDialog1;                                       // the "Set Logo" dialog
 
     // --- Tab 8 "Win/Loss" (Picture1(1)) ---
     forms::FlexGrid MSHFlexGrid9{this, &Picture1[1], "MSHFlexGrid9"};    // standings
@@ -110,10 +153,20 @@ class Form1 : public forms::Form {
     forms::FlexGrid MSHFlexGrid80{this, &Picture6, "MSHFlexGrid80"};    // home batting
     forms::FlexGrid MSHFlexGrid110{this, &Picture6, "MSHFlexGrid110"};  // home pitching
 
-    // --- Tab 12 "Team Options": the controls the window's load sets up; the tab's others come with
-    // the team builder (subsystem 19) ---
+    // --- Tab 12 "Team Options": its controls stand on the tab itself, in the tab's order ---
+    forms::Label Label10{this, &SSTab1, "Label10"};  // "BACK Color"
+    forms::Label Label14{this, &SSTab1, "Label14"};  // "FONT Color"
     forms::Image img_Logo{this, &SSTab1, "img_Logo"};
-    forms::FlexGrid grd_LogoColorData{this, &SSTab1, "grd_LogoColorData"};
+    forms::Frame fra_Lineups{this, &SSTab1, "fra_Lineups"};  // an empty panel over the rosters
+    forms::FlexGrid grd_RealPitchingData{this, &SSTab1, "grd_RealPitchingData"};
+    CommonDialog cdl_Logos;                                                 // the logo dialog
+    forms::FlexGrid grd_LogoColorData{this, &SSTab1, "grd_LogoColorData"};  // the team's looks row
+    forms::ComboBox Combo3{this, &SSTab1, "Combo3"};                        // the saved teams
+    forms::CommandButton cmd_FontColor{this, &SSTab1, "cmd_FontColor"};  // its back colour: the font colour
+    forms::CommandButton cmd_BackColor{this, &SSTab1, "cmd_BackColor"};  // its back colour: the back colour
+    forms::CommandButton Command40{this, &SSTab1, "Command40"};          // "Get team options data"
+    forms::FlexGrid grd_RealBattingData{this, &SSTab1, "grd_RealBattingData"};
+    forms::CommandButton Command41{this, &SSTab1, "Command41"};  // "Lineups"
 
     // The close labels "X", one on every shown tab.
     forms::Array<forms::Label> lbl_exit{this, &SSTab1, "lbl_exit", 10};

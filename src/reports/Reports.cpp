@@ -1,6 +1,7 @@
 #include "reports/Reports.h"
 
 #include "Program.h"
+#include "builder/Builder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/basic/Trap.h"
 #include "reports/Form1.h"
@@ -131,8 +132,8 @@ void Reports::Form_Load(Form1& f) {
         for (const std::string& year : QueryYears(lists)) f.Combo1.AddItem(year);
         for (const std::string& team : QueryTeamIds(lists)) f.Combo2.AddItem(team);
     });
-    // The names of the saved teams for the "Team Options" tab come with the team builder
-    // (subsystem 19): GetTeamNames.
+    // The names of the saved teams for "Team Options".
+    rn.Step([&] { p.builder.GetTeamNames(); });
 }
 
 void Reports::SSTab1_Click() {

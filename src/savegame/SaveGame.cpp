@@ -2,7 +2,7 @@
 
 #include "options/Options.h"
 #include "platform/basic/Trap.h"
-#include "platform/db/Database.h"
+#include "platform/db/GameDatabase.h"
 #include "savegame/Tables.h"
 #include "savegame/TeamReloadQueries.h"
 #include "state/Vars.h"
@@ -19,8 +19,7 @@ void SaveGame::ReLoad(bool home) {
         forms::FlexGrid& batting = s.BattingGrid(home);
         forms::FlexGrid& pitching = s.PitchingGrid(home);
         const auto open = [&] {
-            return db::Database::Open(p.services.folder.Join(platform::kGameDatabase).string(),
-                                      db::Database::Mode::ReadOnly);
+            return db::OpenGameDatabase(p.services.folder, p.services.screen, db::Database::Mode::ReadOnly);
         };
         {
             db::Database database = open();

@@ -1,16 +1,37 @@
-// Saved games and the start of play: fetching both teams' season rows again by name, and showing
-// the game screen's play panels when play begins.
+// Saved games and the start of play: Save Game writes the game in progress to a file, Load Game
+// restores it and play resumes with the card die waiting; fetching both teams' season rows again
+// by name, and showing the game screen's play panels when play begins.
 #pragma once
+
+#include <string>
 
 class Program;
 
 namespace savegame {
+
+class SavedGameRecord;
 
 class SaveGame {
   public:
     explicit SaveGame(Program& program) : m_program(program) {}
     SaveGame(const SaveGame&) = delete;
     SaveGame& operator=(const SaveGame&) = delete;
+
+    // --- Save Game ---
+    // Main.mnu_SaveGame_Click: the refusals, then the save.
+    void mnu_SaveGame_Click();
+    // Main.SaveSettings: the save dialog and the file.
+    void SaveSettings();
+    // Whether the game on screen is one a save can hold: a plate appearance prepared by "Next
+    // Up..." whose card die has not been clicked yet.
+    bool PlateAppearanceWaits() const;
+
+    // --- Load Game ---
+    // Main.mnu_LoadGame_Click: the refusals, the open dialog, then the load.
+    void mnu_LoadGame_Click();
+    // Main.LoadSavedGame: the whole file is read and checked first, then restored; a file that
+    // fails its check changes nothing.
+    void LoadSavedGame(const std::string& path);
 
     // Main.ReLoad_Visitor / Main.ReLoad_Home: the side's batting and pitching grids again from
     // the game database, by the team name on the rosters window.
@@ -22,6 +43,16 @@ class SaveGame {
 
   private:
     void ReLoad(bool home);
+
+    // The save's own steps: the counts, and every field from the live game in file order.
+    void SetCounts();
+    SavedGameRecord Capture();
+    // The load's steps after the check, in the order of the fields.
+    void CheckTeams(const SavedGameRecord& record);
+    void Restore(const SavedGameRecord& record);
+    void RestoreFixedFields(const SavedGameRecord& record);
+    void RestoreLooks(const SavedGameRecord& record);
+    void FinishLoad(const SavedGameRecord& record);
 
     Program& m_program;
 };

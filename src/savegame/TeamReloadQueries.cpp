@@ -9,6 +9,10 @@ namespace {
 constexpr const char* kBatting = "SELECT * FROM AllTeamsBatting WHERE Team = ? COLLATE NOCASE ORDER BY rowid";
 constexpr const char* kPitching =
     "SELECT * FROM AllTeamsPitching WHERE Team = ? COLLATE NOCASE ORDER BY rowid";
+// A team the game can be played with has batters and pitchers.
+constexpr const char* kStored =
+    "SELECT EXISTS (SELECT 1 FROM AllTeamsBatting WHERE Team = ? COLLATE NOCASE) "
+    "AND EXISTS (SELECT 1 FROM AllTeamsPitching WHERE Team = ? COLLATE NOCASE)";
 
 }  // namespace
 
@@ -18,6 +22,11 @@ db::Result QueryTeamBatting(db::Database& database, const std::string& team) {
 
 db::Result QueryTeamPitching(db::Database& database, const std::string& team) {
     return database.Query(kPitching, {team});
+}
+
+bool TeamIsStored(db::Database& database, const std::string& team) {
+    const db::Result result = database.Query(kStored, {team, team});
+    return !result.rows.empty() && result.Text(0, 0) == "1";
 }
 
 }  // namespace savegame

@@ -14,7 +14,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/basic/Error.h"
 #include "platform/basic/Format.h"
-#include "platform/db/Database.h"
+#include "platform/db/GameDatabase.h"
 #include "shell/Main.h"
 #include "shell/Tables.h"
 
@@ -120,7 +120,6 @@ void DatabaseBackup::BackupDatabase() {
     Program& p = m_program;
     // One reading of the clock: the two names must not straddle a second.
     const std::tm now = clock();
-    const fs::path source = p.services.folder.Join(platform::kGameDatabase);
     const fs::path temporary = p.services.folder.Join(TemporaryFileName(now.tm_min, now.tm_sec));
     const fs::path backup = p.services.folder.Join(BackupFileName(now));
 
@@ -128,7 +127,8 @@ void DatabaseBackup::BackupDatabase() {
     // empty (which the compaction accepts), and a file already there stops the backup.
     CreateExclusively(temporary);
     RemoveUnlessKept undo(temporary);
-    db::Database::Open(source.string(), db::Database::Mode::ReadOnly).VacuumInto(temporary.string());
+    db::OpenGameDatabase(p.services.folder, p.services.screen, db::Database::Mode::ReadOnly)
+        .VacuumInto(temporary.string());
     RenameExclusively(temporary, backup);
     undo.Retarget(backup);
 

@@ -470,6 +470,17 @@ Main::Main() : Form("Main") {
     tb_INN_status.Text.Init("T");
     tb_TOTAL_OUTS.Text.Init("0");
     tb_XBase.Text.Init("0");
+    lbl_home.Design(0, 0, 255, 255);
+    lbl_home.BackColor.Init(vbWhite);
+    lbl_GoFo.Design(0, 0, 1335, 255);
+    lbl_Flyout_Loc.Design(0, 0, 1335, 255);
+    tb_MultiBase.Design(0, 0, 1335, 285);
+    tb_PitcherOwnedRunner.Design(0, 0, 1335, 285);
+    tb_PitcherOwnedRunner.Text.Init("0");
+    for (Control* hidden : std::initializer_list<Control*>{&lbl_home, &lbl_GoFo, &lbl_Flyout_Loc,
+                                                           &tb_MultiBase, &tb_PitcherOwnedRunner}) {
+        hidden->Visible.Init(false);
+    }
     for (TextBox* box : {&tb_INN, &tb_INN_status, &tb_TOTAL_OUTS, &tb_XBase}) {
         box->Design(0, 0, 1335, 285);
         box->Visible.Init(false);

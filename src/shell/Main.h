@@ -213,6 +213,14 @@ class Main : public forms::Form {
     forms::TextBox tb_TOTAL_OUTS{this, "tb_TOTAL_OUTS"};
     // "1" while the batter tries to stretch his hit.
     forms::TextBox tb_XBase{this, "tb_XBase"};
+    // Kept with a saved game and read by nothing else: the home plate square, which takes no part
+    // in the record of the men on base, and three play fields the game no longer fills.
+    forms::Label lbl_home{this, "lbl_home"};
+    forms::Label lbl_GoFo{this, "lbl_GoFo"};
+    forms::Label lbl_Flyout_Loc{this, "lbl_Flyout_Loc"};
+    forms::TextBox tb_MultiBase{this, "tb_MultiBase"};
+    // The number of pitcher-owned runner entries, counted by the last save.
+    forms::TextBox tb_PitcherOwnedRunner{this, "tb_PitcherOwnedRunner"};
 
     // --- Timers ---
     forms::Timer Timer1{this, "Timer1"};

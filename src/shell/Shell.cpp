@@ -10,6 +10,7 @@
 #include "play/hits/Advancement.h"
 #include "playbyplay/PlayByPlay.h"
 #include "popups/Popups.h"
+#include "savegame/SaveGame.h"
 #include "shell/CustMsgBox.h"
 #include "shell/CustMsgBoxBinary.h"
 #include "shell/Main.h"
@@ -99,7 +100,8 @@ void Shell::BindMain(Main& m) {
     m.mnu_Options.Click = [this] { menus.mnu_Options_Click(); };
     m.mnu_SaveLayout.Click = [this] { m_program.ballpark.mnu_SaveLayout_Click(); };
     m.mnuGameReplay.Click = [this] { m_program.playByPlay.mnuGameReplay_Click(); };
-    // "Save Game" and "Load Game" come with the saved games (subsystem 15).
+    m.mnu_SaveGame.Click = [this] { m_program.savegame.mnu_SaveGame_Click(); };
+    m.mnu_LoadGame.Click = [this] { m_program.savegame.mnu_LoadGame_Click(); };
 
     // Field dimension markers: dragged by their centre.
     ballpark::Ballpark& park = m_program.ballpark;

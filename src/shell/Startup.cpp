@@ -48,6 +48,10 @@ void Startup::Form_Load() {
         return;
     }
     Main& main = m_program.forms.Get<Main>();
+    // No game exists before the start-up has run: the game's timers, which the design enables,
+    // would tick inside a message shown meanwhile, and the innings watch would take the GAME OVER
+    // banner the design shows for a finished game.
+    const forms::FormRegistry::TimerHold noGameYet(&m_program.forms);
     // A lock that cannot be checked must not keep the game from starting.
     if (outcome == Outcome::Unavailable) {
         m_program.services.dialogs.MsgBox(std::string(kLockUnavailableText) + lock.Problem(),

@@ -53,6 +53,12 @@ Main_ctrls::Main_ctrls() : Form("Main_ctrls") {
     lbl_StretchGenNum.Design(2760, 480, 855, 255);
     lbl_SaveGame.Caption.Init("0");
     lbl_SaveGame.Design(3720, 120, 855, 255);
+    tb_Tavlo.Text.Init("0");
+    tb_Tavlo.Design(3720, 480, 855, 285);
+    lbl_SafePctRaw.Caption.Init("0");
+    lbl_SafePctRaw.Design(3720, 840, 855, 255);
+    lbl_ResultsTicker_linecount.Caption.Init("0");
+    lbl_ResultsTicker_linecount.Design(3720, 1200, 855, 255);
 
     tmr_AlwaysRefresh.Interval.Init(1);
     tmr_NoPitch.Interval.Init(1);

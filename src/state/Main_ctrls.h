@@ -62,6 +62,11 @@ class Main_ctrls : public forms::Form {
     forms::TextBox tb_BatterLabelTop{this, "tb_BatterLabelTop"};
     // "0" while the game may be saved again.
     forms::Label lbl_SaveGame{this, "lbl_SaveGame"};
+    // Kept with a saved game and read by nothing else.
+    forms::TextBox tb_Tavlo{this, "tb_Tavlo"};
+    forms::Label lbl_SafePctRaw{this, "lbl_SafePctRaw"};
+    // The number of play-by-play lines a loaded game holds.
+    forms::Label lbl_ResultsTicker_linecount{this, "lbl_ResultsTicker_linecount"};
 
     // --- Ball in play ---
     forms::CommandButton cmd_PrepLaunch{this, "cmd_PrepLaunch"};
@@ -84,6 +89,9 @@ class Main_ctrls : public forms::Form {
     // The ballpark layout's open and save dialogs.
     CommonDialog CommonDialog2;
     CommonDialog CommonDialog4;
+    // The saved games' open and save dialogs.
+    CommonDialog c1;
+    CommonDialog CommonDialog3;
 
     Main_ctrls();
     ~Main_ctrls() override;

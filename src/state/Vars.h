@@ -100,6 +100,12 @@ struct AtBatVars {
     basic::Integer PitcherStrikeoutPermille = 0;
     basic::Integer PitcherWalkPermille = 0;
     basic::Integer PitcherOutPermille = 0;
+    // Nothing sets or reads them but the saved game, which keeps them.
+    double PitcherSpareRate1 = 0, PitcherSpareRate2 = 0, PitcherSpareRate3 = 0, PitcherSpareRate4 = 0;
+    basic::Integer PitcherSpareValue1 = 0, PitcherSpareValue2 = 0, PitcherSpareValue3 = 0,
+                   PitcherSpareValue4 = 0;
+    basic::Integer PitcherSpareValue5 = 0, PitcherSpareValue6 = 0, PitcherSpareValue7 = 0,
+                   PitcherSpareValue8 = 0;
 
     // --- The resolution; most of these are only kept for the saved game ---
     basic::Integer BatterHitRoll = 0;  // the test number of the batter's card

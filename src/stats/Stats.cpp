@@ -7,6 +7,7 @@
 #include "Program.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
+#include "platform/db/GameDatabase.h"
 #include "playbyplay/PlayByPlay.h"
 #include "reports/Form1.h"
 #include "shell/CustMsgBox.h"
@@ -155,7 +156,7 @@ void Stats::Form_Load(StatsForm& f) {
         f.Picture2.Width = kContainerWidth;
         f.Width = kStatsWidth;
         // Last, so that a database that will not open leaves a window that works in every other way.
-        f.db = db::Database::Open(p.services.folder.Join(platform::kGameDatabase).string());
+        f.db = db::OpenGameDatabase(p.services.folder, p.services.screen);
     });
 }
 
@@ -274,12 +275,14 @@ void Stats::RecordBattingData() {
     shell::Main& m = GameScreen(p);
     if (m.lbl_GameOver.ForeColor == kSavedMark) return;
     StatsForm& f = Window(p);
-    const std::string gameId = GameID();
-    f.tb_TimeStamp.Text = gameId;
+    f.tb_TimeStamp.Text = GameID();
     ApplyZeroInningsRule(f);
     try {
-        const GameRecord record = BuildGameRecord(f, gameId, ScoreboardRuns(m));
-        if (!f.db) f.db = db::Database::Open(p.services.folder.Join(platform::kGameDatabase).string());
+        if (!f.db) f.db = db::OpenGameDatabase(p.services.folder, p.services.screen);
+        // A key already stored (a clock set back, two saves within a second) would mix two games'
+        // rows: the save takes the next free second.
+        f.tb_TimeStamp.Text = FreeGameID(*f.db, f.tb_TimeStamp.Text, p.services.folder.Join(kGameDataFolder));
+        const GameRecord record = BuildGameRecord(f, f.tb_TimeStamp.Text, ScoreboardRuns(m));
         StoreGameRecord(*f.db, record);
     } catch (const std::exception& e) {
         // Nothing of the game was stored: the game stays unsaved and the save can be tried again,

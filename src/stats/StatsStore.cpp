@@ -1,5 +1,7 @@
 #include "stats/StatsStore.h"
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 
@@ -32,6 +34,18 @@ constexpr const char* kInsertWinLoss = "INSERT INTO WinLoss (Team, Win, Loss, Wi
 
 constexpr const char* kInsertMatchup = "INSERT INTO Matchups (Matchup, Tally) VALUES (?, ?)";
 
+// One line score per side of a game. A database that already holds a key twice (saved before the
+// index existed) cannot take the index; its saves go on, kept apart by FreeGameID.
+constexpr const char* kGameKeyIndex =
+    "CREATE UNIQUE INDEX IF NOT EXISTS BoxScores_GameID_Host ON BoxScores (GameID, Host)";
+
+constexpr const char* kGameIdTaken =
+    "SELECT 1 FROM BoxScores WHERE GameID = ?1 UNION ALL SELECT 1 FROM Batting WHERE GameID = ?1 "
+    "UNION ALL SELECT 1 FROM Pitching WHERE GameID = ?1 LIMIT 1";
+
+// A day of seconds: far more games than anyone saves at once.
+constexpr int kMostGameIdSteps = 24 * 60 * 60;
+
 void InsertAll(db::Database& database, const char* sql, const std::vector<GameRecord::Row>& rows) {
     if (rows.empty()) return;
     db::Statement statement = database.Prepare(sql);
@@ -47,6 +61,12 @@ void InsertAll(db::Database& database, const char* sql, const std::vector<GameRe
 void StoreGameRecord(db::Database& database, const GameRecord& record) {
     // The order the rows always had: batting, pitching (home rows before visitor rows in each),
     // then the line scores, the standings and the pairing.
+    try {
+        database.Execute(kGameKeyIndex);
+    } catch (const basic::Error&) {
+        // Keys stored twice before the index existed, or a database that cannot be written, which
+        // the inserts below report.
+    }
     db::Transaction transaction(database);
     InsertAll(database, kInsertBatting, record.batting);
     InsertAll(database, kInsertPitching, record.pitching);
@@ -54,6 +74,42 @@ void StoreGameRecord(db::Database& database, const GameRecord& record) {
     InsertAll(database, kInsertWinLoss, record.winLoss);
     InsertAll(database, kInsertMatchup, record.matchups);
     transaction.Commit();
+}
+
+std::string NextGameID(const std::string& id) {
+    using namespace std::chrono;
+    const bool digits = id.size() == 12 && id.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) basic::Raise(basic::kErrTypeMismatch, "not a GameID: " + id);
+    const auto part = [&](std::size_t at) { return std::stoi(id.substr(at, 2)); };
+    const year_month_day date{year{2000 + part(0)}, month{static_cast<unsigned>(part(2))},
+                              day{static_cast<unsigned>(part(4))}};
+    if (!date.ok() || part(6) > 23 || part(8) > 59 || part(10) > 59)
+        basic::Raise(basic::kErrTypeMismatch, "not a GameID: " + id);
+    const sys_seconds next =
+        sys_days{date} + hours{part(6)} + minutes{part(8)} + seconds{part(10)} + seconds{1};
+    const sys_days nextDay = floor<days>(next);
+    const year_month_day nextDate{nextDay};
+    const hh_mm_ss<seconds> time{next - nextDay};
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d%02u%02u%02d%02d%02d", static_cast<int>(nextDate.year()) % 100,
+                  static_cast<unsigned>(nextDate.month()), static_cast<unsigned>(nextDate.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
+}
+
+std::string FreeGameID(db::Database& database, const std::string& wanted,
+                       const std::filesystem::path& gamedata) {
+    db::Statement taken = database.Prepare(kGameIdTaken);
+    std::string id = wanted;
+    for (int step = 0; step < kMostGameIdSteps; ++step) {
+        taken.Reset();
+        taken.Bind(1, id);
+        std::error_code ignored;
+        if (!taken.Step() && !std::filesystem::exists(gamedata / (id + ".html"), ignored)) return id;
+        id = NextGameID(id);
+    }
+    basic::Raise(db::kErrDatabase, "no free GameID within a day of " + wanted);
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, const std::vector<std::string>& lines) {

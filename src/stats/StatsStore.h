@@ -22,8 +22,21 @@ struct GameRecord {
 };
 
 // Stores every row of the game in one transaction: all of them or, when any fails, none (the
-// error passes on with the database's description).
+// error passes on with the database's description). The line scores' unique index on GameID and
+// Host is created first when the database lacks it, so a game's key can never hold a second pair
+// of line scores.
 void StoreGameRecord(db::Database& database, const GameRecord& record);
+
+// The GameID a save stores under: `wanted` (the clock at the save, yymmddhhmmss), or the first
+// second after it that no stored game uses in Batting, Pitching or BoxScores and no box score file
+// in `gamedata` is named by. Two games saved within one second (a clock set back, the autumn change
+// of time, fast headless games) so never share one. Raises basic::Error when a whole day from
+// `wanted` on is taken.
+std::string FreeGameID(db::Database& database, const std::string& wanted,
+                       const std::filesystem::path& gamedata);
+// The GameID of the second after `id` on the calendar, years 2000 to 2099 ("991231235959" is followed
+// by "000101000000"); raises basic::Error for a text that is no GameID.
+std::string NextGameID(const std::string& id);
 
 // Replaces `file` with `lines`, each ended by CR LF, written to a temporary file beside it that
 // then takes its name, so the file is either the old one or the whole new one. The lines are

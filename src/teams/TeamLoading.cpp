@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/basic/Trap.h"
 #include "platform/db/Database.h"
+#include "platform/db/GameDatabase.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
 #include "state/Vars.h"
@@ -20,8 +21,7 @@ namespace teams {
 namespace {
 
 db::Database OpenGameDatabase(Program& p) {
-    return db::Database::Open(p.services.folder.Join(platform::kGameDatabase).string(),
-                              db::Database::Mode::ReadOnly);
+    return db::OpenGameDatabase(p.services.folder, p.services.screen, db::Database::Mode::ReadOnly);
 }
 
 void SetWidths(forms::FlexGrid& grid, int first, int last, float twips) {
@@ -85,7 +85,12 @@ void TeamLoading::Bind(LoadTeamsForm& form) {
     };
 }
 
-void TeamLoading::ShowLoadTeams() { m_program.forms.Get<LoadTeamsForm>().Show(forms::vbModal); }
+void TeamLoading::ShowLoadTeams() {
+    // The window placement keeps the dialog loaded, hidden, from start-up on; loaded afresh, its list
+    // holds the teams the team builder saved since.
+    m_program.forms.Unload<LoadTeamsForm>();
+    m_program.forms.Get<LoadTeamsForm>().Show(forms::vbModal);
+}
 
 void TeamLoading::Form_Load(LoadTeamsForm& form) {
     m_program.shell.CenterAllForms();

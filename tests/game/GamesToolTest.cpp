@@ -71,6 +71,20 @@ TEST(GamesTool, ReportsThatDifferFromThePlayedGamesFailTheRun) {
     EXPECT_NE(output.find("listed 2-0, played to 1-0"), std::string::npos) << output;
 }
 
+// Built teams: each game's season and random team are made and saved with the team builder first.
+TEST(GamesTool, BuiltTeamsAreMadeSavedAndPlayed) {
+    testing_support::TempFolder folder;
+    std::string output;
+    ASSERT_EQ(RunTool("--games 2 --seed 11 --animations off --built", folder, output), 0) << output;
+    EXPECT_NE(output.find("league: 2 games played, 0 failed"), std::string::npos) << output;
+    EXPECT_NE(output.find(" at Random Nine 11 "), std::string::npos) << output;
+    EXPECT_NE(output.find(", filled visitors DH"), std::string::npos) << output;
+    db::Database database = db::Database::Open((folder / "KLVBB.db").string(), db::Database::Mode::ReadOnly);
+    EXPECT_EQ(database.Query("SELECT count(*) FROM TeamsColorsLogos WHERE TeamName LIKE 'Random Nine %'")
+                  .Text(0, 0),
+              "2");
+}
+
 // The league is the game database's: a team the sample list never had plays, and with two teams
 // each visits the other once.
 TEST(GamesTool, TheTeamsComeFromTheGameDatabase) {
@@ -96,6 +110,29 @@ TEST(GamesTool, AnUnknownClockIsRefusedBeforeAnyGame) {
     EXPECT_EQ(RunTool("--games 1 --clock sundial", folder, output), 2);
     EXPECT_NE(output.find("--clock is virtual or real"), std::string::npos) << output;
     EXPECT_EQ(output.find("game 1"), std::string::npos) << output;
+}
+
+TEST(GamesTool, HelpTellsTheUsageAndExitsWithZero) {
+    testing_support::TempFolder folder;
+    std::string output;
+    EXPECT_EQ(RunTool("--help", folder, output), 0);
+    EXPECT_EQ(output.rfind("usage: kelvane-games --games N --seed S --folder DIR", 0), 0u) << output;
+    EXPECT_NE(output.find("--clock virtual|real"), std::string::npos) << output;
+    EXPECT_EQ(output.find("game 1"), std::string::npos) << output;
+}
+
+// A game the database refuses is a failure whose line says what the player would read.
+TEST(GamesTool, AGameThatIsNotSavedSaysWhy) {
+    testing_support::TempFolder folder;
+    testing_support::LinkProgramFolder(KLV_PROGRAM_DIR, folder.Path(), KLV_SAMPLE_GAME_DB);
+    db::Database::Open((folder / "KLVBB.db").string())
+        .Execute(
+            "CREATE TRIGGER refuse BEFORE INSERT ON Matchups BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    std::string output;
+    EXPECT_EQ(RunTool("--games 1 --seed 7 --animations off --clock virtual", folder, output), 1);
+    EXPECT_NE(output.find(": FAILED, not saved: The game could not be saved"), std::string::npos) << output;
+    EXPECT_NE(output.find("disk full"), std::string::npos) << output;
+    EXPECT_NE(output.find("league: 0 games played, 1 failed"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "platform/basic/Conversions.h"
 #include "platform/db/Database.h"
+#include "platform/headless/ScriptedDialogs.h"
 #include "shell/Main.h"
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
@@ -309,6 +310,72 @@ TEST(WholeGame, CountsTheSamePlaysWhetherAnimatedOrNot) {
     EXPECT_EQ(plays[0], plays[1]);
 }
 
+// A player who starts a New Game, sets both starters, and starts another New Game with other teams
+// before the first pitch plays the second game exactly as if it had been the first.
+TEST(WholeGame, ASecondNewGameBeforeTheFirstPitchStartsClean) {
+    const auto play = [](bool changedMind, std::string& score) {
+        WholeGameSettings settings;
+        settings.visitor = kSampleTeams[6];
+        settings.home = kSampleTeams[2];
+        if (changedMind) {
+            settings.firstVisitor = kSampleTeams[0];
+            settings.firstHome = kSampleTeams[5];
+        }
+        settings.seed = 2929;
+        settings.save = true;
+        ScreenWatch watch;
+        settings.started = [&](Program& program) { watch.Start(program); };
+        settings.afterPlay = [&](Program& program) { return watch.AfterPlay(program); };
+        HeadlessProgram program;
+        const WholeGameResult result = PlayWholeGame(program, settings);
+        SCOPED_TRACE(Describe(settings, result));
+        EXPECT_TRUE(result.gameOver) << result.stall;
+        EXPECT_EQ(result.fault, "");
+        EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+        const shell::Main& m = program.program->forms.Get<shell::Main>();
+        score = m.lbl_VisitorScore.Caption.get() + "-" + m.lbl_HomeScore.Caption.get() + " in " +
+                m.tb_INN.Text.get() + ", " + std::to_string(result.plays) + " plays";
+        if (result.gameId.empty()) {
+            ADD_FAILURE() << "the game was not saved";
+            return;
+        }
+        ExpectStoredAsShown(program, result.gameId);
+        db::Database database = db::Database::Open((program.root / "KLVBB.db").string());
+        const db::Result teams = database.Query(
+            "SELECT DISTINCT Team FROM Batting WHERE GameID = ? ORDER BY Team", {result.gameId});
+        ASSERT_EQ(teams.rows.size(), 2u);
+        EXPECT_EQ(teams.Text(0, 0), std::min(settings.visitor, settings.home));
+        EXPECT_EQ(teams.Text(1, 0), std::max(settings.visitor, settings.home));
+    };
+    std::string straight, afterAChange;
+    play(false, straight);
+    play(true, afterAChange);
+    EXPECT_EQ(afterAChange, straight);
+}
+
+// A message at start-up runs its own event loop, in which the timers tick for as long as the player
+// takes to read it: the game that follows is played and saved as any other.
+TEST(WholeGame, AStartUpMessageRunsNothingOfAGame) {
+    WholeGameSettings settings;
+    settings.visitor = kSampleTeams[1];
+    settings.home = kSampleTeams[7];
+    settings.seed = 4242;
+    settings.save = true;
+    settings.beforeStart = [](HeadlessProgram& game) {
+        game.io.settings.SaveSetting("Menu Editor", "mnu_Backup", "maybe");
+        game.io.dialogs.WhileShown([&game](const platform::DialogCall&) { game.io.clock.Advance(3000); });
+    };
+    HeadlessProgram program;
+    const WholeGameResult result = PlayWholeGame(program, settings);
+    SCOPED_TRACE(Describe(settings, result));
+    EXPECT_TRUE(result.gameOver) << result.stall;
+    // The start-up's own message, and no error box.
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_NE(result.errors[0].find("neither True nor False"), std::string::npos) << result.errors[0];
+    ASSERT_NE(result.gameId, "") << result.notSaved;
+    ExpectStoredAsShown(program, result.gameId);
+}
+
 // The pointer over the players after every play: each card names the player under it, and the
 // game, on its seed, plays exactly as it does untouched.
 TEST(WholeGame, HoversNameEveryPlayerAndLeaveTheGameAsItWas) {
@@ -366,47 +433,54 @@ TEST(WholeGame, AReliefFromTheRightClickOnThePitcherEndsInTheStatistics) {
     EXPECT_EQ(rows, 1) << result.reliever;
 }
 
-// A player who starts a New Game, sets both starters, and starts another New Game with other teams
-// before the first pitch plays the second game exactly as if it had been the first.
-TEST(WholeGame, ASecondNewGameBeforeTheFirstPitchStartsClean) {
-    const auto play = [](bool changedMind, std::string& score) {
+// Teams made with the team builder, a season's and a random one, saved and played: their nines get
+// the positions they lack and a designated hitter by drags (1939's CPH lacks a shortstop among its
+// nine with the most at-bats), and the game plays to GAME OVER with every check and without an error
+// box.
+TEST(WholeGame, BuiltTeamsArePlayedAfterTheirNinesAreFilled) {
+    struct Case {
+        WholeGameSettings::BuiltTeams teams;
+        std::uint64_t seed;
+        std::vector<std::string> visitorsFilled;
+    };
+    const Case cases[] = {
+        {{"1939", "CPH", "Harbor O'Malleys"}, 3535, {"visitors SS", "visitors DH"}},
+        {{"1954", "ALD", "Quarry Hill Nines"}, 3536, {"visitors DH"}},
+    };
+    for (const Case& c : cases) {
         WholeGameSettings settings;
-        settings.visitor = kSampleTeams[6];
-        settings.home = kSampleTeams[2];
-        if (changedMind) {
-            settings.firstVisitor = kSampleTeams[0];
-            settings.firstHome = kSampleTeams[5];
-        }
-        settings.seed = 2929;
+        settings.build = c.teams;
+        settings.seed = c.seed;
+        settings.animations = false;
         settings.save = true;
         ScreenWatch watch;
         settings.started = [&](Program& program) { watch.Start(program); };
         settings.afterPlay = [&](Program& program) { return watch.AfterPlay(program); };
         HeadlessProgram program;
         const WholeGameResult result = PlayWholeGame(program, settings);
-        SCOPED_TRACE(Describe(settings, result));
+        std::string filled;
+        for (const std::string& code : result.filled) filled += code + ", ";
+        SCOPED_TRACE(c.teams.year + c.teams.teamId + " at " + c.teams.randomName + ": " +
+                     Describe(settings, result) + " filled " + filled);
         EXPECT_TRUE(result.gameOver) << result.stall;
         EXPECT_EQ(result.fault, "");
         EXPECT_TRUE(result.errors.empty()) << result.errors.front();
-        const shell::Main& m = program.program->forms.Get<shell::Main>();
-        score = m.lbl_VisitorScore.Caption.get() + "-" + m.lbl_HomeScore.Caption.get() + " in " +
-                m.tb_INN.Text.get() + ", " + std::to_string(result.plays) + " plays";
+        std::vector<std::string> visitors;
+        for (const std::string& code : result.filled) {
+            if (code.rfind("visitors", 0) == 0) visitors.push_back(code);
+        }
+        EXPECT_EQ(visitors, c.visitorsFilled);
         if (result.gameId.empty()) {
             ADD_FAILURE() << "the game was not saved";
-            return;
+            continue;
         }
-        ExpectStoredAsShown(program, result.gameId);
         db::Database database = db::Database::Open((program.root / "KLVBB.db").string());
         const db::Result teams = database.Query(
             "SELECT DISTINCT Team FROM Batting WHERE GameID = ? ORDER BY Team", {result.gameId});
         ASSERT_EQ(teams.rows.size(), 2u);
-        EXPECT_EQ(teams.Text(0, 0), std::min(settings.visitor, settings.home));
-        EXPECT_EQ(teams.Text(1, 0), std::max(settings.visitor, settings.home));
-    };
-    std::string straight, afterAChange;
-    play(false, straight);
-    play(true, afterAChange);
-    EXPECT_EQ(afterAChange, straight);
+        EXPECT_EQ(teams.Text(0, 0), c.teams.year + c.teams.teamId);
+        EXPECT_EQ(teams.Text(1, 0), c.teams.randomName);
+    }
 }
 
 // Games the player manages himself, autoplay off: seeded calls by key and by button before each

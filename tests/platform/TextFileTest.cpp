@@ -45,6 +45,13 @@ TEST(TextFile, CharactersOutsideWindows1252BecomeQuestionMarks) {
     EXPECT_EQ(TextFile::ToWindows1252("\xC0\xAF"), "??");           // overlong "/"
 }
 
+TEST(TextFile, FindsTheFirstCharacterWindows1252Lacks) {
+    EXPECT_EQ(TextFile::FirstUnmappable("Café € – “x”"), std::nullopt);
+    EXPECT_EQ(TextFile::FirstUnmappable("Łódź"), "Ł");
+    EXPECT_EQ(TextFile::FirstUnmappable("ok \xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(TextFile::FirstUnmappable("a\xC3(b"), "\xC3");  // broken UTF-8
+}
+
 TEST(TextFile, EveryByteSurvivesTheRoundTripThroughUtf8) {
     std::string all;
     for (int b = 1; b < 256; ++b) all += static_cast<char>(b);

@@ -60,6 +60,24 @@ TEST_F(FinalizeTest, EveryPlaysFinishGivesTheRostersWindowBack) {
     EXPECT_TRUE(rosters.Enabled.get());
 }
 
+// A misplayed ball's finish that fails half way still gives back what the play closed, or the
+// error box would leave a game screen and a rosters window that take no input.
+TEST_F(FinalizeTest, AFinishThatFailsStillGivesTheGameBack) {
+    teams::PlayerDataForm& rosters = program().forms.Get<teams::PlayerDataForm>();
+    rosters.Enabled = false;
+    main().lbl_Command3.Enabled = false;
+    main().tmr_AutoPlayWait.Enabled = false;
+    vars().FlyErrorPending = 1;
+    vars().ErrorLabelColour = "1e309";  // overflows the error lamp's colour
+
+    EXPECT_ANY_THROW(pbp().ResultsTickerFinalize());
+
+    EXPECT_TRUE(main().lbl_Command3.Enabled);
+    EXPECT_TRUE(rosters.Enabled.get());
+    EXPECT_TRUE(main().tmr_AutoPlayWait.Enabled);
+    EXPECT_FALSE(vars().FinalizeRunning);
+}
+
 // The place of a control in the game screen's own coordinates, in twips.
 struct Place {
     double left, top, right, bottom;

@@ -148,6 +148,76 @@ TEST(ReplayFieldTest, TheFileNameStaysInsideGamedata) {
     EXPECT_EQ(ReplayFile::PathFor(folder, "..", ".."), folder / ".._at_...csv");
 }
 
+// Names the file system cannot take are cut, each side at a whole character, and tagged by the whole
+// name, so the file is written and two pairings that begin alike stay apart.
+TEST(ReplayFieldTest, ANameTooLongForTheFileSystemIsShortened) {
+    const std::filesystem::path folder = "/game/gamedata";
+    const std::string longA(200, 'A');
+    const std::string longB(200, 'B');
+    const std::string accented = std::string(150, 'x') + "\xC3\xA9\xC3\xA9\xC3\xA9";  // "xx...ééé"
+    const struct {
+        const char* what;
+        std::string visitor, home;
+        bool shortened;
+    } cases[] = {
+        {"short names", "Harbor", "Bay", false},
+        {"exactly the limit", std::string(60, 'v'), std::string(60 - 8, 'h'), false},
+        {"a byte over", std::string(60, 'v'), std::string(60 - 7, 'h'), true},
+        {"both long", longA, longB, true},
+        {"one long, one short", longA + longA, "Bay", true},
+        {"cut inside a character", accented, accented, true},
+    };
+    constexpr std::size_t kLimit = 120;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto name = ReplayFile::NameFor(folder, c.visitor, c.home, kLimit);
+        const std::string file = name.path.filename().string();
+        EXPECT_EQ(name.path.parent_path(), folder);
+        EXPECT_EQ(name.shortened, c.shortened);
+        EXPECT_LE(file.size(), kLimit);
+        EXPECT_EQ(file.substr(file.size() - 4), ".csv");
+        EXPECT_NE(file.find("_at_"), std::string::npos);
+        // Whole UTF-8 characters only.
+        EXPECT_EQ(platform::TextFile::FromWindows1252(platform::TextFile::ToWindows1252(file)), file);
+        if (!c.shortened) {
+            EXPECT_EQ(file, c.visitor + "_at_" + c.home + ".csv");
+        }
+    }
+    EXPECT_EQ(ReplayFile::NameFor(folder, "Bay", longA + longA, kLimit).path.filename().string().substr(0, 7),
+              "Bay_at_");
+    EXPECT_NE(ReplayFile::NameFor(folder, longA + "1", longB, kLimit).path,
+              ReplayFile::NameFor(folder, longA + "2", longB, kLimit).path);
+    EXPECT_EQ(ReplayFile::NameFor(folder, longA, longB, kLimit).path,
+              ReplayFile::NameFor(folder, longA, longB, kLimit).path);
+}
+
+// The game tells the player once, at the game's first rows, and records under the shortened name.
+TEST_F(ReplayFileTest, APairingWithATooLongFileNameIsRecordedUnderAShortenedOne) {
+    const std::string visitor(200, 'V');
+    const std::string home = "The " + std::string(200, 'H');
+    stats().lbl_VisTeam.Caption = visitor;
+    stats().lbl_HomeTeam.Caption = home;
+    Tick(main().cb_GameReplay, true);
+    pbp().WriteReplayHeader();
+    vars().PlayResult = "K";
+    vars().PlayText = "K";
+    pbp().GameReplayData();
+
+    const std::filesystem::path file = ReplayFile::PathFor(p.folder / "gamedata", visitor, home);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_LE(file.filename().string().size(), 255u);
+    EXPECT_EQ(platform::TextFile::ReadLines(file).size(), 2u);
+    ASSERT_EQ(p.io.dialogs.Messages().size(), 1u);
+    const platform::DialogCall message = p.io.dialogs.Messages()[0];
+    EXPECT_EQ(message.text, "The team names \"" + visitor + "\" and \"" + home +
+                                "\" make a replay file name too long for the file system, so this game's "
+                                "replay is recorded in the gamedata folder as " +
+                                file.filename().string() + ".");
+    EXPECT_EQ(message.icon, platform::MsgBoxIcon::Information);
+    EXPECT_TRUE(main().mnuGameReplay.Checked);
+    EXPECT_FALSE(program().errorReport.LastReport().has_value());
+}
+
 // A write that fails is reported once, recording stops, and the play is finished all the same.
 TEST_F(ReplayFileTest, AFailedWriteIsReportedAndThePlayGoesOn) {
     std::filesystem::remove_all(p.folder / "gamedata");

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ShellFixture.h"
+#include "platform/KeyState.h"
 #include "platform/basic/Error.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
@@ -162,6 +165,60 @@ TEST_F(Startup, ABackupFlagThatIsNoBooleanIsReportedOnceAndReplaced) {
     Start();
     EXPECT_TRUE(p.io.dialogs.Messages().empty());
     EXPECT_FALSE(main().mnu_Backup.Checked);
+}
+
+// A message shown during the start-up runs its own event loop, in which the timers tick; the game's
+// watch must not take the design's GAME OVER banner for a finished game, nor stop itself, before
+// any game exists.
+TEST_F(Startup, TimersTickingInAStartUpMessageRunNothingOfAGame) {
+    const struct {
+        const char* what;
+        std::function<void(testing_support::HeadlessProgram&)> cause;
+        const char* message;  // part of the one message the start-up shows
+    } cases[] = {
+        {"a backup flag that is no Boolean",
+         [](testing_support::HeadlessProgram& game) {
+             game.io.settings.SaveSetting("Menu Editor", "mnu_Backup", "maybe");
+         },
+         "neither True nor False"},
+        {"a lock that cannot be checked",
+         [](testing_support::HeadlessProgram& game) { game.io.instanceLock.SetProblem("no lock"); },
+         "could not make sure that no other copy"},
+        {"a narrow screen", [](testing_support::HeadlessProgram& game) { game.io.screen.SetSize(1024, 768); },
+         "minimum requirement of 1280 x 1024"},
+        {"a damaged game database",
+         [](testing_support::HeadlessProgram& game) {
+             std::ofstream(game.folder / "KLVBB.db", std::ios::trunc).close();
+         },
+         "file is not a database"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::HeadlessProgram game;
+        c.cause(game);
+        int shown = 0;
+        game.io.dialogs.WhileShown([&](const platform::DialogCall&) {
+            ++shown;
+            game.io.clock.Advance(500);
+        });
+        game.program->Start();
+
+        EXPECT_GE(shown, 1);
+        for (const platform::DialogCall& message : game.io.dialogs.Messages()) {
+            EXPECT_NE(message.text.find(c.message), std::string::npos) << message.text;
+        }
+        shell::Main& m = game.program->forms.Get<shell::Main>();
+        EXPECT_FALSE(m.lbl_GameOver.Visible);
+        EXPECT_EQ(m.tb_IP_Home_Final.Text.get(), "0");
+        EXPECT_TRUE(m.Timer3.Enabled);
+        // The emergency stop still answers.
+        game.io.keys.Press(platform::vbKeyControl);
+        game.io.keys.Press(platform::vbKeyF12);
+        game.io.clock.Advance(50);
+        game.io.keys.Release(platform::vbKeyF12);
+        game.io.keys.Release(platform::vbKeyControl);
+        EXPECT_TRUE(m.lbl_Command3.Enabled);
+    }
 }
 
 TEST_F(Startup, ABadFlagInAStoreThatCannotBeWrittenIsReportedWithBothFailures) {

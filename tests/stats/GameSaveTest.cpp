@@ -2,11 +2,16 @@
 // HTML box score, and what a failure leaves.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
 
 #include "Program.h"
 #include "platform/ProgramFolder.h"
+#include "platform/basic/Error.h"
 #include "shell/CustMsgBox.h"
 #include "stats/HtmlRpt.h"
 #include "stats/Stats.h"
@@ -18,6 +23,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A local time as the clock gives it.
+std::tm LocalTime(int year, int month, int day, int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return t;
+}
+
 class GameSaveTest : public StatsFixture {
   protected:
     void SetUp() override {
@@ -26,6 +43,15 @@ class GameSaveTest : public StatsFixture {
         EndGame();
     }
     void Save() { form().Command5.Click(); }
+    // No game stored, no box score file, and the game on screen not saved yet.
+    void ForgetSavedGames() {
+        GameDatabase().ExecuteScript("DELETE FROM BoxScores; DELETE FROM Batting; DELETE FROM Pitching;");
+        const fs::path gamedata = program().services.folder.Join("gamedata");
+        fs::remove_all(gamedata);
+        fs::create_directories(gamedata);
+        main().lbl_GameOver.ForeColor = forms::vbCyan;
+        p.io.dialogs.ClearCalls();
+    }
     fs::path HtmlFile() { return program().services.folder.Join("gamedata") / (kGameID + ".html"); }
     long long Count(const std::string& table) {
         return std::stoll(GameDatabase().Query("SELECT COUNT(*) FROM " + table).Text(0, 0));
@@ -186,6 +212,91 @@ TEST_F(GameSaveTest, AValueThatIsNoNumberFailsTheWholeSave) {
         EXPECT_NE(Messages()[0].find(c.named), std::string::npos) << Messages()[0];
         grid.SetTextMatrix(c.row, c.col, old);
     }
+}
+
+// Two games saved within one second must not share a key: the save steps to the next second that
+// no stored game and no box score file has, over the calendar's edges.
+TEST_F(GameSaveTest, ASaveNeverReusesAStoredGameID) {
+    const auto storeUnder = [&](const std::string& id, const char* table) {
+        GameDatabase().Execute(std::string("INSERT INTO ") + table + " (GameID) VALUES (?)", {id});
+    };
+    const struct {
+        const char* what;
+        std::tm clock;  // the save's local time
+        std::function<void()> taken;
+        std::string id;
+    } cases[] = {
+        {"a free second", LocalTime(2021, 4, 3, 21, 5, 7), [] {}, kGameID},
+        {"line scores under it", LocalTime(2021, 4, 3, 21, 5, 7), [&] { storeUnder(kGameID, "BoxScores"); },
+         "210403210508"},
+        {"only batting rows left under it", LocalTime(2021, 4, 3, 21, 5, 7),
+         [&] {
+             storeUnder(kGameID, "Batting");
+             storeUnder("210403210508", "Pitching");
+         },
+         "210403210509"},
+        {"only its box score file left", LocalTime(2021, 4, 3, 21, 5, 7),
+         [&] { std::ofstream(HtmlFile()) << "an earlier game"; }, "210403210508"},
+        {"the last second of a year", LocalTime(2023, 12, 31, 23, 59, 59),
+         [&] { storeUnder("231231235959", "BoxScores"); }, "240101000000"},
+        {"the last second before a leap day", LocalTime(2024, 2, 28, 23, 59, 59),
+         [&] { storeUnder("240228235959", "BoxScores"); }, "240229000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ForgetSavedGames();
+        program().stats.clock = [&] { return c.clock; };
+        c.taken();
+        const std::string earlierFile = fs::exists(HtmlFile()) ? "an earlier game" : "";
+
+        Save();
+
+        EXPECT_TRUE(Saved());
+        EXPECT_EQ(form().tb_TimeStamp.Text.get(), c.id);
+        const db::Result lines = GameDatabase().Query("SELECT Host FROM BoxScores WHERE GameID = ?", {c.id});
+        EXPECT_EQ(lines.rows.size(), 2u);
+        EXPECT_TRUE(fs::exists(program().services.folder.Join("gamedata") / (c.id + ".html")));
+        if (!earlierFile.empty()) {
+            std::ifstream in(HtmlFile());
+            std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(kept, earlierFile);
+        }
+    }
+}
+
+// The database itself refuses a second pair of line scores under one key, with the index made on a
+// database that lacked it; one that already holds a key twice still takes new games.
+TEST_F(GameSaveTest, TheDatabaseRefusesADuplicateLineScore) {
+    GameDatabase().Execute("DROP INDEX IF EXISTS BoxScores_GameID_Host");
+    Save();
+    ASSERT_TRUE(Saved());
+    EXPECT_THROW(GameDatabase().Execute("INSERT INTO BoxScores (Team, Host, GameID) VALUES ('X', 'a_VIS', ?)",
+                                        {kGameID}),
+                 basic::Error);
+
+    ForgetSavedGames();
+    GameDatabase().ExecuteScript(
+        "DROP INDEX IF EXISTS BoxScores_GameID_Host;"
+        "INSERT INTO BoxScores (Team, Host, GameID) VALUES ('X', 'a_VIS', '1'), ('Y', 'a_VIS', '1');");
+    Save();
+    EXPECT_TRUE(Saved());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Stored("BoxScores").rows.size(), 2u);
+}
+
+// Another program holding the database: the save waits for it with the hourglass up, and stores the
+// game once the lock is gone.
+TEST_F(GameSaveTest, AWaitForTheDatabaseShowsTheHourglass) {
+    db::Database other = GameDatabase();
+    other.ExecuteScript("BEGIN EXCLUSIVE;");
+    p.io.screen.onHourglass = [&](bool shown) {
+        if (shown) other.Commit();
+    };
+    Save();
+    EXPECT_TRUE(Saved());
+    EXPECT_EQ(p.io.screen.HourglassShown(), 1);
+    EXPECT_FALSE(p.io.screen.Hourglass());
+    EXPECT_EQ(Stored("BoxScores").rows.size(), 2u);
 }
 
 TEST_F(GameSaveTest, AMissingGamedataFolderIsToldNotHidden) {

@@ -1,16 +1,27 @@
 #include "support/WholeGame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <system_error>
+#include <tuple>
 
+#include "builder/Tables.h"
+#include "lineups/PlayerEntry.h"
 #include "options/OptionsForm.h"
 #include "platform/ErrorReport.h"
+#include "platform/ProgramFolder.h"
 #include "platform/basic/Conversions.h"
+#include "platform/basic/Strings.h"
+#include "platform/db/Database.h"
 #include "playbyplay/ReplayFile.h"
 #include "reports/Form1.h"
 #include "reports/Tables.h"
@@ -43,6 +54,190 @@ void AsUser(Program& program, F&& action) {
 }
 
 std::string Describe(const platform::DialogCall& call) { return call.title + ": " + call.text; }
+
+// The first difference between a side's lines in the statistics window (`lines`, its last row the
+// TOTALS) and the report's batting and pitching grids; "" when none.
+std::string CompareSide(const forms::FlexGrid& lines, const forms::FlexGrid& batting,
+                        const forms::FlexGrid& pitching) {
+    std::ostringstream fault;
+    const auto same = [](const std::string& a, const std::string& b, double tolerance) {
+        return std::fabs(basic::Val(a) - basic::Val(b)) <= tolerance;
+    };
+    const int dataRows = lines.Rows - 2;
+    if (batting.Rows != dataRows + 2)
+        return batting.Name() + " has " + std::to_string(batting.Rows) + " rows";
+    for (int r = 1; r <= dataRows + 1; ++r) {
+        const int from = r <= dataRows ? r : lines.Rows - 1;
+        if (batting.TextMatrix(r, 1) != lines.TextMatrix(from, stats::kBatterNameCol))
+            fault << batting.Name() << " row " << r << " is '" << batting.TextMatrix(r, 1) << "'; ";
+        for (int c = stats::kBatterFirstCountCol; c <= stats::kBatterLastCountCol; ++c) {
+            if (!same(batting.TextMatrix(r, c), lines.TextMatrix(from, c), 1e-9))
+                fault << batting.Name() << " (" << r << ", " << c << ") " << batting.TextMatrix(r, c)
+                      << " for " << lines.TextMatrix(from, c) << "; ";
+        }
+    }
+    std::vector<int> pitchers;
+    for (int r = 1; r <= dataRows; ++r) {
+        if (!lines.TextMatrix(r, stats::kPitcherNameCol).empty()) pitchers.push_back(r);
+    }
+    pitchers.push_back(lines.Rows - 1);
+    if (pitching.Rows != static_cast<int>(pitchers.size()) + 1)
+        return fault.str() + pitching.Name() + " has " + std::to_string(pitching.Rows) + " rows";
+    for (std::size_t i = 0; i < pitchers.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const bool totals = i + 1 == pitchers.size();
+        if (pitching.TextMatrix(r, 1) != lines.TextMatrix(pitchers[i], stats::kPitcherNameCol))
+            fault << pitching.Name() << " row " << r << " is '" << pitching.TextMatrix(r, 1) << "'; ";
+        for (int c = stats::kPitcherFirstCountCol; c <= stats::kInningsPitchedCol; ++c) {
+            // Thirds of an inning are stored as .33 and .67, and summed as decimals.
+            const double tolerance = c == stats::kInningsPitchedCol ? (totals ? 0.05 : 0.005) : 1e-9;
+            const int col = c - stats::kPitcherNameCol + 1;
+            if (!same(pitching.TextMatrix(r, col), lines.TextMatrix(pitchers[i], c), tolerance))
+                fault << pitching.Name() << " (" << r << ", " << col << ") " << pitching.TextMatrix(r, col)
+                      << " for " << lines.TextMatrix(pitchers[i], c) << "; ";
+        }
+    }
+    return fault.str();
+}
+
+// The close label "X" on "Team Builder".
+constexpr int kTeamBuilderClose = 5;
+
+// "Stats/Rpts", "Team Builder": the season's team picked from the lists, built and saved, then the
+// random team built under its name and saved, and the window closed. A name saved before (a folder
+// the routine played in already) keeps its team. "" when both stand saved, else what went wrong.
+std::string BuildTeams(HeadlessProgram& game, const WholeGameSettings::BuiltTeams& built) {
+    Program& program = *game.program;
+    HeadlessServices& io = game.io;
+    shell::Main& m = program.forms.Get<shell::Main>();
+    const std::size_t before = io.dialogs.Messages().size();
+    AsUser(program, [&] { m.mnuStats.DeliverClick(); });
+    reports::Form1& f = program.forms.Get<reports::Form1>();
+    AsUser(program, [&] { f.SSTab1.DeliverUserSelect(reports::kTeamBuilderTab); });
+    const auto pick = [&](forms::ComboBox& list, const std::string& text) {
+        for (int i = 0; i < list.ListCount(); ++i) {
+            if (list.List(i) != text) continue;
+            AsUser(program, [&] { list.DeliverUserSelect(i); });
+            return true;
+        }
+        return false;
+    };
+    std::string fault;
+    if (!pick(f.Combo1, built.year) || !pick(f.Combo2, built.teamId))
+        fault = "the season " + built.year + " " + built.teamId + " is not among the builder's choices";
+    // Each save's question is answered Yes, its first button.
+    const auto buildAndSave = [&](const char* what) {
+        if (!fault.empty()) return;
+        AsUser(program, [&] { f.Command23.DeliverClick(); });
+        if (!f.MSHFlexGrid8.Visible.get()) {
+            fault = std::string("the ") + what + " did not build";
+            return;
+        }
+        AsUser(program, [&] { f.Command22.DeliverClick(); });
+    };
+    buildAndSave("season's team");
+    if (fault.empty()) {
+        AsUser(program, [&] {
+            f.Check1.DeliverUserToggle();
+            f.Text16.DeliverClick();
+            f.Text16.DeliverTextEdit(built.randomName);
+        });
+    }
+    buildAndSave("random team");
+    AsUser(program, [&] { f.lbl_exit[kTeamBuilderClose].DeliverClick(); });
+    const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
+    for (std::size_t i = before; i < messages.size() && fault.empty(); ++i) {
+        const std::string& text = messages[i].text;
+        if (text != builder::kAskLooksSet && text != builder::kTeamSaved &&
+            text.rfind(builder::kNameTakenStart, 0) != 0)
+            fault = "the team builder said \"" + text + "\"";
+    }
+    return fault;
+}
+
+// The field positions a nine must hold, with their places on the rosters window's diagram.
+std::vector<std::pair<std::string, forms::Label*>> FieldPlaces(teams::PlayerDataForm& s) {
+    return {{"C", &s.lbl_C},   {"1B", &s.lbl_1B}, {"2B", &s.lbl_2B}, {"3B", &s.lbl_3B},
+            {"SS", &s.lbl_SS}, {"LF", &s.lbl_LF}, {"CF", &s.lbl_CF}, {"RF", &s.lbl_RF}};
+}
+
+// A built team's nine made playable as a player makes it, by drags in the rosters window: for each
+// field position it lacks, the last of its players whose position one before him holds (or who
+// holds none of the field's) goes to "BENCH" and the first bench player of the missing position is
+// dragged onto its place (with none on the bench, the surplus player is dragged there himself);
+// then the player who still repeats a position is dragged onto "DH". Returns the places filled;
+// `fault` says what the drags could not mend.
+std::vector<std::string> FillNine(HeadlessProgram& game, bool home, std::string& fault) {
+    Program& program = *game.program;
+    teams::PlayerDataForm& s = program.forms.Get<teams::PlayerDataForm>();
+    forms::ListBox& lineup = home ? s.lb_Team2Players : s.lb_Team1Players;
+    forms::ListBox& bench = home ? s.lb_Team2Roster : s.lb_Team1Roster;
+    const std::string side = home ? "home" : "visitors";
+    const auto drag = [&](forms::ListBox& list, int index, forms::Control* target) {
+        AsUser(program, [&] {
+            game.io.drag.Next(target, index);
+            list.DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
+        });
+    };
+    // Whether one of the first `upTo` players of the nine holds the position.
+    const auto holds = [&](const std::string& code, int upTo) {
+        for (int i = 0; i < upTo; ++i) {
+            if (lineups::PositionCode(lineup.List(i)) == code) return true;
+        }
+        return false;
+    };
+    const auto places = FieldPlaces(s);
+    const auto isField = [&](const std::string& code) {
+        for (const auto& place : places) {
+            if (place.first == code) return true;
+        }
+        return false;
+    };
+    const auto onBench = [&](const std::string& code) {
+        for (int i = 0; i < bench.ListCount(); ++i) {
+            if (lineups::PositionCode(bench.List(i)) == code) return i;
+        }
+        return -1;
+    };
+    std::vector<std::string> filled;
+    for (const auto& [code, label] : places) {
+        if (holds(code, lineup.ListCount())) continue;
+        int surplus = -1;
+        for (int i = lineup.ListCount() - 1; i >= 0 && surplus < 0; --i) {
+            const std::string held = lineups::PositionCode(lineup.List(i));
+            if (!isField(held) || holds(held, i)) surplus = i;
+        }
+        if (surplus < 0) break;
+        if (onBench(code) >= 0) {
+            drag(lineup, surplus, &s.lbl_Bench);
+            drag(bench, onBench(code), label);
+        } else {
+            drag(lineup, surplus, label);
+        }
+        filled.push_back(side + " " + code);
+    }
+    // A built team has no designated hitter: its ninth player, who repeats a position, bats as one.
+    for (int i = lineup.ListCount() - 1; i > 0; --i) {
+        const std::string held = lineups::PositionCode(lineup.List(i));
+        if (!holds(held, i)) continue;
+        drag(lineup, i, &s.lbl_DH);
+        filled.push_back(side + " DH");
+        break;
+    }
+    std::set<std::string> codes;
+    for (int i = 0; i < lineup.ListCount(); ++i) {
+        if (!codes.insert(lineups::PositionCode(lineup.List(i))).second && fault.empty())
+            fault = "the " + side + "' nine still repeats " + lineups::PositionCode(lineup.List(i));
+    }
+    for (const auto& place : places) {
+        if (!holds(place.first, lineup.ListCount()) && fault.empty())
+            fault = "the " + side + "' nine lacks " + place.first + " after the drags";
+    }
+    if (lineup.ListCount() != 9 && fault.empty())
+        fault =
+            "the " + side + "' nine has " + std::to_string(lineup.ListCount()) + " players after the drags";
+    return filled;
+}
 
 // The pointer over every player label shown on the field, then over one row of the batting list;
 // returns what the card got wrong, "" when it named each player it must name. It names nobody new
@@ -109,49 +304,10 @@ std::string Relieve(HeadlessProgram& game, std::string& reliever) {
     return "";
 }
 
-// The first difference between a side's lines in the statistics window (`lines`, its last row the
-// TOTALS) and the report's batting and pitching grids; "" when none.
-std::string CompareSide(const forms::FlexGrid& lines, const forms::FlexGrid& batting,
-                        const forms::FlexGrid& pitching) {
-    std::ostringstream fault;
-    const auto same = [](const std::string& a, const std::string& b, double tolerance) {
-        return std::fabs(basic::Val(a) - basic::Val(b)) <= tolerance;
-    };
-    const int dataRows = lines.Rows - 2;
-    if (batting.Rows != dataRows + 2)
-        return batting.Name() + " has " + std::to_string(batting.Rows) + " rows";
-    for (int r = 1; r <= dataRows + 1; ++r) {
-        const int from = r <= dataRows ? r : lines.Rows - 1;
-        if (batting.TextMatrix(r, 1) != lines.TextMatrix(from, stats::kBatterNameCol))
-            fault << batting.Name() << " row " << r << " is '" << batting.TextMatrix(r, 1) << "'; ";
-        for (int c = stats::kBatterFirstCountCol; c <= stats::kBatterLastCountCol; ++c) {
-            if (!same(batting.TextMatrix(r, c), lines.TextMatrix(from, c), 1e-9))
-                fault << batting.Name() << " (" << r << ", " << c << ") " << batting.TextMatrix(r, c)
-                      << " for " << lines.TextMatrix(from, c) << "; ";
-        }
-    }
-    std::vector<int> pitchers;
-    for (int r = 1; r <= dataRows; ++r) {
-        if (!lines.TextMatrix(r, stats::kPitcherNameCol).empty()) pitchers.push_back(r);
-    }
-    pitchers.push_back(lines.Rows - 1);
-    if (pitching.Rows != static_cast<int>(pitchers.size()) + 1)
-        return fault.str() + pitching.Name() + " has " + std::to_string(pitching.Rows) + " rows";
-    for (std::size_t i = 0; i < pitchers.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        const bool totals = i + 1 == pitchers.size();
-        if (pitching.TextMatrix(r, 1) != lines.TextMatrix(pitchers[i], stats::kPitcherNameCol))
-            fault << pitching.Name() << " row " << r << " is '" << pitching.TextMatrix(r, 1) << "'; ";
-        for (int c = stats::kPitcherFirstCountCol; c <= stats::kInningsPitchedCol; ++c) {
-            // Thirds of an inning are stored as .33 and .67, and summed as decimals.
-            const double tolerance = c == stats::kInningsPitchedCol ? (totals ? 0.05 : 0.005) : 1e-9;
-            const int col = c - stats::kPitcherNameCol + 1;
-            if (!same(pitching.TextMatrix(r, col), lines.TextMatrix(pitchers[i], c), tolerance))
-                fault << pitching.Name() << " (" << r << ", " << col << ") " << pitching.TextMatrix(r, col)
-                      << " for " << lines.TextMatrix(pitchers[i], c) << "; ";
-        }
-    }
-    return fault.str();
+// Seeds both of a program's random streams: the same seed gives the same game from here.
+void SeedAlike(HeadlessServices& io, std::uint64_t seed) {
+    io.random.Seed(seed);
+    io.cosmeticRandom.Seed(seed ^ 0x9e3779b97f4a7c15ULL);
 }
 
 // A player who manages his side himself: his calls, his rolls and his answers to the decision
@@ -308,6 +464,560 @@ class Manager {
     std::string m_fault;
 };
 
+// Plays a started game on its clock until GAME OVER or a stall, counting its plays, checking the
+// screen after each, and saving it to the database at the end when asked.
+class PlayLoop {
+  public:
+    PlayLoop(HeadlessProgram& game, const WholeGameSettings& settings, WholeGameResult& result)
+        : m_game(game), m_settings(settings), m_result(result), m_m(game.program->forms.Get<shell::Main>()) {}
+
+    // Called when a play has ended while the game goes on, after the screen check; returns true
+    // when it has started the next play itself.
+    std::function<bool()> betweenPlays;
+    // Called at GAME OVER once the last play has settled, before "SAVE to DB".
+    std::function<void()> atGameOver;
+    // The plays the game had before this loop took it over (a loaded game's plays before its save),
+    // so that the hovers and the relief come at the same play of the game in both.
+    int playsBefore = 0;
+
+    void Run() {
+        HeadlessServices& io = m_game.io;
+        Program& program = *m_game.program;
+        shell::Main& m = m_m;
+        const double step = m_settings.tickMs > 0 ? m_settings.tickMs : 1.0;
+        platform::Scheduler& clock = io.Clock();
+        // The virtual clock moves one tick at a time; a real one is waited on, whatever it does next.
+        const auto nextTick = [&] {
+            if (io.scheduler) {
+                io.waitForEvents();
+            } else {
+                io.clock.Advance(step);
+            }
+        };
+        // A player looks at the screen before each next action: the game's ticks run meanwhile.
+        const auto playerPause = [&] {
+            for (const double until = clock.NowMs() + m_settings.playerPauseMs; clock.NowMs() < until;)
+                nextTick();
+        };
+        const double start = clock.NowMs();
+        double lastPlayEnd = start;
+        bool waiting = m.tmr_AutoPlayWait.Enabled.get();
+        // A play starts with "Next Up...": the first by hand, each later one when the autoplay wait
+        // runs out while the game is on. It ends where it starts the next wait, which for the last
+        // play may come on the tick that shows GAME OVER or a few ticks after it; a play is counted
+        // once, at its end, or at GAME OVER if its end has not come by then.
+        bool playOpen = true;
+        const auto watchPlays = [&] {
+            const bool nowWaiting = m.tmr_AutoPlayWait.Enabled.get();
+            const bool over = m.lbl_GameOver.Visible.get();
+            if (waiting && !nowWaiting && !over) {
+                playOpen = true;
+                // The next batter is up: his card and the runners' can be asked for now.
+                if (m_settings.hovers) Fault(HoverPlayers(program, playsBefore + m_result.plays));
+            }
+            if (nowWaiting && !waiting && playOpen) {
+                playOpen = false;
+                ++m_result.plays;
+                lastPlayEnd = clock.NowMs();
+                if (!over) {
+                    Check();
+                    const int play = playsBefore + m_result.plays;
+                    if (m_settings.hovers) Fault(HoverPlayers(program, play));
+                    if (m_settings.reliefAfterPlay == play) Fault(Relieve(m_game, m_result.reliever));
+                    if (betweenPlays && betweenPlays()) {
+                        playOpen = true;
+                        lastPlayEnd = clock.NowMs();
+                    }
+                }
+            }
+            waiting = m.tmr_AutoPlayWait.Enabled.get();
+        };
+        // A managed game: the player starts each plate appearance, makes his calls, rolls the die and
+        // the numbers himself, and the play ends when "Next Up..." comes back.
+        Manager manager(m_game, m_settings.seed, m_result, nextTick);
+        bool called = false;
+        int playTicks = 0;
+        int callDuringPlayAt = -1;
+        const auto newPlateAppearance = [&] {
+            called = false;
+            playTicks = 0;
+            // Now and then a call key during the flight, which must change nothing.
+            callDuringPlayAt = manager.Chance(0.1) ? 1 + manager.Pick(150) : -1;
+        };
+        const auto managePlay = [&] {
+            if (m.lbl_Command3.Enabled.get()) {
+                const bool ended = playOpen;
+                if (ended) {
+                    playOpen = false;
+                    ++m_result.plays;
+                    lastPlayEnd = clock.NowMs();
+                }
+                // The player looks at the screen once the play has settled (a stretched hit's extra base
+                // comes a few ticks after "Next Up..." is back).
+                playerPause();
+                if (m.lbl_GameOver.Visible.get()) return;
+                if (ended) {
+                    Check();
+                    Fault(manager.Fault());
+                    if (m_settings.hovers) Fault(HoverPlayers(program, playsBefore + m_result.plays));
+                    if (m_settings.reliefAfterPlay == playsBefore + m_result.plays)
+                        Fault(Relieve(m_game, m_result.reliever));
+                }
+                if (!m.lbl_Command3.Enabled.get()) return;
+                if (manager.Chance(0.5)) {
+                    manager.Type(m, strategy::kEnterKey);
+                } else {
+                    manager.Click(m.lbl_Command3);
+                }
+                if (m.lbl_Command3.Enabled.get()) return;  // no plate appearance was prepared
+                playOpen = true;
+                newPlateAppearance();
+                if (m_settings.hovers) Fault(HoverPlayers(program, playsBefore + m_result.plays));
+                return;
+            }
+            const bool dieWaits =
+                m.img_RedDie[0].Visible.get() && !m.lbl_value.Visible.get() && !m.tmrDieRoll.Enabled.get();
+            const bool numbersWait = m.lbl_value.Visible.get() && m.lbl_value.Caption.get() == "0000" &&
+                                     !m.tmrDice1.Enabled.get() && !m.tmrDieRoll.Enabled.get();
+            if ((dieWaits || numbersWait) && !called && (numbersWait || manager.Chance(0.7))) {
+                called = true;
+                const int calls = manager.Chance(0.45) ? 0 : (manager.Chance(0.7) ? 1 : 2);
+                for (int c = 0; c < calls && !m.lbl_Command3.Enabled.get(); ++c) {
+                    manager.Call();
+                    playerPause();
+                }
+                return;
+            }
+            if (dieWaits) {
+                if (manager.Chance(0.5)) {
+                    manager.Type(m, strategy::kEnterKey);
+                } else {
+                    manager.Click(m.img_RedDie[0]);
+                }
+                return;
+            }
+            if (numbersWait) {
+                if (manager.Chance(0.5)) {
+                    manager.Type(m, strategy::kEnterKey);
+                } else {
+                    manager.Click(m.lbl_value);
+                }
+                return;
+            }
+            nextTick();
+            // Once the numbers roll no call is taken any more.
+            if (++playTicks == callDuringPlayAt && !m.lbl_Command3.Enabled.get() &&
+                m.lbl_value.Caption.get() != "0000") {
+                ++m_result.callsDuringPlay;
+                manager.Call();
+            }
+        };
+        if (m_settings.managed) {
+            manager.AnswerDialogs();
+            newPlateAppearance();
+        }
+        try {
+            while (!m.lbl_GameOver.Visible.get()) {
+                if (m_settings.managed) {
+                    managePlay();
+                } else {
+                    nextTick();
+                    watchPlays();
+                }
+                if (m.lbl_GameOver.Visible.get()) break;
+                if (clock.NowMs() - lastPlayEnd > m_settings.stallMs) {
+                    m_result.stall = "no play ended for " + std::to_string(m_settings.stallMs / 1000) + " s";
+                    break;
+                }
+                if (m_result.plays > m_settings.maxPlays) {
+                    m_result.stall = "more than " + std::to_string(m_settings.maxPlays) + " plays";
+                    break;
+                }
+            }
+            if (m.lbl_GameOver.Visible.get()) {
+                // The last play's own ending runs on: the finalize and the refresh after it.
+                const auto settled = [&] {
+                    return !playOpen && m.lbl_Command3.Enabled.get() &&
+                           !m.tmr_BaserunnerRefresh.Enabled.get() && !m.tmr_AutoPlayWait.Enabled.get();
+                };
+                // A real clock's wait may end on any event, not only a tick: there time bounds it too.
+                const double settleBy = clock.NowMs() + 400 * step;
+                for (int i = 0; i < 400 && !settled() && (!io.scheduler || clock.NowMs() < settleBy); ++i) {
+                    nextTick();
+                    watchPlays();
+                }
+                if (playOpen) ++m_result.plays;
+                m_result.gameOver = true;
+                Check();
+                if (atGameOver) atGameOver();
+                if (m_settings.save) {
+                    stats::StatsForm& statistics = program.forms.Get<stats::StatsForm>();
+                    io.modal.OnceModal("StatsForm", [](forms::Form& form) {
+                        static_cast<stats::StatsForm&>(form).Command5.DeliverClick();
+                    });
+                    const std::size_t before = io.dialogs.Messages().size();
+                    AsUser(program, [&] { m.mnu_Stats.DeliverClick(); });
+                    if (m.lbl_GameOver.ForeColor.get() == stats::kSavedMark) {
+                        m_result.gameId = statistics.tb_TimeStamp.Text;
+                    } else {
+                        const std::vector<platform::DialogCall> shown = io.dialogs.Messages();
+                        for (std::size_t i = before; i < shown.size(); ++i)
+                            m_result.notSaved += (m_result.notSaved.empty() ? "" : " / ") + shown[i].text;
+                    }
+                    if (m_settings.reports && !m_result.gameId.empty())
+                        m_result.reportFault = CheckGameReport(program, m_result.gameId);
+                }
+            }
+        } catch (const std::exception& e) {
+            m_result.stall = std::string("exception out of a timer tick: ") + e.what();
+        }
+        m_result.virtualMs = clock.NowMs() - start;
+    }
+
+  private:
+    void Check() {
+        if (!m_settings.afterPlay || !m_result.fault.empty()) return;
+        const std::string fault = m_settings.afterPlay(*m_game.program);
+        if (!fault.empty()) m_result.fault = "after play " + std::to_string(m_result.plays) + ": " + fault;
+    }
+
+    void Fault(const std::string& what) {
+        if (!what.empty() && m_result.fault.empty())
+            m_result.fault = "after play " + std::to_string(m_result.plays) + ": " + what;
+    }
+
+    HeadlessProgram& m_game;
+    const WholeGameSettings& m_settings;
+    WholeGameResult& m_result;
+    shell::Main& m_m;
+};
+
+// The error boxes a program showed, and every other message from `setUpFrom` to before `setUp` (a
+// team builder's own notices before that are no fault).
+std::vector<std::string> ErrorsOf(const HeadlessServices& io, std::size_t setUp, std::size_t setUpFrom = 0) {
+    std::vector<std::string> errors;
+    const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (messages[i].title == platform::kErrorReportTitle || (i >= setUpFrom && i < setUp))
+            errors.push_back(Describe(messages[i]));
+    }
+    return errors;
+}
+
+// --- Save and load mid-game ---------------------------------------------------------------------
+
+bool AtSavePoint(Program& program, WholeGameSettings::SavePoint point) {
+    const shell::Main& m = program.forms.Get<shell::Main>();
+    switch (point) {
+        case WholeGameSettings::SavePoint::None:
+            return false;
+        case WholeGameSettings::SavePoint::FirstPlateAppearance:
+            return true;
+        case WholeGameSettings::SavePoint::RunnersOn:
+            for (const forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner}) {
+                if (runner->Caption.get() != ".") return true;
+            }
+            return false;
+        case WholeGameSettings::SavePoint::HomeAtBat:
+            return program.vars.TeamAtBat == 2;
+        case WholeGameSettings::SavePoint::ExtraInnings:
+            return basic::Val(m.tb_INN.Text) >= 10;
+    }
+    return false;
+}
+
+// The play-by-play as a comparison reads it: each line right-trimmed, blank lines dropped.
+std::vector<std::string> TickerLinesOf(const std::string& ticker) {
+    std::vector<std::string> lines;
+    for (const std::string& line : basic::Split(basic::Replace(ticker, "\r\n", "\n"), "\n")) {
+        std::string trimmed = basic::RTrim(line);
+        if (!trimmed.empty()) lines.push_back(std::move(trimmed));
+    }
+    return lines;
+}
+
+// The runs, hits and errors of a half inning's summary line, which the saved game does not hold.
+std::string WithoutHalfInningCounts(const std::string& line) {
+    static const std::regex counts(R"(\[ -?\d+ Runs, -?\d+ Hits, -?\d+ Errors,)");
+    return std::regex_replace(line, counts, "[ R Runs, H Hits, E Errors,");
+}
+
+std::string GridDifference(const char* name, const forms::FlexGrid& a, const forms::FlexGrid& b) {
+    if (a.Rows != b.Rows || a.Cols != b.Cols) {
+        return std::string(name) + " is " + std::to_string(a.Rows.get()) + "x" +
+               std::to_string(a.Cols.get()) + " against " + std::to_string(b.Rows.get()) + "x" +
+               std::to_string(b.Cols.get());
+    }
+    for (int r = 0; r < a.Rows; ++r) {
+        for (int c = 0; c < a.Cols; ++c) {
+            if (a.TextMatrix(r, c) != b.TextMatrix(r, c)) {
+                return std::string(name) + " (" + std::to_string(r) + ", " + std::to_string(c) + ") is '" +
+                       a.TextMatrix(r, c) + "' against '" + b.TextMatrix(r, c) + "'";
+            }
+        }
+    }
+    return "";
+}
+
+// The rows a saved game left in a table, without their GameID, in the order they were written.
+std::vector<std::string> StoredRows(const std::filesystem::path& folder, const std::string& table,
+                                    const std::string& gameId) {
+    db::Database database =
+        db::Database::Open((folder / platform::kGameDatabase).string(), db::Database::Mode::ReadOnly);
+    const db::Result result =
+        database.Query("SELECT * FROM " + table + " WHERE GameID = ? ORDER BY rowid", {gameId});
+    const int idColumn = result.ColumnIndex("GameID");
+    std::vector<std::string> rows;
+    for (std::size_t r = 0; r < result.rows.size(); ++r) {
+        std::string row;
+        for (std::size_t c = 0; c < result.columns.size(); ++c) {
+            if (static_cast<int>(c) != idColumn) row += result.Text(r, c) + "|";
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Where two games that should have ended alike differ; "" when they do not.
+std::string Difference(HeadlessProgram& original, const WholeGameResult& originalResult,
+                       HeadlessProgram& loaded, const WholeGameResult& loadedResult,
+                       std::size_t tickerLinesAtSave) {
+    Program& a = *original.program;
+    Program& b = *loaded.program;
+    if (!loadedResult.gameOver) return "the loaded game did not end: " + loadedResult.stall;
+    if (!loadedResult.errors.empty()) return "the loaded game showed " + loadedResult.errors.front();
+    if (!loadedResult.fault.empty()) return "the loaded game: " + loadedResult.fault;
+
+    std::vector<std::string> played = TickerLinesOf(a.vars.TickerText);
+    std::vector<std::string> replayed = TickerLinesOf(b.vars.TickerText);
+    // Only the summary of the half inning under way at the save counts otherwise.
+    for (std::vector<std::string>* lines : {&played, &replayed}) {
+        for (std::size_t i = tickerLinesAtSave; i < lines->size(); ++i) {
+            const std::string masked = WithoutHalfInningCounts((*lines)[i]);
+            if (masked != (*lines)[i]) {
+                (*lines)[i] = masked;
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < std::max(played.size(), replayed.size()); ++i) {
+        const std::string x = i < played.size() ? played[i] : "(none)";
+        const std::string y = i < replayed.size() ? replayed[i] : "(none)";
+        if (x != y) return "play-by-play line " + std::to_string(i + 1) + " '" + x + "' against '" + y + "'";
+    }
+
+    if (originalResult.plays - originalResult.playsBeforeSave != loadedResult.plays) {
+        return std::to_string(originalResult.plays - originalResult.playsBeforeSave) +
+               " plays after the save, " + std::to_string(loadedResult.plays) + " after the load";
+    }
+
+    const stats::StatsForm& sa = a.forms.Get<stats::StatsForm>();
+    const stats::StatsForm& sb = b.forms.Get<stats::StatsForm>();
+    for (const auto& [name, ga, gb] : {std::tuple{"visitors' statistics", &sa.grd_VisStats, &sb.grd_VisStats},
+                                       std::tuple{"home statistics", &sa.grd_HomeStats, &sb.grd_HomeStats},
+                                       std::tuple{"line score", &sa.grd_BoxScore, &sb.grd_BoxScore}}) {
+        const std::string difference = GridDifference(name, *ga, *gb);
+        if (!difference.empty()) return difference;
+    }
+
+    if (!originalResult.gameId.empty() || !loadedResult.gameId.empty()) {
+        if (originalResult.gameId.empty() || loadedResult.gameId.empty()) return "only one game was stored";
+        for (const char* table : {"Batting", "Pitching", "BoxScores"}) {
+            const auto rowsA = StoredRows(original.root, table, originalResult.gameId);
+            const auto rowsB = StoredRows(loaded.root, table, loadedResult.gameId);
+            if (rowsA != rowsB) {
+                std::size_t i = 0;
+                while (i < rowsA.size() && i < rowsB.size() && rowsA[i] == rowsB[i]) ++i;
+                return std::string(table) + " row " + std::to_string(i + 1) + " '" +
+                       (i < rowsA.size() ? rowsA[i] : "(none)") + "' against '" +
+                       (i < rowsB.size() ? rowsB[i] : "(none)") + "'";
+            }
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings,
+                      std::vector<std::string>* filled, std::size_t* setUpFrom) {
+    HeadlessServices& io = game.io;
+    Program& program = *game.program;
+    shell::Main& m = program.forms.Get<shell::Main>();
+    const double step = settings.tickMs > 0 ? settings.tickMs : 1.0;
+    platform::Scheduler& clock = io.Clock();
+    // A player looks at the screen before each next action: the game's ticks run meanwhile (the
+    // start-up's own, such as the autoplay wait's first tick, all pass before the first click).
+    const auto playerPause = [&] {
+        for (const double until = clock.NowMs() + settings.playerPauseMs; clock.NowMs() < until;) {
+            if (io.scheduler) {
+                io.waitForEvents();
+            } else {
+                io.clock.Advance(step);
+            }
+        }
+    };
+    const auto asPlayer = [&](auto&& action) {
+        AsUser(program, action);
+        playerPause();
+    };
+    playerPause();
+
+    // "Load Ballpark Layout".
+    io.dialogs.QueueOpenFile((Ballparks(game) / settings.ballpark).string());
+    asPlayer([&] { m.mnu_Layout.DeliverClick(); });
+
+    // The teams the game is between: the sample teams named, or two teams built first.
+    std::string visitor = settings.visitor;
+    std::string home = settings.home;
+    if (settings.build) {
+        const std::string fault = BuildTeams(game, *settings.build);
+        if (!fault.empty()) return fault;
+        visitor = settings.build->year + settings.build->teamId;
+        home = settings.build->randomName;
+    }
+    if (setUpFrom) *setUpFrom = io.dialogs.Messages().size();
+
+    // New Game: both teams picked in the team loading dialog, then "Set Pitchers/Lineups"; a
+    // built team's nine filled when it lacks a position, the first of each staff dragged onto "P",
+    // then "X".
+    std::string lineupFault;
+    const auto newGame = [&](const std::string& visitorTeam, const std::string& homeTeam) {
+        io.modal.OnceModal("LoadTeamsForm", [&](forms::Form& form) {
+            auto& dialog = static_cast<teams::LoadTeamsForm&>(form);
+            dialog.Combo1.Text = visitorTeam;
+            dialog.lbl_LoadVisitor.DeliverClick();
+            dialog.Combo1.Text = homeTeam;
+            dialog.lbl_LoadHome.DeliverClick();
+            dialog.lbl_SetLineups.DeliverClick();
+        });
+        asPlayer([&] { m.mnu_LoadTeams.DeliverClick(); });
+        // The window as the team loading left it: a new game may have started it afresh.
+        teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
+        if (settings.build) {
+            for (const bool homeSide : {false, true}) {
+                for (std::string& code : FillNine(game, homeSide, lineupFault)) {
+                    if (filled) filled->push_back(code);
+                }
+            }
+        }
+        for (forms::ListBox* staff : {&rosters.lb_VisPitchers, &rosters.lb_HomePitchers}) {
+            asPlayer([&] {
+                staff->DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
+                staff->DeliverUserSelect(0);
+                io.drag.Next(&rosters.lbl_P);
+                staff->OLEDrag();
+            });
+        }
+        asPlayer([&] { rosters.lbl_exit.DeliverClick(); });
+    };
+    if (!settings.firstVisitor.empty() && !settings.firstHome.empty())
+        newGame(settings.firstVisitor, settings.firstHome);
+    newGame(visitor, home);
+    if (!lineupFault.empty()) return lineupFault;
+
+    // The options: continuous autoplay unless the player manages, the switch hitters' side asked
+    // when he wants it, and the animations off when asked.
+    options::OptionsForm& options = program.forms.Get<options::OptionsForm>();
+    asPlayer([&] { m.mnu_Options.DeliverClick(); });
+    asPlayer([&] {
+        if (!settings.managed) options.Check7.DeliverUserToggle();
+        if (settings.switchHitterAlert) options.Check16.DeliverUserToggle();
+        if (!settings.animations) {
+            options.Check8.DeliverUserToggle();
+            options.Check9.DeliverUserToggle();
+        }
+    });
+    asPlayer([&] { options.lbl_exit.DeliverClick(); });
+    if ((options.Check7.Value.get() == forms::vbChecked) != !settings.managed)
+        return "continuous autoplay could not be set";
+
+    if (settings.recordReplay) {
+        // Ctrl+X shows the panel that holds the box and the next key hides it again; the game
+        // screen's keyboard does not do that yet, so the panel is shown and hidden here as it would.
+        m.Picture5[2].Visible = true;
+        AsUser(program, [&] { m.cb_GameReplay.DeliverUserToggle(); });
+        m.Picture5[2].Visible = false;
+        playerPause();
+        if (!m.mnuGameReplay.Checked.get()) return "the replay recording could not be ticked";
+    }
+    return "";
+}
+
+namespace {
+
+// A saved game played on in a program of its own.
+struct LoadedGame {
+    TempFolder folder;
+    std::unique_ptr<HeadlessProgram> game;
+    std::size_t setUpMessages = 0;
+};
+
+// The game in `original` waits for its next "Next Up...": autoplay stops, the plate appearance is
+// prepared by hand and saved, and a fresh program loads it. Both then resume alike from the card
+// die. Returns the loaded game, or "" with `why` set when the save or the load failed.
+std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGameSettings& settings,
+                                        WholeGameResult& result, std::string& why) {
+    Program& program = *original.program;
+    shell::Main& m = program.forms.Get<shell::Main>();
+    AsUser(program, [&] { m.lbl_Stop.DeliverClick(); });
+    AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
+    const std::filesystem::path file = original.root / "gamedata" / "round_trip.klv";
+    std::filesystem::remove(file);
+    original.io.dialogs.QueueSaveFile(file.string());
+    AsUser(program, [&] { m.mnu_SaveGame.DeliverClick(); });
+    if (!std::filesystem::exists(file)) {
+        const auto last = original.io.dialogs.LastMessage();
+        why = "the game was not saved" + (last ? ": " + Describe(*last) : std::string());
+        return nullptr;
+    }
+    result.savedFile = file;
+    // The player closes the message and takes a moment; the game's timers run meanwhile.
+    original.io.clock.Advance(1000);
+
+    auto loaded = std::make_unique<LoadedGame>();
+    LinkProgramFolder(original.root, loaded->folder.Path(), original.root / platform::kGameDatabase);
+    // The player starts the game again a moment later.
+    const std::time_t now =
+        original.io.wallStart + static_cast<std::time_t>(original.io.Clock().NowMs() / 1000) + 60;
+    loaded->game = std::make_unique<HeadlessProgram>(loaded->folder.Path(), now);
+    HeadlessServices& io = loaded->game->io;
+    io.clock.SetTickMs(settings.tickMs);
+    Program& copy = *loaded->game->program;
+    // The player takes a moment between the steps, and the game's timers run meanwhile.
+    const auto pause = [&] { io.clock.Advance(1000); };
+    copy.Start();
+    pause();
+    shell::Main& cm = copy.forms.Get<shell::Main>();
+    io.dialogs.QueueOpenFile((Ballparks(*loaded->game) / settings.ballpark).string());
+    AsUser(copy, [&] { cm.mnu_Layout.DeliverClick(); });
+    pause();
+    io.dialogs.QueueOpenFile(file.string());
+    AsUser(copy, [&] { cm.mnu_LoadGame.DeliverClick(); });
+    pause();
+    loaded->setUpMessages = io.dialogs.Messages().size();
+    if (cm.lbl_Command3.Enabled.get() || !cm.img_RedDie[0].Visible.get() || !cm.pbx_Controls.Visible.get()) {
+        const auto last = io.dialogs.LastMessage();
+        why = "the game did not load" + (last ? ": " + Describe(*last) : std::string());
+        return nullptr;
+    }
+    if (settings.loaded) settings.loaded(*loaded->game);
+
+    // Autoplay is back in both, as the options would put it once the player may open them, both
+    // without animations as the load leaves the loaded one, and both draw alike from here.
+    const std::uint64_t seed = settings.seed * 7919 + static_cast<std::uint64_t>(result.plays);
+    for (HeadlessProgram* game : {&original, loaded->game.get()}) {
+        Program& p = *game->program;
+        options::OptionsForm& options = p.forms.Get<options::OptionsForm>();
+        options.Check7.Value = forms::vbChecked;
+        options.Check8.Value = forms::vbChecked;
+        options.Check9.Value = forms::vbChecked;
+        SeedAlike(game->io, seed);
+        AsUser(p, [&] { p.forms.Get<shell::Main>().img_RedDie[0].DeliverClick(); });
+    }
+    return loaded;
+}
+
 }  // namespace
 
 std::string CheckGameReport(Program& program, const std::string& gameId) {
@@ -380,103 +1090,49 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         result.stall = "no way to wait on the program's clock";
         return result;
     }
+    const bool roundTrip = settings.saveAt != WholeGameSettings::SavePoint::None;
+    if (roundTrip && settings.managed) {
+        result.stall = "a managed game is not saved and loaded mid-game";
+        return result;
+    }
+    if (roundTrip && io.scheduler) {
+        result.stall = "a saved game is played on only on the virtual clock";
+        return result;
+    }
     io.clock.SetTickMs(settings.tickMs);
-    io.random.Seed(settings.seed);
-    io.cosmeticRandom.Seed(settings.seed ^ 0x9e3779b97f4a7c15ULL);
+    SeedAlike(io, settings.seed);
     Program& program = *game.program;
-    const double step = settings.tickMs > 0 ? settings.tickMs : 1.0;
-    platform::Scheduler& clock = io.Clock();
-    // The virtual clock moves one tick at a time; a real one is waited on, whatever it does next.
-    const auto nextTick = [&] {
-        if (io.scheduler) {
-            io.waitForEvents();
-        } else {
-            io.clock.Advance(step);
-        }
-    };
-    // A player looks at the screen before each next action: the game's ticks run meanwhile (the
-    // start-up's own, such as the autoplay wait's first tick, all pass before the first click).
-    const auto playerPause = [&] {
-        for (const double until = clock.NowMs() + settings.playerPauseMs; clock.NowMs() < until;) nextTick();
-    };
-    const auto asPlayer = [&](auto&& action) {
-        AsUser(program, action);
-        playerPause();
-    };
+    if (settings.beforeStart) settings.beforeStart(game);
     program.Start();
     shell::Main& m = program.forms.Get<shell::Main>();
     if (settings.started) settings.started(program);
-    playerPause();
 
-    // "Load Ballpark Layout".
-    io.dialogs.QueueOpenFile((Ballparks(game) / settings.ballpark).string());
-    asPlayer([&] { m.mnu_Layout.DeliverClick(); });
-
-    // New Game: both teams picked in the team loading dialog, then "Set Pitchers/Lineups"; the
-    // first of each staff dragged onto "P", then "X".
-    const auto newGame = [&](const std::string& visitor, const std::string& home) {
-        io.modal.OnceModal("LoadTeamsForm", [&](forms::Form& form) {
-            auto& dialog = static_cast<teams::LoadTeamsForm&>(form);
-            dialog.Combo1.Text = visitor;
-            dialog.lbl_LoadVisitor.DeliverClick();
-            dialog.Combo1.Text = home;
-            dialog.lbl_LoadHome.DeliverClick();
-            dialog.lbl_SetLineups.DeliverClick();
-        });
-        asPlayer([&] { m.mnu_LoadTeams.DeliverClick(); });
-        // The window as the team loading left it: a new game may have started it afresh.
-        teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
-        for (forms::ListBox* staff : {&rosters.lb_VisPitchers, &rosters.lb_HomePitchers}) {
-            asPlayer([&] {
-                staff->DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
-                staff->DeliverUserSelect(0);
-                io.drag.Next(&rosters.lbl_P);
-                staff->OLEDrag();
-            });
-        }
-        asPlayer([&] { rosters.lbl_exit.DeliverClick(); });
-    };
-    if (!settings.firstVisitor.empty() && !settings.firstHome.empty())
-        newGame(settings.firstVisitor, settings.firstHome);
-    newGame(settings.visitor, settings.home);
-
-    // The options: continuous autoplay unless the player manages, the switch hitters' side asked
-    // when he wants it, and the animations off when asked.
-    options::OptionsForm& options = program.forms.Get<options::OptionsForm>();
-    asPlayer([&] { m.mnu_Options.DeliverClick(); });
-    asPlayer([&] {
-        if (!settings.managed) options.Check7.DeliverUserToggle();
-        if (settings.switchHitterAlert) options.Check16.DeliverUserToggle();
-        if (!settings.animations) {
-            options.Check8.DeliverUserToggle();
-            options.Check9.DeliverUserToggle();
-        }
-    });
-    asPlayer([&] { options.lbl_exit.DeliverClick(); });
+    std::size_t setUpFrom = 0;
+    result.stall = SetUpGame(game, settings, &result.filled, &setUpFrom);
+    if (!result.stall.empty()) return result;
     const std::size_t setUpMessages = io.dialogs.Messages().size();
-    if ((options.Check7.Value.get() == forms::vbChecked) != !settings.managed) {
-        result.stall = "continuous autoplay could not be set";
-        return result;
-    }
 
-    if (settings.recordReplay) {
-        // Ctrl+X shows the panel that holds the box and the next key hides it again.
-        const auto type = [&](int key, int held, int character) {
-            if (held) io.keys.Press(held);
-            io.keys.Press(key);
-            AsUser(program, [&] { m.KeyPress(character); });
-            io.keys.Release(key);
-            if (held) io.keys.Release(held);
-        };
-        type(platform::vbKeyX, platform::vbKeyControl, 24);
-        AsUser(program, [&] { m.cb_GameReplay.DeliverUserToggle(); });
-        type(platform::vbKeySpace, 0, ' ');
-        playerPause();
-        if (!m.mnuGameReplay.Checked.get()) {
-            result.stall = "the replay recording could not be ticked";
-            return result;
+    std::unique_ptr<LoadedGame> loaded;
+    std::size_t tickerLinesAtSave = 0;
+    int skips = settings.saveSkips;
+    // Before each "Next Up..." while the save is to come: true once the save has started the play.
+    const auto saveHere = [&]() -> bool {
+        if (!roundTrip || result.roundTrip || !result.roundTripDifference.empty()) return false;
+        if (!AtSavePoint(program, settings.saveAt) || skips-- > 0) return false;
+        result.playsBeforeSave = result.plays;
+        std::string why;
+        loaded = SaveAndLoad(game, settings, result, why);
+        if (!loaded) {
+            result.roundTripDifference = why;
+            // The original goes on on autoplay as before.
+            program.forms.Get<options::OptionsForm>().Check7.Value = forms::vbChecked;
+            if (!m.lbl_Command3.Enabled.get()) AsUser(program, [&] { m.img_RedDie[0].DeliverClick(); });
+            return true;
         }
-    }
+        result.roundTrip = true;
+        tickerLinesAtSave = TickerLinesOf(program.vars.TickerText).size();
+        return true;
+    };
 
     // The rows this game appends to its pairing's replay file begin here.
     const stats::StatsForm& statistics = program.forms.Get<stats::StatsForm>();
@@ -487,185 +1143,28 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     const std::uintmax_t replayStart = noFile ? 0 : replaySize;
 
     // "Next Up...".
-    AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
+    if (!saveHere()) AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
+    PlayLoop loop(game, settings, result);
+    loop.betweenPlays = saveHere;
+    loop.atGameOver = [&] {
+        // The log leaves out what only a manager does (the intentional walk, the bunt, the squeeze,
+        // the steal, and the banner of a half that a caught stealing or a stretch ends): a managed
+        // game's rows are not held against its line score.
+        if (settings.recordReplay && !settings.managed)
+            result.replayFault = CheckReplayRows(program, replayFile, replayStart, result.plays);
+    };
+    loop.Run();
+    result.errors = ErrorsOf(io, setUpMessages, setUpFrom);
 
-    const double start = clock.NowMs();
-    double lastPlayEnd = start;
-    bool waiting = m.tmr_AutoPlayWait.Enabled.get();
-    // A play starts with "Next Up...": the first by hand, each later one when the autoplay wait
-    // runs out while the game is on. It ends where it starts the next wait, which for the last play
-    // may come on the tick that shows GAME OVER or a few ticks after it; a play is counted once, at
-    // its end, or at GAME OVER if its end has not come by then.
-    bool playOpen = true;
-    auto check = [&] {
-        if (!settings.afterPlay || !result.fault.empty()) return;
-        const std::string fault = settings.afterPlay(program);
-        if (!fault.empty()) result.fault = "after play " + std::to_string(result.plays) + ": " + fault;
-    };
-    const auto fault = [&](const std::string& what) {
-        if (!what.empty() && result.fault.empty())
-            result.fault = "after play " + std::to_string(result.plays) + ": " + what;
-    };
-    const auto watchPlays = [&] {
-        const bool nowWaiting = m.tmr_AutoPlayWait.Enabled.get();
-        const bool over = m.lbl_GameOver.Visible.get();
-        if (waiting && !nowWaiting && !over) {
-            playOpen = true;
-            // The next batter is up: his card and the runners' can be asked for now.
-            if (settings.hovers) fault(HoverPlayers(program, result.plays));
-        }
-        if (nowWaiting && !waiting && playOpen) {
-            playOpen = false;
-            ++result.plays;
-            lastPlayEnd = clock.NowMs();
-            if (!over) {
-                check();
-                if (settings.hovers) fault(HoverPlayers(program, result.plays));
-                if (settings.reliefAfterPlay == result.plays) fault(Relieve(game, result.reliever));
-            }
-        }
-        waiting = nowWaiting;
-    };
-    // A managed game: the player starts each plate appearance, makes his calls, rolls the die and
-    // the numbers himself, and the play ends when "Next Up..." comes back.
-    Manager manager(game, settings.seed, result, nextTick);
-    bool called = false;
-    int playTicks = 0;
-    int callDuringPlayAt = -1;
-    const auto newPlateAppearance = [&] {
-        called = false;
-        playTicks = 0;
-        // Now and then a call key during the flight, which must change nothing.
-        callDuringPlayAt = manager.Chance(0.1) ? 1 + manager.Pick(150) : -1;
-    };
-    const auto managePlay = [&] {
-        if (m.lbl_Command3.Enabled.get()) {
-            const bool ended = playOpen;
-            if (ended) {
-                playOpen = false;
-                ++result.plays;
-                lastPlayEnd = clock.NowMs();
-            }
-            // The player looks at the screen once the play has settled (a stretched hit's extra base
-            // comes a few ticks after "Next Up..." is back).
-            playerPause();
-            if (m.lbl_GameOver.Visible.get()) return;
-            if (ended) {
-                check();
-                fault(manager.Fault());
-                if (settings.hovers) fault(HoverPlayers(program, result.plays));
-                if (settings.reliefAfterPlay == result.plays) fault(Relieve(game, result.reliever));
-            }
-            if (!m.lbl_Command3.Enabled.get()) return;
-            if (manager.Chance(0.5)) {
-                manager.Type(m, strategy::kEnterKey);
-            } else {
-                manager.Click(m.lbl_Command3);
-            }
-            if (m.lbl_Command3.Enabled.get()) return;  // no plate appearance was prepared
-            playOpen = true;
-            newPlateAppearance();
-            if (settings.hovers) fault(HoverPlayers(program, result.plays));
-            return;
-        }
-        const bool dieWaits =
-            m.img_RedDie[0].Visible.get() && !m.lbl_value.Visible.get() && !m.tmrDieRoll.Enabled.get();
-        const bool numbersWait = m.lbl_value.Visible.get() && m.lbl_value.Caption.get() == "0000" &&
-                                 !m.tmrDice1.Enabled.get() && !m.tmrDieRoll.Enabled.get();
-        if ((dieWaits || numbersWait) && !called && (numbersWait || manager.Chance(0.7))) {
-            called = true;
-            const int calls = manager.Chance(0.45) ? 0 : (manager.Chance(0.7) ? 1 : 2);
-            for (int c = 0; c < calls && !m.lbl_Command3.Enabled.get(); ++c) {
-                manager.Call();
-                playerPause();
-            }
-            return;
-        }
-        if (dieWaits) {
-            if (manager.Chance(0.5)) {
-                manager.Type(m, strategy::kEnterKey);
-            } else {
-                manager.Click(m.img_RedDie[0]);
-            }
-            return;
-        }
-        if (numbersWait) {
-            if (manager.Chance(0.5)) {
-                manager.Type(m, strategy::kEnterKey);
-            } else {
-                manager.Click(m.lbl_value);
-            }
-            return;
-        }
-        nextTick();
-        // Once the numbers roll no call is taken any more.
-        if (++playTicks == callDuringPlayAt && !m.lbl_Command3.Enabled.get() &&
-            m.lbl_value.Caption.get() != "0000") {
-            ++result.callsDuringPlay;
-            manager.Call();
-        }
-    };
-    if (settings.managed) {
-        manager.AnswerDialogs();
-        newPlateAppearance();
-    }
-    try {
-        while (!m.lbl_GameOver.Visible.get()) {
-            if (settings.managed) {
-                managePlay();
-            } else {
-                nextTick();
-                watchPlays();
-            }
-            if (m.lbl_GameOver.Visible.get()) break;
-            if (clock.NowMs() - lastPlayEnd > settings.stallMs) {
-                result.stall = "no play ended for " + std::to_string(settings.stallMs / 1000) + " s";
-                break;
-            }
-            if (result.plays > settings.maxPlays) {
-                result.stall = "more than " + std::to_string(settings.maxPlays) + " plays";
-                break;
-            }
-        }
-        if (m.lbl_GameOver.Visible.get()) {
-            // The last play's own ending runs on: the finalize and the refresh after it.
-            const auto settled = [&] {
-                return !playOpen && m.lbl_Command3.Enabled.get() && !m.tmr_BaserunnerRefresh.Enabled.get() &&
-                       !m.tmr_AutoPlayWait.Enabled.get();
-            };
-            // A real clock's wait may end on any event, not only a tick: there time bounds it too.
-            const double settleBy = clock.NowMs() + 400 * step;
-            for (int i = 0; i < 400 && !settled() && (!io.scheduler || clock.NowMs() < settleBy); ++i) {
-                nextTick();
-                watchPlays();
-            }
-            if (playOpen) ++result.plays;
-            result.gameOver = true;
-            check();
-            // The log leaves out what only a manager does (the intentional walk, the bunt, the
-            // squeeze, the steal, and the banner of a half that a caught stealing or a stretch
-            // ends): a managed game's rows are not held against its line score.
-            if (settings.recordReplay && !settings.managed)
-                result.replayFault = CheckReplayRows(program, replayFile, replayStart, result.plays);
-            if (settings.save) {
-                io.modal.OnceModal("StatsForm", [](forms::Form& form) {
-                    static_cast<stats::StatsForm&>(form).Command5.DeliverClick();
-                });
-                AsUser(program, [&] { m.mnu_Stats.DeliverClick(); });
-                if (m.lbl_GameOver.ForeColor.get() == stats::kSavedMark)
-                    result.gameId = statistics.tb_TimeStamp.Text;
-                if (settings.reports && !result.gameId.empty())
-                    result.reportFault = CheckGameReport(program, result.gameId);
-            }
-        }
-    } catch (const std::exception& e) {
-        result.stall = std::string("exception out of a timer tick: ") + e.what();
-    }
-    result.virtualMs = clock.NowMs() - start;
-    const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (messages[i].title == platform::kErrorReportTitle || i < setUpMessages)
-            result.errors.push_back(Describe(messages[i]));
+    if (loaded) {
+        WholeGameResult loadedResult;
+        PlayLoop replay(*loaded->game, settings, loadedResult);
+        replay.playsBefore = result.playsBeforeSave;
+        replay.Run();
+        loadedResult.errors = ErrorsOf(loaded->game->io, 0);
+        // The load's own messages (none when it went well) are the loaded game's errors too.
+        result.loadedPlays = loadedResult.plays;
+        result.roundTripDifference = Difference(game, result, *loaded->game, loadedResult, tickerLinesAtSave);
     }
     return result;
 }

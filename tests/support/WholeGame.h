@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,32 @@ struct WholeGameSettings {
     int maxPlays = 2500;
     // At GAME OVER, "Game Stats" and its "SAVE to DB".
     bool save = false;
+    // After the save, "Stats/Rpts": the saved game's GameID clicked in the line scores, and its
+    // report on "Game Stats" checked against the statistics window's lines, TOTALS and line score.
+    bool reports = false;
+    // Teams made with the team builder before New Game, with the data and reports window's controls:
+    // a season's team picked from the "Team Builder" lists and saved, then a random team named
+    // `randomName` and saved; they play as the visitors and the home team in place of `visitor` and
+    // `home`. Their nines are made playable by drags in the rosters window: a nine that lacks a field
+    // position sends a second player of a position held twice to "BENCH" and gets a bench player of
+    // the missing position dragged onto its place (with none, that player himself); the player who
+    // still repeats a position is dragged onto "DH", as a built team has no designated hitter.
+    struct BuiltTeams {
+        std::string year;
+        std::string teamId;  // as the statistics database spells it: the team is saved as year + id
+        std::string randomName;
+    };
+    std::optional<BuiltTeams> build;
     // "Record game replay file" ticked before the first "Next Up...", and the rows the game wrote
     // held against its line score at the end (`CheckReplayLog`).
     bool recordReplay = false;
+    // When both are set, a New Game between these two comes first, with both starting pitchers
+    // dragged onto "P" and "X" pressed, and then the New Game between `visitor` and `home` as a
+    // player who changed his mind before the first pitch starts it.
+    std::string firstVisitor;
+    std::string firstHome;
+    // Called before the program starts, to set up what its start-up meets (a setting, a file).
+    std::function<void(HeadlessProgram&)> beforeStart;
     // When a plate appearance starts and after every play the pointer goes over every player shown
     // on the field and over a row of the batting list, and each time the pop-up card must name the
     // player under it.
@@ -43,14 +67,6 @@ struct WholeGameSettings {
     // How long a player looks at the screen after each action before "Next Up...": the program's
     // ticks run meanwhile.
     double playerPauseMs = 250;
-    // After the save, "Stats/Rpts": the saved game's GameID clicked in the line scores, and its
-    // report on "Game Stats" checked against the statistics window's lines, TOTALS and line score.
-    bool reports = false;
-    // When both are set, a New Game between these two comes first, with both starting pitchers
-    // dragged onto "P" and "X" pressed, and then the New Game between `visitor` and `home` as a
-    // player who changed his mind before the first pitch starts it.
-    std::string firstVisitor;
-    std::string firstHome;
     // Managed: continuous autoplay stays off and the player runs every plate appearance himself.
     // After "Next Up..." he may make calls (a seeded number of them, each of the six alike, so some
     // are refused), by key or by button, before the card die rolls or once it has stopped; he
@@ -67,6 +83,18 @@ struct WholeGameSettings {
     // Called after every play, once it has ended and before autoplay starts the next one, and once
     // more at GAME OVER. Returns "" while the screen is sound, else what is wrong.
     std::function<std::string(Program&)> afterPlay;
+
+    // Save and load mid-game. At the first plate appearance that meets `saveAt` (passing over
+    // `saveSkips` of them first) autoplay is stopped with "[ STOP ]", "Next Up..." clicked, and the
+    // game saved with Save Game at the card die. A fresh program (its own copy of the program
+    // folder, the same ballpark and window) loads it; both get autoplay back and the same seed, and
+    // their red dice are clicked. Both play to GAME OVER (and "SAVE to DB" when `save`), and the
+    // result says where they differ.
+    enum class SavePoint { None, FirstPlateAppearance, RunnersOn, HomeAtBat, ExtraInnings };
+    SavePoint saveAt = SavePoint::None;
+    int saveSkips = 0;
+    // Called on the loaded program right after Load Game, before it plays on.
+    std::function<void(HeadlessProgram&)> loaded;
 };
 
 struct WholeGameResult {
@@ -93,8 +121,23 @@ struct WholeGameResult {
     std::map<std::string, int> dialogs;
     int calls = 0;
     int callsDuringPlay = 0;
+    // Why the save stored nothing, as the player reads it: the messages "SAVE to DB" showed, ""
+    // when it showed none (or the game was saved).
+    std::string notSaved;
+    // With built teams: the places their nines got by drags, as "visitors SS" or "home DH".
+    std::vector<std::string> filled;
     // The error boxes the program showed (code, number and text).
     std::vector<std::string> errors;
+
+    // Save and load mid-game: whether it happened (the game may end before its point), the plays
+    // before the save, the loaded game's own plays, the saved file, and the first difference
+    // between the two games ("" when they ended alike). The loaded game's error boxes and stalls
+    // are differences too.
+    bool roundTrip = false;
+    int playsBeforeSave = 0;
+    int loadedPlays = 0;
+    std::filesystem::path savedFile;
+    std::string roundTripDifference;
 };
 
 // The teams of the sample game database.
@@ -102,6 +145,14 @@ inline const std::vector<std::string> kSampleTeams = {
     "Bramblewick Foxes", "Cinder Falls Stokers",  "Marrowby Millers",
     "Norgate Lanterns",  "Port Brannagh O'Dowds", "Quillan Herons",
     "Saltmere Tides",    "Thistlecombe Owls",     "Vellacourt Vipers"};
+
+// The set-up of a game in a started program, up to its first "Next Up...": the ballpark loaded,
+// New Game with both teams and their starters, continuous autoplay (and the animations off, the
+// replay recording ticked, as the settings say), built teams first when `build` says so. "" when it
+// went well, else why not. `filled` gets the places the built nines got by drags, `setUpFrom` the
+// number of messages shown before New Game (the team builder's own notices come before it).
+std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings,
+                      std::vector<std::string>* filled = nullptr, std::size_t* setUpFrom = nullptr);
 
 // Plays the game in `game`, a program not started yet.
 WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& settings);

@@ -244,6 +244,7 @@ TEST(StatsDatabase, HasEveryTableWithItsColumnsInOrder) {
                                {"Fielding", {"playerID", "yearID", "teamID", "POS", "PO", "A", "E"}},
                                {"BatSplits", {"playerID", "YEAR_ID", "vs_LHP", "vs_RHP"}},
                                {"PitchSplits", {"playerID", "YEAR_ID", "vs_LHB", "vs_RHB"}},
+                               {"DrawPools", {"pool", "first", "weight", "ndx"}},
                            });
     const db::Result types = database.Query(
         "SELECT DISTINCT typeof(yearID), typeof(teamID), typeof(ndx) FROM Batting "

@@ -2,7 +2,7 @@
 // one, between the teams of the folder's game database in turn, and saves each through "SAVE to DB":
 //
 //   kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]
-//                 [--hovers on|off] [--reports] [--managed]
+//                 [--hovers on|off] [--reports] [--save-load on|off] [--built] [--managed]
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
 // first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_at_<home>
@@ -34,6 +34,18 @@
 // and after the last, prints each tab's row count and the league totals it shows, and fails when
 // they differ from what the games' own lines add up to (over what the folder held before) or when
 // an error box shows. With it, --games may be 0: the window's figures alone.
+//
+// "--save-load on" saves each game mid-game with Save Game (at its first plate appearance, with
+// runners on, with the home team at bat or in extra innings, in turn, later in the game from game
+// to game), loads it into a fresh program and plays both on from the card die alike: the line
+// tells where, and a game whose loaded copy ends otherwise fails.
+//
+// "--built" plays built teams instead of the sample teams: before each game the team builder makes
+// and saves a season's team of the folder's statistics database (the seasons taken in turn from
+// the seed on) and a random team, "Random Nine <seed + game>", with the data and reports window's
+// controls; the season's team visits the random one. Their nines get the positions they lack and a
+// designated hitter by drags in the rosters window, and the line says which places. A team saved by
+// an earlier game or run under the same name plays as it was saved.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -82,19 +94,65 @@ struct Options {
     fs::path folder;
     bool animations = true;
     bool realClock = false;
-    bool hovers = false;
     bool reports = false;
+    bool saveLoad = false;
+    bool built = false;
+    bool hovers = false;
     bool managed = false;
 };
 
 // The play after which "--hovers on" brings in a reliever: the middle innings.
 constexpr int kReliefAfterPlay = 40;
 
+constexpr const char* kUsage =
+    "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]\n"
+    "                     [--hovers on|off] [--reports] [--save-load on|off] [--built]\n"
+    "                     [--managed]\n";
+
+constexpr const char* kHelp =
+    "Plays N whole games headless, each in a fresh program, between the teams of DIR's game database\n"
+    "in turn (every team visits every other once in n (n - 1) games), and saves each with \"SAVE to\n"
+    "DB\". An empty or missing DIR is filled with the sample program folder first. Game g (from 0)\n"
+    "is played on seed S + g.\n"
+    "\n"
+    "  --games N              how many games, 1 to 1000000\n"
+    "  --seed S               the first game's seed\n"
+    "  --folder DIR           the program folder\n"
+    "  --animations on|off    the ball and pitch animations (default on)\n"
+    "  --clock virtual|real   as fast as the CPU allows (default), or in real time on the desktop's\n"
+    "                         clock after the same game on the virtual one\n"
+    "  --hovers on|off        the pointer over every player after each play, each pop-up card\n"
+    "                         checked, and a pitcher relieved in mid-game (default off)\n"
+    "  --reports              the data and reports window's figures before the first game and after\n"
+    "                         the last, checked against the games' own lines (--games 0: only print)\n"
+    "  --save-load on|off     each game saved mid-game with Save Game, loaded into a fresh program,\n"
+    "                         and both played on alike to the same end (default off)\n"
+    "  --built                built teams instead: before each game the team builder makes and saves a\n"
+    "                         season's team and a random one, and the season's team visits it\n"
+    "  --managed              autoplay off: the player calls plays by key and button, rolls by click\n"
+    "                         or Enter, and answers every decision dialog by a seeded choice;\n"
+    "                         \"Switch-Hitter alert ON\" in every third game\n"
+    "\n"
+    "Prints one line per game and the league totals. Exits with 0 when every game ended and was saved,\n"
+    "1 when one stalled or failed (its line says why, with the message a player would have read), and\n"
+    "2 on bad arguments.\n";
+
 int Usage(const std::string& why) {
-    std::cerr << "kelvane-games: " << why << "\n"
-              << "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] "
-                 "[--clock virtual|real] [--hovers on|off] [--reports] [--managed]\n";
+    std::cerr << "kelvane-games: " << why << "\n" << kUsage;
     return 2;
+}
+
+// A message's text on one line.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    std::string line;
+    for (const char c : text) {
+        if (c == ' ' && !line.empty() && line.back() == ' ') continue;
+        line += c;
+    }
+    return line;
 }
 
 bool ParseNumber(const std::string& text, unsigned long long& value) {
@@ -144,6 +202,8 @@ struct Totals {
     double wallMs = 0;
     double tickedMs = 0;
     int otherGames = 0;
+    // Games saved and loaded mid-game.
+    int roundTrips = 0;
     // Managed games: the calls made and the decision dialogs answered, by name.
     long calls = 0;
     std::map<std::string, long> dialogs;
@@ -213,6 +273,18 @@ double ResidentMb() {
         if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024;
     }
     return 0;
+}
+
+// The seasons of the folder's statistics database, each its year and team id, in order.
+std::vector<std::pair<std::string, std::string>> Seasons(const fs::path& folder) {
+    db::Database statistics =
+        db::Database::Open((folder / "teams" / "LDB.db").string(), db::Database::Mode::ReadOnly);
+    const db::Result seasons =
+        statistics.Query("SELECT DISTINCT yearID, teamID FROM Batting ORDER BY yearID, teamID");
+    std::vector<std::pair<std::string, std::string>> list;
+    for (std::size_t r = 0; r < seasons.rows.size(); ++r)
+        list.emplace_back(seasons.Text(r, 0), seasons.Text(r, 1));
+    return list;
 }
 
 // What the data and reports window shows over a folder's game database.
@@ -321,6 +393,14 @@ int main(int argc, char** argv) {
             options.reports = true;
             continue;
         }
+        if (arg == "--built") {
+            options.built = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage << "\n" << kHelp;
+            return 0;
+        }
         if (arg == "--managed") {
             options.managed = true;
             continue;
@@ -345,12 +425,17 @@ int main(int argc, char** argv) {
         } else if (arg == "--hovers") {
             if (value != "on" && value != "off") return Usage("--hovers is on or off");
             options.hovers = value == "on";
+        } else if (arg == "--save-load") {
+            if (value != "on" && value != "off") return Usage("--save-load is on or off");
+            options.saveLoad = value == "on";
         } else {
             return Usage("unknown option " + arg);
         }
     }
+    if (options.managed && options.saveLoad) return Usage("--managed and --save-load do not go together");
     if (options.games < 1 && !options.reports) return Usage("--games is required");
     if (options.folder.empty()) return Usage("--folder is required");
+    if (options.saveLoad && options.realClock) return Usage("--save-load plays on the virtual clock only");
 
     try {
         fs::create_directories(options.folder);
@@ -388,11 +473,6 @@ int main(int argc, char** argv) {
         std::cerr << "kelvane-games: cannot read the game database: " << e.what() << "\n";
         return 2;
     }
-    if (teams.size() < 2) {
-        std::cerr << "kelvane-games: the game database holds " << teams.size()
-                  << " team(s); a game needs two\n";
-        return 2;
-    }
     // The window's figures before the run: the games the folder already holds.
     ReportFigures before;
     if (options.reports) {
@@ -403,11 +483,36 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    std::vector<std::pair<std::string, std::string>> seasons;
+    if (options.built) {
+        try {
+            seasons = Seasons(options.folder);
+        } catch (const std::exception& e) {
+            std::cerr << "kelvane-games: cannot read the statistics database: " << e.what() << "\n";
+            return 2;
+        }
+        if (seasons.empty()) {
+            std::cerr << "kelvane-games: the statistics database holds no season\n";
+            return 2;
+        }
+    }
+    if (teams.size() < 2) {
+        std::cerr << "kelvane-games: the game database holds " << teams.size()
+                  << " team(s); a game needs two\n";
+        return 2;
+    }
     int failures = 0;
     for (int g = 0; g < options.games; ++g) {
         WholeGameSettings settings;
         std::tie(settings.visitor, settings.home) = Pairing(teams, g);
         settings.seed = options.seed + static_cast<std::uint64_t>(g);
+        if (options.built) {
+            const auto& [year, teamId] = seasons[settings.seed % seasons.size()];
+            settings.build =
+                WholeGameSettings::BuiltTeams{year, teamId, "Random Nine " + std::to_string(settings.seed)};
+            settings.visitor = year + teamId;
+            settings.home = settings.build->randomName;
+        }
         settings.animations = options.animations;
         settings.save = true;
         settings.recordReplay = true;
@@ -416,6 +521,14 @@ int main(int argc, char** argv) {
         if (options.hovers) {
             settings.hovers = true;
             settings.reliefAfterPlay = kReliefAfterPlay;
+        }
+        if (options.saveLoad) {
+            using Point = WholeGameSettings::SavePoint;
+            static constexpr Point kPoints[] = {Point::FirstPlateAppearance, Point::RunnersOn,
+                                                Point::HomeAtBat, Point::ExtraInnings};
+            settings.saveAt = kPoints[g % 4];
+            if (settings.saveAt == Point::RunnersOn || settings.saveAt == Point::HomeAtBat)
+                settings.saveSkips = (g / 4) % 24;
         }
 
         Played ticked;
@@ -446,7 +559,9 @@ int main(int argc, char** argv) {
         if (failure.empty() && !result.errors.empty()) failure = "error box: " + result.errors.front();
         if (failure.empty() && !result.replayFault.empty()) failure = "replay log: " + result.replayFault;
         if (failure.empty() && !result.fault.empty()) failure = result.fault;
-        if (failure.empty() && result.gameId.empty()) failure = "not saved";
+        if (failure.empty() && result.gameId.empty())
+            failure = "not saved: " + (result.notSaved.empty() ? std::string("no message was shown")
+                                                               : OneLine(result.notSaved));
         if (failure.empty() && !gameIds.insert(result.gameId).second)
             failure = "GameID " + result.gameId + " saved twice";
         const fs::path gamedata = options.folder / "gamedata";
@@ -455,6 +570,9 @@ int main(int argc, char** argv) {
         if (failure.empty() &&
             !fs::exists(playbyplay::ReplayFile::PathFor(gamedata, settings.visitor, settings.home)))
             failure = "no replay log";
+        if (failure.empty() && !result.roundTripDifference.empty())
+            failure = "the loaded game differs: " + result.roundTripDifference;
+        if (result.roundTrip) ++totals.roundTrips;
         if (failure.empty() && options.realClock) {
             if (!ticked.failure.empty()) failure = "on the virtual clock: " + ticked.failure;
             if (failure.empty() && !ticked.result.stall.empty())
@@ -474,6 +592,17 @@ int main(int argc, char** argv) {
             totals.calls += result.calls + result.callsDuringPlay;
             std::cout << ", " << result.calls << " + " << result.callsDuringPlay << " calls, " << dialogs
                       << " dialogs";
+        }
+        if (options.saveLoad) {
+            if (result.roundTrip)
+                std::cout << ", saved after play " << result.playsBeforeSave << " and loaded"
+                          << (result.roundTripDifference.empty() ? ": the same game" : "");
+            else
+                std::cout << ", no save point";
+        }
+        if (options.built) {
+            std::cout << ", filled";
+            for (const std::string& place : result.filled) std::cout << " " << place;
         }
         if (options.realClock && failure.empty()) {
             const double wallMs = result.virtualMs, tickedMs = ticked.result.virtualMs;
@@ -527,6 +656,7 @@ int main(int argc, char** argv) {
                   << static_cast<double>(totals.plateAppearances) / totals.games << " plate appearances, "
                   << totals.cpuSeconds / (totals.games + failures) << " s CPU";
     std::cout << "\n";
+    if (options.saveLoad) std::cout << "saved and loaded: " << totals.roundTrips << " games\n";
     if (options.realClock && totals.tickedMs > 0) {
         std::cout << std::fixed << std::setprecision(1) << "real clock: wall " << totals.wallMs / 1000
                   << " s against ticks x 15.625 ms = " << totals.tickedMs / 1000 << " s (x"

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "builder/BuilderQueries.h"
 #include "platform/db/Database.h"
 #include "sampledata/DatabaseFile.h"
 #include "sampledata/Names.h"
@@ -411,11 +412,15 @@ class League {
 
 }  // namespace
 
+std::string StatsDatabaseSchema() { return std::string(kSchema) + kIndexes; }
+
 void WriteStatsDatabase(const std::string& path, std::uint64_t seed, const LeagueHistory& history) {
     WriteDatabaseFile(path, [&](db::Database& database) {
         database.ExecuteScript(kSchema);
         League(database, seed).Play(history);
         database.ExecuteScript(kIndexes);
+        // The random team's draws find their rows through it rather than sorting a whole pool.
+        builder::AddDrawTables(database);
     });
 }
 

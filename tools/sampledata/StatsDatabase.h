@@ -13,6 +13,9 @@ struct LeagueHistory {
     int lastSeason = 1992;
 };
 
+// Every table of the statistics database, empty, with its indexes: what the generator fills.
+std::string StatsDatabaseSchema();
+
 // Writes the statistics database to `path` (replacing it): tables `Master`, `Batting`, `Pitching`,
 // `Fielding`, `BatSplits` and `PitchSplits` for every season of `history`, twelve franchises at
 // first and sixteen after two expansions, players ageing, moving between teams and retiring.

@@ -1,5 +1,6 @@
 #include "desktop/services/QtScreen.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -18,5 +19,16 @@ int QtScreen::Height() const {
 }
 
 int QtScreen::TwipsPerPixel() const { return forms::kTwipsPerPixel; }
+
+// The cursor goes to the window system at once: the game waits without its event loop.
+void QtScreen::ShowHourglass(bool shown) {
+    if (shown == m_hourglass) return;
+    m_hourglass = shown;
+    if (shown) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
 
 }  // namespace desktop

@@ -12,6 +12,10 @@ class QtScreen : public platform::Screen {
     int Width() const override;
     int Height() const override;
     int TwipsPerPixel() const override;
+    void ShowHourglass(bool shown) override;
+
+  private:
+    bool m_hourglass = false;
 };
 
 }  // namespace desktop

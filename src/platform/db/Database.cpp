@@ -3,8 +3,11 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #include "platform/basic/Error.h"
@@ -13,8 +16,6 @@ namespace db {
 
 namespace {
 
-// Long enough to ride out another program's short write lock on the same file.
-constexpr int kBusyTimeoutMs = 5000;
 // How many virtual machine steps SQLite runs between two looks at the clock.
 constexpr int kProgressSteps = 10000;
 
@@ -42,14 +43,47 @@ struct Watch {
     std::chrono::milliseconds limit{kDefaultQueryTimeLimitMs};
     Clock::time_point deadline = Clock::time_point::max();
     bool expired = false;
+    // The wait for another program's lock, long enough to ride out a short write lock on the
+    // same file; the notice hears when one starts and ends.
+    BusyNotice busy;
+    Clock::time_point waitingSince{};
+    bool waiting = false;
 
     void Arm(Clock::time_point started) {
         deadline = started + limit;
         expired = false;
     }
+    // After every call into SQLite that may have waited.
+    void WaitOver() {
+        if (!waiting) return;
+        waiting = false;
+        if (busy) busy(false);
+    }
 };
 
 namespace {
+
+// SQLite's own steps between two tries: short at first, so a lock held for a moment costs a moment.
+constexpr std::array<int, 12> kBusyDelaysMs = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+
+int OnBusy(void* watch, int tries) {
+    Watch& w = *static_cast<Watch*>(watch);
+    const Clock::time_point now = Clock::now();
+    if (tries == 0 || !w.waiting) {
+        w.waitingSince = now;
+        if (!w.waiting) {
+            w.waiting = true;
+            if (w.busy) w.busy(true);
+        }
+    }
+    const auto waited = now - w.waitingSince;
+    if (waited >= std::chrono::milliseconds(kBusyTimeoutMs)) return 0;
+    const int delay =
+        kBusyDelaysMs[std::min<std::size_t>(static_cast<std::size_t>(tries), kBusyDelaysMs.size() - 1)];
+    std::this_thread::sleep_for(std::min<Clock::duration>(
+        std::chrono::milliseconds(delay), std::chrono::milliseconds(kBusyTimeoutMs) - waited));
+    return 1;
+}
 
 int OnProgress(void* watch) {
     Watch& w = *static_cast<Watch*>(watch);
@@ -171,6 +205,7 @@ bool Statement::Step() {
     }
     if (m_watch != nullptr) m_watch->Arm(m_started);
     const int rc = sqlite3_step(m_statement);
+    if (m_watch != nullptr) m_watch->WaitOver();
     if (rc == SQLITE_ROW) return true;
     m_running = false;
     if (rc == SQLITE_DONE) return false;
@@ -229,7 +264,7 @@ std::string_view Statement::ColumnText(int column) const {
 
 // --- Database -----------------------------------------------------------------------------------
 
-Database Database::Open(const std::string& path, Mode mode) {
+Database Database::Open(const std::string& path, Mode mode, BusyNotice busy) {
     // A reader opens read-write too, so that SQLite can roll back the journal a crashed writer
     // left behind (a read-only connection can only report it); its statements cannot write.
     // A write-protected file still opens, read-only.
@@ -248,7 +283,8 @@ Database Database::Open(const std::string& path, Mode mode) {
         basic::Raise(kErrDatabase, message + ": " + path);
     }
     Database database(handle, path);
-    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    database.m_watch->busy = std::move(busy);
+    sqlite3_busy_handler(handle, OnBusy, database.m_watch.get());
     sqlite3_progress_handler(handle, kProgressSteps, OnProgress, database.m_watch.get());
     try {
         // Reading the schema here makes a file that is not a database fail at open, as the game
@@ -339,7 +375,9 @@ int Database::Execute(const std::string& sql, const std::vector<Param>& params) 
 void Database::ExecuteScript(const std::string& sql) {
     char* message = nullptr;
     m_watch->Arm(Clock::now());
-    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    const int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message);
+    m_watch->WaitOver();
+    if (rc != SQLITE_OK) {
         const std::string text = message != nullptr ? message : sqlite3_errmsg(m_db);
         sqlite3_free(message);
         if (m_watch->expired) RaiseFrom(m_db, m_watch.get());

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,14 @@ inline constexpr int kErrDatabase = -2147467259;
 inline constexpr int kDefaultQueryTimeLimitMs = 10000;
 
 struct Watch;
+
+// How long a statement waits for another program's lock on the database before it fails with
+// "database is locked".
+inline constexpr int kBusyTimeoutMs = 5000;
+
+// Told true when a statement starts to wait for another program's lock, false when the wait is
+// over, however it ends: the game shows the hourglass meanwhile. It must not throw.
+using BusyNotice = std::function<void(bool waiting)>;
 
 // A value bound to a "?" placeholder. Text is UTF-8.
 using Param = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
@@ -86,7 +95,7 @@ class Database {
     // not a database (an empty file included) and anything but a regular file. A journal left by a
     // crash is rolled back here, in every mode. Mode::Create is for the generators in tools/ and
     // for tests only.
-    static Database Open(const std::string& path, Mode mode = Mode::ReadWrite);
+    static Database Open(const std::string& path, Mode mode = Mode::ReadWrite, BusyNotice busy = {});
 
     Database(Database&&) noexcept;
     Database& operator=(Database&&) noexcept;

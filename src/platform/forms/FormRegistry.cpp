@@ -70,4 +70,12 @@ FormRegistry::DispatchScope::~DispatchScope() {
     if (--m_registry->m_dispatchDepth == 0) m_registry->CollectUnloaded();
 }
 
+FormRegistry::TimerHold::TimerHold(FormRegistry* registry) : m_registry(registry) {
+    if (m_registry) ++m_registry->m_timerHolds;
+}
+
+FormRegistry::TimerHold::~TimerHold() {
+    if (m_registry) --m_registry->m_timerHolds;
+}
+
 }  // namespace forms

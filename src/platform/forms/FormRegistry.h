@@ -60,6 +60,20 @@ class FormRegistry {
     };
     void CollectUnloaded();
 
+    // While one lives, timer ticks are dropped: a message box shown meanwhile runs an event loop
+    // of its own, in which the timers would otherwise run. Every timer ticks again after it.
+    class TimerHold {
+      public:
+        explicit TimerHold(FormRegistry* registry);
+        ~TimerHold();
+        TimerHold(const TimerHold&) = delete;
+        TimerHold& operator=(const TimerHold&) = delete;
+
+      private:
+        FormRegistry* m_registry;
+    };
+    bool TimersHeld() const { return m_timerHolds > 0; }
+
   private:
     struct Slot {
         std::unique_ptr<Form> instance;
@@ -74,6 +88,7 @@ class FormRegistry {
     std::vector<std::pair<std::function<void(Form&)>, std::function<void(Form&)>>> m_observers;
     long long m_creations = 0;
     int m_dispatchDepth = 0;
+    int m_timerHolds = 0;
 };
 
 // A form's default instance as the game's code names it: `program.OptionsForm->Check3.Value`.

@@ -29,9 +29,12 @@ void Timer::OnChanged(PropId id) {
 }
 
 void Timer::Fire() {
-    // A tick that comes while this timer's own handler waits (in a modal loop) is dropped.
+    // A tick that comes while this timer's own handler waits (in a modal loop), or while timers
+    // are held, is dropped.
     if (m_running) return;
-    FormRegistry::DispatchScope scope(Parent().Context().registry);
+    FormRegistry* registry = Parent().Context().registry;
+    if (registry && registry->TimersHeld()) return;
+    FormRegistry::DispatchScope scope(registry);
     m_running = true;
     struct Done {
         bool& running;

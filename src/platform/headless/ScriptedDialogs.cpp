@@ -50,6 +50,7 @@ MsgBoxResult ScriptedDialogs::ShowMessage(const MessageBoxRequest& request) {
     call.icon = request.icon;
     call.systemModal = request.systemModal;
     m_calls.push_back(call);
+    if (m_whileShown) m_whileShown(call);
 
     MsgBoxResult fallback = FirstButton(request.buttons);
     if (m_defaultAnswer && HasButton(request.buttons, *m_defaultAnswer)) fallback = *m_defaultAnswer;

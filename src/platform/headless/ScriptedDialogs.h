@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -43,6 +44,9 @@ class ScriptedDialogs : public Dialogs {
     void QueuePrinter(bool print) { m_printers.push_back(print); }
     // The answer of unscripted message boxes that have this button (e.g. No for every question).
     void SetDefaultAnswer(std::optional<MsgBoxResult> answer) { m_defaultAnswer = answer; }
+    // Runs while each message box is shown, before it is answered: what the player's time in front
+    // of it lets happen, such as the program's timers ticking in the box's own event loop.
+    void WhileShown(std::function<void(const DialogCall&)> action) { m_whileShown = std::move(action); }
 
     const std::vector<DialogCall>& Calls() const { return m_calls; }
     std::vector<DialogCall> Messages() const;
@@ -68,6 +72,7 @@ class ScriptedDialogs : public Dialogs {
     std::deque<std::optional<FontChoice>> m_fonts;
     std::deque<bool> m_printers;
     std::optional<MsgBoxResult> m_defaultAnswer;
+    std::function<void(const DialogCall&)> m_whileShown;
 };
 
 }  // namespace platform

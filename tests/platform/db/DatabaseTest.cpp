@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/basic/Error.h"
 #include "platform/db/Database.h"
@@ -264,6 +266,50 @@ TEST_F(DatabaseTest, AQueryThatNeverEndsIsStoppedAtTheTimeLimit) {
     // The connection is usable afterwards, and the limit is per statement, not per connection.
     EXPECT_EQ(database.Query("SELECT count(*) FROM People").Text(0, 0), "0");
     EXPECT_EQ(database.Query("SELECT i FROM Forever LIMIT 3").rows.size(), 3u);
+}
+
+// Another program's lock on the file: the statement waits for it, and whoever waits is told when
+// the wait starts and when it is over, however it ends.
+TEST_F(DatabaseTest, AWaitForAnotherProgramsLockIsToldFromItsStartToItsEnd) {
+    CreatePeople();
+    db::Database other = db::Database::Open(PathOf("people.db"));
+    std::vector<bool> told;
+    bool releaseWhenWaiting = true;
+    db::Database database =
+        db::Database::Open(PathOf("people.db"), db::Database::Mode::ReadWrite, [&](bool waiting) {
+            told.push_back(waiting);
+            if (waiting && releaseWhenWaiting) other.Commit();
+        });
+    const struct {
+        const char* what;
+        std::function<void()> statement;
+    } statements[] = {
+        {"a prepared insert",
+         [&] { database.Execute("INSERT INTO People (Name) VALUES (?)", {std::string("Al")}); }},
+        {"a script", [&] { database.ExecuteScript("INSERT INTO People (Name) VALUES ('Bo');"); }},
+        {"a read", [&] { database.Query("SELECT count(*) FROM People"); }},
+    };
+    for (const auto& s : statements) {
+        SCOPED_TRACE(s.what);
+        told.clear();
+        other.ExecuteScript("BEGIN EXCLUSIVE;");
+        s.statement();
+        EXPECT_EQ(told, (std::vector<bool>{true, false}));
+        told.clear();
+        s.statement();  // no lock: nothing to tell
+        EXPECT_TRUE(told.empty());
+    }
+
+    // A lock that outlasts the wait fails the statement with SQLite's message, and the wait is over.
+    releaseWhenWaiting = false;
+    told.clear();
+    other.ExecuteScript("BEGIN EXCLUSIVE;");
+    const auto started = std::chrono::steady_clock::now();
+    const basic::Error e = CatchError([&] { database.Execute("INSERT INTO People (Name) VALUES ('Cy')"); });
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(db::kBusyTimeoutMs));
+    EXPECT_NE(e.Description().find("database is locked"), std::string::npos) << e.Description();
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    other.Rollback();
 }
 
 }  // namespace

@@ -129,6 +129,22 @@ TEST_F(FormsModel, TimersInterleaveOnTheVirtualClock) {
     EXPECT_EQ(log, (std::vector<std::string>{"66@198"}));
 }
 
+TEST_F(FormsModel, TicksWhileTimersAreHeldAreDroppedAndTheTimersGoOn) {
+    Panel& p = forms.Get<Panel>();
+    int ticks = 0;
+    p.tmr_Fast.TimerEvent = [&] { ++ticks; };
+    p.tmr_Fast.Enabled = true;
+    {
+        const FormRegistry::TimerHold hold(&forms);
+        const FormRegistry::TimerHold nested(&forms);
+        clock.Advance(100);
+        EXPECT_EQ(ticks, 0);
+    }
+    EXPECT_TRUE(p.tmr_Fast.Enabled.get());
+    clock.Advance(100);
+    EXPECT_EQ(ticks, 4);
+}
+
 // Counts how often a timer is armed.
 struct CountingScheduler : platform::VirtualScheduler {
     int started = 0;

@@ -1,0 +1,93 @@
+// Load Game on any file the reader takes, in the whole game on its headless services: the sample
+// program folder, the ballpark loaded, the file loaded, and the game played on autoplay from the
+// card die to the next "Next Up..." (or to GAME OVER). Whatever a file holds, the game must neither
+// crash nor hang nor let an error escape from a timer.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "options/OptionsForm.h"
+#include "platform/TextFile.h"
+#include "platform/basic/Error.h"
+#include "savegame/SaveGame.h"
+#include "savegame/SavedGameFile.h"
+#include "shell/Main.h"
+#include "support/HeadlessProgram.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// A play that has not ended after this many ticks (two minutes of play without animations) hangs.
+constexpr int kMaxTicks = 8000;
+
+testing_support::TempFolder* g_folder = nullptr;
+
+template <class F>
+void AsUser(Program& program, F&& action) {
+    forms::FormRegistry::DispatchScope scope(&program.forms);
+    action();
+}
+
+void Check(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "SavedGameLoadFuzz: %s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (!std::filesystem::exists(std::filesystem::path(KLV_PROGRAM_DIR) / "ballparks")) {
+        std::fprintf(stderr, "SavedGameLoadFuzz: build the game first, its program folder %s is missing\n",
+                     KLV_PROGRAM_DIR);
+        std::exit(1);
+    }
+    // One program folder for every run: a load reads it and writes nothing there.
+    g_folder = new testing_support::TempFolder();
+    testing_support::CopySampleProgramFolder(g_folder->Path());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    try {
+        savegame::ParseSavedGame(platform::TextFile::FromWindows1252(bytes));
+    } catch (const basic::Error&) {
+        return 0;  // the reader's own target covers what it refuses
+    }
+    const std::filesystem::path file = g_folder->Path() / "gamedata" / "fuzz.klv";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    testing_support::HeadlessProgram game(g_folder->Path(), std::time_t{1700000000});
+    Program& program = *game.program;
+    program.Start();
+    shell::Main& m = program.forms.Get<shell::Main>();
+    game.io.dialogs.QueueOpenFile((g_folder->Path() / "ballparks" / "LakeshoreYards.bpk").string());
+    AsUser(program, [&] { m.mnu_Layout.DeliverClick(); });
+    game.io.clock.Advance(1000);
+    game.io.dialogs.QueueOpenFile(file.string());
+    AsUser(program, [&] { m.mnu_LoadGame.DeliverClick(); });
+    game.io.clock.Advance(1000);
+    // A file the load refused (a team the database does not hold) leaves no game to play.
+    if (program.errorReport.LastReport() || !program.savegame.PlateAppearanceWaits()) return 0;
+
+    // Autoplay from the card die, to the end of the plate appearance.
+    program.forms.Get<options::OptionsForm>().Check7.Value = forms::vbChecked;
+    AsUser(program, [&] { m.img_RedDie[0].DeliverClick(); });
+    int tick = 0;
+    try {
+        for (; tick < kMaxTicks && !m.lbl_Command3.Enabled.get() && !m.lbl_GameOver.Visible.get(); ++tick)
+            game.io.clock.Advance(15.625);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "SavedGameLoadFuzz: %s\n", e.what());
+        Check(false, "an error escaped from a timer");
+    }
+    Check(tick < kMaxTicks, "the loaded plate appearance never ended");
+    return 0;
+}

@@ -1,0 +1,155 @@
+#include "builder/BuilderGrid.h"
+
+#include <utility>
+
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Format.h"
+#include "platform/forms/FlexGrid.h"
+
+namespace builder {
+
+namespace {
+
+// The random batting build grid's columns the rates are computed from.
+enum RandomBattingCol {
+    kAbCol = 7,
+    kHitsCol = 9,
+    kWalksCol = 15,
+    kObpCol = 19,
+    kFpctCol = 22,
+    kPutOutsCol = 23,
+    kAssistsCol = 24,
+    kErrorsCol = 25,
+    kHitByPitchCol = 26,
+    kSacrificeFliesCol = 27,
+};
+
+double Number(const forms::FlexGrid& grid, int row, int col) { return basic::Val(grid.TextMatrix(row, col)); }
+
+}  // namespace
+
+void FormatCell(forms::FlexGrid& grid, int row, int col, std::string_view pattern) {
+    grid.SetTextMatrix(row, col, basic::Format(Number(grid, row, col), std::string(pattern)));
+}
+
+void FormatRows(forms::FlexGrid& grid, std::span<const ColumnFormat> formats) {
+    const bool drawing = grid.Redraw;
+    grid.Redraw = false;
+    for (int r = 1; r < grid.Rows; ++r) {
+        for (const ColumnFormat& format : formats) FormatCell(grid, r, format.col, format.pattern);
+    }
+    grid.Redraw = drawing;
+}
+
+void RemoveRepeatedRows(forms::FlexGrid& grid, int col) {
+    for (int r = 1; r < grid.Rows; ++r) {
+        const std::string text = grid.TextMatrix(r, col);
+        for (int later = r + 1; later < grid.Rows;) {
+            if (grid.TextMatrix(later, col) == text) {
+                grid.RemoveItem(later);
+            } else {
+                ++later;
+            }
+        }
+    }
+}
+
+void ComputeRandomRates(forms::FlexGrid& batting) {
+    // The draws only take seasons with hits and fielding rows with put-outs, so neither divisor is
+    // 0 for a real season line.
+    for (int r = 1; r < batting.Rows; ++r) {
+        const double hbp = Number(batting, r, kHitByPitchCol);
+        const double onBase = Number(batting, r, kHitsCol) + Number(batting, r, kWalksCol) + hbp;
+        const double chances = Number(batting, r, kAbCol) + Number(batting, r, kWalksCol) + hbp +
+                               Number(batting, r, kSacrificeFliesCol);
+        batting.SetTextMatrix(r, kObpCol, basic::CStr(onBase / chances));
+        const double plays = Number(batting, r, kPutOutsCol) + Number(batting, r, kAssistsCol);
+        batting.SetTextMatrix(r, kFpctCol, basic::CStr(plays / (plays + Number(batting, r, kErrorsCol))));
+    }
+}
+
+void MergeBuildGrids(const forms::FlexGrid& batting, const forms::FlexGrid& pitching,
+                     forms::FlexGrid& builder) {
+    builder.Clear();
+    builder.Rows = batting.Rows + pitching.Rows;
+    builder.Cols = kBuilderCols;
+    const auto copy = [&](const forms::FlexGrid& from, int firstRow) {
+        const int cols = std::min<int>(from.Cols, kBuilderCols);
+        for (int r = 0; r < from.Rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                const std::string& text = from.TextMatrix(r, c);
+                if (!text.empty()) builder.SetTextMatrix(firstRow + r, c, text);
+            }
+        }
+    };
+    copy(batting, 0);
+    copy(pitching, batting.Rows);
+}
+
+void MoveRowUp(forms::FlexGrid& grid) {
+    const int r = grid.Row;
+    if (r <= 1) return;
+    for (int c = 1; c < grid.Cols; ++c) {
+        std::string above = grid.TextMatrix(r - 1, c);
+        grid.SetTextMatrix(r - 1, c, grid.TextMatrix(r, c));
+        grid.SetTextMatrix(r, c, above);
+    }
+    grid.Row = r - 1;
+    grid.Col = 0;
+    grid.ColSel = grid.Cols - 1;
+}
+
+void MoveRowDown(forms::FlexGrid& grid) {
+    const int r = grid.Row;
+    // The two lowest rows stay where they are.
+    if (r > grid.Rows - 3 || r <= 0) return;
+    for (int c = 1; c < grid.Cols; ++c) {
+        std::string below = grid.TextMatrix(r + 1, c);
+        grid.SetTextMatrix(r + 1, c, grid.TextMatrix(r, c));
+        grid.SetTextMatrix(r, c, below);
+    }
+    grid.Row = r + 1;
+    grid.Col = 0;
+    grid.ColSel = grid.Cols - 1;
+}
+
+int PitchingHeaderRow(const forms::FlexGrid& grid, const Layout& layout) {
+    for (int r = 1; r < grid.Rows; ++r) {
+        if (grid.TextMatrix(r, layout.nameCol) == kPitchingHeaderName) return r;
+    }
+    return -1;
+}
+
+NewTeam ReadTeam(const forms::FlexGrid& grid, const Layout& layout, int headerRow, const std::string& name) {
+    NewTeam team;
+    team.name = name;
+    for (int r = 1; r < grid.Rows; ++r) {
+        if (r == headerRow) continue;
+        NewTeam::Row row;
+        row.reserve(kRosterColumns);
+        for (int c = layout.firstField; c < layout.firstField + kRosterColumns; ++c) {
+            row.push_back(c == layout.teamCol ? name : grid.TextMatrix(r, c));
+        }
+        const bool pitcher = grid.TextMatrix(r, layout.posCol) == kPitcherPosition;
+        (pitcher ? team.pitching : team.batting).push_back(std::move(row));
+    }
+    return team;
+}
+
+bool HasControlCharacter(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) return true;
+    }
+    return false;
+}
+
+std::string Printable(std::string_view text) {
+    std::string printable;
+    for (const char c : text) {
+        if (!HasControlCharacter(std::string_view(&c, 1))) printable += c;
+    }
+    return printable;
+}
+
+}  // namespace builder

@@ -1,0 +1,160 @@
+#include "builder/TeamEditing.h"
+
+#include <filesystem>
+
+#include "Program.h"
+#include "builder/BuilderGrid.h"
+#include "builder/BuilderQueries.h"
+#include "builder/Tables.h"
+#include "builder/TeamBuild.h"
+#include "platform/basic/Trap.h"
+#include "reports/Form1.h"
+#include "reports/GridWork.h"
+#include "shell/Shell.h"
+
+namespace builder {
+
+namespace {
+
+using reports::Form1;
+
+constexpr std::int32_t kCancelled = -1;
+
+}  // namespace
+
+Form1& TeamEditing::Window() { return m_program.forms.Get<Form1>(); }
+
+void TeamEditing::Warn(const std::string& text) {
+    m_program.services.dialogs.MsgBox(text, platform::MsgBoxButtons::OKOnly,
+                                      platform::MsgBoxIcon::Exclamation);
+}
+
+// --- Editing the grid -------------------------------------------------------------------------------
+
+void TeamEditing::Command19_Click() {
+    basic::Trap(m_program.errorReport, tags::kMoveRow, [&] { MoveRowUp(Window().MSHFlexGrid8); });
+}
+
+void TeamEditing::Command20_Click() {
+    basic::Trap(m_program.errorReport, tags::kMoveRow, [&] { MoveRowDown(Window().MSHFlexGrid8); });
+}
+
+void TeamEditing::MSHFlexGrid8_KeyPress(int& ascii) {
+    // Every character goes in as typed (Enter too): the save refuses a name that keeps one.
+    forms::FlexGrid& g = Window().MSHFlexGrid8;
+    g.SetTextMatrix(g.Row, g.Col, reports::TypedInto(g.TextMatrix(g.Row, g.Col), ascii));
+}
+
+// --- The team's looks -------------------------------------------------------------------------------
+
+bool TeamEditing::ReadyForLooks() {
+    Form1& f = Window();
+    platform::Dialogs& dialogs = m_program.services.dialogs;
+    if (f.Text16.Text.get().empty() || f.Text16.Text.get() == kTeamNamePlaceholder) {
+        dialogs.MsgBox(std::string(kNameFirst), platform::MsgBoxButtons::OKOnly,
+                       platform::MsgBoxIcon::Information);
+        return false;
+    }
+    return dialogs.MsgBox(std::string(kAskLineupDone), platform::MsgBoxButtons::YesNo) ==
+           platform::MsgBoxResult::Yes;
+}
+
+void TeamEditing::Command26_Click() {
+    basic::Trap(m_program.errorReport, tags::kLooks, [&] {
+        if (!ReadyForLooks()) return;
+        const std::int32_t chosen = m_program.shell.ShowColorDialog(true, kChooserStart);
+        if (chosen != kCancelled) Window().lbl_DefBack.BackColor = chosen;
+    });
+}
+
+void TeamEditing::Command27_Click() {
+    basic::Trap(m_program.errorReport, tags::kLooks, [&] {
+        if (!ReadyForLooks()) return;
+        const std::int32_t chosen = m_program.shell.ShowColorDialog(true, kChooserStart);
+        if (chosen != kCancelled) Window().lbl_DefFore.BackColor = chosen;
+    });
+}
+
+void TeamEditing::Command28_Click() {
+    basic::Trap(m_program.errorReport, tags::kLooks, [&] {
+        if (!ReadyForLooks()) return;
+        Program& p = m_program;
+        Form1& f = Window();
+        CommonDialog& dialog = f.CommonDialog1;
+        dialog.FileName = "";
+        dialog.InitDir = (p.services.folder.Join(platform::kLogosFolder) / "").string();
+        dialog.Filter = std::string(kBuilderLogoFilter);
+        dialog.DialogTitle = std::string(kLogoDialogTitle);
+        dialog.ShowOpen(p.services.dialogs);
+        // A random team's rows take its name here, chosen logo or not; a season's keep theirs.
+        if (m_build.Built().random) {
+            forms::FlexGrid& g = f.MSHFlexGrid8;
+            for (int r = 0; r < g.Rows; ++r) g.SetTextMatrix(r, kRandomLayout.teamCol, f.Text16.Text);
+        }
+        if (dialog.FileName.empty()) return;
+        const std::filesystem::path chosen(dialog.FileName);
+        // The team keeps the file's name only: the game looks for it in the logos folder.
+        if (!p.services.pictures.CanLoad(chosen)) {
+            Warn("The picture \"" + chosen.filename().string() +
+                 "\" could not be loaded; the logo stays as it was.");
+            return;
+        }
+        f.Image1.Picture = chosen.string();
+        f.tb_logo.Text = chosen.filename().string();
+    });
+}
+
+// --- SAVE TEAM ---------------------------------------------------------------------------------------
+
+void TeamEditing::Command22_Click() {
+    basic::Trap(m_program.errorReport, tags::kCommand22, [&] {
+        Program& p = m_program;
+        Form1& f = Window();
+        if (p.services.dialogs.MsgBox(std::string(kAskLooksSet), platform::MsgBoxButtons::YesNo) !=
+            platform::MsgBoxResult::Yes)
+            return;
+        forms::FlexGrid& g = f.MSHFlexGrid8;
+        if (!g.Visible) return;  // no build since the last RESET
+        // The team is what the grid was built as: a random team under the name typed for it, a
+        // season's under its year and team id.
+        const BuiltTeam& built = m_build.Built();
+        const std::string name = built.random ? f.Text16.Text.get() : built.seasonName;
+        if (name.empty()) return;
+        const Layout& layout = built.random ? kRandomLayout : kSeasonLayout;
+
+        // A saved game keeps team and player names one to a line.
+        if (HasControlCharacter(name)) {
+            return Warn(std::string(kControlInTeamName) + Printable(name) + "\"" + std::string(kControlEnd));
+        }
+        const int header = PitchingHeaderRow(g, layout);
+        for (int r = 1; r < g.Rows; ++r) {
+            const std::string& player = g.TextMatrix(r, layout.nameCol);
+            if (r != header && HasControlCharacter(player)) {
+                return Warn(std::string(kControlInPlayerName) + Printable(player) +
+                            std::string(kControlInRow) + std::to_string(r) + std::string(kControlEnd));
+            }
+        }
+        NewTeam team = ReadTeam(g, layout, header, name);
+        if (team.batting.empty() && team.pitching.empty()) return Warn(std::string(kNoPlayers));
+        team.logoFile = f.tb_logo.Text;
+        team.backColor = f.lbl_DefBack.BackColor;
+        team.fontColor = f.lbl_DefFore.BackColor;
+
+        StoreOutcome outcome;
+        try {
+            db::Database game = db::Database::Open(p.services.folder.Join(platform::kGameDatabase).string());
+            outcome = StoreNewTeam(game, team);
+        } catch (const std::exception& e) {
+            // Nothing was stored: the grid stays as it is for another try.
+            return Warn(std::string(kSaveFailed) + "\r\n\r\n" + basic::ErrorOf(e).description + "\r\n\r\n" +
+                        std::string(kSaveRetry));
+        }
+        if (outcome == StoreOutcome::NameTaken)
+            return Warn(std::string(kNameTakenStart) + name + std::string(kNameTakenEnd));
+        m_build.Command24_Click();
+        p.services.dialogs.MsgBox(std::string(kTeamSaved), platform::MsgBoxButtons::OKOnly,
+                                  platform::MsgBoxIcon::Information);
+    });
+}
+
+}  // namespace builder

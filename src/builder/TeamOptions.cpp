@@ -1,0 +1,157 @@
+#include "builder/TeamOptions.h"
+
+#include <filesystem>
+
+#include "Program.h"
+#include "builder/BuilderGrid.h"
+#include "builder/BuilderQueries.h"
+#include "builder/Tables.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Trap.h"
+#include "reports/Form1.h"
+#include "reports/GridWork.h"
+#include "shell/Shell.h"
+#include "shell/Tables.h"
+
+namespace builder {
+
+namespace {
+
+using reports::Form1;
+
+constexpr std::int32_t kCancelled = -1;
+
+db::Database OpenGame(Program& p, db::Database::Mode mode) {
+    return db::Database::Open(p.services.folder.Join(platform::kGameDatabase).string(), mode);
+}
+
+// The team "Team Options" shows: the name in the looks grid's record, "" when none is shown.
+std::string ShownTeam(const forms::FlexGrid& looks) {
+    if (looks.Rows < 2 || looks.Cols <= kLooksLogoCol) return "";
+    return looks.TextMatrix(1, kLooksNameCol);
+}
+
+}  // namespace
+
+Form1& TeamOptions::Window() { return m_program.forms.Get<Form1>(); }
+
+void TeamOptions::GetTeamNames() {
+    Form1& f = Window();
+    db::Database game = OpenGame(m_program, db::Database::Mode::ReadOnly);
+    for (const std::string& name : QueryLooksNames(game)) f.Combo3.AddItem(name);
+}
+
+void TeamOptions::Command40_Click() {
+    basic::Trap(m_program.errorReport, tags::kCommand40, [&] {
+        Program& p = m_program;
+        Form1& f = Window();
+        const std::string team = f.Combo3.Text;
+        // A name that is no saved team, or a team whose colours are empty, ends it here, silently,
+        // with what it had set.
+        try {
+            db::Database game = OpenGame(p, db::Database::Mode::ReadOnly);
+            f.grd_LogoColorData.Bind(QueryTeamLooks(game, team));
+            f.cmd_BackColor.BackColor = basic::CLng(f.grd_LogoColorData.TextMatrix(1, kLooksBackCol));
+            f.cmd_FontColor.BackColor = basic::CLng(f.grd_LogoColorData.TextMatrix(1, kLooksFontCol));
+            f.img_Logo.Picture = "";
+        } catch (const std::exception&) {
+            return;
+        }
+        basic::ResumeNext rn;
+        rn.Step([&] {
+            // A stored name that would lead out of the logos folder shows nothing.
+            const auto logo =
+                platform::ProgramFolder::JoinInside(p.services.folder.Join(platform::kLogosFolder),
+                                                    f.grd_LogoColorData.TextMatrix(1, kLooksLogoCol));
+            if (logo && p.services.pictures.CanLoad(*logo)) f.img_Logo.Picture = logo->string();
+        });
+        rn.Step([&] { GetTeamRosterData(); });
+    });
+}
+
+void TeamOptions::GetTeamRosterData() {
+    Form1& f = Window();
+    const std::string team = f.Combo3.Text;
+    db::Database game = OpenGame(m_program, db::Database::Mode::ReadOnly);
+    f.grd_RealBattingData.Bind(QueryTeamBatting(game, team));
+    f.grd_RealPitchingData.Bind(QueryTeamPitching(game, team));
+    reports::SetWidths(f.grd_RealBattingData, kRosterBattingWidths);
+    reports::SetWidths(f.grd_RealPitchingData, kRosterPitchingWidths);
+    FormatRows(f.grd_RealBattingData, kRosterBattingFormats);
+    FormatRows(f.grd_RealPitchingData, kRosterPitchingFormats);
+}
+
+void TeamOptions::PickColour(forms::Control& button) {
+    basic::Trap(m_program.errorReport, tags::kOptionsLooks, [&] {
+        const std::int32_t chosen = m_program.shell.ShowColorDialog(true, kChooserStart);
+        if (chosen != kCancelled) button.BackColor = chosen;
+        CustomTeamColors();
+    });
+}
+
+void TeamOptions::cmd_BackColor_Click() { PickColour(Window().cmd_BackColor); }
+
+void TeamOptions::cmd_FontColor_Click() { PickColour(Window().cmd_FontColor); }
+
+void TeamOptions::img_Logo_Click() {
+    basic::Trap(m_program.errorReport, tags::kOptionsLooks, [&] {
+        Program& p = m_program;
+        Form1& f = Window();
+        if (ShownTeam(f.grd_LogoColorData).empty()) {
+            p.services.dialogs.MsgBox(std::string(kSelectTeamFirst), platform::MsgBoxButtons::OKOnly,
+                                      platform::MsgBoxIcon::Information);
+            return;
+        }
+        CommonDialog& dialog = f.cdl_Logos;
+        dialog.FileName = "";
+        dialog.InitDir = (p.services.folder.Join(platform::kLogosFolder) / "").string();
+        dialog.Filter = std::string(kOptionsLogoFilter);
+        dialog.DialogTitle = std::string(kLogoDialogTitle);
+        dialog.ShowOpen(p.services.dialogs);
+        if (!dialog.FileName.empty()) {
+            const std::filesystem::path chosen(dialog.FileName);
+            if (p.services.pictures.CanLoad(chosen)) {
+                f.grd_LogoColorData.SetTextMatrix(1, kLooksLogoCol, chosen.filename().string());
+                f.img_Logo.Picture = chosen.string();
+            } else {
+                p.services.dialogs.MsgBox("The picture \"" + chosen.filename().string() +
+                                              "\" could not be loaded; the logo stays as it was.",
+                                          platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation);
+            }
+        }
+        CustomTeamColors();
+    });
+}
+
+void TeamOptions::CustomTeamColors() {
+    Form1& f = Window();
+    // Only the team shown takes the looks shown: none shown, nothing written.
+    const std::string team = ShownTeam(f.grd_LogoColorData);
+    if (team.empty()) return;
+    try {
+        db::Database game = OpenGame(m_program, db::Database::Mode::ReadWrite);
+        UpdateTeamLooks(game, team, f.cmd_BackColor.BackColor, f.cmd_FontColor.BackColor,
+                        f.grd_LogoColorData.TextMatrix(1, kLooksLogoCol));
+    } catch (const std::exception& e) {
+        m_program.services.dialogs.MsgBox(
+            std::string(kLooksFailed) + "\r\n\r\n" + basic::ErrorOf(e).description,
+            platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation);
+    }
+}
+
+void TeamOptions::HandCursor(forms::Control& over) {
+    m_program.shell.SetMouseCursor(over, shell::kHandCursor);
+}
+
+void TeamOptions::Command41_Click() {
+    Form1& f = Window();
+    if (!f.fra_Lineups.Visible) {
+        f.fra_Lineups.Visible = true;
+        f.fra_Lineups.ZOrder(0);
+    } else {
+        f.fra_Lineups.Visible = false;
+        f.fra_Lineups.ZOrder(1);
+    }
+}
+
+}  // namespace builder

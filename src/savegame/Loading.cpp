@@ -1,0 +1,532 @@
+// Load Game: the refusals and the open dialog, the check of the whole file, then the restore of
+// every field in file order and the steps that rebuild what the file does not hold.
+#include <optional>
+
+#include "Program.h"
+#include "atbat/AtBat.h"
+#include "flow/Flow.h"
+#include "options/Options.h"
+#include "options/OptionsForm.h"
+#include "platform/ProgramFolder.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Error.h"
+#include "platform/basic/Format.h"
+#include "platform/basic/Strings.h"
+#include "platform/basic/Trap.h"
+#include "platform/db/Database.h"
+#include "playbyplay/PlayByPlay.h"
+#include "savegame/SaveGame.h"
+#include "savegame/SavedGameFile.h"
+#include "savegame/Tables.h"
+#include "savegame/TeamReloadQueries.h"
+#include "shell/Main.h"
+#include "shell/Shell.h"
+#include "state/Colours.h"
+#include "state/Main_ctrls.h"
+#include "state/Vars.h"
+#include "stats/StatsForm.h"
+#include "teams/PlayerDataForm.h"
+#include "teams/StoreAccess.h"
+#include "teams/Teams.h"
+
+namespace savegame {
+
+namespace {
+
+// The logo file of a saved logo value ("\logos\" and a file name). A value that names no file of
+// the logos folder is a missing picture.
+std::optional<std::filesystem::path> LogoFile(Program& p, const std::string& value) {
+    const std::string_view prefix = kLogosPrefix;
+    std::string name = value;
+    for (const std::string_view start : {prefix, std::string_view("/logos/")}) {
+        if (basic::LCase(basic::Left(value, static_cast<int>(start.size()))) == start) {
+            name = value.substr(start.size());
+            break;
+        }
+    }
+    return platform::ProgramFolder::JoinInside(p.services.folder.Join(platform::kLogosFolder), name);
+}
+
+void LoadLogo(Program& p, forms::Image& image, const std::string& value) {
+    if (const auto logo = LogoFile(p, value)) teams::LoadPictureInto(p, image, *logo);
+}
+
+// A data card's values as its player's row of the team store holds them; the card's own values
+// for a player who has no row there.
+struct CardInputs {
+    const forms::Array<forms::TextBox>& card;
+    const forms::FlexGrid& grid;
+    int row;
+
+    std::string Value(int box) const {
+        return row > 0 ? grid.TextMatrix(row, box + 1) : card[box].Text.get();
+    }
+};
+
+// The row is found as "Next Up..." finds it: the batter's first row of his name, the pitcher's last.
+CardInputs CardInputsOf(const forms::Array<forms::TextBox>& card, const forms::FlexGrid& grid, bool lastRow) {
+    int row = 0;
+    for (int r = 1; r < grid.Rows && (lastRow || row == 0); ++r) {
+        if (grid.Cols > 1 && grid.TextMatrix(r, 1) == card[0].Text.get()) row = r;
+    }
+    return CardInputs{card, grid, row};
+}
+
+// The list emptied, then the lines added in order.
+void Refill(forms::ListBox& list, const std::vector<std::string>& lines) {
+    list.Clear();
+    for (const std::string& line : lines) list.AddItem(line);
+}
+
+}  // namespace
+
+void SaveGame::mnu_LoadGame_Click() {
+    Program& p = m_program;
+    basic::Trap(p.errorReport, codes::kMnuLoadGame, [&] {
+        shell::Main& m = p.forms.Get<shell::Main>();
+        if (!m.Picture2.Visible || !m.Picture2.HasPicture()) {
+            p.services.dialogs.MsgBox(std::string(kLoadBallparkFirst), platform::MsgBoxButtons::OKOnly,
+                                      platform::MsgBoxIcon::Information);
+            return;
+        }
+        const auto exitRequired = [&](std::string_view text) {
+            p.playByPlay.PlayMessageSound();
+            p.shell.ShowNotice(
+                shell::Notice{std::string(text), std::string(kExitRequiredTitle), forms::vbCenter, true});
+        };
+        if (basic::Val(p.forms.Get<Main_ctrls>().tb_GameInProgress.Text) == 1) {
+            exitRequired(kGameUnderWayText);
+            return;
+        }
+        if (m.lbl_GameOver.Visible) {
+            exitRequired(kGameOverText);
+            return;
+        }
+        p.options.EnableOptions();
+        CommonDialog& dialog = p.forms.Get<Main_ctrls>().c1;
+        dialog.Filter = std::string(kFilter);
+        dialog.InitDir = p.services.folder.Join(kFolder).string();
+        dialog.CancelError = true;
+        try {
+            dialog.ShowOpen(p.services.dialogs);
+        } catch (const basic::Error& e) {
+            if (e.Number() != basic::kErrCancel) throw;
+            dialog.FileName.clear();
+            return;
+        }
+        LoadSavedGame(dialog.FileName);
+    });
+}
+
+void SaveGame::LoadSavedGame(const std::string& path) {
+    Program& p = m_program;
+    p.forms.Get<shell::Main>().lbl_billboard.Visible = false;
+    if (path.empty()) return;
+    // Nothing changes before the whole file has passed: a damaged file leaves the game as it was,
+    // and Load Game can be tried again.
+    std::optional<SavedGameRecord> record;
+    basic::Trap(p.errorReport, codes::kLoadSavedGame, [&] {
+        SavedGameRecord read = ReadSavedGame(path);
+        CheckTeams(read);
+        record = std::move(read);
+    });
+    if (record) Restore(*record);
+}
+
+void SaveGame::CheckTeams(const SavedGameRecord& record) {
+    db::Database database = db::Database::Open(
+        m_program.services.folder.Join(platform::kGameDatabase).string(), db::Database::Mode::ReadOnly);
+    for (int field : {1, 2}) {
+        const std::string& team = record.Value(field);
+        if (!TeamIsStored(database, team)) {
+            basic::Raise(basic::kErrInvalidCall, "The team \"" + team + "\" of field " +
+                                                     std::to_string(field) +
+                                                     " of the saved game is not in the game database");
+        }
+    }
+}
+
+void SaveGame::Restore(const SavedGameRecord& record) {
+    Program& p = m_program;
+    if (!basic::Trap(p.errorReport, codes::kLoadSavedGame, [&] { RestoreFixedFields(record); })) return;
+    RestoreLooks(record);
+    FinishLoad(record);
+}
+
+// Fields 1 to 190. The file has passed its check, so every value here converts.
+void SaveGame::RestoreFixedFields(const SavedGameRecord& record) {
+    Program& p = m_program;
+    Vars& v = p.vars;
+    shell::Main& m = p.forms.Get<shell::Main>();
+    Main_ctrls& c = p.forms.Get<Main_ctrls>();
+    teams::PlayerDataForm& s = p.forms.Get<teams::PlayerDataForm>();
+    stats::StatsForm& statistics = p.forms.Get<stats::StatsForm>();
+    const auto text = [&](int field) -> const std::string& { return record.Value(field); };
+    const auto lines = [&](int field) -> const std::vector<std::string>& { return record.Lines(field); };
+    const auto integer = [&](int field) { return IntegerValue(text(field)); };
+    const auto flag = [&](int field) { return BooleanValue(text(field)); };
+
+    // The reloads below look the teams up by these plain names.
+    s.lbl_VisitingTeam.Caption = text(1);
+    s.lbl_HomeTeam.Caption = text(2);
+    int field = 3;
+    for (forms::Label* fielder : {&m.lbl_Pitch, &m.lbl_Catch, &m.lbl_1st, &m.lbl_2nd, &m.lbl_3rd, &m.lbl_SS,
+                                  &m.lbl_LF, &m.lbl_CF, &m.lbl_RF})
+        fielder->Caption = text(field++);
+    m.lbl_Batter.Caption = text(12);
+    m.lbl_1Brunner.Caption = text(13);
+    m.lbl_2Brunner.Caption = text(14);
+    m.lbl_3Brunner.Caption = text(15);
+    c.tb_BatterLabelTop.Text = text(16);
+    c.tb_BatterLabelLeft.Text = text(17);
+    m.tb_INN_status.Text = text(18);
+    v.GroundErrorPending = integer(19);
+    c.lbl_ScreenRes.Caption = text(20);
+    c.tb_Tavlo.Text = text(21);
+    c.tb_GameInProgress.Text = text(22);
+    field = 23;
+    for (forms::TextBox* box : {&c.tb_single_GroundLoc, &c.tb_IntBB, &c.tb_PopoutStatus,
+                                &c.tb_InningInProgress, &c.tb_DieRoll_genNum, &c.tb_Stretch, &c.tb_Popout_Loc,
+                                &c.tb_ItemIsOpen, &c.tb_RawHit, &c.tb_ManRunning})
+        box->Text = text(field++);
+    c.lbl_SafePctRaw.Caption = text(33);
+    c.lbl_SafePct.Caption = text(34);
+    c.lbl_StretchGenNum.Caption = text(35);
+    m.lbl_BatterStats.BackColor = ColourValue(text(36));
+    m.lbl_PitcherStats.BackColor = ColourValue(text(37));
+    c.cmd_Launch.Enabled = flag(38);
+    // The queue always holds its four places: they become the four lines.
+    Refill(m.lb_BaseRunner, lines(39));
+    field = 40;
+    for (forms::Label* base : {&m.lbl_1B, &m.lbl_2B, &m.lbl_3B, &m.lbl_home})
+        base->BackColor = ColourValue(text(field++));
+    for (int i = 0; i < 9; ++i) c.tb_FieldPosition[i].Text = lines(44)[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 20; ++i) m.Text1[i].Text = lines(45)[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 20; ++i) m.Text2[i].Text = lines(46)[static_cast<std::size_t>(i)];
+    v.InningsElapsed = DoubleValue(text(47));
+    m.tb_lb_IP_Home_count.Text = text(48);
+    m.tb_lb_IP_Visitor_count.Text = text(49);
+    m.lbl_VisitorTeam.Caption = text(50);
+    m.lbl_HomeTeam.Caption = text(51);
+    m.tb_INN.Text = text(52);
+    m.lbl_VisitorScore.Caption = text(53);
+    m.lbl_HomeScore.Caption = text(54);
+    m.tb_TOTAL_OUTS.Text = text(55);
+    m.lbl_VisHit.Caption = text(56);
+    m.lbl_HomeHit.Caption = text(57);
+    m.lbl_VisitorErrors.Caption = text(58);
+    m.lbl_HomeErrors.Caption = text(59);
+    m.tb_OUTS.Text = text(60);
+    m.pbx_Controls.Enabled = flag(61);
+    m.lbl_Command3.Enabled = flag(62);
+    m.Command1.Enabled = flag(63);
+    m.lbl_TeamAtBat.Caption = text(64);
+    m.cmd_IntBB.Enabled = flag(65);
+    m.lb_NowBatting.Enabled = flag(66);
+    m.tb_InningsPitched_Home.Text = text(67);
+    m.tb_lb_IP_Home_ALL_count.Text = text(68);
+    m.tb_lb_IP_Visitor_ALL_count.Text = text(69);
+    m.tb_IP_Home_Final.Text = text(70);
+    m.tb_InningsPitched_Visitor.Text = text(71);
+    m.tb_IP_Visitor_Final.Text = text(72);
+    m.tb_ListSelection.Text = text(73);
+    m.tb_FindSelection.Text = text(74);
+
+    field = 75;
+    for (float* share : {&v.BatterAverage, &v.BatterDoubleShare, &v.BatterTripleShare, &v.BatterHomerShare,
+                         &v.BatterSingleShare})
+        *share = SingleValue(text(field++));
+    for (basic::Integer* number :
+         {&v.BatterDoublePermille, &v.BatterTriplePermille, &v.BatterHomerPermille, &v.BatterSinglePermille,
+          &v.BatterDoubleTop, &v.BatterTripleTop, &v.BatterHomerTop, &v.BatterSingleTop, &v.BatterHitRoll,
+          &v.BatterHitLimit, &v.BatterRangeRoll, &v.BatterNoHitRoll})
+        *number = integer(field++);  // 80-91
+    for (double* rate : {&v.BatterStrikeoutRate, &v.BatterWalkRate, &v.BatterOutRate})
+        *rate = DoubleValue(text(field++));
+    for (basic::Integer* number : {&v.BatterStrikeoutPermille, &v.BatterWalkPermille, &v.BatterOutPermille,
+                                   &v.BatterWalkStrikeoutTop, &v.BatterNoHitTop})
+        *number = integer(field++);  // 95-99
+    for (double* rate : {&v.PitcherHitRate, &v.PitcherSpareRate1, &v.PitcherSpareRate2, &v.PitcherSpareRate3,
+                         &v.PitcherSpareRate4})
+        *rate = DoubleValue(text(field++));  // 100-104
+    for (basic::Integer* number :
+         {&v.PitcherSpareValue1, &v.PitcherSpareValue2, &v.PitcherSpareValue3, &v.PitcherSpareValue4,
+          &v.PitcherSpareValue5, &v.PitcherSpareValue6, &v.PitcherSpareValue7, &v.PitcherSpareValue8,
+          &v.PitcherHitRoll, &v.PitcherHitLimit, &v.PitcherRangeRoll})
+        *number = integer(field++);  // 105-115
+    for (double* rate : {&v.PitcherStrikeoutRate, &v.PitcherWalkRate, &v.PitcherOutRate})
+        *rate = DoubleValue(text(field++));  // 116-118
+    for (basic::Integer* number :
+         {&v.PitcherNoHitRoll, &v.PitcherStrikeoutPermille, &v.PitcherWalkPermille, &v.PitcherOutPermille,
+          &v.PitcherWalkStrikeoutTop, &v.PitcherNoHitTop, &v.FielderNumber, &v.BatterGridRow, &v.TeamAtBat})
+        *number = integer(field++);  // 119-127
+    m.lbl_GoFo.Caption = text(128);
+    v.OutKind = integer(129);
+    v.TeamsLoadedCount = integer(130);
+    v.GroundErrorText = text(131);
+    m.lbl_Flyout_Loc.Caption = text(132);
+    v.HitZone = text(133);
+    m.tb_MultiBase.Text = text(134);
+    v.PlayText = text(135);
+    v.PopupComment = text(136);
+    v.PlayResult = text(137);
+
+    // The innings-pitched lists hold only their start marks before a game: they end with exactly
+    // the saved items.
+    Refill(m.lb_IP_Home, lines(138));
+    Refill(m.lb_IP_Home_ALL, lines(139));
+    Refill(m.lb_IP_Visitor, lines(140));
+    Refill(m.lb_IP_Visitor_ALL, lines(141));
+    Refill(m.lb_NowBatting, lines(142));
+    m.tb_PitcherOwnedRunner.Text = text(143);
+    Refill(m.lb_PitcherOwnedRunner, lines(144));
+    ReLoad_Visitor();
+    ReLoad_Home();
+
+    Refill(s.lb_Team1Players, lines(145));
+    Refill(s.lb_Team2Players, lines(146));
+    s.tb_Roster1ListCount.Text = text(147);
+    Refill(s.lb_Team1Roster, lines(148));
+    s.tb_Roster2ListCount.Text = text(149);
+    Refill(s.lb_Team2Roster, lines(150));
+    s.tb_Team2PlayersValidate.Text = text(151);
+    s.tb_Team1PlayersValidate.Text = text(152);
+    s.tb_pitcher1.Text = text(153);
+    s.tb_pitcher2.Text = text(154);
+    s.lbl_HomePitcher.Caption = text(155);
+    s.lbl_VisPitcher.Caption = text(156);
+    s.lbl_TeamName1.Caption = text(157);
+    s.lbl_TeamName2.Caption = text(158);
+    s.tb_VisPitchersCount.Text = text(159);
+    Refill(s.lb_VisPitchers, lines(160));
+    s.tb_HomePitchersCount.Text = text(161);
+    Refill(s.lb_HomePitchers, lines(162));
+    v.GroundoutPathCode = integer(163);
+    v.FlightPresetValue = integer(164);
+    v.GroundBallTarget = integer(165);
+    // The photo's name is the saving layout's; the ballpark on screen stays the one loaded.
+    s.lbl_BallparkPathPart2.Caption = text(166);
+    s.lbl_BallparkPathPart2.Caption = "";
+
+    for (const bool home : {false, true}) {
+        forms::FlexGrid& grid = home ? statistics.grd_HomeStats : statistics.grd_VisStats;
+        const int first = home ? 170 : 167;
+        (home ? statistics.lbl_HomeTeam : statistics.lbl_VisTeam).Caption = text(first);
+        (home ? statistics.lbl_grd_HomeStats_count : statistics.lbl_grd_VisStats_count).Caption =
+            text(first + 1);
+        grid.Rows = RunLength(text(first + 1));
+        const std::vector<std::string>& cells = lines(first + 2);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const int row = static_cast<int>(i / kStatsGridColumns);
+            const int col = static_cast<int>(i % kStatsGridColumns);
+            if (col < grid.Cols) grid.SetTextMatrix(row, col, cells[i]);
+        }
+    }
+    const std::vector<std::string>& lineScore = lines(173);
+    for (std::size_t i = 0; i < lineScore.size(); ++i)
+        statistics.grd_BoxScore.SetTextMatrix(static_cast<int>(i / 24), static_cast<int>(i % 24),
+                                              lineScore[i]);
+    c.lbl_ResultsTicker_linecount.Caption = text(174);
+    v.ErrorLabelColour = basic::CStr(IdleColour);
+    m.Command5.Enabled = true;
+    m.Command6.Enabled = true;
+
+    c.tb_VisPitcherFatigue.Text = text(175);
+    c.tb_VisFatigueCounter.Text = text(176);
+    c.tb_HomePitcherFatigue.Text = text(177);
+    c.tb_HomeFatigueCounter.Text = text(178);
+    m.lbl_PitcherFatigue.Caption = basic::Format(basic::Val(text(179)), ".000");
+    m.Command4.Enabled = flag(180);
+    c.tb_HitNRun.Text = basic::CStr(basic::CLng(basic::Val(text(181))));
+    s.tb_ChangeRunner.Text = text(182);
+    field = 183;
+    for (forms::CommandButton* button : {&s.cmdMoveUp, &s.cmdMoveDown, &s.cmdMoveUp2, &s.cmdMoveDown2})
+        button->Visible = flag(field++);
+    // Fractions of the window the game is loaded into, which need not be the one it was saved in.
+    const auto width = static_cast<double>(m.LayoutBaseWidth);
+    const auto height = static_cast<double>(m.LayoutBaseHeight);
+    m.Shape2.Left.SetTwips(static_cast<float>(DoubleValue(text(187)) * width));
+    m.Shape2.Top.SetTwips(static_cast<float>(DoubleValue(text(188)) * height));
+    m.Ob.Left.SetTwips(static_cast<float>(DoubleValue(text(189)) * width));
+    m.Ob.Top.SetTwips(static_cast<float>(DoubleValue(text(190)) * height));
+}
+
+// Fields 191 to 233: logos, colours and options. A value that does not convert, or a picture that
+// is missing, leaves its target as it was.
+void SaveGame::RestoreLooks(const SavedGameRecord& record) {
+    Program& p = m_program;
+    shell::Main& m = p.forms.Get<shell::Main>();
+    teams::PlayerDataForm& s = p.forms.Get<teams::PlayerDataForm>();
+    stats::StatsForm& statistics = p.forms.Get<stats::StatsForm>();
+    options::OptionsForm& options = p.forms.Get<options::OptionsForm>();
+    const auto text = [&](int field) -> const std::string& { return record.Value(field); };
+    basic::ResumeNext rn;
+
+    int field = 191;
+    for (forms::Image* logo :
+         {&m.Picture3, &m.Picture4, &s.Picture3, &s.Picture4, &statistics.Picture3, &statistics.Picture4}) {
+        rn.Step([&] { LoadLogo(p, *logo, text(field)); });
+        ++field;
+    }
+    const auto colour = [&](forms::Prop<forms::Color>& target) {
+        rn.Step([&] { target = ColourValue(text(field)); });
+        ++field;
+    };
+    colour(m.lbl_VisitorTeam.BackColor);  // 197
+    colour(m.lbl_HomeTeam.BackColor);
+    colour(m.lbl_VisitorTeam.ForeColor);
+    colour(m.lbl_HomeTeam.ForeColor);
+    colour(s.lbl_VisitingTeam.ForeColor);  // 201
+    colour(s.lbl_HomeTeam.ForeColor);
+    colour(s.lbl_VisitingTeam.BackColor);
+    colour(s.lbl_HomeTeam.BackColor);
+    colour(s.Shape1.BorderColor);  // 205
+    colour(s.Shape2.BorderColor);
+    colour(s.lbl_VisPitchers.ForeColor);
+    colour(s.lbl_HomePitchers.ForeColor);
+    colour(s.lbl_VisPitchers.BackColor);
+    colour(s.lbl_HomePitchers.BackColor);  // 210
+
+    // The rosters' captions read as after the team load, the visitors' with its "*"; the names over
+    // the list panels follow the scoreboard, which marks the side at bat.
+    rn.Step([&] { s.lbl_VisitingTeam.Caption = "*" + text(1); });
+    rn.Step([&] { s.lbl_HomeTeam.Caption = text(2); });
+    rn.Step([&] { s.lbl_VisitorTeam2.Caption = m.lbl_VisitorTeam.Caption.get(); });
+    rn.Step([&] { s.lbl_HomeTeam2.Caption = m.lbl_HomeTeam.Caption.get(); });
+    rn.Step([&] {
+        statistics.lbl_HomeTeam.ForeColor = m.lbl_HomeTeam.ForeColor.get();
+        statistics.lbl_HomeTeam.BackColor = m.lbl_HomeTeam.BackColor.get();
+    });
+    rn.Step([&] {
+        statistics.lbl_VisTeam.ForeColor = m.lbl_VisitorTeam.ForeColor.get();
+        statistics.lbl_VisTeam.BackColor = m.lbl_VisitorTeam.BackColor.get();
+    });
+    // 211 and 212 are read and passed over: the scoreboard goes to the top left corner.
+    rn.Step([&] { m.Frame8.Left = 0; });
+
+    field = 213;
+    for (forms::Image* logo : {&m.Picture3, &s.Picture3, &m.Picture4, &s.Picture4}) {
+        rn.Step([&] { LoadLogo(p, *logo, text(field)); });
+        ++field;
+    }
+    // Only a name of a file in the logos folder is kept as the team's logo.
+    for (forms::TextBox* name : {&s.tb_VisLogo, &s.tb_HomeLogo}) {
+        rn.Step([&] {
+            if (platform::ProgramFolder::JoinInside(p.services.folder.Join(platform::kLogosFolder),
+                                                    text(field)))
+                name->Text = text(field);
+        });
+        ++field;
+    }
+    for (forms::TextBox* box :
+         {&s.tb_VisBackColor, &s.tb_VisForeColor, &s.tb_HomeBackColor, &s.tb_HomeForeColor}) {
+        rn.Step([&] { box->Text = text(field); });
+        ++field;
+    }
+    const auto option = [&](forms::CheckBox& box) {
+        rn.Step([&] {
+            const int value = IntegerValue(text(field));
+            if (value < forms::vbUnchecked || value > forms::vbGrayed)
+                basic::Raise(basic::kErrInvalidProperty);
+            box.Value = value;
+        });
+        ++field;
+    };
+    option(options.Check6);  // 223
+    option(options.Check8);
+    option(options.Check9);
+    for (forms::TextBox* box : {&s.tb_VisPreviousPitcher, &s.tb_PreviousPitcher1, &s.tb_HomePreviousPitcher,
+                                &s.tb_PreviousPitcher2}) {
+        rn.Step([&] { box->Text = text(field); });
+        ++field;
+    }
+    option(options.Check10);  // 230
+    option(options.Check11);
+    rn.Step([&] { m.lbl_Batter.Left.SetTwips(SingleValue(text(232))); });
+    rn.Step([&] { m.lbl_Batter.Top.SetTwips(SingleValue(text(233))); });
+}
+
+// What the file does not hold is rebuilt, and play resumes with the card die waiting.
+void SaveGame::FinishLoad(const SavedGameRecord& record) {
+    Program& p = m_program;
+    Vars& v = p.vars;
+    shell::Main& m = p.forms.Get<shell::Main>();
+    teams::PlayerDataForm& s = p.forms.Get<teams::PlayerDataForm>();
+    options::OptionsForm& options = p.forms.Get<options::OptionsForm>();
+    basic::ResumeNext rn;
+
+    rn.Step([&] { p.teams.SetTeamColors(); });
+    rn.Step([&] {
+        const auto decimal = [](const forms::TextBox& box) {
+            return basic::CStr(basic::CLng(basic::Val(box.Text)));
+        };
+        options.tb_VisFontColor.Text = decimal(s.tb_VisForeColor);
+        options.tb_VisBackColor.Text = decimal(s.tb_VisBackColor);
+        options.tb_HomeFontColor.Text = decimal(s.tb_HomeForeColor);
+        options.tb_HomeBackColor.Text = decimal(s.tb_HomeBackColor);
+    });
+    rn.Step([&] { p.teams.Set_Photos(); });
+    for (forms::ListBox* list :
+         {&s.lb_Team1Roster, &s.lb_Team1Players, &s.lb_Team2Roster, &s.lb_Team2Players})
+        rn.Step([&] { list->Enabled = true; });
+    rn.Step([&] { m.lbl6sideA.Visible = false; });
+    rn.Step([&] { m.Command3.Enabled = true; });
+    rn.Step([&] { m.lbl_ScoreboardOuts.Caption = basic::CStr(basic::Val(m.tb_OUTS.Text)); });
+    rn.Step([&] { m.fra_RangeData[0].Caption = m.Text1[0].Text.get(); });
+    rn.Step([&] { m.fra_RangeData[1].Caption = m.Text2[0].Text.get(); });
+    rn.Step([&] { p.atbat.CalcPitcherCardData(); });
+
+    rn.Step([&] {
+        for (const std::string& line : record.Lines(kTickerField))
+            v.TickerText += basic::RTrim(line) + "\r\n";
+        m.lb_ResultsTicker.Text = v.TickerText;
+        m.lb_ResultsTicker.SelStart = static_cast<int>(m.lb_ResultsTicker.Text.get().size());
+    });
+    rn.Step([&] { p.flow.SetHomeTeamColor(); });
+    rn.Step([&] { p.flow.SetVisitorTeamColor(); });
+
+    rn.Step([&] {
+        m.Picture1.Left.SetTwips(kBaseTrackerLeft);
+        m.Picture1.Top.SetTwips(kBaseTrackerTop);
+    });
+    rn.Step([&] { m.Frame8.Top = 0; });
+    rn.Step([&] { m.Picture1.Visible = true; });
+    if (options.Check6.Ticked()) {
+        rn.Step([&] {
+            if (const auto photo = p.teams.PhotoFile(m.lbl_Batter.Caption))
+                teams::LoadPictureInto(p, m.img_BATTER, *photo);
+        });
+        rn.Step([&] { m.img_BATTER.Visible = true; });
+        rn.Step([&] { m.img_PITCHER.Visible = true; });
+    }
+    rn.Step([&] { p.teams.FormatHomeFlexGrids(); });
+    rn.Step([&] { p.teams.FormatVisFlexGrids(); });
+
+    // The card inputs as "Next Up..." took them: from the players' rows, before the zero guards
+    // turned a 0 on the data cards into 1 (a batter without a triple would otherwise get a card
+    // with triples, one without an average against right-handers an average of 1).
+    const CardInputs batter = CardInputsOf(m.Text1, s.BattingGrid(v.TeamAtBat == 2), false);
+    const CardInputs pitcher = CardInputsOf(m.Text2, s.PitchingGrid(v.TeamAtBat == 1), true);
+    rn.Step([&] { v.BatterVsRight = basic::Val(batter.Value(18)); });
+    rn.Step([&] { v.BatterVsLeft = basic::Val(batter.Value(17)); });
+    rn.Step([&] { v.PitcherVsRight = basic::Val(pitcher.Value(3)); });
+    rn.Step([&] { v.PitcherVsLeft = basic::Val(pitcher.Value(16)); });
+    rn.Step([&] { v.BatterHits = basic::CInt(batter.Value(6)); });
+    rn.Step([&] { v.BatterDoubles = basic::CInt(batter.Value(7)); });
+    rn.Step([&] { v.BatterTriples = basic::CInt(batter.Value(8)); });
+    rn.Step([&] { v.BatterHomers = basic::CInt(batter.Value(9)); });
+    rn.Step([&] { p.atbat.CalcBatterCardData(); });
+    rn.Step([&] { p.flow.ColourDataCards(); });
+    rn.Step([&] { m.lbl_Command3.Enabled = false; });
+    rn.Step([&] { m.img_RedDie[0].Visible = true; });
+    rn.Step([&] { options.Check8.Value = forms::vbChecked; });
+    rn.Step([&] { options.Check9.Value = forms::vbChecked; });
+    // The restored totals counted themselves into the half inning as they were written; its
+    // summary counts from here, the file holding no count of its own.
+    v.HalfInningRuns = 0;
+    v.HalfInningHits = 0;
+    v.HalfInningErrors = 0;
+    rn.Step([&] { StartGame(); });
+}
+
+}  // namespace savegame

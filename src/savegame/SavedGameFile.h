@@ -1,0 +1,123 @@
+// The saved game file: the game's state one value a line, in a fixed order of 234 fields (fixed
+// values, runs of fixed length and runs whose length an earlier count field gives), then the
+// play-by-play. Windows-1252 with CR LF; numbers always with "." as the decimal separator.
+//
+// This file knows the format only: which fields there are, how many lines each takes and what
+// each must convert to. Where the values come from and go to is the saving and loading code's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace savegame {
+
+inline constexpr int kFieldCount = 234;
+// The play-by-play, the last field, and the field that counts its lines.
+inline constexpr int kTickerField = 234;
+inline constexpr int kTickerCountField = 174;
+// Up to this field a value that does not convert refuses the whole file; after it a value that
+// does not convert only leaves its target as it was.
+inline constexpr int kLastCheckedField = 190;
+// Each row of a team stats grid is this many cells.
+inline constexpr int kStatsGridColumns = 18;
+
+// What a field's lines must be.
+enum class ValueForm {
+    Text,     // any text
+    Integer,  // a 16-bit whole number (a fraction rounds half to even)
+    Colour,   // a 32-bit colour number, negative for the system colours
+    Boolean,  // "True" or "False", or a number (0 false)
+    Single,   // a single-precision number
+    Double,   // a double-precision number
+    Count,    // the number of lines of a later run (0 or less: none)
+    RowCount  // the number of rows of a team stats grid, its header row included (at least 1)
+};
+
+// One field: how many lines it takes and what they must convert to.
+struct FieldSpec {
+    int number = 0;
+    ValueForm form = ValueForm::Text;
+    // A run of fixed length; 0 for a counted run.
+    int lines = 1;
+    // A counted run: the count field, and the lines per counted item.
+    int countField = 0;
+    int linesPerCount = 1;
+    // What it holds, for the messages that name a field.
+    std::string_view holds;
+};
+
+// The spec of field `number` (1 to kFieldCount).
+const FieldSpec& FieldSpecOf(int number);
+
+// The lines of every field of one saved game.
+class SavedGameRecord {
+  public:
+    SavedGameRecord();
+
+    // The field's lines, in file order.
+    const std::vector<std::string>& Lines(int field) const;
+    // The first line of a one-line field ("" when it has none).
+    const std::string& Value(int field) const;
+    // Adds a line at the end of the field.
+    void Add(int field, std::string line);
+
+    bool operator==(const SavedGameRecord&) const = default;
+
+  private:
+    std::vector<std::vector<std::string>> m_fields;
+};
+
+// The number of lines a counted run takes for the text of its count field: the number rounded
+// half to even, 0 for one of 0 or less. Raises basic::Error 13 for a text that is not a number and
+// 6 for one beyond 32 bits.
+int RunLength(const std::string& countText);
+
+// The conversions of the reader. Each reads the whole text (blanks around it allowed), takes ","
+// as the decimal separator when the text holds one and no ".", and raises basic::Error 13 for a
+// text that is not a number (or not a Boolean) and 6 for a number out of the type's range.
+std::int16_t IntegerValue(const std::string& text);
+std::int32_t ColourValue(const std::string& text);
+bool BooleanValue(const std::string& text);
+float SingleValue(const std::string& text);
+double DoubleValue(const std::string& text);
+
+// Number texts of the writer: a Single in at most 7 and a Double in at most 15 significant
+// digits, with ".", whatever the locale; "True"/"False".
+std::string SingleText(float value);
+std::string DoubleText(double value);
+std::string BooleanText(bool value);
+
+// One value as one line: a line break at its end is dropped and any other becomes a blank.
+std::string OneLine(const std::string& value);
+// The play-by-play as the file holds it: blank lines taken out (every CR LF CR LF becomes one CR
+// LF until none is left), then split at its CR LFs, so a text ending in CR LF ends with an empty
+// line. A stray CR or LF inside a line becomes a blank.
+std::string CollapsedTicker(std::string ticker);
+std::vector<std::string> TickerLines(const std::string& collapsedTicker);
+
+// Reads a saved game's text (already decoded from Windows-1252) and checks all of it: every
+// field's lines there, fields 1 to kLastCheckedField converting to their forms, every count within
+// the lines left, both team stats grids with their header row, and no line after the last field.
+// Lines end in CR LF or LF. Raises basic::Error naming the field that fails: 62 for a file that
+// ends before it, 13 or 6 for a value that does not convert, 380 for a grid without rows, 5 for
+// lines left over.
+SavedGameRecord ParseSavedGame(std::string_view text);
+
+// The file's lines, field by field. Raises basic::Error when a field holds a line break, when a
+// run's length is not what its count field says, or when a value holds a character Windows-1252
+// lacks (5, the description names the field and the character).
+std::vector<std::string> SavedGameLines(const SavedGameRecord& record);
+
+// Reads and checks a saved game file; raises basic::Error (53, 75, 76 for the file, also for one
+// that is no regular file or too large to be a saved game; the errors of ParseSavedGame for its
+// content).
+SavedGameRecord ReadSavedGame(const std::filesystem::path& file);
+// Writes the record as the file's whole content; the file is replaced only once the new content
+// is complete, so a failed save leaves an older file of that name whole.
+void WriteSavedGame(const std::filesystem::path& file, const SavedGameRecord& record);
+
+}  // namespace savegame

@@ -1,0 +1,132 @@
+// "Team Options": the saved teams listed, one team's looks and rows shown, and new colours or a new
+// logo written into the shown team's looks row only.
+#include <gtest/gtest.h>
+
+#include "BuilderFixture.h"
+#include "builder/Tables.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Format.h"
+#include "support/WholeGame.h"
+
+namespace builder_test {
+namespace {
+
+using testing_support::kHerons;
+using testing_support::kODowds;
+
+class TeamOptionsTest : public BuilderFixture {
+  protected:
+    // HBackColor, HFontColor and LogoFile of each looks row of the team, in stored order.
+    std::vector<std::vector<std::string>> Looks(const std::string& team) {
+        const db::Result r = GameDatabase().Query(
+            "SELECT HBackColor, HFontColor, LogoFile FROM TeamsColorsLogos WHERE TeamName = ? ORDER BY rowid",
+            {team});
+        std::vector<std::vector<std::string>> rows;
+        for (std::size_t i = 0; i < r.rows.size(); ++i)
+            rows.push_back({r.Text(i, 0), r.Text(i, 1), r.Text(i, 2)});
+        return rows;
+    }
+    void Show(const std::string& team) {
+        Type(window().Combo3, team);
+        Click(window().Command40);
+    }
+};
+
+TEST_F(TeamOptionsTest, ASavedTeamIsListedAndShownWithItsLooksAndRows) {
+    Open();
+    reports::Form1& f = window();
+    std::vector<std::string> listed;
+    for (int i = 0; i < f.Combo3.ListCount(); ++i) listed.push_back(f.Combo3.List(i));
+    std::vector<std::string> stored;
+    const db::Result names = GameDatabase().Query("SELECT TeamName FROM TeamsColorsLogos ORDER BY TeamName");
+    for (std::size_t r = 0; r < names.rows.size(); ++r) stored.push_back(names.Text(r, 0));
+    EXPECT_EQ(listed, stored);  // ascending
+    EXPECT_EQ(f.Combo3.Text.get(), "Teams");
+
+    Show(kODowds);
+    const std::vector<std::string> looks = Looks(kODowds)[0];
+    EXPECT_EQ(f.grd_LogoColorData.TextMatrix(1, 1), kODowds);
+    EXPECT_EQ(f.grd_LogoColorData.TextMatrix(1, 2), looks[2]);
+    EXPECT_EQ(std::to_string(f.cmd_BackColor.BackColor.get()), looks[0]);
+    EXPECT_EQ(std::to_string(f.cmd_FontColor.BackColor.get()), looks[1]);
+    EXPECT_EQ(f.img_Logo.Picture.get(), (p.root / "logos" / looks[2]).string());
+    const long long batters = Count("SELECT count(*) FROM AllTeamsBatting WHERE Team = ?", {kODowds});
+    EXPECT_EQ(f.grd_RealBattingData.Rows - 1, batters);
+    EXPECT_EQ(f.grd_RealBattingData.TextMatrix(0, 17), "OBP");
+    for (int r = 1; r < f.grd_RealBattingData.Rows; ++r) {
+        for (int c = 17; c <= 20; ++c) {
+            const std::string& rate = f.grd_RealBattingData.TextMatrix(r, c);
+            EXPECT_EQ(basic::Format(basic::Val(rate), ".000"), rate) << r << "," << c;
+        }
+    }
+    EXPECT_EQ(f.grd_RealPitchingData.TextMatrix(1, 3), "P");
+    EXPECT_EQ(f.grd_RealPitchingData.TextMatrix(1, 5).find('.') != std::string::npos, true);
+
+    // A name that is no saved team shows no team's looks; the rows and the logo stay.
+    Show("Nobody's Nine");
+    EXPECT_EQ(f.grd_LogoColorData.Rows, 1);
+    EXPECT_EQ(f.img_Logo.Picture.get(), (p.root / "logos" / looks[2]).string());
+    EXPECT_EQ(f.grd_RealBattingData.Rows - 1, batters);
+    EXPECT_TRUE(NewMessages().empty());
+
+    // "Lineups" shows its empty panel and hides it again.
+    Click(f.Command41);
+    EXPECT_TRUE(f.fra_Lineups.Visible.get());
+    Click(f.Command41);
+    EXPECT_FALSE(f.fra_Lineups.Visible.get());
+}
+
+// A colour or logo goes to the team shown, never to another name typed since, and not at all while
+// no team is shown.
+TEST_F(TeamOptionsTest, NewLooksAreWrittenIntoTheShownTeamOnly) {
+    // A second looks row under the O'Dowds' name: the first is the one the team loader reads.
+    GameDatabase().Execute(
+        "INSERT INTO TeamsColorsLogos (TeamName, LogoFile, HBackColor, HFontColor) "
+        "VALUES ('Port Brannagh O''Dowds', 'second.jpg', 7, 8)");
+    const auto herons = Looks(kHerons);
+    Open();
+    reports::Form1& f = window();
+    p.io.dialogs.QueueColor(0x123456);
+    Click(f.cmd_BackColor);  // nothing shown yet
+    Click(f.img_Logo);
+    EXPECT_EQ(NewMessages(), std::vector<std::string>{std::string(builder::kSelectTeamFirst)});
+    EXPECT_EQ(Looks(kODowds)[1], (std::vector<std::string>{"7", "8", "second.jpg"}));
+
+    Show(kODowds);
+    const std::string font = Looks(kODowds)[0][1];
+    Type(f.Combo3, kHerons);  // picked but not loaded
+    p.io.dialogs.QueueColor(0x123456);
+    Click(f.cmd_BackColor);
+    EXPECT_EQ(Looks(kODowds)[0][0], std::to_string(0x123456));
+    EXPECT_EQ(Looks(kODowds)[0][1], font);
+    EXPECT_EQ(Looks(kODowds)[1], (std::vector<std::string>{"7", "8", "second.jpg"}));
+    EXPECT_EQ(Looks(kHerons), herons);
+    EXPECT_EQ(p.io.dialogs.Calls().back().initialColor, 255);
+
+    // A cancelled dialog writes back what is shown; a chosen logo is kept by its name.
+    p.io.dialogs.QueueColor(std::nullopt);
+    Click(f.cmd_FontColor);
+    EXPECT_EQ(Looks(kODowds)[0][1], font);
+    p.io.dialogs.QueueOpenFile((p.root / "logos" / "saltmere_tides.jpg").string());
+    Click(f.img_Logo);
+    EXPECT_EQ(p.io.dialogs.Calls().back().file->filter, std::string(builder::kOptionsLogoFilter));
+    EXPECT_EQ(Looks(kODowds)[0][2], "saltmere_tides.jpg");
+    EXPECT_EQ(f.grd_LogoColorData.TextMatrix(1, 2), "saltmere_tides.jpg");
+    EXPECT_EQ(f.img_Logo.Picture.get(), (p.root / "logos" / "saltmere_tides.jpg").string());
+    EXPECT_TRUE(NewMessages().empty());
+}
+
+// A stored logo name never leads out of the logos folder.
+TEST_F(TeamOptionsTest, ALogoNameLeadingOutOfTheLogosFolderShowsNothing) {
+    GameDatabase().Execute("UPDATE TeamsColorsLogos SET LogoFile = '../NoPhoto.jpg' WHERE TeamName = ?",
+                           {kHerons});
+    Open();
+    Show(kHerons);
+    EXPECT_EQ(window().grd_LogoColorData.TextMatrix(1, 2), "../NoPhoto.jpg");
+    EXPECT_EQ(window().img_Logo.Picture.get(), "");
+    EXPECT_EQ(window().grd_RealBattingData.Rows - 1,
+              Count("SELECT count(*) FROM AllTeamsBatting WHERE Team = ?", {kHerons}));
+}
+
+}  // namespace
+}  // namespace builder_test

@@ -1,0 +1,439 @@
+// Load Game: its refusals, a saved game restored in a fresh program, the effects of the change
+// handlers the restore sets off, and damaged files, which change nothing.
+#include <clocale>
+#include <cstdlib>
+#include <functional>
+#include <locale>
+
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Strings.h"
+#include "savegame/SaveGameFixture.h"
+#include "savegame/SavedGameFile.h"
+#include "shell/CustMsgBox.h"
+
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define KLV_LSAN 1
+#endif
+
+namespace savegame_test {
+namespace {
+
+// glibc keeps a copy of LOCPATH it never frees when a locale is loaded from there: not a leak of
+// the game's, so the leak check passes over what the locale calls allocate.
+struct LocaleLeaksIgnored {
+#ifdef KLV_LSAN
+    __lsan::ScopedDisabler disabler;
+#endif
+};
+
+// Sets a locale whose decimal separator is a comma and returns its name: an installed one, else
+// one compiled into `folder` when the system has the locale sources; "" when there is none.
+std::string CommaLocale(const testing_support::TempFolder& folder) {
+    const auto comma = [] { return std::localeconv()->decimal_point == std::string(","); };
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
+        if (std::setlocale(LC_ALL, name) && comma()) return name;
+    }
+    const std::string compiled = (folder.Path() / "de_DE.UTF-8").string();
+    const std::string command = "localedef -i de_DE -f UTF-8 " + compiled + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0 && !std::filesystem::exists(compiled)) return "";
+    setenv("LOCPATH", folder.Path().c_str(), 1);
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") && comma()) return "de_DE.UTF-8";
+    return "";
+}
+
+class LoadGameTest : public SaveGameFixture {
+  protected:
+    void SetUp() override {
+        saved = Started();
+        PlayTo(*saved, 5);
+        file = saved->root / "gamedata" / "saved.klv";
+        Save(*saved, file);
+        ASSERT_TRUE(std::filesystem::exists(file));
+        lines = FileLines(file);
+        game = Started();
+        game->io.dialogs.ClearCalls();
+    }
+    Program& program() { return *game->program; }
+    shell::Main& m() { return MainOf(*game); }
+    teams::PlayerDataForm& rosters() { return program().forms.Get<teams::PlayerDataForm>(); }
+    options::OptionsForm& options() { return program().forms.Get<options::OptionsForm>(); }
+
+    // The saved file with field `field` (its first line) replaced.
+    std::filesystem::path Changed(int field, const std::string& value) {
+        std::vector<std::string> changed = lines;
+        changed[LineOf(field)] = value;
+        const std::filesystem::path path =
+            saved->root / "gamedata" / ("changed_" + std::to_string(field) + ".klv");
+        WriteFileLines(path, changed);
+        return path;
+    }
+    std::size_t LineOf(int field) {
+        const savegame::SavedGameRecord record = savegame::ReadSavedGame(file);
+        std::size_t line = 0;
+        for (int f = 1; f < field; ++f) line += record.Lines(f).size();
+        return line;
+    }
+
+    std::unique_ptr<HeadlessProgram> saved;
+    std::unique_ptr<HeadlessProgram> game;
+    testing_support::TempFolder locales;
+    std::filesystem::path file;
+    std::vector<std::string> lines;
+};
+
+TEST_F(LoadGameTest, RefusesWithoutABallparkOrWhileAGameIsOn) {
+    // Without a ballpark the menu is not even shown; its command still refuses.
+    HeadlessProgram bare;
+    bare.program->Start();
+    bare.io.dialogs.QueueOpenFile(file.string());
+    AsUser(bare, [&] { bare.program->savegame.mnu_LoadGame_Click(); });
+    ASSERT_TRUE(bare.io.dialogs.LastMessage().has_value());
+    EXPECT_EQ(bare.io.dialogs.LastMessage()->text, "Please load a ballpark first.");
+    EXPECT_EQ(bare.program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "0");
+
+    struct Case {
+        const char* what;
+        std::function<void(HeadlessProgram&)> arrange;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a game under way", [](HeadlessProgram&) {},
+         "You must EXIT the current game before loading a new game."},
+        {"GAME OVER",
+         [](HeadlessProgram& g) {
+             g.program->forms.Get<Main_ctrls>().tb_GameInProgress.Text = "0";
+             MainOf(g).lbl_GameOver.Visible = true;
+         },
+         "You must EXIT this game before loading a new game."},
+    };
+    for (const Case& c : cases) {
+        auto playing = Started();
+        PlayTo(*playing, 1);
+        c.arrange(*playing);
+        std::string title, text;
+        playing->io.modal.OnceModal("CustMsgBox", [&](forms::Form& form) {
+            title = form.Caption.get();
+            text = static_cast<shell::CustMsgBox&>(form).Label1.Caption.get();
+        });
+        const std::string ticker = playing->program->vars.TickerText;
+        Load(*playing, file);
+        EXPECT_EQ(title, "EXIT required") << c.what;
+        EXPECT_EQ(text, c.text) << c.what;
+        EXPECT_EQ(playing->program->vars.TickerText, ticker) << c.what;
+    }
+}
+
+TEST_F(LoadGameTest, AfterNewGameTheListsHoldExactlyTheSavedItems) {
+    testing_support::WholeGameSettings settings;
+    settings.visitor = testing_support::kODowds;
+    settings.home = "Saltmere Tides";
+    ASSERT_EQ(testing_support::SetUpGame(*game, settings), "");
+    Load(*game, file);
+    ASSERT_FALSE(LastReport(*game).has_value()) << LastReport(*game)->description;
+    const teams::PlayerDataForm& theirs = saved->program->forms.Get<teams::PlayerDataForm>();
+    const auto items = [](const forms::ListBox& list) {
+        std::vector<std::string> all;
+        for (int i = 0; i < list.ListCount(); ++i) all.push_back(list.List(i));
+        return all;
+    };
+    for (const auto& [mine, saved_] :
+         {std::pair{&rosters().lb_Team1Players, &theirs.lb_Team1Players},
+          std::pair{&rosters().lb_Team2Players, &theirs.lb_Team2Players},
+          std::pair{&rosters().lb_Team1Roster, &theirs.lb_Team1Roster},
+          std::pair{&rosters().lb_Team2Roster, &theirs.lb_Team2Roster},
+          std::pair{&rosters().lb_VisPitchers, &theirs.lb_VisPitchers},
+          std::pair{&rosters().lb_HomePitchers, &theirs.lb_HomePitchers},
+          std::pair{&m().lb_NowBatting, static_cast<const forms::ListBox*>(&MainOf(*saved).lb_NowBatting)}})
+        EXPECT_EQ(items(*mine), items(*saved_)) << mine->Name();
+    EXPECT_EQ(rosters().MSHFlexGrid1.TextMatrix(1, 2), "Bramblewick Foxes");
+    EXPECT_EQ(rosters().MSHFlexGrid2.TextMatrix(1, 2), "Quillan Herons");
+}
+
+TEST_F(LoadGameTest, ACancelledDialogOnlyOpensTheOptions) {
+    const auto cancel = [&] {
+        game->io.dialogs.QueueOpenFile(std::nullopt);
+        AsUser(*game, [&] { m().mnu_LoadGame.DeliverClick(); });
+    };
+    EXPECT_FALSE(options().Check8.Enabled.get());
+    cancel();
+    EXPECT_TRUE(options().Check8.Enabled.get());
+    const auto before = testing_support::DumpState(program());
+    cancel();
+    EXPECT_EQ(testing_support::DumpState(program()), before);
+    EXPECT_FALSE(LastReport(*game).has_value());
+}
+
+TEST_F(LoadGameTest, RestoresTheGameWithTheDieWaiting) {
+    Program& a = *saved->program;
+    shell::Main& am = MainOf(*saved);
+    Load(*game, file);
+    ASSERT_FALSE(LastReport(*game).has_value()) << LastReport(*game)->description;
+
+    EXPECT_EQ(program().forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
+    EXPECT_FALSE(m().lbl_Command3.Enabled.get());
+    EXPECT_TRUE(m().img_RedDie[0].Visible.get());
+    EXPECT_TRUE(program().savegame.PlateAppearanceWaits());
+    for (forms::Control* panel : std::initializer_list<forms::Control*>{
+             &m().fra_RangeData[0], &m().fra_RangeData[1], &m().pbx_Controls, &m().Frame4,
+             &m().lb_ResultsTicker, &m().Picture3, &m().Picture4, &m().Frame8, &m().Picture1})
+        EXPECT_TRUE(panel->Visible.get()) << panel->Name();
+    EXPECT_FALSE(m().lbl_billboard.Visible.get());
+    EXPECT_EQ(m().Frame8.Left.Twips(), 0);
+    EXPECT_EQ(m().Frame8.Top.Twips(), 0);
+    EXPECT_EQ(m().Picture1.Left.Twips(), 11736);
+    EXPECT_EQ(m().Picture1.Top.Twips(), 1620);
+    EXPECT_TRUE(options().Check8.Ticked());
+    EXPECT_TRUE(options().Check9.Ticked());
+    EXPECT_TRUE(options().Check7.Enabled.get());
+
+    // The scoreboard, the men on base, the batter and both cards.
+    for (const auto& [mine, theirs] :
+         {std::pair{&m().lbl_VisitorTeam, &am.lbl_VisitorTeam},
+          std::pair{&m().lbl_HomeTeam, &am.lbl_HomeTeam},
+          std::pair{&m().lbl_VisitorScore, &am.lbl_VisitorScore},
+          std::pair{&m().lbl_HomeScore, &am.lbl_HomeScore}, std::pair{&m().lbl_VisHit, &am.lbl_VisHit},
+          std::pair{&m().lbl_Batter, &am.lbl_Batter}, std::pair{&m().lbl_1Brunner, &am.lbl_1Brunner},
+          std::pair{&m().lbl_Pitch, &am.lbl_Pitch},
+          std::pair{&m().lbl_PitcherFatigue, &am.lbl_PitcherFatigue}})
+        EXPECT_EQ(mine->Caption.get(), theirs->Caption.get()) << mine->Name();
+    EXPECT_EQ(m().tb_OUTS.Text.get(), am.tb_OUTS.Text.get());
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(m().Text1[i].Text.get(), am.Text1[i].Text.get()) << i;
+    for (int card : {0, 1}) {
+        const forms::FlexGrid& mine = m().MSFlexGrid1[card];
+        const forms::FlexGrid& theirs = am.MSFlexGrid1[card];
+        ASSERT_EQ(mine.Rows.get(), theirs.Rows.get());
+        ASSERT_EQ(mine.Cols.get(), theirs.Cols.get());
+        for (int r = 0; r < mine.Rows; ++r) {
+            for (int c = 0; c < mine.Cols; ++c)
+                EXPECT_EQ(mine.TextMatrix(r, c), theirs.TextMatrix(r, c)) << card << ": " << r << "," << c;
+        }
+    }
+    EXPECT_EQ(program().vars.TeamAtBat, a.vars.TeamAtBat);
+    EXPECT_EQ(testing_support::DumpState(program()).back().find("half 0,0,0") != std::string::npos, true);
+
+    // The rosters read as after New Game; the names over the lists follow the scoreboard.
+    EXPECT_EQ(rosters().lbl_VisitingTeam.Caption.get(), "*Bramblewick Foxes");
+    EXPECT_EQ(rosters().lbl_HomeTeam.Caption.get(), "Quillan Herons");
+    EXPECT_EQ(rosters().lbl_VisitorTeam2.Caption.get(), m().lbl_VisitorTeam.Caption.get());
+    EXPECT_EQ(rosters().lbl_HomeTeam2.Caption.get(), m().lbl_HomeTeam.Caption.get());
+    EXPECT_EQ(rosters().lbl_BallparkPathPart2.Caption.get(), "");
+    EXPECT_GT(rosters().MSHFlexGrid3.Rows.get(), 9);
+    EXPECT_GT(rosters().MSHFlexGrid2.Rows.get(), 1);
+
+    // The play-by-play: the saved lines, each ended by CR LF.
+    std::string ticker;
+    const savegame::SavedGameRecord record = savegame::ReadSavedGame(file);
+    for (const std::string& line : record.Lines(234)) ticker += basic::RTrim(line) + "\r\n";
+    EXPECT_EQ(m().lb_ResultsTicker.Text.get(), ticker);
+    EXPECT_EQ(m().lb_ResultsTicker.SelStart, static_cast<int>(ticker.size()));
+}
+
+// Saved again straight after the load, in a comma locale and another window, the game gives the
+// same file but for what the load sets itself; then it plays on to its end.
+TEST_F(LoadGameTest, SavedAgainAfterTheLoadTheFileIsTheSame) {
+    std::string comma;
+    {
+        LocaleLeaksIgnored ignored;
+        comma = CommaLocale(locales);
+        if (!comma.empty()) std::locale::global(std::locale(comma));
+    }
+    struct RestoreLocale {
+        ~RestoreLocale() {
+            LocaleLeaksIgnored ignored;
+            std::setlocale(LC_ALL, "C");
+            std::locale::global(std::locale::classic());
+            unsetenv("LOCPATH");
+        }
+    } restore;
+
+    m().Width.SetTwips(m().Width.Twips() - 1500);
+    m().Height.SetTwips(m().Height.Twips() - 900);
+    AsUser(*game, [&] { m().Resize(); });
+    Load(*game, file);
+    ASSERT_FALSE(LastReport(*game).has_value()) << LastReport(*game)->description;
+    const std::filesystem::path again = game->root / "gamedata" / "again.klv";
+    Save(*game, again);
+    const savegame::SavedGameRecord before = savegame::ReadSavedGame(file);
+    const savegame::SavedGameRecord after = savegame::ReadSavedGame(again);
+    for (int n = 1; n <= savegame::kFieldCount; ++n) {
+        if (n == 166) {
+            EXPECT_EQ(after.Value(n), "Default.jpg");
+        } else if (n == 211 || n == 212) {
+            EXPECT_EQ(after.Value(n), "0");
+        } else if (n == 224 || n == 225) {
+            EXPECT_EQ(after.Value(n), "1");
+        } else if (n >= 187 && n <= 190) {
+            EXPECT_NEAR(savegame::DoubleValue(after.Value(n)), savegame::DoubleValue(before.Value(n)), 2e-6)
+                << n;
+        } else if (n == 234 || n == 174) {
+            continue;  // below
+        } else {
+            EXPECT_EQ(after.Lines(n), before.Lines(n)) << "field " << n;
+        }
+    }
+    // The play-by-play as a reader sees it: the same lines, right-trimmed, blank ones dropped.
+    const auto visible = [](const std::vector<std::string>& ticker) {
+        std::vector<std::string> kept;
+        for (const std::string& line : ticker) {
+            if (!basic::RTrim(line).empty()) kept.push_back(basic::RTrim(line));
+        }
+        return kept;
+    };
+    EXPECT_EQ(visible(after.Lines(234)), visible(before.Lines(234)));
+    if (comma.empty()) GTEST_LOG_(INFO) << "no comma locale to be had: checked in the C locale only";
+
+    // The game plays on to a clean end.
+    options().Check7.Value = forms::vbChecked;
+    AsUser(*game, [&] { m().img_RedDie[0].DeliverClick(); });
+    for (int tick = 0; tick < 400000 && !m().lbl_GameOver.Visible.get(); ++tick)
+        game->io.clock.Advance(15.625);
+    EXPECT_TRUE(m().lbl_GameOver.Visible.get());
+    EXPECT_FALSE(LastReport(*game).has_value());
+}
+
+// What the change handlers that the restore sets off leave behind, field by field.
+TEST_F(LoadGameTest, TheRestoresChangeHandlersLeaveTheirLastingEffects) {
+    struct Case {
+        int field;
+        std::string value;
+        std::function<void(Program&)> expect;
+    };
+    const Case cases[] = {
+        {179, "0.8756", [](Program& p) { EXPECT_EQ(MainOf(p).lbl_PitcherFatigue.Caption.get(), ".876"); }},
+        {179, "1", [](Program& p) { EXPECT_EQ(MainOf(p).lbl_PitcherFatigue.Caption.get(), "1.000"); }},
+        {181, "1.6", [](Program& p) { EXPECT_EQ(p.forms.Get<Main_ctrls>().tb_HitNRun.Text.get(), "2"); }},
+        {181, "777", [](Program& p) { EXPECT_EQ(p.forms.Get<Main_ctrls>().tb_HitNRun.Text.get(), "777"); }},
+        {60, "2",
+         [](Program& p) {
+             EXPECT_EQ(MainOf(p).shp_out1.FillColor.get(), 255);
+             EXPECT_EQ(MainOf(p).shp_out2.FillColor.get(), 255);
+         }},
+        // The inning's change handler counts the fatigue up; the saved counters stand.
+        {176, "4",
+         [](Program& p) { EXPECT_EQ(p.forms.Get<Main_ctrls>().tb_VisFatigueCounter.Text.get(), "4"); }},
+        {230, "1", [](Program& p) { EXPECT_TRUE(p.vars.CrowdNoiseOn); }},
+        {223, "1",
+         [](Program& p) {
+             EXPECT_TRUE(MainOf(p).img_BATTER.Visible.get());
+             EXPECT_TRUE(MainOf(p).img_PITCHER.Visible.get());
+         }},
+        {224, "0", [](Program& p) { EXPECT_TRUE(p.forms.Get<options::OptionsForm>().Check8.Ticked()); }},
+        {211, "0.7", [](Program& p) { EXPECT_EQ(MainOf(p).Frame8.Left.Twips(), 0); }},
+        {166, "Park7.jpg",
+         [](Program& p) {
+             EXPECT_EQ(p.forms.Get<teams::PlayerDataForm>().lbl_BallparkPathPart2.Caption.get(), "");
+         }},
+    };
+    for (const Case& c : cases) {
+        auto fresh = Started();
+        Load(*fresh, Changed(c.field, c.value));
+        ASSERT_FALSE(LastReport(*fresh).has_value()) << c.field << ": " << LastReport(*fresh)->description;
+        SCOPED_TRACE("field " + std::to_string(c.field) + " = " + c.value);
+        c.expect(*fresh->program);
+    }
+}
+
+// A damaged file is refused whole and changes nothing but the getting-started text; a damaged
+// value from field 191 on only leaves its target as it was.
+TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
+    const auto cut = [&](int lastField) {
+        const std::filesystem::path path =
+            saved->root / "gamedata" / ("cut_" + std::to_string(lastField) + ".klv");
+        WriteFileLines(path, std::vector<std::string>(
+                                 lines.begin(), lines.begin() + static_cast<long>(LineOf(lastField + 1))));
+        return path;
+    };
+    std::vector<std::string> extra = lines;
+    extra.push_back("one line too many");
+    const std::filesystem::path extraFile = saved->root / "gamedata" / "extra.klv";
+    WriteFileLines(extraFile, extra);
+    std::vector<std::string> shortTicker = lines;
+    shortTicker.pop_back();
+    const std::filesystem::path shortFile = saved->root / "gamedata" / "short.klv";
+    WriteFileLines(shortFile, shortTicker);
+    const std::filesystem::path empty = saved->root / "gamedata" / "empty.klv";
+    WriteFileLines(empty, {});
+
+    struct Case {
+        const char* what;
+        std::filesystem::path path;
+        int number;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"an empty file", empty, basic::kErrInputPastEnd, "field 1 "},
+        {"ending at field 1", cut(1), basic::kErrInputPastEnd, "field 2 "},
+        {"ending at field 190", cut(190), basic::kErrInputPastEnd, "field 191 "},
+        {"ending at field 233", cut(233), basic::kErrInputPastEnd, "field 234 "},
+        {"a ticker line short", shortFile, basic::kErrInputPastEnd, "field 234 "},
+        {"a ticker line extra", extraFile, basic::kErrInvalidCall, "after its last field"},
+        {"not a number in field 19", Changed(19, "x"), basic::kErrTypeMismatch, "field 19 "},
+        {"a count of 2000000000", Changed(147, "2000000000"), basic::kErrInputPastEnd, "field 148 "},
+        {"an unknown team", Changed(2, "Nowhere Nine"), basic::kErrInvalidCall, "\"Nowhere Nine\""},
+        {"the at-bat mark on a team", Changed(1, "*Bramblewick Foxes"), basic::kErrInvalidCall, "field 1 "},
+        {"a file that is not there", saved->root / "gamedata" / "none.klv", basic::kErrFileNotFound,
+         "none.klv"},
+    };
+    for (const Case& c : cases) {
+        auto fresh = Started();
+        MainOf(*fresh).lbl_billboard.Visible = false;
+        const auto before = testing_support::DumpState(*fresh->program);
+        fresh->program->savegame.LoadSavedGame(c.path.string());
+        const auto report = LastReport(*fresh);
+        ASSERT_TRUE(report.has_value()) << c.what;
+        EXPECT_EQ(report->code, "001F-169") << c.what;
+        EXPECT_EQ(report->number, c.number) << c.what << ": " << report->description;
+        EXPECT_NE(report->description.find(c.named), std::string::npos)
+            << c.what << ": " << report->description;
+        EXPECT_EQ(testing_support::DumpState(*fresh->program), before) << c.what;
+        // Load Game can be tried again.
+        Load(*fresh, file);
+        EXPECT_EQ(fresh->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1") << c.what;
+    }
+
+    // From field 191 on a bad value is passed over and the game loads.
+    struct Skip {
+        const char* what;
+        int field;
+        std::string value;
+        std::function<void(Program&, const std::string& logoBefore, bool photosBefore)> expect;
+    };
+    const Skip skips[] = {
+        {"not a number in field 223", 223, "x",
+         [](Program& p, const std::string&, bool photosBefore) {
+             EXPECT_EQ(p.forms.Get<options::OptionsForm>().Check6.Ticked(), photosBefore);
+         }},
+        {"a logo outside the logos folder", 195, "\\logos\\..\\NoPhoto.jpg",
+         [](Program& p, const std::string& logoBefore, bool) {
+             EXPECT_EQ(p.forms.Get<stats::StatsForm>().Picture3.Picture.get(), logoBefore);
+         }},
+        {"a logo name with a path", 217, "..\\..\\etc\\passwd",
+         [](Program& p, const std::string&, bool) {
+             EXPECT_EQ(p.forms.Get<teams::PlayerDataForm>().tb_VisLogo.Text.get().find(".."),
+                       std::string::npos);
+         }},
+        {"a batter's photo outside the photo folder", 12, "../../KLVBB",
+         [](Program& p, const std::string&, bool) {
+             EXPECT_EQ(MainOf(p).img_BATTER.Picture.get().find("KLVBB"), std::string::npos);
+         }},
+    };
+    for (const Skip& s : skips) {
+        auto fresh = Started();
+        const std::string logoBefore = fresh->program->forms.Get<stats::StatsForm>().Picture3.Picture.get();
+        const bool photosBefore = fresh->program->forms.Get<options::OptionsForm>().Check6.Ticked();
+        std::vector<std::string> changed = lines;
+        changed[LineOf(s.field)] = s.value;
+        if (s.field == 12) changed[LineOf(223)] = "1";  // the photos are shown
+        const std::filesystem::path path = saved->root / "gamedata" / "skip.klv";
+        WriteFileLines(path, changed);
+        Load(*fresh, path);
+        EXPECT_FALSE(LastReport(*fresh).has_value()) << s.what << ": " << LastReport(*fresh)->description;
+        EXPECT_EQ(fresh->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1") << s.what;
+        SCOPED_TRACE(s.what);
+        s.expect(*fresh->program, logoBefore, photosBefore);
+    }
+}
+
+}  // namespace
+}  // namespace savegame_test

@@ -1,0 +1,106 @@
+// Games to save and programs to load them into, as a player has them: the sample ballpark loaded,
+// the Bramblewick Foxes at the Quillan Herons with both starters, a few plays on autoplay, then
+// "[ STOP ]" and "Next Up...", so the plate appearance waits for the card die.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Program.h"
+#include "options/OptionsForm.h"
+#include "platform/ErrorReport.h"
+#include "platform/TextFile.h"
+#include "savegame/SaveGame.h"
+#include "shell/Main.h"
+#include "state/Main_ctrls.h"
+#include "state/Vars.h"
+#include "stats/StatsForm.h"
+#include "support/StateDump.h"
+#include "support/WholeGame.h"
+#include "teams/PlayerDataForm.h"
+
+namespace savegame_test {
+
+using testing_support::HeadlessProgram;
+
+class SaveGameFixture : public ::testing::Test {
+  protected:
+    template <class F>
+    static void AsUser(HeadlessProgram& game, F&& action) {
+        forms::FormRegistry::DispatchScope scope(&game.program->forms);
+        action();
+    }
+    static shell::Main& MainOf(HeadlessProgram& game) { return MainOf(*game.program); }
+    static shell::Main& MainOf(Program& program) { return program.forms.Get<shell::Main>(); }
+
+    // A started program with the sample ballpark loaded.
+    static std::unique_ptr<HeadlessProgram> Started() {
+        auto game = std::make_unique<HeadlessProgram>();
+        game->program->Start();
+        game->io.dialogs.QueueOpenFile(
+            (testing_support::Ballparks(*game) / testing_support::WholeGameSettings{}.ballpark).string());
+        AsUser(*game, [&] { MainOf(*game).mnu_Layout.DeliverClick(); });
+        game->io.clock.Advance(1000);
+        return game;
+    }
+
+    // The game of the fixture in `game`, played on autoplay (animations off) until `plays` plays
+    // have ended, then stopped and the next plate appearance prepared.
+    static void PlayTo(HeadlessProgram& game, int plays, std::uint64_t seed = 7) {
+        testing_support::WholeGameSettings settings;
+        settings.visitor = testing_support::kFoxes;
+        settings.home = testing_support::kHerons;
+        settings.animations = false;
+        game.io.random.Seed(seed);
+        const std::string trouble = testing_support::SetUpGame(game, settings);
+        ASSERT_EQ(trouble, "");
+        shell::Main& m = MainOf(game);
+        if (plays > 0) {
+            AsUser(game, [&] { m.lbl_Command3.DeliverClick(); });
+            int ended = 0;
+            bool waiting = false;
+            for (int tick = 0; tick < 200000 && ended < plays && !m.lbl_GameOver.Visible.get(); ++tick) {
+                game.io.clock.Advance(15.625);
+                const bool now = m.tmr_AutoPlayWait.Enabled.get();
+                if (now && !waiting) ++ended;
+                waiting = now;
+            }
+            ASSERT_EQ(ended, plays);
+        }
+        AsUser(game, [&] { m.lbl_Stop.DeliverClick(); });
+        AsUser(game, [&] { m.lbl_Command3.DeliverClick(); });
+        ASSERT_TRUE(game.program->savegame.PlateAppearanceWaits());
+        game.io.dialogs.ClearCalls();
+    }
+
+    // Save Game with `file` picked in its dialog.
+    static void Save(HeadlessProgram& game, const std::filesystem::path& file) {
+        game.io.dialogs.QueueSaveFile(file.string());
+        AsUser(game, [&] { MainOf(game).mnu_SaveGame.DeliverClick(); });
+    }
+    // Load Game with `file` picked in its dialog.
+    static void Load(HeadlessProgram& game, const std::filesystem::path& file) {
+        game.io.dialogs.QueueOpenFile(file.string());
+        AsUser(game, [&] { MainOf(game).mnu_LoadGame.DeliverClick(); });
+    }
+
+    static std::vector<std::string> FileLines(const std::filesystem::path& file) {
+        return platform::TextFile::ReadLines(file);
+    }
+    static void WriteFileLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+        platform::TextFile::WriteLines(file, lines);
+    }
+    static std::string LastText(HeadlessProgram& game) {
+        const auto last = game.io.dialogs.LastMessage();
+        return last ? last->text : std::string();
+    }
+    static std::optional<platform::ReportedError> LastReport(HeadlessProgram& game) {
+        return game.program->errorReport.LastReport();
+    }
+};
+
+}  // namespace savegame_test

@@ -1,0 +1,215 @@
+// Save Game: its refusals, the save dialog, the file it writes and what it leaves in the game.
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "savegame/SaveGameFixture.h"
+#include "savegame/SavedGameFile.h"
+#include "shell/CustMsgBox.h"
+#include "shell/frmAbout.h"
+
+namespace savegame_test {
+namespace {
+
+constexpr char kNextUpEnabled[] =
+    "SAVE cannot complete if [Next Up...] is enabled.\r\n\r\nClick [Next Up...] then SAVE the game.";
+constexpr char kPlayUnderWay[] =
+    "SAVE cannot complete while a play is under way.\r\n\r\n"
+    "When the play is over, click [Next Up...] then SAVE the game.";
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SaveGameTest : public SaveGameFixture {
+  protected:
+    void SetUp() override {
+        game = Started();
+        PlayTo(*game, 3);
+    }
+    std::filesystem::path File(const std::string& name = "game.klv") const {
+        return game->root / "gamedata" / name;
+    }
+    shell::Main& m() { return MainOf(*game); }
+    Program& program() { return *game->program; }
+    Main_ctrls& companion() { return program().forms.Get<Main_ctrls>(); }
+    teams::PlayerDataForm& rosters() { return program().forms.Get<teams::PlayerDataForm>(); }
+
+    // The plate appearance at hand played on autoplay, then the next one prepared.
+    void NextPlateAppearance() {
+        program().forms.Get<options::OptionsForm>().Check7.Value = forms::vbChecked;
+        AsUser(*game, [&] { m().img_RedDie[0].DeliverClick(); });
+        for (int tick = 0; tick < 20000 && !m().tmr_AutoPlayWait.Enabled.get(); ++tick)
+            game->io.clock.Advance(15.625);
+        ASSERT_TRUE(m().tmr_AutoPlayWait.Enabled.get());
+        AsUser(*game, [&] { m().lbl_Stop.DeliverClick(); });
+        AsUser(*game, [&] { m().lbl_Command3.DeliverClick(); });
+        game->io.dialogs.ClearCalls();
+    }
+
+    std::unique_ptr<HeadlessProgram> game;
+};
+
+TEST_F(SaveGameTest, RefusesUnlessAPlateAppearanceWaitsForItsDie) {
+    struct Case {
+        const char* what;
+        std::function<void(Program&)> arrange;
+        const char* message;  // nullptr: nothing at all happens
+    };
+    const Case cases[] = {
+        {"Next Up... enabled", [](Program& p) { p.forms.Get<shell::Main>().lbl_Command3.Enabled = true; },
+         kNextUpEnabled},
+        {"game over", [](Program& p) { p.forms.Get<shell::Main>().lbl_GameOver.Visible = true; }, nullptr},
+        {"no game under way", [](Program& p) { p.forms.Get<Main_ctrls>().tb_GameInProgress.Text = "999"; },
+         nullptr},
+        {"options open", [](Program& p) { p.forms.Get<options::OptionsForm>().Visible = true; }, nullptr},
+        {"rosters open", [](Program& p) { p.forms.Get<teams::PlayerDataForm>().Visible = true; }, nullptr},
+        {"statistics open", [](Program& p) { p.forms.Get<stats::StatsForm>().Visible = true; }, nullptr},
+        {"About box open", [](Program& p) { p.forms.Get<shell::frmAbout>().Visible = true; }, nullptr},
+        {"the die rolling", [](Program& p) { p.forms.Get<shell::Main>().tmrDieRoll.Enabled = true; },
+         kPlayUnderWay},
+        {"the die stopped", [](Program& p) { p.forms.Get<shell::Main>().lbl_value.Visible = true; },
+         kPlayUnderWay},
+        {"the range roll drawn", [](Program& p) { p.forms.Get<shell::Main>().lbl_value2.Caption = "412"; },
+         kPlayUnderWay},
+    };
+    for (const Case& c : cases) {
+        c.arrange(program());
+        Save(*game, File("refused.klv"));
+        EXPECT_FALSE(std::filesystem::exists(File("refused.klv"))) << c.what;
+        const auto calls = game->io.dialogs.Calls();
+        if (c.message) {
+            ASSERT_EQ(calls.size(), 1u) << c.what;
+            EXPECT_EQ(calls[0].text, c.message) << c.what;
+            EXPECT_EQ(calls[0].icon, platform::MsgBoxIcon::Information) << c.what;
+        } else {
+            EXPECT_TRUE(calls.empty()) << c.what;
+        }
+        // A refusal changes nothing.
+        EXPECT_EQ(rosters().tb_SaveGameInitiated.Text.get(), "0") << c.what;
+        game = Started();
+        PlayTo(*game, 3);
+    }
+}
+
+TEST_F(SaveGameTest, SavesOncePerPlateAppearance) {
+    std::string title, text;
+    bool rostersShown = true;
+    game->io.modal.OnceModal("CustMsgBox", [&](forms::Form& form) {
+        auto& box = static_cast<shell::CustMsgBox&>(form);
+        title = box.Caption.get();
+        text = box.Label1.Caption.get();
+        // The walk through the staffs showed the rosters window; the player never sees it.
+        game->io.clock.Advance(100);
+        rostersShown = rosters().Visible.get();
+    });
+    Save(*game, File());
+    ASSERT_TRUE(std::filesystem::exists(File()));
+    EXPECT_EQ(title, "Game saved");
+    EXPECT_EQ(text, "Game has been saved.");
+    EXPECT_FALSE(rostersShown);
+    EXPECT_EQ(companion().lbl_SaveGame.Caption.get(), "1");
+
+    game->io.dialogs.ClearCalls();
+    Save(*game, File("again.klv"));
+    EXPECT_FALSE(std::filesystem::exists(File("again.klv")));
+    ASSERT_EQ(game->io.dialogs.Calls().size(), 1u);
+    EXPECT_EQ(game->io.dialogs.Calls()[0].title, "Do something");
+    EXPECT_EQ(game->io.dialogs.Calls()[0].text,
+              "Cannot save exact state of interface back-to-back; something must change.");
+
+    // "Next Up..." allows the next save.
+    NextPlateAppearance();
+    EXPECT_EQ(companion().lbl_SaveGame.Caption.get(), "0");
+    Save(*game, File("again.klv"));
+    EXPECT_TRUE(std::filesystem::exists(File("again.klv")));
+}
+
+TEST_F(SaveGameTest, ACancelledDialogWritesNothingAndMayBeTriedAgain) {
+    game->io.dialogs.QueueSaveFile(std::nullopt);
+    AsUser(*game, [&] { m().mnu_SaveGame.DeliverClick(); });
+    ASSERT_EQ(game->io.dialogs.Calls().size(), 1u);
+    EXPECT_EQ(game->io.dialogs.Calls()[0].kind, platform::DialogKind::SaveFile);
+    const platform::FileDialogRequest& request = *game->io.dialogs.Calls()[0].file;
+    EXPECT_EQ(request.filter, "KLV (*.klv)|*.klv");
+    EXPECT_EQ(request.defaultExtension, "klv");
+    EXPECT_EQ(request.initialFolder, game->root / "gamedata");
+    EXPECT_EQ(companion().lbl_SaveGame.Caption.get(), "0");
+    // The first save of a run marks the rosters' pitcher lists, cancelled or not.
+    EXPECT_EQ(rosters().tb_SaveGameInitiated.Text.get(), "1");
+    EXPECT_FALSE(rosters().Visible.get());
+    EXPECT_EQ(rosters().Left.Twips(), m().Left.Twips());
+
+    Save(*game, File());
+    EXPECT_TRUE(std::filesystem::exists(File()));
+}
+
+TEST_F(SaveGameTest, TheFileHoldsTheGameAsItStands) {
+    const std::string battingTeam = program().vars.TeamAtBat == 1 ? "*Bramblewick Foxes" : "*Quillan Herons";
+    program().vars.TickerText += "\r\n\r\n\r\nlast line   \r\n";
+    program().vars.PopupComment = "Runners hold\r\n";
+    Save(*game, File());
+    const std::vector<std::string> lines = FileLines(File());
+    const savegame::SavedGameRecord record = savegame::ReadSavedGame(File());
+
+    EXPECT_EQ(record.Value(1), "Bramblewick Foxes");
+    EXPECT_EQ(record.Value(2), "Quillan Herons");
+    EXPECT_EQ(record.Value(22), "1");
+    EXPECT_TRUE(record.Value(50) == battingTeam || record.Value(51) == battingTeam);
+    EXPECT_EQ(record.Value(62), "False");
+    EXPECT_EQ(record.Value(136), "Runners hold");
+    EXPECT_EQ(record.Value(166), "LakeshoreYards.jpg");
+    EXPECT_EQ(record.Lines(142).size(), 9u);
+    EXPECT_EQ(record.Value(191), "\\logos\\" + rosters().tb_VisLogo.Text.get());
+    EXPECT_EQ(record.Value(174), std::to_string(record.Lines(234).size()));
+    // The blank lines are gone from the file and from the game; the text's closing line break
+    // leaves one empty last line.
+    EXPECT_EQ(record.Lines(234).back(), "");
+    EXPECT_EQ(record.Lines(234)[record.Lines(234).size() - 2], "last line   ");
+    EXPECT_EQ(program().vars.TickerText.find("\r\n\r\n"), std::string::npos);
+    // Every line ends in CR LF, with nothing after the last.
+    const std::string bytes = Bytes(File());
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    std::size_t breaks = 0;
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
+        ++breaks;
+    EXPECT_EQ(breaks, lines.size());
+    EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
+
+    // What the save leaves in the game: the walked lists on their last item, the rosters window
+    // closed at its place, the batting order without its tenth item.
+    EXPECT_EQ(rosters().lb_HomePitchers.GetListIndex(), rosters().lb_HomePitchers.ListCount() - 1);
+    EXPECT_EQ(m().lb_BaseRunner.GetListIndex(), 3);
+    EXPECT_FALSE(rosters().Visible.get());
+    EXPECT_EQ(rosters().Left.Twips(), m().Left.Twips());
+    EXPECT_LE(m().lb_NowBatting.ListCount(), 9);
+}
+
+TEST_F(SaveGameTest, AFailedSaveKeepsTheOldFileWhole) {
+    Save(*game, File());
+    const std::string before = Bytes(File());
+    NextPlateAppearance();
+
+    // A name a saved game cannot hold stops the save: it would come back as another name.
+    m().Text1[0].Text = "Łukasz_Wiśniewski";
+    Save(*game, File());
+    const auto report = LastReport(*game);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->code, "001F-167");
+    EXPECT_NE(report->description.find("\"Ł\""), std::string::npos) << report->description;
+    EXPECT_EQ(Bytes(File()), before);
+    EXPECT_EQ(companion().lbl_SaveGame.Caption.get(), "0");
+    EXPECT_FALSE(rosters().Visible.get());
+    EXPECT_EQ(rosters().Left.Twips(), m().Left.Twips());
+
+    // A folder that is not there.
+    m().Text1[0].Text = "Plain_Name";
+    Save(*game, game->root / "nowhere" / "game.klv");
+    ASSERT_TRUE(LastReport(*game).has_value());
+    EXPECT_EQ(LastReport(*game)->number, 76);
+    EXPECT_EQ(companion().lbl_SaveGame.Caption.get(), "0");
+}
+
+}  // namespace
+}  // namespace savegame_test
