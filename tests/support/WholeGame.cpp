@@ -694,11 +694,13 @@ class PlayLoop {
 
 // The error boxes a program showed, and every other message from `setUpFrom` to before `setUp` (a
 // team builder's own notices before that are no fault).
-std::vector<std::string> ErrorsOf(const HeadlessServices& io, std::size_t setUp, std::size_t setUpFrom = 0) {
+// The start-up's own messages (the first `startUp`) count too.
+std::vector<std::string> ErrorsOf(const HeadlessServices& io, std::size_t setUp, std::size_t setUpFrom = 0,
+                                  std::size_t startUp = 0) {
     std::vector<std::string> errors;
     const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
     for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (messages[i].title == platform::kErrorReportTitle || (i >= setUpFrom && i < setUp))
+        if (messages[i].title == platform::kErrorReportTitle || i < startUp || (i >= setUpFrom && i < setUp))
             errors.push_back(Describe(messages[i]));
     }
     return errors;
@@ -1106,6 +1108,7 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     program.Start();
     shell::Main& m = program.forms.Get<shell::Main>();
     if (settings.started) settings.started(program);
+    const std::size_t startUpMessages = io.dialogs.Messages().size();
 
     std::size_t setUpFrom = 0;
     result.stall = SetUpGame(game, settings, &result.filled, &setUpFrom);
@@ -1154,7 +1157,7 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
             result.replayFault = CheckReplayRows(program, replayFile, replayStart, result.plays);
     };
     loop.Run();
-    result.errors = ErrorsOf(io, setUpMessages, setUpFrom);
+    result.errors = ErrorsOf(io, setUpMessages, setUpFrom, startUpMessages);
 
     if (loaded) {
         WholeGameResult loadedResult;
