@@ -17,6 +17,8 @@
 #include "state/Vars.h"
 #include "stats/Scoring.h"
 #include "stats/Stats.h"
+#include "strategy/DecisionDialogs.h"
+#include "strategy/Strategy.h"
 #include "teams/Teams.h"
 
 // Constructed in this order; a subsystem's constructor only binds its windows' events, so none of
@@ -37,6 +39,8 @@ struct Program::Parts {
           outs(program),
           ballInPlay(program),
           playByPlay(program),
+          strategy(program),
+          decisions(program),
           popups(program),
           reports(program),
           builder(program) {}
@@ -56,6 +60,8 @@ struct Program::Parts {
     play::Outs outs;
     play::BallInPlay ballInPlay;
     playbyplay::PlayByPlay playByPlay;
+    strategy::Strategy strategy;
+    ::strategy::DecisionDialogs decisions;
     popups::Popups popups;
     reports::Reports reports;
     builder::Builder builder;
@@ -81,6 +87,8 @@ Program::Program(Services s)
       outs(m_parts->outs),
       ballInPlay(m_parts->ballInPlay),
       playByPlay(m_parts->playByPlay),
+      strategy(m_parts->strategy),
+      decisions(m_parts->decisions),
       popups(m_parts->popups),
       reports(m_parts->reports),
       builder(m_parts->builder) {}

@@ -62,6 +62,10 @@ class Flow;
 namespace playbyplay {
 class PlayByPlay;
 }
+namespace strategy {
+class Strategy;
+class DecisionDialogs;
+}  // namespace strategy
 namespace popups {
 class Popups;
 }
@@ -133,6 +137,8 @@ class Program {
     play::Outs& outs;
     play::BallInPlay& ballInPlay;
     playbyplay::PlayByPlay& playByPlay;
+    strategy::Strategy& strategy;
+    ::strategy::DecisionDialogs& decisions;
     popups::Popups& popups;
     reports::Reports& reports;
     builder::Builder& builder;

@@ -3,58 +3,73 @@
 #include "atbat/AtBat.h"
 #include "flow/Flow.h"
 #include "platform/basic/Conversions.h"
+#include "platform/basic/Format.h"
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
 #include "stats/Scoring.h"
+#include "strategy/Bunt.h"
+#include "strategy/HitNRun.h"
+#include "strategy/SqueezeBunt.h"
+#include "strategy/Strategy.h"
 
 namespace atbat {
 
 namespace {
 
-// The chances the decision dialogs (subsystem 14) hold while a play is called: the hit-and-run
-// chance x 1000 (HitNRun.lbl_SuccessPctRaw), the squeeze chance (SqueezeBunt.lbl_SuccessValue) and
-// the bunt chance (Bunt.lbl_SuccessPctRaw). Until the dialogs exist nothing can be called, and a
-// chance that cannot be read counts as 0.
-double HitAndRunChanceRaw() { return basic::Val(""); }
-double SqueezeChance() { return basic::Val(""); }
-double BuntChanceRaw() { return basic::Val(""); }
+// The draw goes into the dialog as the fraction it shows ("#.000"), and the chance is tested
+// against that text. A dialog no longer loaded is loaded (its chance worked out) as it is read.
+bool ChanceHoldsAgainstDraw(double chance, int k, forms::Label& genNum) {
+    genNum.Caption = basic::CStr(k / 1000.0);
+    genNum.Caption = basic::Format(basic::Val(genNum.Caption.get()), "#.000");
+    return ChanceHolds(chance, k);
+}
 
 }  // namespace
 
 bool AtBat::HitAndRunFails(Card card) {
     Vars& v = m_program.vars;
     const bool batter = card == Card::Batter;
-    if (HitAndRunChanceRaw() >= (batter ? v.BatterHitRoll : v.PitcherHitRoll)) return false;
+    // The chance x 1000 the hit-and-run dialog holds since it was loaded.
+    const double chance =
+        basic::Val(m_program.forms.Get<strategy::HitNRun>().lbl_SuccessPctRaw.Caption.get());
+    if (chance >= (batter ? v.BatterHitRoll : v.PitcherHitRoll)) return false;
     ResultColour(card) = kYellow;
     if (batter) {
         v.BatterWalkStrikeoutTop = Add16(v.BatterWalkPermille, v.BatterStrikeoutPermille);
     } else {
         v.PitcherWalkStrikeoutTop = Add16(v.PitcherWalkPermille, v.PitcherStrikeoutPermille);
     }
-    // The failed hit-and-run is played out (subsystem 13): Negative_HitNRun_Result.
+    m_program.strategy.Negative_HitNRun_Result();
     return true;
 }
 
 void AtBat::SqueezeBunt() {
-    shell::Main& m = m_program.forms.Get<shell::Main>();
-    // The draw goes into the squeeze dialog's SqueezeBunt.lbl_genNum (subsystem 14).
-    [[maybe_unused]] const bool works = ChanceHolds(SqueezeChance(), Draw(kBuntChanceDraw));
+    Program& p = m_program;
+    shell::Main& m = p.forms.Get<shell::Main>();
+    const int k = Draw(kBuntChanceDraw);
+    strategy::SqueezeBunt& f = p.forms.Get<strategy::SqueezeBunt>();
+    // The rounded chance the dialog shows is the one compared.
+    const bool works = ChanceHoldsAgainstDraw(basic::Val(f.lbl_SuccessValue.Caption.get()), k, f.lbl_genNum);
     m.lbl_Command3.Enabled = true;
     m.Command6.BackColor = forms::kSysButtonFace;
-    // The squeeze is played out (subsystem 13): SqueezeBunt_Success when it works, else
-    // SqueezeBunt_Fail.
+    if (works) {
+        p.strategy.SqueezeBunt_Success();
+    } else {
+        p.strategy.SqueezeBunt_Fail();
+    }
 }
 
 void AtBat::SacrificeBunt(Card card) {
     Program& p = m_program;
     Vars& v = p.vars;
     shell::Main& m = p.forms.Get<shell::Main>();
-    // The draw goes into the bunt dialog's Bunt.lbl_genNum (subsystem 14).
-    if (!ChanceHolds(BuntChanceRaw(), Draw(kBuntChanceDraw))) {
-        // The failed bunt is played out (subsystem 13): Bunt_Fail.
+    const int k = Draw(kBuntChanceDraw);
+    strategy::Bunt& dialog = p.forms.Get<strategy::Bunt>();
+    if (!ChanceHoldsAgainstDraw(basic::Val(dialog.lbl_SuccessPctRaw.Caption.get()), k, dialog.lbl_genNum)) {
+        p.strategy.Bunt_Fail();
         return;
     }
     const int draw = Draw(kBuntOutcomeDraw);
@@ -64,8 +79,8 @@ void AtBat::SacrificeBunt(Card card) {
     switch (result) {
         case BuntResult::FailedTwoOuts:
             m.Command5.BackColor = forms::kSysButtonFace;
-            // The failed bunt (the third out) is played out (subsystem 13): Bunt_Fail; then the
-            // change of sides.
+            // The bunt is no sacrifice with two outs: the batter is the third out.
+            p.strategy.Bunt_Fail();
             p.flow.WhosAtBat();
             return;
         case BuntResult::NotPlayed:
@@ -114,7 +129,7 @@ void AtBat::CloseBunt(bool batterSingled) {
     p.shell.ShowNotice({std::string(kBuntSuccessMessage)});
     p.shell.CenterAllForms();
     m.Command5.BackColor = forms::kSysButtonFace;
-    // The bunt dialog goes (subsystem 14): Unload Bunt.
+    p.forms.Unload<strategy::Bunt>();
     m.lbl_Command3.Enabled = true;
     p.flow.WhosAtBat();
     // The bases as they stand once the notice has been closed.

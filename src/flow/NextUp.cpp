@@ -25,6 +25,11 @@
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
+#include "strategy/Bunt.h"
+#include "strategy/CustMsgBoxSwitchHit.h"
+#include "strategy/HitNRun.h"
+#include "strategy/SqueezeBunt.h"
+#include "strategy/StealForm.h"
 #include "teams/PlayerDataForm.h"
 #include "teams/StoreAccess.h"
 #include "teams/Teams.h"
@@ -185,10 +190,10 @@ bool Flow::PrepareScreen() {
     c.tb_HitNRun.Text = "0";
     c.tb_HitNRun.BackColor = kHitAndRunIdle;
     store.tb_ChangeRunner.Text = "0";
-    // (subsystem 14): Unload HitNRun.
+    p.forms.Unload<strategy::HitNRun>();
 
-    // (subsystem 14): StealForm.Visible joins the open-window guard.
-    if (store.Visible || options.Visible || p.forms.Get<shell::frmAbout>().Visible) {
+    if (store.Visible || options.Visible || p.forms.Get<shell::frmAbout>().Visible ||
+        p.forms.Get<strategy::StealForm>().Visible) {
         FormIsOpen();
         return false;
     }
@@ -268,7 +273,11 @@ void Flow::PreparePlay() {
     v.PitcherHitRoll = 0;
     c.tb_TestGenNum.Text = "0";
     PitcherFatigueCalc();
-    // (subsystem 14): Unload Bunt, HitNRun, SqueezeBunt and StealForm, so each opens fresh.
+    // Each call of this plate appearance opens its dialog fresh.
+    p.forms.Unload<strategy::Bunt>();
+    p.forms.Unload<strategy::HitNRun>();
+    p.forms.Unload<strategy::SqueezeBunt>();
+    p.forms.Unload<strategy::StealForm>();
 
     c.tb_RawHit.Text = "";
     c.tb_Stretch.Text = "";
@@ -400,11 +409,15 @@ void Flow::SetUpBatterAndPitcher() {
         p.atbat.img_RedDie_Click();
     }
     if (!autoplay && m.Text1[11].Text.get() == "B") {
-        // (subsystem 14): with Check16 ticked, CustMsgBoxSwitchHit.Show vbModal asks the side.
-        // Until the dialog exists the switch hitter bats opposite the pitcher's arm.
-        const std::string arm = m.Text2[8].Text;
-        if (arm == "L") m.Text1[11].Text = "R";
-        if (arm == "R") m.Text1[11].Text = "L";
+        if (options.Check16.Ticked()) {
+            // The manager picks the side: the dialog closes once one is set.
+            p.forms.Get<strategy::CustMsgBoxSwitchHit>().Show(forms::vbModal);
+        } else {
+            // A switch hitter bats opposite the pitcher's arm.
+            const std::string arm = m.Text2[8].Text;
+            if (arm == "L") m.Text1[11].Text = "R";
+            if (arm == "R") m.Text1[11].Text = "L";
+        }
     }
 
     if (!options.Check6.Ticked()) return;

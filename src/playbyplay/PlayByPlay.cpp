@@ -22,6 +22,7 @@
 #include "stats/StatGrids.h"
 #include "stats/StatsForm.h"
 #include "stats/Tables.h"
+#include "strategy/Strategy.h"
 #include "teams/PlayerDataForm.h"
 #include "teams/Teams.h"
 
@@ -170,15 +171,9 @@ void PlayByPlay::StretchOffers() {
         p.services.random.Randomize();
         return p.services.random.Draw(kStretchOfferDraw) == 1;
     };
-    if (offered("Single")) {
-        // The offer to stretch the single (subsystem 13): Stretch_SingleToDouble.
-    }
-    if (offered("Double")) {
-        // The offer to stretch the double (subsystem 13): Stretch_DoubleToTriple.
-    }
-    if (offered("Triple")) {
-        // The offer to stretch the triple (subsystem 13): Stretch_TripleToHomer.
-    }
+    if (offered("Single")) p.strategy.Stretch_SingleToDouble();
+    if (offered("Double")) p.strategy.Stretch_DoubleToTriple();
+    if (offered("Triple")) p.strategy.Stretch_TripleToHomer();
 }
 
 // Every case that holds is applied in table order, so the last one stands.

@@ -70,8 +70,10 @@ void PlayByPlay::GameReplayData() {
     m.PendingReplayBanner.clear();
 }
 
-// Every game gets its header: at the first "Next Up..." of each game, whose play-by-play is still
-// empty, and in a file that has no line yet, so a recording switched on in mid-game starts with one.
+// Every game gets its header once: at the first "Next Up..." of each game, whose play-by-play is
+// still empty, and in a file that has no line yet, so a recording switched on in mid-game starts
+// with one. A game under way is known by its play-by-play alone: a first plate appearance that the
+// manager ended without a pitch (an intentional walk) has told its play but started no at-bat.
 void PlayByPlay::WriteReplayHeader() {
     Program& p = m_program;
     shell::Main& m = p.forms.Get<shell::Main>();
@@ -79,7 +81,7 @@ void PlayByPlay::WriteReplayHeader() {
     const ReplayFile::Name name = PairingName(p);
     std::error_code ec;
     const bool fileHasLines = std::filesystem::file_size(name.path, ec) > 0 && !ec;
-    if (m.AtBatStarted == 1 && !p.vars.TickerText.empty() && fileHasLines) return;
+    if (!p.vars.TickerText.empty() && fileHasLines) return;
     const stats::StatsForm& stats = p.forms.Get<stats::StatsForm>();
     if (name.shortened) {
         p.services.dialogs.MsgBox(std::string(kLongReplayNameStart) + stats.lbl_VisTeam.Caption.get() +

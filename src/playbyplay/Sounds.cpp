@@ -8,10 +8,9 @@
 #include "shell/Main.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
+#include "strategy/StealForm.h"
 
 namespace playbyplay {
-
-namespace {}  // namespace
 
 void PlayByPlay::PlayFile(platform::ClipChannel channel, std::string_view clip, int volume) {
     m_program.services.sound.PlayClip(channel, m_program.services.folder.Join(clip), /*wait=*/false, volume);
@@ -67,7 +66,9 @@ void PlayByPlay::DiceRollSound() {
         p.shell.lbl_value_Click();
         return;
     }
-    // The steal dialog's dice timer (subsystem 14): StealForm.tmr_sombb1.Enabled = True.
+    // The steal dialog's dice roll whichever dialog rolls: a roll that ends with the steal dialog
+    // hidden changes nothing.
+    p.forms.Get<strategy::StealForm>().tmr_sombb1.Enabled = true;
     if (!o.chk_mute.Ticked()) p.services.sound.PlayWav(p.services.folder.Join(kDiceWav));
 }
 

@@ -8,6 +8,11 @@
 #include "platform/basic/Conversions.h"
 #include "shell/Main.h"
 #include "state/Main_ctrls.h"
+#include "strategy/BBForm.h"
+#include "strategy/Bunt.h"
+#include "strategy/HitNRun.h"
+#include "strategy/SqueezeBunt.h"
+#include "strategy/StealForm.h"
 #include "teams/PlayerDataForm.h"
 
 namespace popups {
@@ -33,9 +38,12 @@ inline bool MarkersShown(Program& p) {
 
 inline bool RostersShow(Program& p) { return Shows<teams::PlayerDataForm>(p); }
 
-// Whether a play-call dialog is open: the intentional walk, bunt, hit-and-run, squeeze bunt and
-// steal dialogs come with the decision dialogs (subsystem 14): BBForm, Bunt, HitNRun, SqueezeBunt
-// and StealForm, each asked through Shows<>.
-inline bool PlayCallDialogShows(Program&) { return false; }
+// Whether a play-call dialog is open: the intentional walk, bunt, hit-and-run, squeeze bunt or
+// steal dialog. The hit-and-run, bunt and squeeze stay loaded, hidden, after GO: only a shown one
+// counts.
+inline bool PlayCallDialogShows(Program& p) {
+    return Shows<strategy::BBForm>(p) || Shows<strategy::Bunt>(p) || Shows<strategy::HitNRun>(p) ||
+           Shows<strategy::SqueezeBunt>(p) || Shows<strategy::StealForm>(p);
+}
 
 }  // namespace popups

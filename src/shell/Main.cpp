@@ -34,6 +34,8 @@ Main::Main() : Form("Main") {
     Design(0, 0, 19200, 11520);
     BackColor.Init(kDarkGrey);
     DesignFont("Arial Narrow", 9.75f);
+    // Every typed character reaches the game screen first: its keys call the plays.
+    KeyPreview.Init(true);
 
     mnu_GameSetup.Caption.Init("Game Setup");
     mnu_GameSetup.Visible.Init(false);
@@ -356,13 +358,21 @@ Main::Main() : Form("Main") {
     lbl_Command3.Alignment.Init(vbCenter);
     lbl_Command3.BackColor.Init(0x808080);
     lbl_Command3.ForeColor.Init(vbWhite);
-    const std::tuple<CommandButton*, const char*, float, float> buttons[] = {
-        {&Command1, "SB [S]", 120, 600},   {&Command3, "Hold [O]", 900, 600},
-        {&Command4, "HnR [H]", 1680, 600}, {&Command5, "Bunt [B]", 120, 960},
-        {&Command6, "Sqz [Z]", 900, 960},  {&cmd_IntBB, "BB [W]", 1680, 960}};
-    for (const auto& [button, caption, left, top] : buttons) {
+    // The play calls in two rows of three; a standing call shows its button yellow.
+    const std::tuple<CommandButton*, const char*, const char*, float, float> buttons[] = {
+        {&Command1, "SB [S]", "Steal a base", 120, 600},
+        {&Command4, "HnR [H]", "Hit & Run", 900, 600},
+        {&Command5, "Bunt [B]", "Bunt or Sac Bunt", 1680, 600},
+        {&Command6, "Sqz [Z]", "Suicide squeeze", 120, 960},
+        {&cmd_IntBB, "BB [W]", "Intentional walk", 900, 960},
+        {&Command3, "Hold [O]", "Hold runner on 1st", 1680, 960}};
+    for (const auto& [button, caption, tip, left, top] : buttons) {
         button->Caption.Init(caption);
-        button->Design(left, top, 735, 300);
+        button->ToolTipText.Init(tip);
+        button->Design(left, top, 700, 300);
+        button->DesignFont("Calibri", 6.75f);
+        button->Style.Init(1);
+        button->Enabled.Init(false);
     }
     Frame11.Design(2530, 80, 720, 630);
     Frame10[1].Design(2440, 720, 800, 825);

@@ -20,6 +20,7 @@
 #include "stats/Scoring.h"
 #include "stats/Stats.h"
 #include "stats/StatsForm.h"
+#include "strategy/StealForm.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
 #include "teams/Teams.h"
@@ -145,9 +146,9 @@ void Menus::mnuStats_Click() {
 void Menus::mnu_About_Click() {
     Program& p = m_program;
     basic::Trap(p.errorReport, std::string(codes::kMnuAbout), [&] {
-        // The steal dialog is tested here too once it exists (subsystem 14).
         if (p.forms.Get<teams::PlayerDataForm>().Visible) return;
         if (p.forms.Get<options::OptionsForm>().Visible) return;
+        if (p.forms.Get<strategy::StealForm>().Visible) return;
         p.forms.Get<frmAbout>().Show(forms::vbModal);
     });
 }

@@ -17,6 +17,7 @@
 #include "shell/frmAbout.h"
 #include "state/Main_ctrls.h"
 #include "stats/Scoring.h"
+#include "strategy/Strategy.h"
 #include "teams/Teams.h"
 
 namespace shell {
@@ -264,6 +265,16 @@ void Shell::BindMain(Main& m) {
     play::Advancement& bases = m_program.advancement;
     m.tmr_BaserunnerRefresh.TimerEvent = [&bases] { bases.tmr_BaserunnerRefresh_Timer(); };
     m.Timer7.TimerEvent = [&bases] { bases.Timer7_Timer(); };
+
+    // The manager's calls, by button and by key.
+    strategy::Strategy& calls = m_program.strategy;
+    m.Command1.Click = [&calls] { calls.Command1_Click(); };
+    m.Command3.Click = [&calls] { calls.Command3_Click(); };
+    m.Command4.Click = [&calls] { calls.Command4_Click(); };
+    m.Command5.Click = [&calls] { calls.Command5_Click(); };
+    m.Command6.Click = [&calls] { calls.Command6_Click(); };
+    m.cmd_IntBB.Click = [&calls] { calls.cmd_IntBB_Click(); };
+    m.KeyPress = [&calls](int&) { calls.Form_KeyPress(); };
 }
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include "shell/Main.h"
 #include "shell/Tables.h"
 #include "stats/StatsForm.h"
+#include "strategy/StealForm.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
 
@@ -67,7 +68,7 @@ void Shutdown::ExitSequence(bool withRosters) {
     forms.Unload<options::OptionsForm>();
     if (withRosters) forms.Unload<teams::PlayerDataForm>();
     forms.Unload<stats::StatsForm>();
-    // The steal dialog goes here too with its subsystem (14).
+    forms.Unload<strategy::StealForm>();
     forms.Unload<Main>();
     m_program.End();
 }

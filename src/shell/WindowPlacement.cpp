@@ -10,6 +10,14 @@
 #include "stats/BoxRpt.h"
 #include "stats/PopData.h"
 #include "stats/StatsForm.h"
+#include "strategy/BBForm.h"
+#include "strategy/Bunt.h"
+#include "strategy/CustMsgBoxStretch.h"
+#include "strategy/CustMsgBoxSwitchHit.h"
+#include "strategy/FlyOut.h"
+#include "strategy/HitNRun.h"
+#include "strategy/SqueezeBunt.h"
+#include "strategy/StealForm.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
 
@@ -25,29 +33,28 @@ forms::Form* Window(Program& p) {
     return &p.forms.Get<T>();
 }
 
-// The window of each entry of the placement list, in the list's order; nullptr while the
-// subsystem that brings the window is not built.
+// The window of each entry of the placement list, in the list's order.
 using WindowOf = forms::Form* (*)(Program&);
 constexpr WindowOf kWindows[kPlacementList.size()] = {
-    nullptr,  // BBForm: decision dialogs (subsystem 14)
-    nullptr,  // Bunt: decision dialogs (subsystem 14)
-    nullptr,  // HitNRun: decision dialogs (subsystem 14)
-    nullptr,  // SqueezeBunt: decision dialogs (subsystem 14)
+    &Window<strategy::BBForm>,
+    &Window<strategy::Bunt>,
+    &Window<strategy::HitNRun>,
+    &Window<strategy::SqueezeBunt>,
     &Window<stats::StatsForm>,
-    nullptr,  // StealForm: decision dialogs (subsystem 14)
+    &Window<strategy::StealForm>,
     &Window<teams::LoadTeamsForm>,
     &Window<CustMsgBox>,
     &Window<CustMsgBoxBinary>,
-    nullptr,  // CustMsgBoxStretch: decision dialogs (subsystem 14)
-    nullptr,  // CustMsgBoxStretch2B: decision dialogs (subsystem 14)
-    nullptr,  // CustMsgBoxStretch3B: decision dialogs (subsystem 14)
+    &Window<strategy::CustMsgBoxStretch>,
+    &Window<strategy::CustMsgBoxStretch2B>,
+    &Window<strategy::CustMsgBoxStretch3B>,
     &Window<frmAbout>,
     &Window<teams::PlayerDataForm>,
     &Window<stats::PopData>,
     &Window<stats::BoxRpt>,
     &Window<Main_ctrls>,
-    nullptr,  // FlyOut: decision dialogs (subsystem 14)
-    nullptr,  // CustMsgBoxSwitchHit: decision dialogs (subsystem 14)
+    &Window<strategy::FlyOut>,
+    &Window<strategy::CustMsgBoxSwitchHit>,
 };
 
 }  // namespace
@@ -67,7 +74,6 @@ void WindowPlacement::CenterAllForms() {
     Program& p = m_program;
     Main& main = p.forms.Get<Main>();
     for (std::size_t i = 0; i < kPlacementList.size(); ++i) {
-        if (!kWindows[i]) continue;
         // The game screen is read before the window: the window's first use creates it, and its
         // load may run this placement again.
         const float mainLeft = main.Left.Twips();

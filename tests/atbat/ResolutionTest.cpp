@@ -326,18 +326,26 @@ TEST_F(ResolutionTest, PlayCallsSkipTheHitTest) {
     EXPECT_EQ(vars().BatterWalkStrikeoutTop, 250);
     EXPECT_EQ(Lit(0), "");
 
-    // A squeeze or a bunt is never a no-hit, however high the hit roll.
-    for (const char* call : {"555", "777"}) {
-        SCOPED_TRACE(call);
+    // A squeeze or a bunt is never a no-hit, however high the hit roll: each settles the play.
+    struct Call {
+        const char* code;
+        std::vector<int> draws;
+    };
+    // The squeeze with nobody on third has no chance: it fails into the double play (d 60, k 2); the
+    // bunt for a hit works on the first thousandth and the batter is safe (500).
+    for (const Call& call : {Call{"555", {1, 60, 2}}, Call{"777", {1, 500}}}) {
+        SCOPED_TRACE(call.code);
         NewPlateAppearance();
-        ctrls().tb_HitNRun.Text = call;
+        ctrls().tb_HitNRun.Text = call.code;
         main().lbl_Command3.Enabled = false;
-        Draws({1, 500});
+        for (int d : call.draws) p.io.random.QueueDraw(d);
         Resolve(1, 999, 100);
         EXPECT_EQ(vars().ResultColour, "Green");
         EXPECT_EQ(Lit(0), "");
-        EXPECT_EQ(main().lbl_Command3.Enabled.get(), std::string(call) == "555");
+        EXPECT_TRUE(main().lbl_Command3.Enabled);
+        EXPECT_EQ(p.io.random.Pending(), 0u);
     }
+    EXPECT_FALSE(program().errorReport.LastReport().has_value());
 }
 
 TEST_F(ResolutionTest, NothingIsResolvedWithoutADie) {

@@ -483,6 +483,49 @@ TEST(WholeGame, BuiltTeamsArePlayedAfterTheirNinesAreFilled) {
     }
 }
 
+// Games the player manages himself, autoplay off: seeded calls by key and by button before each
+// pitch (refused ones among them) and now and then during the flight, every decision dialog
+// answered by a seeded choice (EXIT mid-roll too), a switch hitter's side asked in every third
+// game. The screen stays sound after every play, the game ends, its replay log holds and, when
+// saved, its stored rows are what the screen shows.
+class ManagedGames : public ::testing::TestWithParam<int> {};
+
+TEST_P(ManagedGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
+    const int number = GetParam();
+    const int teams = static_cast<int>(kSampleTeams.size());
+    WholeGameSettings settings;
+    settings.visitor = kSampleTeams[static_cast<std::size_t>(number % teams)];
+    settings.home = kSampleTeams[static_cast<std::size_t>((number + 3) % teams)];
+    settings.seed = 5000 + static_cast<std::uint64_t>(number);
+    settings.managed = true;
+    settings.switchHitterAlert = number % 3 == 0;
+    settings.animations = number % 8 == 5;
+    settings.save = number % 6 == 2;
+    settings.recordReplay = true;
+    ScreenWatch watch;
+    settings.started = [&](Program& program) { watch.Start(program); };
+    settings.afterPlay = [&](Program& program) { return watch.AfterPlay(program); };
+
+    HeadlessProgram program;
+    const WholeGameResult result = PlayWholeGame(program, settings);
+    SCOPED_TRACE(Describe(settings, result));
+    EXPECT_TRUE(result.gameOver) << result.stall;
+    EXPECT_EQ(result.fault, "");
+    EXPECT_EQ(result.replayFault, "");
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+    EXPECT_GE(result.plays, 51);
+    EXPECT_GT(result.calls, 0);
+    if (settings.save) {
+        ASSERT_NE(result.gameId, "") << "the game was not saved";
+        ExpectStoredAsShown(program, result.gameId);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, ManagedGames, ::testing::Range(0, 24),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "Game" + std::to_string(param.param);
+                         });
+
 std::vector<GameCase> Games() {
     std::vector<GameCase> games;
     for (int n = 0; n < 36; ++n) games.push_back({n, n % 6 == 0});

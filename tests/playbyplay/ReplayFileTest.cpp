@@ -83,6 +83,17 @@ TEST_F(ReplayFileTest, ARecordingSwitchedOnInMidGameStartsWithItsHeader) {
     EXPECT_EQ(Written(), " , , , , , , , , ,Harbor,Bay,\r\n");
 }
 
+// A game whose first batter was walked intentionally has told a play but started no at-bat: the
+// next "Next Up..." writes no second header into its rows.
+TEST_F(ReplayFileTest, AWalkBeforeTheFirstAtBatLeavesOneHeader) {
+    Tick(main().cb_GameReplay, true);
+    main().AtBatStarted = 0;
+    pbp().WriteReplayHeader();
+    vars().TickerText = "\r\n* BB.......Al Able   ";
+    pbp().WriteReplayHeader();
+    EXPECT_EQ(Written(), " , , , , , , , , ,Harbor,Bay,\r\n");
+}
+
 TEST_F(ReplayFileTest, TheBattersCodeFollowsTheResult) {
     struct Case {
         const char* result;

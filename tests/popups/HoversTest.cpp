@@ -5,6 +5,11 @@
 #include "PopupsFixture.h"
 #include "options/OptionsForm.h"
 #include "platform/forms/Types.h"
+#include "strategy/BBForm.h"
+#include "strategy/Bunt.h"
+#include "strategy/HitNRun.h"
+#include "strategy/SqueezeBunt.h"
+#include "strategy/StealForm.h"
 
 namespace popups_test {
 namespace {
@@ -117,6 +122,27 @@ TEST_F(HoversTest, NoFielderCardWhileTheFieldIsSetUpOutsideAGameOrWithMovePlayer
         EXPECT_EQ(Card()[0], c.shown ? "Bravo_3" : "nobody");
     }
     EXPECT_TRUE(ErrorCodes().empty());
+}
+
+// While the manager looks at a play-call dialog the fielders show no card; a dialog left loaded and
+// hidden after GO (the hit-and-run, bunt and squeeze wait so for the pitch) does not stop them.
+TEST_F(HoversTest, NoFielderCardWhileAPlayCallDialogShows) {
+    forms::FormRegistry& registry = program().forms;
+    for (forms::Form* dialog : {static_cast<forms::Form*>(&registry.Get<strategy::BBForm>()),
+                                static_cast<forms::Form*>(&registry.Get<strategy::Bunt>()),
+                                static_cast<forms::Form*>(&registry.Get<strategy::HitNRun>()),
+                                static_cast<forms::Form*>(&registry.Get<strategy::SqueezeBunt>()),
+                                static_cast<forms::Form*>(&registry.Get<strategy::StealForm>())}) {
+        SCOPED_TRACE(dialog->Name());
+        for (bool shown : {true, false}) {
+            dialog->Visible = shown;
+            Bare();
+            main().lbl_name.Caption = "nobody";
+            Move(main().lbl_1st);
+            EXPECT_EQ(Shown(), !shown);
+            EXPECT_EQ(Card()[0], shown ? "nobody" : "Bravo_3");
+        }
+    }
 }
 
 TEST_F(HoversTest, MovePlayersDragsWithTheLeftButtonAloneAndTheBallsFollowPitcherAndCatcher) {

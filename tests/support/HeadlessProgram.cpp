@@ -50,7 +50,7 @@ void LoadSampleTeamsWithStarters(Program& program) {
 
 Services HeadlessServices::For(const fs::path& folder) {
     return Services{Clock(),
-                    modal,
+                    modalHost ? *modalHost : static_cast<forms::ModalHost&>(modal),
                     dragHost ? *dragHost : static_cast<forms::DragHost&>(drag),
                     random,
                     cosmeticRandom,
@@ -76,10 +76,13 @@ std::tm HeadlessServices::LocalNow() const {
 }
 
 HeadlessProgram::HeadlessProgram(bool withSampleData, forms::DragHost* dragHost,
-                                 platform::TextMetrics* measure)
+                                 platform::TextMetrics* measure, platform::Scheduler* scheduler,
+                                 forms::ModalHost* modalHost)
     : root(folder.Path()) {
     io.dragHost = dragHost;
     io.measure = measure;
+    io.scheduler = scheduler;
+    io.modalHost = modalHost;
     if (withSampleData) CopySampleProgramFolder(root);
     program = std::make_unique<Program>(io.For(root));
     program->stats.clock = [this] { return io.LocalNow(); };

@@ -55,6 +55,8 @@ struct HeadlessServices {
     platform::Scheduler* scheduler = nullptr;
     std::function<void()> waitForEvents;
     platform::ScriptedModalHost modal;
+    // When set, modal forms run here rather than in `modal` (the desktop's own nested loop).
+    forms::ModalHost* modalHost = nullptr;
     platform::ScriptedDragHost drag;
     // When set, drags go here rather than to `drag` (the desktop view's own drags).
     forms::DragHost* dragHost = nullptr;
@@ -95,9 +97,11 @@ struct HeadlessServices {
 // The whole program over headless services in a temporary copy of the sample program folder.
 class HeadlessProgram {
   public:
-    // `withSampleData` false gives an empty program folder.
+    // `withSampleData` false gives an empty program folder. The program's timers run on `scheduler`
+    // and its modal forms in `modalHost` when they are given.
     explicit HeadlessProgram(bool withSampleData = true, forms::DragHost* dragHost = nullptr,
-                             platform::TextMetrics* measure = nullptr);
+                             platform::TextMetrics* measure = nullptr,
+                             platform::Scheduler* scheduler = nullptr, forms::ModalHost* modalHost = nullptr);
     // The program in an existing program folder, its calendar starting at `wallStart`, its timers
     // on `scheduler` when one is given.
     HeadlessProgram(const std::filesystem::path& programFolder, std::time_t wallStart,

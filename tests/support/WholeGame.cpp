@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -28,6 +29,15 @@
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
 #include "stats/Tables.h"
+#include "strategy/BBForm.h"
+#include "strategy/Bunt.h"
+#include "strategy/CustMsgBoxStretch.h"
+#include "strategy/CustMsgBoxSwitchHit.h"
+#include "strategy/FlyOut.h"
+#include "strategy/HitNRun.h"
+#include "strategy/SqueezeBunt.h"
+#include "strategy/StealForm.h"
+#include "strategy/Tables.h"
 #include "support/ReplayLogCheck.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
@@ -300,6 +310,160 @@ void SeedAlike(HeadlessServices& io, std::uint64_t seed) {
     io.cosmeticRandom.Seed(seed ^ 0x9e3779b97f4a7c15ULL);
 }
 
+// A player who manages his side himself: his calls, his rolls and his answers to the decision
+// dialogs are seeded choices, made by key or by click alike.
+class Manager {
+  public:
+    Manager(HeadlessProgram& game, std::uint64_t seed, WholeGameResult& result, std::function<void()> tick)
+        : m_game(game),
+          m_program(*game.program),
+          m_rng(seed ^ 0x6d616e61676572ULL),
+          m_result(result),
+          m_tick(std::move(tick)) {}
+
+    bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_rng) < p; }
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
+
+    // The key goes down, the window hears its character, the key comes up.
+    void Type(forms::Form& form, int vk) {
+        platform::KeyState& keys = m_game.io.keys;
+        keys.Press(vk);
+        int ascii = vk;
+        AsUser(m_program, [&] { form.KeyPress(ascii); });
+        keys.Release(vk);
+    }
+    void Click(forms::Control& control) {
+        AsUser(m_program, [&] { control.DeliverClick(); });
+    }
+    void Wait(double ms) {
+        platform::Scheduler& clock = m_game.io.Clock();
+        for (const double until = clock.NowMs() + ms; clock.NowMs() < until;) m_tick();
+    }
+
+    // One of the six calls, whatever the bases and the moment: the game refuses what it must.
+    void Call() {
+        shell::Main& m = m_program.forms.Get<shell::Main>();
+        const strategy::CallKey& call = strategy::kCallKeys[static_cast<std::size_t>(Pick(strategy::kCalls))];
+        ++m_result.calls;
+        if (Chance(0.5)) {
+            Type(m, call.key);
+            return;
+        }
+        forms::CommandButton* buttons[] = {&m.Command1, &m.Command4,  &m.Command5,
+                                           &m.Command6, &m.cmd_IntBB, &m.Command3};
+        Click(*buttons[&call - strategy::kCallKeys.data()]);
+    }
+
+    // Every decision dialog gets the player's answer whenever it opens.
+    void AnswerDialogs() {
+        platform::ScriptedModalHost& modal = m_game.io.modal;
+        modal.OnModal("StealForm", [this](forms::Form& form) {
+            auto& f = static_cast<strategy::StealForm&>(form);
+            Choose(f, f.lbl_AttemptSteal, f.lbl_DontSteal, strategy::kKeyGo, true, false);
+        });
+        modal.OnModal("HitNRun", [this](forms::Form& form) {
+            auto& f = static_cast<strategy::HitNRun&>(form);
+            Choose(f, f.lbl_GoForIt, f.lbl_BailOut, strategy::kKeyGo, false, false);
+        });
+        modal.OnModal("Bunt", [this](forms::Form& form) {
+            auto& f = static_cast<strategy::Bunt&>(form);
+            Choose(f, f.lbl_GoForIt, f.lbl_BailOut, strategy::kKeyGo, false, false);
+        });
+        modal.OnModal("SqueezeBunt", [this](forms::Form& form) {
+            auto& f = static_cast<strategy::SqueezeBunt&>(form);
+            Choose(f, f.lbl_GoForIt, f.lbl_BailOut, strategy::kKeyGo, false, true);
+        });
+        modal.OnModal("BBForm", [this](forms::Form& form) {
+            auto& f = static_cast<strategy::BBForm&>(form);
+            Choose(f, f.lbl_GoForIt, f.lbl_BailOut, strategy::kKeyGo, false, false);
+        });
+        for (const char* prompt : {"CustMsgBoxStretch", "CustMsgBoxStretch2B", "CustMsgBoxStretch3B"}) {
+            modal.OnModal(prompt, [this](forms::Form& form) {
+                auto& f = static_cast<strategy::StretchPrompt&>(form);
+                Choose(f, f.lbl_Yes, f.lbl_No, strategy::kKeyYes, true, false);
+            });
+        }
+        modal.OnModal("FlyOut", [this](forms::Form& form) {
+            auto& f = static_cast<strategy::FlyOut&>(form);
+            Choose(f, f.lbl_AttemptAdvance, f.lbl_DontAdvance, strategy::kKeyGo, true, false);
+        });
+        modal.OnModal("CustMsgBoxSwitchHit", [this](forms::Form& form) {
+            auto& f = static_cast<strategy::CustMsgBoxSwitchHit&>(form);
+            ++m_result.dialogs[f.Name()];
+            // EXIT before a side is chosen is refused.
+            if (Chance(0.1)) Exit(f, f.lbl_Command1);
+            const bool left = Chance(0.5);
+            if (Chance(0.5)) {
+                Type(f, left ? strategy::kKeyLeft : strategy::kKeyRight);
+            } else {
+                forms::OptionButton& side = left ? f.Option1 : f.Option2;
+                AsUser(m_program, [&] { side.DeliverUserSelect(); });
+            }
+            Exit(f, f.lbl_Command1);
+            Closed(f);
+        });
+    }
+
+  private:
+    static bool Open(const forms::Form& form) { return !form.IsUnloaded() && form.Visible.get(); }
+
+    void Exit(forms::Form& form, forms::Control& exit) {
+        if (!Open(form)) return;
+        if (Chance(0.5)) {
+            Type(form, strategy::kKeyExit);
+        } else {
+            Click(exit);
+        }
+    }
+    // A dialog is left only through its choices: one still open after EXIT is a dead end.
+    void Closed(const forms::Form& form) {
+        if (Open(form) && m_fault.empty()) m_fault = "the " + form.Name() + " dialog stays open after EXIT";
+    }
+
+    // GO (or YES) and then EXIT, or EXIT alone; a rolling dialog's roll watched to its end, now and
+    // then with a second GO, or left by EXIT mid-roll.
+    void Choose(forms::Form& form, forms::Control& go, forms::Control& exit, int goKey, bool rolls,
+                bool goOnMouseDown) {
+        ++m_result.dialogs[form.Name()];
+        Wait(Pick(8) * 15.625);  // the player reads the odds
+        if (Chance(0.6)) {
+            if (Chance(0.5)) {
+                Type(form, goKey);
+            } else if (goOnMouseDown) {
+                AsUser(m_program, [&] { go.DeliverMouseDown(forms::vbLeftButton, 0, 2, 2); });
+            } else {
+                Click(go);
+            }
+            if (rolls) {
+                if (Chance(0.15)) {
+                    Wait((1 + Pick(40)) * 15.625);  // EXIT before the dice stop
+                } else {
+                    Wait(kRollMs / 2);
+                    if (Chance(0.1)) Type(form, goKey);  // a second GO only replays the sound
+                    Wait(kRollMs / 2);
+                }
+            }
+        }
+        Exit(form, exit);
+        Closed(form);
+    }
+
+  public:
+    // What the dialogs found wrong, "" when each closed on its choice.
+    const std::string& Fault() const { return m_fault; }
+
+  private:
+    // Long enough for any four-dice roll: 26 ticks of at most 25 ms on the 15.625 ms grid, and more.
+    static constexpr double kRollMs = 1200;
+
+    HeadlessProgram& m_game;
+    Program& m_program;
+    std::mt19937_64 m_rng;
+    WholeGameResult& m_result;
+    std::function<void()> m_tick;
+    std::string m_fault;
+};
+
 // Plays a started game on its clock until GAME OVER or a stall, counting its plays, checking the
 // screen after each, and saving it to the database at the end when asked.
 class PlayLoop {
@@ -329,6 +493,11 @@ class PlayLoop {
             } else {
                 io.clock.Advance(step);
             }
+        };
+        // A player looks at the screen before each next action: the game's ticks run meanwhile.
+        const auto playerPause = [&] {
+            for (const double until = clock.NowMs() + m_settings.playerPauseMs; clock.NowMs() < until;)
+                nextTick();
         };
         const double start = clock.NowMs();
         double lastPlayEnd = start;
@@ -363,10 +532,98 @@ class PlayLoop {
             }
             waiting = m.tmr_AutoPlayWait.Enabled.get();
         };
+        // A managed game: the player starts each plate appearance, makes his calls, rolls the die and
+        // the numbers himself, and the play ends when "Next Up..." comes back.
+        Manager manager(m_game, m_settings.seed, m_result, nextTick);
+        bool called = false;
+        int playTicks = 0;
+        int callDuringPlayAt = -1;
+        const auto newPlateAppearance = [&] {
+            called = false;
+            playTicks = 0;
+            // Now and then a call key during the flight, which must change nothing.
+            callDuringPlayAt = manager.Chance(0.1) ? 1 + manager.Pick(150) : -1;
+        };
+        const auto managePlay = [&] {
+            if (m.lbl_Command3.Enabled.get()) {
+                const bool ended = playOpen;
+                if (ended) {
+                    playOpen = false;
+                    ++m_result.plays;
+                    lastPlayEnd = clock.NowMs();
+                }
+                // The player looks at the screen once the play has settled (a stretched hit's extra base
+                // comes a few ticks after "Next Up..." is back).
+                playerPause();
+                if (m.lbl_GameOver.Visible.get()) return;
+                if (ended) {
+                    Check();
+                    Fault(manager.Fault());
+                    if (m_settings.hovers) Fault(HoverPlayers(program, playsBefore + m_result.plays));
+                    if (m_settings.reliefAfterPlay == playsBefore + m_result.plays)
+                        Fault(Relieve(m_game, m_result.reliever));
+                }
+                if (!m.lbl_Command3.Enabled.get()) return;
+                if (manager.Chance(0.5)) {
+                    manager.Type(m, strategy::kEnterKey);
+                } else {
+                    manager.Click(m.lbl_Command3);
+                }
+                if (m.lbl_Command3.Enabled.get()) return;  // no plate appearance was prepared
+                playOpen = true;
+                newPlateAppearance();
+                if (m_settings.hovers) Fault(HoverPlayers(program, playsBefore + m_result.plays));
+                return;
+            }
+            const bool dieWaits =
+                m.img_RedDie[0].Visible.get() && !m.lbl_value.Visible.get() && !m.tmrDieRoll.Enabled.get();
+            const bool numbersWait = m.lbl_value.Visible.get() && m.lbl_value.Caption.get() == "0000" &&
+                                     !m.tmrDice1.Enabled.get() && !m.tmrDieRoll.Enabled.get();
+            if ((dieWaits || numbersWait) && !called && (numbersWait || manager.Chance(0.7))) {
+                called = true;
+                const int calls = manager.Chance(0.45) ? 0 : (manager.Chance(0.7) ? 1 : 2);
+                for (int c = 0; c < calls && !m.lbl_Command3.Enabled.get(); ++c) {
+                    manager.Call();
+                    playerPause();
+                }
+                return;
+            }
+            if (dieWaits) {
+                if (manager.Chance(0.5)) {
+                    manager.Type(m, strategy::kEnterKey);
+                } else {
+                    manager.Click(m.img_RedDie[0]);
+                }
+                return;
+            }
+            if (numbersWait) {
+                if (manager.Chance(0.5)) {
+                    manager.Type(m, strategy::kEnterKey);
+                } else {
+                    manager.Click(m.lbl_value);
+                }
+                return;
+            }
+            nextTick();
+            // Once the numbers roll no call is taken any more.
+            if (++playTicks == callDuringPlayAt && !m.lbl_Command3.Enabled.get() &&
+                m.lbl_value.Caption.get() != "0000") {
+                ++m_result.callsDuringPlay;
+                manager.Call();
+            }
+        };
+        if (m_settings.managed) {
+            manager.AnswerDialogs();
+            newPlateAppearance();
+        }
         try {
             while (!m.lbl_GameOver.Visible.get()) {
-                nextTick();
-                watchPlays();
+                if (m_settings.managed) {
+                    managePlay();
+                } else {
+                    nextTick();
+                    watchPlays();
+                }
                 if (m.lbl_GameOver.Visible.get()) break;
                 if (clock.NowMs() - lastPlayEnd > m_settings.stallMs) {
                     m_result.stall = "no play ended for " + std::to_string(m_settings.stallMs / 1000) + " s";
@@ -437,11 +694,13 @@ class PlayLoop {
 
 // The error boxes a program showed, and every other message from `setUpFrom` to before `setUp` (a
 // team builder's own notices before that are no fault).
-std::vector<std::string> ErrorsOf(const HeadlessServices& io, std::size_t setUp, std::size_t setUpFrom = 0) {
+// The start-up's own messages (the first `startUp`) count too.
+std::vector<std::string> ErrorsOf(const HeadlessServices& io, std::size_t setUp, std::size_t setUpFrom = 0,
+                                  std::size_t startUp = 0) {
     std::vector<std::string> errors;
     const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
     for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (messages[i].title == platform::kErrorReportTitle || (i >= setUpFrom && i < setUp))
+        if (messages[i].title == platform::kErrorReportTitle || i < startUp || (i >= setUpFrom && i < setUp))
             errors.push_back(Describe(messages[i]));
     }
     return errors;
@@ -659,18 +918,21 @@ std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings,
     newGame(visitor, home);
     if (!lineupFault.empty()) return lineupFault;
 
-    // The options: continuous autoplay, and the animations off when asked.
+    // The options: continuous autoplay unless the player manages, the switch hitters' side asked
+    // when he wants it, and the animations off when asked.
     options::OptionsForm& options = program.forms.Get<options::OptionsForm>();
     asPlayer([&] { m.mnu_Options.DeliverClick(); });
     asPlayer([&] {
-        options.Check7.DeliverUserToggle();
+        if (!settings.managed) options.Check7.DeliverUserToggle();
+        if (settings.switchHitterAlert) options.Check16.DeliverUserToggle();
         if (!settings.animations) {
             options.Check8.DeliverUserToggle();
             options.Check9.DeliverUserToggle();
         }
     });
     asPlayer([&] { options.lbl_exit.DeliverClick(); });
-    if (options.Check7.Value.get() != forms::vbChecked) return "continuous autoplay could not be ticked";
+    if ((options.Check7.Value.get() == forms::vbChecked) != !settings.managed)
+        return "continuous autoplay could not be set";
 
     if (settings.recordReplay) {
         // Ctrl+X shows the panel that holds the box and the next key hides it again; the game
@@ -831,6 +1093,10 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         return result;
     }
     const bool roundTrip = settings.saveAt != WholeGameSettings::SavePoint::None;
+    if (roundTrip && settings.managed) {
+        result.stall = "a managed game is not saved and loaded mid-game";
+        return result;
+    }
     if (roundTrip && io.scheduler) {
         result.stall = "a saved game is played on only on the virtual clock";
         return result;
@@ -842,6 +1108,7 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     program.Start();
     shell::Main& m = program.forms.Get<shell::Main>();
     if (settings.started) settings.started(program);
+    const std::size_t startUpMessages = io.dialogs.Messages().size();
 
     std::size_t setUpFrom = 0;
     result.stall = SetUpGame(game, settings, &result.filled, &setUpFrom);
@@ -883,11 +1150,14 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     PlayLoop loop(game, settings, result);
     loop.betweenPlays = saveHere;
     loop.atGameOver = [&] {
-        if (settings.recordReplay)
+        // The log leaves out what only a manager does (the intentional walk, the bunt, the squeeze,
+        // the steal, and the banner of a half that a caught stealing or a stretch ends): a managed
+        // game's rows are not held against its line score.
+        if (settings.recordReplay && !settings.managed)
             result.replayFault = CheckReplayRows(program, replayFile, replayStart, result.plays);
     };
     loop.Run();
-    result.errors = ErrorsOf(io, setUpMessages, setUpFrom);
+    result.errors = ErrorsOf(io, setUpMessages, setUpFrom, startUpMessages);
 
     if (loaded) {
         WholeGameResult loadedResult;

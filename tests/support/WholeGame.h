@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,17 @@ struct WholeGameSettings {
     // How long a player looks at the screen after each action before "Next Up...": the program's
     // ticks run meanwhile.
     double playerPauseMs = 250;
+    // Managed: continuous autoplay stays off and the player runs every plate appearance himself.
+    // After "Next Up..." he may make calls (a seeded number of them, each of the six alike, so some
+    // are refused), by key or by button, before the card die rolls or once it has stopped; he
+    // rolls the die and the two numbers by click or by Enter; during the play he now and then
+    // presses a call key that must do nothing. Every decision dialog that opens is answered by a
+    // seeded choice, by key or by click: GO or EXIT, a roll watched to its end or left by EXIT
+    // mid-roll, a side for a switch hitter. "Next Up..." comes by click or by Enter. A managed
+    // game's replay rows are recorded but not checked: the log leaves the manager's plays out.
+    bool managed = false;
+    // "Switch-Hitter alert ON" ticked in the options: a switch hitter's side is asked of the player.
+    bool switchHitterAlert = false;
     // Called once the game screen is up, before anything is pressed.
     std::function<void(Program&)> started;
     // Called after every play, once it has ended and before autoplay starts the next one, and once
@@ -104,6 +116,11 @@ struct WholeGameResult {
     // What the report on "Game Stats" showed other than the statistics window; "" when it agreed
     // (or was not asked for).
     std::string reportFault;
+    // In a managed game: the decision dialogs opened, by form name, and the calls made (refused or
+    // not) before the pitch and during the play.
+    std::map<std::string, int> dialogs;
+    int calls = 0;
+    int callsDuringPlay = 0;
     // Why the save stored nothing, as the player reads it: the messages "SAVE to DB" showed, ""
     // when it showed none (or the game was saved).
     std::string notSaved;

@@ -2,7 +2,7 @@
 // one, between the teams of the folder's game database in turn, and saves each through "SAVE to DB":
 //
 //   kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]
-//                 [--hovers on|off] [--reports] [--save-load on|off] [--built]
+//                 [--hovers on|off] [--reports] [--save-load on|off] [--built] [--managed]
 //                 [--start YYMMDDhhmmss]
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
@@ -27,6 +27,12 @@
 // desktop's own clock instead, in real time: first the same game on the virtual clock in a throwaway
 // copy of the folder, which counts the 15.625 ms ticks it waits, then on the real clock in DIR, and
 // prints its wall time against those ticks, and whether both were the same game.
+//
+// "--managed" has the player manage every game himself, continuous autoplay off: seeded calls by
+// key and by button before each pitch (refused ones among them) and now and then during the play,
+// the die and the numbers rolled by click or Enter, every decision dialog answered by a seeded
+// choice (GO or EXIT, EXIT mid-roll too), and "Switch-Hitter alert ON" in every third game (g mod 3
+// = 1). Each game's line adds its calls and dialogs, and the league line the dialogs by name.
 //
 // "--reports" opens the data and reports window ("Stats/Rpts") over the folder before the first game
 // and after the last, prints each tab's row count and the league totals it shows, and fails when
@@ -97,6 +103,7 @@ struct Options {
     bool built = false;
     bool hovers = false;
     std::time_t start = 0;  // 0: now
+    bool managed = false;
 };
 
 // The play after which "--hovers on" brings in a reliever: the middle innings.
@@ -105,7 +112,7 @@ constexpr int kReliefAfterPlay = 40;
 constexpr const char* kUsage =
     "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]\n"
     "                     [--hovers on|off] [--reports] [--save-load on|off] [--built]\n"
-    "                     [--start YYMMDDhhmmss]\n";
+    "                     [--managed] [--start YYMMDDhhmmss]\n";
 
 constexpr const char* kHelp =
     "Plays N whole games headless, each in a fresh program, between the teams of DIR's game database\n"
@@ -127,6 +134,9 @@ constexpr const char* kHelp =
     "                         and both played on alike to the same end (default off)\n"
     "  --built                built teams instead: before each game the team builder makes and saves a\n"
     "                         season's team and a random one, and the season's team visits it\n"
+    "  --managed              autoplay off: the player calls plays by key and button, rolls by click\n"
+    "                         or Enter, and answers every decision dialog by a seeded choice;\n"
+    "                         \"Switch-Hitter alert ON\" in every third game\n"
     "  --start YYMMDDhhmmss   the first game on a fixed calendar, so two runs save the same rows under\n"
     "                         the same GameIDs (default: now)\n"
     "\n"
@@ -200,6 +210,9 @@ struct Totals {
     int otherGames = 0;
     // Games saved and loaded mid-game.
     int roundTrips = 0;
+    // Managed games: the calls made and the decision dialogs answered, by name.
+    long calls = 0;
+    std::map<std::string, long> dialogs;
 };
 
 // The teams of the game database, as New Game lists them.
@@ -394,6 +407,10 @@ int main(int argc, char** argv) {
             std::cout << kUsage << "\n" << kHelp;
             return 0;
         }
+        if (arg == "--managed") {
+            options.managed = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage("missing value after " + arg);
         const std::string value = argv[++i];
         unsigned long long number = 0;
@@ -424,6 +441,7 @@ int main(int argc, char** argv) {
             return Usage("unknown option " + arg);
         }
     }
+    if (options.managed && options.saveLoad) return Usage("--managed and --save-load do not go together");
     if (options.games < 1 && !options.reports) return Usage("--games is required");
     if (options.folder.empty()) return Usage("--folder is required");
     if (options.saveLoad && options.realClock) return Usage("--save-load plays on the virtual clock only");
@@ -508,6 +526,8 @@ int main(int argc, char** argv) {
         settings.animations = options.animations;
         settings.save = true;
         settings.recordReplay = true;
+        settings.managed = options.managed;
+        settings.switchHitterAlert = options.managed && g % 3 == 1;
         if (options.hovers) {
             settings.hovers = true;
             settings.reliefAfterPlay = kReliefAfterPlay;
@@ -573,6 +593,16 @@ int main(int argc, char** argv) {
                   << settings.home << " " << played.homeRuns << ", " << played.innings << " innings, "
                   << result.plays << " plate appearances";
         if (!result.gameId.empty()) std::cout << ", GameID " << result.gameId;
+        if (options.managed) {
+            int dialogs = 0;
+            for (const auto& [name, count] : result.dialogs) {
+                dialogs += count;
+                totals.dialogs[name] += count;
+            }
+            totals.calls += result.calls + result.callsDuringPlay;
+            std::cout << ", " << result.calls << " + " << result.callsDuringPlay << " calls, " << dialogs
+                      << " dialogs";
+        }
         if (options.saveLoad) {
             if (result.roundTrip)
                 std::cout << ", saved after play " << result.playsBeforeSave << " and loaded"
@@ -643,6 +673,11 @@ int main(int argc, char** argv) {
                   << std::setprecision(3) << totals.wallMs / totals.tickedMs << "); " << totals.otherGames
                   << " not the same game as on the virtual clock\n"
                   << std::defaultfloat << std::setprecision(6);
+    }
+    if (options.managed) {
+        std::cout << "managed: " << totals.calls << " calls; dialogs";
+        for (const auto& [name, count] : totals.dialogs) std::cout << " " << name << " " << count;
+        std::cout << "\n";
     }
     for (const auto& [team, record] : totals.record)
         std::cout << "  " << team << " " << record.first << "-" << record.second << "\n";

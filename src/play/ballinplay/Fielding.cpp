@@ -14,6 +14,7 @@
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
 #include "stats/Scoring.h"
+#include "strategy/Strategy.h"
 #include "teams/Teams.h"
 
 namespace play {
@@ -131,11 +132,13 @@ void BallInPlay::MotionEnd() {
                 v.FlyErrorPending = 1;
                 ERR_Popout();
                 m.ErrorBases = 1;
-                p.playByPlay.GameReplayData();
                 if (call != atbat::kCallNone) {
                     c.tb_HitNRun.BackColor = kHitAndRunRed;
-                    // The runners of the hit-and-run (subsystem 13): ERR_During_HitNRun.
+                    // The batter and the runner already on the move take their base before the
+                    // play's replay row is written, so their moves belong to this play.
+                    p.strategy.ERR_During_HitNRun();
                 }
+                p.playByPlay.GameReplayData();
                 // On a hit-and-run no one-base move has finished the play: the play is told and
                 // finished here, so "Next Up..." comes back.
                 if (call == atbat::kCallHitAndRun) {
@@ -148,7 +151,7 @@ void BallInPlay::MotionEnd() {
 
         if (call == atbat::kCallHitAndRun) {
             ERR_Flyout_HitNRun();
-            // The runners after the hit-and-run (subsystem 13): BaseMove_HitNRun.
+            p.strategy.BaseMove_HitNRun();
         }
         // The play's line, the statistics and the next batter.
         p.playByPlay.ResultsTicker();
@@ -189,6 +192,9 @@ void BallInPlay::HitNRun_Popout_AltResult() {
         for (int i = 0; i < 4; ++i) m.lb_BaseRunner.AddItem(std::string(kEmptyBase));
         p.advancement.ShowQueueOnLabels();
         SetBases(0, kFirst | kSecond);
+        // The runner doubled off takes his entry with him before the play is told: a third out
+        // then leaves nobody on base in the summary, and no later run is charged through him.
+        if (m.lb_PitcherOwnedRunner.ListCount() > 0) m.lb_PitcherOwnedRunner.RemoveItem(0);
     });
 }
 

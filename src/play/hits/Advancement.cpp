@@ -10,6 +10,7 @@
 #include "shell/Shell.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
+#include "strategy/Strategy.h"
 #include "teams/Teams.h"
 
 namespace play {
@@ -110,15 +111,16 @@ void Advancement::Timer7_Timer() {
         if (!HitMoveApplied()) return;
         Main_ctrls& c = p.forms.Get<Main_ctrls>();
         if (c.tb_RawHit.Text.get() == kRawSingle) {
-            // The batter takes one base more (subsystem 13): Base_Move_StretchSingle.
+            p.strategy.Base_Move_StretchSingle();
             m.Timer7.Enabled = false;
         }
         if (c.tb_RawHit.Text.get() == kRawDouble) {
-            // The batter takes one base more (subsystem 13): Base_Move_StretchDouble.
+            p.strategy.Base_Move_StretchDouble();
             m.Timer7.Enabled = false;
         }
         if (c.tb_RawHit.Text.get() == kRawTriple) {
-            // The batter comes home (subsystem 13): Base_Move_StretchTriple.
+            // The batter comes home.
+            p.strategy.Base_Move_StretchTriple();
             m.Timer7.Enabled = false;
         }
         if (c.tb_RawHit.Text.get() == kRawOut) {

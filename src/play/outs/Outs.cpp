@@ -13,6 +13,7 @@
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
 #include "stats/Scoring.h"
+#include "strategy/FlyOut.h"
 
 namespace play {
 
@@ -473,8 +474,8 @@ void Outs::Base_Move_Flyout() {
         const bool autoplay = p.forms.Get<options::OptionsForm>().Check7.Ticked();
         if (basic::Val(m.tb_OUTS.Text.get()) <= 1 && !autoplay &&
             m.lbl_TestFire.BackColor != kErrorBannerRed) {
-            // The tag-up dialog, shown modal; its dice sum or the declined value is read from
-            // Main_ctrls.tb_FlyoutAdvance when it closes (subsystem 14): FlyOut.Show vbModal.
+            // The tag-up dialog: its dice sum, or the declined value, is read when it closes.
+            p.forms.Get<strategy::FlyOut>().Show(forms::vbModal);
         }
         double advance = basic::Val(c.tb_FlyoutAdvance.Text.get());
         if (advance == kFlyoutAdvanceDeclined) {

@@ -155,7 +155,8 @@ TEST_F(BallFieldingTest, ADroppedHitAndRunPopupMarksTheMoveRed) {
     EXPECT_EQ(ctrls().tb_HitNRun.BackColor.get(), 255);
     EXPECT_EQ(vars().PopupComment,
               "ERR3--Popup to 1B---Fred First takes his eyes of the ball! 1 base error!");
-    EXPECT_EQ(Queue(), ".|.|.|Ron|");  // the hit-and-run moves the runners, not the one-base error
+    // The hit-and-run moves the runner and the batter one base each, not the one-base error.
+    EXPECT_EQ(Queue(), ".|.|Ron|Al Able|");
 }
 
 TEST_F(BallFieldingTest, AfterTheGameIsOverFourOutsShowAsThreeAndHomeRunBallsDisappear) {

@@ -1,0 +1,49 @@
+// The steps the called plays' outcomes share on the record of the men on base: the outs, the base
+// lights, the runner queue with its labels, and the pitcher-owned entries.
+#pragma once
+
+#include <string>
+
+#include "platform/forms/Types.h"
+
+class Program;
+
+namespace shell {
+class Main;
+}
+
+namespace strategy {
+
+// One outcome's view of the bases. The queue holds [runner who last left third, 3rd, 2nd, 1st],
+// "." for an empty base; the labels show items 3, 2 and 1.
+class BaseRunners {
+  public:
+    explicit BaseRunners(Program& program);
+
+    // The outs of the half inning, and one more written back as a whole number.
+    double Outs() const;
+    void AddOut();
+    // The three base lights, or one of them.
+    void Light(forms::Color first, forms::Color second, forms::Color third);
+    void LightFirst(forms::Color colour);
+    void LightSecond(forms::Color colour);
+    void LightThird(forms::Color colour);
+    // Every runner one base on: item 0 goes, `newFirst` ("." or the batter) joins at first.
+    void Advance(const std::string& newFirst);
+    // Item `index` goes and `newFirst` joins at first: the runners behind the gap stay put.
+    void Replace(int index, const std::string& newFirst);
+    void Empty();
+    // The runner labels from the queue.
+    void ShowQueue();
+    // A runner put out or scoring takes the oldest entry with him; the batter who reaches first adds
+    // his own.
+    void DropOldestEntry();
+    void AddBatterEntry();
+    // The batter's name as the queue and the entries know it (his data card).
+    std::string Batter() const;
+
+  private:
+    shell::Main& m_main;
+};
+
+}  // namespace strategy
