@@ -18,6 +18,7 @@
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
+#include "strategy/StealForm.h"
 #include "teams/PlayerDataForm.h"
 
 namespace savegame {
@@ -74,9 +75,9 @@ void SaveGame::mnu_SaveGame_Click() {
         }
         if (m.lbl_GameOver.Visible) return;
         if (basic::Val(p.forms.Get<Main_ctrls>().tb_GameInProgress.Text) != 1) return;
-        // (subsystem 14): StealForm.Visible joins the windows that must be closed.
         if (p.forms.Get<shell::frmAbout>().Visible || p.forms.Get<options::OptionsForm>().Visible ||
-            p.forms.Get<teams::PlayerDataForm>().Visible || p.forms.Get<stats::StatsForm>().Visible)
+            p.forms.Get<teams::PlayerDataForm>().Visible || p.forms.Get<stats::StatsForm>().Visible ||
+            p.forms.Get<strategy::StealForm>().Visible)
             return;
         if (!PlateAppearanceWaits()) {
             p.services.dialogs.MsgBox(std::string(kPlayUnderWayText), platform::MsgBoxButtons::OKOnly,

@@ -7,6 +7,7 @@
 #include "savegame/SavedGameFile.h"
 #include "shell/CustMsgBox.h"
 #include "shell/frmAbout.h"
+#include "strategy/StealForm.h"
 
 namespace savegame_test {
 namespace {
@@ -67,6 +68,7 @@ TEST_F(SaveGameTest, RefusesUnlessAPlateAppearanceWaitsForItsDie) {
         {"rosters open", [](Program& p) { p.forms.Get<teams::PlayerDataForm>().Visible = true; }, nullptr},
         {"statistics open", [](Program& p) { p.forms.Get<stats::StatsForm>().Visible = true; }, nullptr},
         {"About box open", [](Program& p) { p.forms.Get<shell::frmAbout>().Visible = true; }, nullptr},
+        {"steal dialog open", [](Program& p) { p.forms.Get<strategy::StealForm>().Visible = true; }, nullptr},
         {"the die rolling", [](Program& p) { p.forms.Get<shell::Main>().tmrDieRoll.Enabled = true; },
          kPlayUnderWay},
         {"the die stopped", [](Program& p) { p.forms.Get<shell::Main>().lbl_value.Visible = true; },
