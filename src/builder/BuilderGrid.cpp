@@ -5,6 +5,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
 #include "platform/forms/FlexGrid.h"
+#include "reports/GridWork.h"
 
 namespace builder {
 
@@ -24,12 +25,24 @@ enum RandomBattingCol {
     kSacrificeFliesCol = 27,
 };
 
-double Number(const forms::FlexGrid& grid, int row, int col) { return basic::Val(grid.TextMatrix(row, col)); }
+using reports::CellNumber;
+
+// Swaps the data of rows `r` and `other` (column 0 stays), then selects `other` whole.
+void SwapRowsAndSelect(forms::FlexGrid& grid, int r, int other) {
+    for (int c = 1; c < grid.Cols; ++c) {
+        std::string moved = grid.TextMatrix(other, c);
+        grid.SetTextMatrix(other, c, grid.TextMatrix(r, c));
+        grid.SetTextMatrix(r, c, moved);
+    }
+    grid.Row = other;
+    grid.Col = 0;
+    grid.ColSel = grid.Cols - 1;
+}
 
 }  // namespace
 
 void FormatCell(forms::FlexGrid& grid, int row, int col, std::string_view pattern) {
-    grid.SetTextMatrix(row, col, basic::Format(Number(grid, row, col), std::string(pattern)));
+    grid.SetTextMatrix(row, col, basic::Format(CellNumber(grid, row, col), std::string(pattern)));
 }
 
 void FormatRows(forms::FlexGrid& grid, std::span<const ColumnFormat> formats) {
@@ -58,13 +71,13 @@ void ComputeRandomRates(forms::FlexGrid& batting) {
     // The draws only take seasons with hits and fielding rows with put-outs, so neither divisor is
     // 0 for a real season line.
     for (int r = 1; r < batting.Rows; ++r) {
-        const double hbp = Number(batting, r, kHitByPitchCol);
-        const double onBase = Number(batting, r, kHitsCol) + Number(batting, r, kWalksCol) + hbp;
-        const double chances = Number(batting, r, kAbCol) + Number(batting, r, kWalksCol) + hbp +
-                               Number(batting, r, kSacrificeFliesCol);
+        const double hbp = CellNumber(batting, r, kHitByPitchCol);
+        const double onBase = CellNumber(batting, r, kHitsCol) + CellNumber(batting, r, kWalksCol) + hbp;
+        const double chances = CellNumber(batting, r, kAbCol) + CellNumber(batting, r, kWalksCol) + hbp +
+                               CellNumber(batting, r, kSacrificeFliesCol);
         batting.SetTextMatrix(r, kObpCol, basic::CStr(onBase / chances));
-        const double plays = Number(batting, r, kPutOutsCol) + Number(batting, r, kAssistsCol);
-        batting.SetTextMatrix(r, kFpctCol, basic::CStr(plays / (plays + Number(batting, r, kErrorsCol))));
+        const double plays = CellNumber(batting, r, kPutOutsCol) + CellNumber(batting, r, kAssistsCol);
+        batting.SetTextMatrix(r, kFpctCol, basic::CStr(plays / (plays + CellNumber(batting, r, kErrorsCol))));
     }
 }
 
@@ -89,28 +102,14 @@ void MergeBuildGrids(const forms::FlexGrid& batting, const forms::FlexGrid& pitc
 void MoveRowUp(forms::FlexGrid& grid) {
     const int r = grid.Row;
     if (r <= 1) return;
-    for (int c = 1; c < grid.Cols; ++c) {
-        std::string above = grid.TextMatrix(r - 1, c);
-        grid.SetTextMatrix(r - 1, c, grid.TextMatrix(r, c));
-        grid.SetTextMatrix(r, c, above);
-    }
-    grid.Row = r - 1;
-    grid.Col = 0;
-    grid.ColSel = grid.Cols - 1;
+    SwapRowsAndSelect(grid, r, r - 1);
 }
 
 void MoveRowDown(forms::FlexGrid& grid) {
     const int r = grid.Row;
     // The two lowest rows stay where they are.
     if (r > grid.Rows - 3 || r <= 0) return;
-    for (int c = 1; c < grid.Cols; ++c) {
-        std::string below = grid.TextMatrix(r + 1, c);
-        grid.SetTextMatrix(r + 1, c, grid.TextMatrix(r, c));
-        grid.SetTextMatrix(r, c, below);
-    }
-    grid.Row = r + 1;
-    grid.Col = 0;
-    grid.ColSel = grid.Cols - 1;
+    SwapRowsAndSelect(grid, r, r + 1);
 }
 
 int PitchingHeaderRow(const forms::FlexGrid& grid, const Layout& layout) {

@@ -8,6 +8,7 @@
 #include "builder/Tables.h"
 #include "platform/Random.h"
 #include "platform/basic/Conversions.h"
+#include "reports/ReportQueries.h"
 
 namespace builder {
 
@@ -365,11 +366,7 @@ StoreOutcome StoreNewTeam(db::Database& game, const NewTeam& team) {
 }
 
 std::vector<std::string> QueryLooksNames(db::Database& game) {
-    const db::Result result = game.Query(kLooksNames);
-    std::vector<std::string> names;
-    names.reserve(result.rows.size());
-    for (std::size_t r = 0; r < result.rows.size(); ++r) names.push_back(result.Text(r, 0));
-    return names;
+    return reports::FirstColumn(game, kLooksNames);
 }
 
 db::Result QueryTeamLooks(db::Database& game, const std::string& team) {

@@ -76,13 +76,6 @@ constexpr const char* kStandings =
 constexpr const char* kMatchups =
     "SELECT DISTINCT Matchup, SUM(Tally) AS Games FROM Matchups GROUP BY Matchup COLLATE NOCASE";
 
-std::vector<std::string> FirstColumn(db::Database& database, const char* sql) {
-    db::Statement statement = database.Prepare(sql);
-    std::vector<std::string> values;
-    while (statement.Step()) values.push_back(statement.Column(0).value_or(""));
-    return values;
-}
-
 // Runs the statements in one transaction: all of them or, when one fails, none (the error passes on
 // with the database's description).
 void DeleteAll(db::Database& database,
@@ -93,6 +86,13 @@ void DeleteAll(db::Database& database,
 }
 
 }  // namespace
+
+std::vector<std::string> FirstColumn(db::Database& database, const char* sql) {
+    db::Statement statement = database.Prepare(sql);
+    std::vector<std::string> values;
+    while (statement.Step()) values.push_back(statement.Column(0).value_or(""));
+    return values;
+}
 
 db::Database OpenGameDatabase(const platform::ProgramFolder& folder, bool forWriting) {
     return db::Database::Open(folder.Join(platform::kGameDatabase).string(),

@@ -28,6 +28,8 @@ struct Query {
 // Runs one statement and lays its result out for a grid. NULL shows as ""; a value SQLite holds as
 // a floating point number shows as the game writes numbers (9 rather than 9.0, 0.33).
 GridRows Fetch(db::Database& database, const Query& query);
+// The first column of every row of a statement without parameters; NULL reads "".
+std::vector<std::string> FirstColumn(db::Database& database, const char* sql);
 
 // Search patterns of LIKE, built from the text as typed (neither trimmed nor escaped, so a typed
 // "%" or "_" is a wildcard too): names that begin with the text, values that hold it anywhere.
