@@ -464,6 +464,24 @@ class Manager {
     std::string m_fault;
 };
 
+double TickStep(const WholeGameSettings& settings) { return settings.tickMs > 0 ? settings.tickMs : 1.0; }
+
+// The virtual clock moves one tick at a time; a real one is waited on, whatever it does next.
+void NextTick(HeadlessServices& io, const WholeGameSettings& settings) {
+    if (io.scheduler) {
+        io.waitForEvents();
+    } else {
+        io.clock.Advance(TickStep(settings));
+    }
+}
+
+// A player looks at the screen before each next action: the game's ticks run meanwhile.
+void PlayerPause(HeadlessServices& io, const WholeGameSettings& settings) {
+    platform::Scheduler& clock = io.Clock();
+    for (const double until = clock.NowMs() + settings.playerPauseMs; clock.NowMs() < until;)
+        NextTick(io, settings);
+}
+
 // Plays a started game on its clock until GAME OVER or a stall, counting its plays, checking the
 // screen after each, and saving it to the database at the end when asked.
 class PlayLoop {
@@ -484,21 +502,10 @@ class PlayLoop {
         HeadlessServices& io = m_game.io;
         Program& program = *m_game.program;
         shell::Main& m = m_m;
-        const double step = m_settings.tickMs > 0 ? m_settings.tickMs : 1.0;
+        const double step = TickStep(m_settings);
         platform::Scheduler& clock = io.Clock();
-        // The virtual clock moves one tick at a time; a real one is waited on, whatever it does next.
-        const auto nextTick = [&] {
-            if (io.scheduler) {
-                io.waitForEvents();
-            } else {
-                io.clock.Advance(step);
-            }
-        };
-        // A player looks at the screen before each next action: the game's ticks run meanwhile.
-        const auto playerPause = [&] {
-            for (const double until = clock.NowMs() + m_settings.playerPauseMs; clock.NowMs() < until;)
-                nextTick();
-        };
+        const auto nextTick = [&] { NextTick(io, m_settings); };
+        const auto playerPause = [&] { PlayerPause(io, m_settings); };
         const double start = clock.NowMs();
         double lastPlayEnd = start;
         bool waiting = m.tmr_AutoPlayWait.Enabled.get();
@@ -846,19 +853,8 @@ std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings,
     HeadlessServices& io = game.io;
     Program& program = *game.program;
     shell::Main& m = program.forms.Get<shell::Main>();
-    const double step = settings.tickMs > 0 ? settings.tickMs : 1.0;
-    platform::Scheduler& clock = io.Clock();
-    // A player looks at the screen before each next action: the game's ticks run meanwhile (the
-    // start-up's own, such as the autoplay wait's first tick, all pass before the first click).
-    const auto playerPause = [&] {
-        for (const double until = clock.NowMs() + settings.playerPauseMs; clock.NowMs() < until;) {
-            if (io.scheduler) {
-                io.waitForEvents();
-            } else {
-                io.clock.Advance(step);
-            }
-        }
-    };
+    // The start-up's own ticks, such as the autoplay wait's first, all pass before the first click.
+    const auto playerPause = [&] { PlayerPause(io, settings); };
     const auto asPlayer = [&](auto&& action) {
         AsUser(program, action);
         playerPause();
