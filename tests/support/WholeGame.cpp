@@ -5,6 +5,7 @@
 #include <ctime>
 #include <exception>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -699,15 +700,23 @@ class PlayLoop {
     shell::Main& m_m;
 };
 
-// The error boxes a program showed, and every other message from `setUpFrom` to before `setUp` (a
-// team builder's own notices before that are no fault).
-// The start-up's own messages (the first `startUp`) count too.
-std::vector<std::string> ErrorsOf(const HeadlessServices& io, std::size_t setUp, std::size_t setUpFrom = 0,
-                                  std::size_t startUp = 0) {
+// The messages shown from `from` to before `to`.
+struct MessageSpan {
+    std::size_t from = 0;
+    std::size_t to = 0;
+};
+
+// The error boxes a program showed, and every other message within one of `faults` (the start-up's
+// and the set-up's own; a team builder's notices between them are no fault).
+std::vector<std::string> ErrorsOf(const HeadlessServices& io,
+                                  std::initializer_list<MessageSpan> faults = {}) {
     std::vector<std::string> errors;
     const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
     for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (messages[i].title == platform::kErrorReportTitle || i < startUp || (i >= setUpFrom && i < setUp))
+        const bool inFaults = std::any_of(faults.begin(), faults.end(), [i](const MessageSpan& span) {
+            return i >= span.from && i < span.to;
+        });
+        if (messages[i].title == platform::kErrorReportTitle || inFaults)
             errors.push_back(Describe(messages[i]));
     }
     return errors;
@@ -1153,14 +1162,14 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
             result.replayFault = CheckReplayRows(program, replayFile, replayStart, result.plays);
     };
     loop.Run();
-    result.errors = ErrorsOf(io, setUpMessages, setUpFrom, startUpMessages);
+    result.errors = ErrorsOf(io, {{0, startUpMessages}, {setUpFrom, setUpMessages}});
 
     if (loaded) {
         WholeGameResult loadedResult;
         PlayLoop replay(*loaded->game, settings, loadedResult);
         replay.playsBefore = result.playsBeforeSave;
         replay.Run();
-        loadedResult.errors = ErrorsOf(loaded->game->io, 0);
+        loadedResult.errors = ErrorsOf(loaded->game->io);
         // The load's own messages (none when it went well) are the loaded game's errors too.
         result.loadedPlays = loadedResult.plays;
         result.roundTripDifference = Difference(game, result, *loaded->game, loadedResult, tickerLinesAtSave);
