@@ -5,6 +5,7 @@
 #include <ctime>
 #include <exception>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -464,6 +465,24 @@ class Manager {
     std::string m_fault;
 };
 
+double TickStep(const WholeGameSettings& settings) { return settings.tickMs > 0 ? settings.tickMs : 1.0; }
+
+// The virtual clock moves one tick at a time; a real one is waited on, whatever it does next.
+void NextTick(HeadlessServices& io, const WholeGameSettings& settings) {
+    if (io.scheduler) {
+        io.waitForEvents();
+    } else {
+        io.clock.Advance(TickStep(settings));
+    }
+}
+
+// A player looks at the screen before each next action: the game's ticks run meanwhile.
+void PlayerPause(HeadlessServices& io, const WholeGameSettings& settings) {
+    platform::Scheduler& clock = io.Clock();
+    for (const double until = clock.NowMs() + settings.playerPauseMs; clock.NowMs() < until;)
+        NextTick(io, settings);
+}
+
 // Plays a started game on its clock until GAME OVER or a stall, counting its plays, checking the
 // screen after each, and saving it to the database at the end when asked.
 class PlayLoop {
@@ -484,21 +503,10 @@ class PlayLoop {
         HeadlessServices& io = m_game.io;
         Program& program = *m_game.program;
         shell::Main& m = m_m;
-        const double step = m_settings.tickMs > 0 ? m_settings.tickMs : 1.0;
+        const double step = TickStep(m_settings);
         platform::Scheduler& clock = io.Clock();
-        // The virtual clock moves one tick at a time; a real one is waited on, whatever it does next.
-        const auto nextTick = [&] {
-            if (io.scheduler) {
-                io.waitForEvents();
-            } else {
-                io.clock.Advance(step);
-            }
-        };
-        // A player looks at the screen before each next action: the game's ticks run meanwhile.
-        const auto playerPause = [&] {
-            for (const double until = clock.NowMs() + m_settings.playerPauseMs; clock.NowMs() < until;)
-                nextTick();
-        };
+        const auto nextTick = [&] { NextTick(io, m_settings); };
+        const auto playerPause = [&] { PlayerPause(io, m_settings); };
         const double start = clock.NowMs();
         double lastPlayEnd = start;
         bool waiting = m.tmr_AutoPlayWait.Enabled.get();
@@ -692,15 +700,23 @@ class PlayLoop {
     shell::Main& m_m;
 };
 
-// The error boxes a program showed, and every other message from `setUpFrom` to before `setUp` (a
-// team builder's own notices before that are no fault).
-// The start-up's own messages (the first `startUp`) count too.
-std::vector<std::string> ErrorsOf(const HeadlessServices& io, std::size_t setUp, std::size_t setUpFrom = 0,
-                                  std::size_t startUp = 0) {
+// The messages shown from `from` to before `to`.
+struct MessageSpan {
+    std::size_t from = 0;
+    std::size_t to = 0;
+};
+
+// The error boxes a program showed, and every other message within one of `faults` (the start-up's
+// and the set-up's own; a team builder's notices between them are no fault).
+std::vector<std::string> ErrorsOf(const HeadlessServices& io,
+                                  std::initializer_list<MessageSpan> faults = {}) {
     std::vector<std::string> errors;
     const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
     for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (messages[i].title == platform::kErrorReportTitle || i < startUp || (i >= setUpFrom && i < setUp))
+        const bool inFaults = std::any_of(faults.begin(), faults.end(), [i](const MessageSpan& span) {
+            return i >= span.from && i < span.to;
+        });
+        if (messages[i].title == platform::kErrorReportTitle || inFaults)
             errors.push_back(Describe(messages[i]));
     }
     return errors;
@@ -846,19 +862,8 @@ std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings,
     HeadlessServices& io = game.io;
     Program& program = *game.program;
     shell::Main& m = program.forms.Get<shell::Main>();
-    const double step = settings.tickMs > 0 ? settings.tickMs : 1.0;
-    platform::Scheduler& clock = io.Clock();
-    // A player looks at the screen before each next action: the game's ticks run meanwhile (the
-    // start-up's own, such as the autoplay wait's first tick, all pass before the first click).
-    const auto playerPause = [&] {
-        for (const double until = clock.NowMs() + settings.playerPauseMs; clock.NowMs() < until;) {
-            if (io.scheduler) {
-                io.waitForEvents();
-            } else {
-                io.clock.Advance(step);
-            }
-        }
-    };
+    // The start-up's own ticks, such as the autoplay wait's first, all pass before the first click.
+    const auto playerPause = [&] { PlayerPause(io, settings); };
     const auto asPlayer = [&](auto&& action) {
         AsUser(program, action);
         playerPause();
@@ -1157,14 +1162,14 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
             result.replayFault = CheckReplayRows(program, replayFile, replayStart, result.plays);
     };
     loop.Run();
-    result.errors = ErrorsOf(io, setUpMessages, setUpFrom, startUpMessages);
+    result.errors = ErrorsOf(io, {{0, startUpMessages}, {setUpFrom, setUpMessages}});
 
     if (loaded) {
         WholeGameResult loadedResult;
         PlayLoop replay(*loaded->game, settings, loadedResult);
         replay.playsBefore = result.playsBeforeSave;
         replay.Run();
-        loadedResult.errors = ErrorsOf(loaded->game->io, 0);
+        loadedResult.errors = ErrorsOf(loaded->game->io);
         // The load's own messages (none when it went well) are the loaded game's errors too.
         result.loadedPlays = loadedResult.plays;
         result.roundTripDifference = Difference(game, result, *loaded->game, loadedResult, tickerLinesAtSave);
