@@ -18,6 +18,7 @@
 #include "savegame/SaveGame.h"
 #include "savegame/SavedGameFile.h"
 #include "savegame/Tables.h"
+#include "savegame/TeamColourFields.h"
 #include "savegame/TeamReloadQueries.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
@@ -368,24 +369,10 @@ void SaveGame::RestoreLooks(const SavedGameRecord& record) {
         rn.Step([&] { LoadLogo(p, *logo, text(field)); });
         ++field;
     }
-    const auto colour = [&](forms::Prop<forms::Color>& target) {
-        rn.Step([&] { target = ColourValue(text(field)); });
+    for (forms::Prop<forms::Color>* teamColour : TeamColourFields(m, s)) {  // 197-210
+        rn.Step([&] { *teamColour = ColourValue(text(field)); });
         ++field;
-    };
-    colour(m.lbl_VisitorTeam.BackColor);  // 197
-    colour(m.lbl_HomeTeam.BackColor);
-    colour(m.lbl_VisitorTeam.ForeColor);
-    colour(m.lbl_HomeTeam.ForeColor);
-    colour(s.lbl_VisitingTeam.ForeColor);  // 201
-    colour(s.lbl_HomeTeam.ForeColor);
-    colour(s.lbl_VisitingTeam.BackColor);
-    colour(s.lbl_HomeTeam.BackColor);
-    colour(s.Shape1.BorderColor);  // 205
-    colour(s.Shape2.BorderColor);
-    colour(s.lbl_VisPitchers.ForeColor);
-    colour(s.lbl_HomePitchers.ForeColor);
-    colour(s.lbl_VisPitchers.BackColor);
-    colour(s.lbl_HomePitchers.BackColor);  // 210
+    }
 
     // The rosters' captions read as after the team load, the visitors' with its "*"; the names over
     // the list panels follow the scoreboard, which marks the side at bat.

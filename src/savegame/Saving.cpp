@@ -12,6 +12,7 @@
 #include "savegame/SaveGame.h"
 #include "savegame/SavedGameFile.h"
 #include "savegame/Tables.h"
+#include "savegame/TeamColourFields.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
 #include "shell/frmAbout.h"
@@ -355,20 +356,8 @@ SavedGameRecord SaveGame::Capture() {
         put(visitorLogo);  // 191, 193, 195
         put(homeLogo);
     }
-    colour(m.lbl_VisitorTeam.BackColor);  // 197
-    colour(m.lbl_HomeTeam.BackColor);
-    colour(m.lbl_VisitorTeam.ForeColor);
-    colour(m.lbl_HomeTeam.ForeColor);
-    colour(s.lbl_VisitingTeam.ForeColor);  // 201
-    colour(s.lbl_HomeTeam.ForeColor);
-    colour(s.lbl_VisitingTeam.BackColor);
-    colour(s.lbl_HomeTeam.BackColor);
-    colour(s.Shape1.BorderColor);  // 205
-    colour(s.Shape2.BorderColor);
-    colour(s.lbl_VisPitchers.ForeColor);
-    colour(s.lbl_HomePitchers.ForeColor);
-    colour(s.lbl_VisPitchers.BackColor);
-    colour(s.lbl_HomePitchers.BackColor);  // 210
+    for (const forms::Prop<forms::Color>* teamColour : TeamColourFields(m, s))
+        colour(teamColour->get());  // 197-210
     single(fraction(m.Frame8.Left, m.Width));
     single(fraction(m.Frame8.Top, m.Height));
     for (const std::string* logo : {&visitorLogo, &visitorLogo, &homeLogo, &homeLogo}) put(*logo);  // 213-216
