@@ -7,6 +7,7 @@
 #include "flow/Flow.h"
 #include "platform/basic/Trap.h"
 #include "shell/Main.h"
+#include "strategy/BaseRunners.h"
 #include "strategy/Strategy.h"
 
 namespace strategy {
@@ -42,11 +43,9 @@ void Strategy::IntentBB() {
         if (row.lit & kOnFirst) m.lbl_1B.BackColor = forms::vbGreen;
         if (row.lit & kOnSecond) m.lbl_2B.BackColor = forms::vbGreen;
         if (row.lit & kOnThird) m.lbl_3B.BackColor = forms::vbGreen;
-        m.lb_BaseRunner.RemoveItem(row.removed);
-        m.lb_BaseRunner.AddItem(m.Text1[0].Text.get());
-        m.lbl_1Brunner.Caption = m.lb_BaseRunner.List(3);
-        m.lbl_2Brunner.Caption = m.lb_BaseRunner.List(2);
-        m.lbl_3Brunner.Caption = m.lb_BaseRunner.List(1);
+        BaseRunners bases(p);
+        bases.Replace(row.removed, bases.Batter());
+        bases.ShowQueue();
         p.flow.pbx_Reset();
         // The walk took the place of the pitch: the die waiting for it, or still rolling, must not
         // start one for the batter now on first.

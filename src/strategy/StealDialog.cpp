@@ -9,6 +9,7 @@
 #include "shell/Main.h"
 #include "shell/Shell.h"
 #include "state/Vars.h"
+#include "strategy/BaseRunners.h"
 #include "strategy/DecisionDialogs.h"
 #include "strategy/StealForm.h"
 #include "strategy/Strategy.h"
@@ -20,18 +21,6 @@ namespace {
 
 bool Occupied(const forms::Label& base) { return base.BackColor == forms::vbGreen; }
 double Number(const forms::TextBox& box) { return basic::Val(box.Text.get()); }
-
-// Every runner one base on: the runner who scored leaves the queue and first base empties.
-void MoveQueueUp(shell::Main& m) {
-    m.lb_BaseRunner.RemoveItem(0);
-    m.lb_BaseRunner.AddItem(".");
-}
-
-void ShowQueueOnLabels(shell::Main& m) {
-    m.lbl_1Brunner.Caption = m.lb_BaseRunner.List(3);
-    m.lbl_2Brunner.Caption = m.lb_BaseRunner.List(2);
-    m.lbl_3Brunner.Caption = m.lb_BaseRunner.List(1);
-}
 
 }  // namespace
 
@@ -121,14 +110,14 @@ void DecisionDialogs::AttemptSteal() {
         f.Label2.ForeColor = forms::vbGreen;
     } else {
         v.PlayText = runner + std::string(ofSecond ? kCaughtAtSecond : kCaughtAtThird);
-        m.tb_OUTS.Text = basic::CStr(Number(m.tb_OUTS) + 1);
-        if (Number(m.tb_OUTS) > 2) CaughtStealingEndsTheHalf();
+        BaseRunners bases(p);
+        bases.AddOut();
+        if (bases.Outs() > 2) CaughtStealingEndsTheHalf();
         origin.BackColor = forms::vbWhite;
-        m.lb_BaseRunner.Clear();
-        for (int i = 0; i < 4; ++i) m.lb_BaseRunner.AddItem(".");
-        ShowQueueOnLabels(m);
+        bases.Empty();
+        bases.ShowQueue();
         // He was the only man on base: the oldest entry is his.
-        if (m.lb_PitcherOwnedRunner.ListCount() > 0) m.lb_PitcherOwnedRunner.RemoveItem(0);
+        bases.DropOldestEntry();
         p.playByPlay.ResultsTicker_StolenBase();
         f.Label2.Caption = std::string(kOutTitle);
         f.Label2.ForeColor = forms::vbRed;
@@ -167,8 +156,10 @@ void DecisionDialogs::Steal_Second() {
         if (!Occupied(m.lbl_1B)) return;
         m.lbl_2B.BackColor = forms::vbGreen;
         m.lbl_1B.BackColor = forms::vbWhite;
-        MoveQueueUp(m);
-        ShowQueueOnLabels(m);
+        // Every runner one base on: the runner who scored leaves the queue and first base empties.
+        BaseRunners bases(p);
+        bases.Advance(".");
+        bases.ShowQueue();
     });
 }
 
@@ -179,8 +170,10 @@ void DecisionDialogs::Steal_Third() {
         if (!Occupied(m.lbl_2B)) return;
         m.lbl_2B.BackColor = forms::vbWhite;
         m.lbl_3B.BackColor = forms::vbGreen;
-        MoveQueueUp(m);
-        ShowQueueOnLabels(m);
+        // Every runner one base on: the runner who scored leaves the queue and first base empties.
+        BaseRunners bases(p);
+        bases.Advance(".");
+        bases.ShowQueue();
     });
 }
 

@@ -13,6 +13,7 @@
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
 #include "stats/Scoring.h"
+#include "strategy/BaseRunners.h"
 #include "strategy/CustMsgBoxStretch.h"
 #include "strategy/Strategy.h"
 #include "teams/Teams.h"
@@ -72,15 +73,10 @@ void Strategy::StretchMove(std::string_view code, forms::Color first, forms::Col
                            bool scores) {
     Program& p = m_program;
     basic::Trap(p.errorReport, std::string(code), [&] {
-        shell::Main& m = p.forms.Get<shell::Main>();
-        m.lb_BaseRunner.RemoveItem(0);
-        m.lb_BaseRunner.AddItem(".");
-        m.lbl_1Brunner.Caption = m.lb_BaseRunner.List(3);
-        m.lbl_2Brunner.Caption = m.lb_BaseRunner.List(2);
-        m.lbl_3Brunner.Caption = m.lb_BaseRunner.List(1);
-        m.lbl_1B.BackColor = first;
-        m.lbl_2B.BackColor = second;
-        m.lbl_3B.BackColor = third;
+        BaseRunners bases(p);
+        bases.Advance(".");
+        bases.ShowQueue();
+        bases.Light(first, second, third);
         if (scores && (p.vars.TeamAtBat == 1 || p.vars.TeamAtBat == 2)) {
             p.advancement.RaiseScore();
             p.scoring.RBI();

@@ -18,8 +18,6 @@ namespace {
 
 using namespace strategy;
 
-constexpr int kSb = 15;
-constexpr int kCs = 16;
 constexpr int kAtBatsCol = 10;
 
 class BuntAndSqueezeTest : public CalledPlayFixture {
@@ -28,16 +26,6 @@ class BuntAndSqueezeTest : public CalledPlayFixture {
         batter = main().Text1[0].Text.get();
         main().Text2[3].Text = ".250";
         vars().BatterVsRight = 0.28;
-    }
-    forms::FlexGrid& Batting() { return vars().TeamAtBat == 1 ? store().MSHFlexGrid3 : store().MSHFlexGrid4; }
-    void Record(const std::string& name, const std::string& sb, const std::string& cs) {
-        for (int r = 1; r < Batting().Rows; ++r) {
-            if (Batting().TextMatrix(r, 1) != name) continue;
-            Batting().SetTextMatrix(r, kSb, sb);
-            Batting().SetTextMatrix(r, kCs, cs);
-            return;
-        }
-        FAIL() << name << " has no row";
     }
     template <class Dialog>
     Dialog& Load() {

@@ -18,24 +18,9 @@ namespace {
 
 using namespace strategy;
 
-constexpr int kSb = 15;
-constexpr int kCs = 16;
-
 class HitAndRunTest : public CalledPlayFixture {
   protected:
     HitAndRunTest() { runner = Teammate(3); }
-    forms::FlexGrid& Batting() { return vars().TeamAtBat == 1 ? store().MSHFlexGrid3 : store().MSHFlexGrid4; }
-    int RowOf(const std::string& name) {
-        for (int r = 1; r < Batting().Rows; ++r)
-            if (Batting().TextMatrix(r, 1) == name) return r;
-        return -1;
-    }
-    void Record(const std::string& name, const std::string& sb, const std::string& cs) {
-        const int row = RowOf(name);
-        ASSERT_GT(row, 0) << name;
-        Batting().SetTextMatrix(row, kSb, sb);
-        Batting().SetTextMatrix(row, kCs, cs);
-    }
     // The dialog as the HnR button loads it.
     HitNRun& Load() {
         AsUser([&] { program().forms.Unload<HitNRun>(); });

@@ -17,26 +17,12 @@ using namespace strategy;
 constexpr int kS = 83;
 constexpr int kG = 71;
 constexpr int kE = 69;
-constexpr int kSb = 15;
-constexpr int kCs = 16;
 
 class StealTest : public StrategyFixture {
   protected:
     StealTest() {
         NextUp();
         runner = Teammate(3);
-    }
-    forms::FlexGrid& Batting() { return vars().TeamAtBat == 1 ? store().MSHFlexGrid3 : store().MSHFlexGrid4; }
-    int RowOf(const std::string& name) {
-        for (int r = 1; r < Batting().Rows; ++r)
-            if (Batting().TextMatrix(r, 1) == name) return r;
-        return -1;
-    }
-    void Record(const std::string& name, const std::string& sb, const std::string& cs) {
-        const int row = RowOf(name);
-        ASSERT_GT(row, 0) << name;
-        Batting().SetTextMatrix(row, kSb, sb);
-        Batting().SetTextMatrix(row, kCs, cs);
     }
     // The steal dialog as the SB button loads it.
     StealForm& Load() {

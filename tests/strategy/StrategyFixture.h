@@ -59,6 +59,21 @@ class StrategyFixture : public ::testing::Test {
         forms::FormRegistry::DispatchScope scope(&program().forms);
         action();
     }
+    // The batting team's season grid, and a man's steals and times caught in it.
+    static constexpr int kSb = 15;
+    static constexpr int kCs = 16;
+    forms::FlexGrid& Batting() { return vars().TeamAtBat == 1 ? store().MSHFlexGrid3 : store().MSHFlexGrid4; }
+    int RowOf(const std::string& name) {
+        for (int r = 1; r < Batting().Rows; ++r)
+            if (Batting().TextMatrix(r, 1) == name) return r;
+        return -1;
+    }
+    void Record(const std::string& name, const std::string& sb, const std::string& cs) {
+        const int row = RowOf(name);
+        ASSERT_GT(row, 0) << name;
+        Batting().SetTextMatrix(row, kSb, sb);
+        Batting().SetTextMatrix(row, kCs, cs);
+    }
     void NextUp() {
         AsUser([&] { program().flow.lbl_Command3_Click(); });
         p.io.dialogs.ClearCalls();
