@@ -957,7 +957,6 @@ namespace {
 struct LoadedGame {
     TempFolder folder;
     std::unique_ptr<HeadlessProgram> game;
-    std::size_t setUpMessages = 0;
 };
 
 // The game in `original` waits for its next "Next Up...": autoplay stops, the plate appearance is
@@ -1002,7 +1001,6 @@ std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGa
     io.dialogs.QueueOpenFile(file.string());
     AsUser(copy, [&] { cm.mnu_LoadGame.DeliverClick(); });
     pause();
-    loaded->setUpMessages = io.dialogs.Messages().size();
     if (cm.lbl_Command3.Enabled.get() || !cm.img_RedDie[0].Visible.get() || !cm.pbx_Controls.Visible.get()) {
         const auto last = io.dialogs.LastMessage();
         why = "the game did not load" + (last ? ": " + Describe(*last) : std::string());
@@ -1170,7 +1168,8 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         replay.playsBefore = result.playsBeforeSave;
         replay.Run();
         loadedResult.errors = ErrorsOf(loaded->game->io);
-        // The load's own messages (none when it went well) are the loaded game's errors too.
+        // Its error boxes, the load's own included, are the loaded game's errors; a load that failed
+        // ended the round trip in SaveAndLoad.
         result.loadedPlays = loadedResult.plays;
         result.roundTripDifference = Difference(game, result, *loaded->game, loadedResult, tickerLinesAtSave);
     }
