@@ -3,14 +3,15 @@
 namespace platform {
 
 CachedPictures::Known* CachedPictures::Current(const std::filesystem::path& file) {
-    const std::optional<FileStamp> stamp = FileStamp::Of(file);
-    if (!stamp) {
-        m_known.erase(file.string());
-        return nullptr;
+    const auto now = m_now();
+    auto [entry, added] = m_known.try_emplace(file.native());
+    Known& known = entry->second;
+    if (added || now - known.lookedAt >= kLookAgainAfter || now < known.lookedAt) {
+        const std::optional<FileStamp> stamp = FileStamp::Of(file);
+        if (added || stamp != known.stamp) known = Known{now, stamp, std::nullopt, std::nullopt};
+        known.lookedAt = now;
     }
-    Known& known = m_known[file.string()];
-    if (known.stamp != *stamp) known = Known{*stamp, std::nullopt, std::nullopt};
-    return &known;
+    return known.stamp ? &known : nullptr;
 }
 
 bool CachedPictures::CanLoad(const std::filesystem::path& file) {

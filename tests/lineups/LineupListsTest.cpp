@@ -79,7 +79,9 @@ TEST_F(LineupLists, APhotoSwappedOnDiskShowsAtTheNextSelection) {
     s.tb_Player_LB_Selected.Text = "0";
     const std::string name = lineups::NamePart(s.lb_Team1Players.List(0));
     const std::filesystem::path photo = photos / (name + ".jpg");
+    // The player takes more than the second the game may still show the old photo for.
     const auto select = [&] {
+        p.io.pictureClockShift += platform::CachedPictures::kLookAgainAfter;
         s.lb_Team1Players.ListIndex = -1;
         s.lb_Team1Players.ListIndex = 0;
         return std::filesystem::path(s.Image1.Picture.get()).filename().string();

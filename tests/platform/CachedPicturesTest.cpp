@@ -40,10 +40,20 @@ void Write(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// A clock the test moves: the cache looks at the disk again only once its second has passed.
+struct ManualClock {
+    std::chrono::steady_clock::time_point now{};
+    void LetASecondPass() { now += platform::CachedPictures::kLookAgainAfter; }
+    platform::CachedPictures::Clock Reader() {
+        return [this] { return now; };
+    }
+};
+
 TEST(CachedPictures, AnUnchangedFileIsReadOnceAndAChangedOneAgain) {
     testing_support::TempFolder folder;
     CountingPictures inner;
-    platform::CachedPictures pictures(inner);
+    ManualClock clock;
+    platform::CachedPictures pictures(inner, clock.Reader());
     const auto photo = folder / "photo.jpg";
     Write(photo, "yes");
 
@@ -52,8 +62,11 @@ TEST(CachedPictures, AnUnchangedFileIsReadOnceAndAChangedOneAgain) {
     EXPECT_EQ(pictures.SizeOf(photo), (PictureSize{3, 1}));
     EXPECT_EQ(inner.reads["photo.jpg"], 2) << "one read for each kind of answer";
 
-    // The player swaps the photo for a broken one of another size: it is looked at again.
+    // The player swaps the photo for a broken one of another size: within the second the old
+    // answer stands, after it the file is looked at again.
     Write(photo, "no");
+    EXPECT_TRUE(pictures.CanLoad(photo));
+    clock.LetASecondPass();
     EXPECT_FALSE(pictures.CanLoad(photo));
     EXPECT_EQ(pictures.SizeOf(photo), std::nullopt);
     EXPECT_EQ(inner.reads["photo.jpg"], 4);
@@ -62,6 +75,12 @@ TEST(CachedPictures, AnUnchangedFileIsReadOnceAndAChangedOneAgain) {
     std::filesystem::last_write_time(photo, std::filesystem::last_write_time(photo) - std::chrono::hours(1));
     Write(photo, "ye");
     std::filesystem::last_write_time(photo, std::filesystem::last_write_time(photo) + std::chrono::hours(2));
+    clock.LetASecondPass();
+    EXPECT_TRUE(pictures.CanLoad(photo));
+    EXPECT_EQ(inner.reads["photo.jpg"], 5);
+
+    // A second with no change reads nothing again.
+    clock.LetASecondPass();
     EXPECT_TRUE(pictures.CanLoad(photo));
     EXPECT_EQ(inner.reads["photo.jpg"], 5);
 
@@ -70,13 +89,15 @@ TEST(CachedPictures, AnUnchangedFileIsReadOnceAndAChangedOneAgain) {
     Write(other, "no");
     std::filesystem::last_write_time(other, std::filesystem::last_write_time(photo));
     std::filesystem::rename(other, photo);
+    clock.LetASecondPass();
     EXPECT_FALSE(pictures.CanLoad(photo));
 }
 
-TEST(CachedPictures, AMissingFileOrAFolderIsNoPictureAndIsNotKept) {
+TEST(CachedPictures, AMissingFileOrAFolderIsNoPictureUntilItAppears) {
     testing_support::TempFolder folder;
     CountingPictures inner;
-    platform::CachedPictures pictures(inner);
+    ManualClock clock;
+    platform::CachedPictures pictures(inner, clock.Reader());
     const auto photo = folder / "late.jpg";
 
     EXPECT_FALSE(pictures.CanLoad(photo));
@@ -85,12 +106,15 @@ TEST(CachedPictures, AMissingFileOrAFolderIsNoPictureAndIsNotKept) {
     EXPECT_FALSE(pictures.CanLoad(""));
     EXPECT_TRUE(inner.reads.empty()) << "nothing to read in a file that is not there";
 
-    // Added later, it shows at once; removed again, it is gone at once.
+    // Added later, it shows within a second; removed again, it is gone within a second.
     Write(photo, "yes");
+    clock.LetASecondPass();
     EXPECT_TRUE(pictures.CanLoad(photo));
     std::filesystem::remove(photo);
+    clock.LetASecondPass();
     EXPECT_FALSE(pictures.CanLoad(photo));
     EXPECT_EQ(pictures.SizeOf(photo), std::nullopt);
+    EXPECT_EQ(inner.reads["late.jpg"], 1);
 }
 
 }  // namespace
