@@ -12,18 +12,18 @@ ErrObject ErrorOf(const std::exception& e) {
     return {kErrInvalidCall, e.what()};
 }
 
-bool Trap(ErrorSink& sink, const std::string& code, const std::function<void()>& body) {
+bool Trap(ErrorSink& sink, std::string_view code, FunctionRef<void()> body) {
     try {
         body();
         return true;
     } catch (const std::exception& e) {
         const ErrObject error = ErrorOf(e);
-        sink.Report(code, error.number, error.description);
+        sink.Report(std::string(code), error.number, error.description);
         return false;
     }
 }
 
-void ResumeNext::Step(const std::function<void()>& step) {
+void ResumeNext::Step(FunctionRef<void()> step) {
     try {
         step();
     } catch (const std::exception& e) {
@@ -31,7 +31,7 @@ void ResumeNext::Step(const std::function<void()>& step) {
     }
 }
 
-bool ResumeNext::Test(const std::function<bool()>& condition) {
+bool ResumeNext::Test(FunctionRef<bool()> condition) {
     try {
         return condition();
     } catch (const std::exception& e) {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <exception>
-#include <functional>
 #include <string>
+#include <string_view>
+
+#include "platform/basic/FunctionRef.h"
 
 namespace basic {
 
@@ -28,15 +30,15 @@ ErrObject ErrorOf(const std::exception& e);
 
 // Runs `body`; when it throws, reports the error under `code` and returns false. The procedure ends
 // there and play goes on with whatever state the body left.
-bool Trap(ErrorSink& sink, const std::string& code, const std::function<void()>& body);
+bool Trap(ErrorSink& sink, std::string_view code, FunctionRef<void()> body);
 
 // "On Error Resume Next": each step that fails is skipped, and the last error is remembered.
 class ResumeNext {
   public:
-    void Step(const std::function<void()>& step);
+    void Step(FunctionRef<void()> step);
 
     // The condition of an If: one that fails counts as passed, so the guarded steps run.
-    bool Test(const std::function<bool()>& condition);
+    bool Test(FunctionRef<bool()> condition);
 
     // `x = Value(f, x)`: when f fails, x keeps its old value.
     template <typename F, typename T>
