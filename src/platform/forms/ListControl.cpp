@@ -68,8 +68,9 @@ void ListControl::Clear() {
     OnItemsChanged(true);
 }
 
-std::string ListControl::List(int index) const {
-    if (index < 0 || index >= ListCount()) return {};
+const std::string& ListControl::List(int index) const {
+    static const std::string kNone;
+    if (index < 0 || index >= ListCount()) return kNone;
     return m_items[static_cast<std::size_t>(index)].text;
 }
 

@@ -30,8 +30,8 @@ class ListControl : public Control {
     void Clear();
 
     // The item's text. Reading past either end gives "", as the runtime does; writing there
-    // raises error 381.
-    std::string List(int index) const;
+    // raises error 381. Valid until the list changes.
+    const std::string& List(int index) const;
     void SetList(int index, const std::string& text);
     int ListCount() const { return static_cast<int>(m_items.size()); }
     // The index of the item added last, -1 before any.
