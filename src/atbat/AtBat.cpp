@@ -214,19 +214,30 @@ void AtBat::Text1_Change() {
         Program& p = m_program;
         if (basic::Val(p.forms.Get<Main_ctrls>().tb_GameInProgress.Text.get()) == 0) return;
         shell::Main& m = p.forms.Get<shell::Main>();
-        for (const BoxPattern& box : kBatterBoxPatterns) {
-            m.Text1[box.box].Text =
-                basic::Format(basic::Val(m.Text1[box.box].Text.get()), std::string(box.pattern));
+        for (std::size_t i = 0; i < kBatterBoxPatterns.size(); ++i) {
+            const BoxPattern& box = kBatterBoxPatterns[i];
+            m.Text1[box.box].Text = m_batterBoxes[i].Of(m.Text1[box.box].Text.get(), box.pattern);
         }
     });
+}
+
+std::string AtBat::BoxFormat::Of(const std::string& text, std::string_view pattern) {
+    if (!m_known || text != m_text) {
+        // A text that does not format (an overflowing number) raises as before and is not kept.
+        std::string formatted = basic::Format(basic::Val(text), std::string(pattern));
+        m_text = text;
+        m_formatted = std::move(formatted);
+        m_known = true;
+    }
+    return m_formatted;
 }
 
 void AtBat::Text2_Change() {
     basic::Trap(m_program.errorReport, Code(codes::kText2Change), [&] {
         shell::Main& m = m_program.forms.Get<shell::Main>();
-        for (const BoxPattern& box : kPitcherBoxPatterns) {
-            m.Text2[box.box].Text =
-                basic::Format(basic::Val(m.Text2[box.box].Text.get()), std::string(box.pattern));
+        for (std::size_t i = 0; i < kPitcherBoxPatterns.size(); ++i) {
+            const BoxPattern& box = kPitcherBoxPatterns[i];
+            m.Text2[box.box].Text = m_pitcherBoxes[i].Of(m.Text2[box.box].Text.get(), box.pattern);
         }
     });
 }

@@ -3,8 +3,10 @@
 // appearance on the card the die chose.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "atbat/Cards.h"
 #include "atbat/Tables.h"
@@ -111,7 +113,21 @@ class AtBat {
     void AppendTickerLine(std::string_view line);
     bool Autoplay() const;
 
+    // Format(Val(text), pattern) of one data card box, kept for the last text it was asked of: every
+    // change of a box reformats every box, dozens of times as a card fills.
+    class BoxFormat {
+      public:
+        std::string Of(const std::string& text, std::string_view pattern);
+
+      private:
+        bool m_known = false;
+        std::string m_text;
+        std::string m_formatted;
+    };
+
     Program& m_program;
+    std::array<BoxFormat, kBatterBoxPatterns.size()> m_batterBoxes;
+    std::array<BoxFormat, kPitcherBoxPatterns.size()> m_pitcherBoxes;
 };
 
 }  // namespace atbat
