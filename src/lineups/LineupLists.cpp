@@ -101,7 +101,7 @@ bool LineupLists::SelectionPass(int list, bool substitutePhoto) {
     forms::ListBox& selected = List(list);
     basic::ResumeNext rn;
     // A pass that must not fail runs each step on its own; the first pass stops at a failure.
-    const auto step = [&](const std::function<void()>& body) {
+    const auto step = [&](basic::FunctionRef<void()> body) {
         if (substitutePhoto) {
             rn.Step(body);
         } else {

@@ -53,7 +53,7 @@ void PlayByPlay::ResultsTicker() {
     // Each step reports its own failure and ends there, and the next step still runs: a play that
     // cannot be told in full is still counted, the next batter still comes up and the play still
     // finishes, so "Next Up..." never stays disabled and the game can always be played out.
-    const auto step = [&](const std::function<void()>& body) {
+    const auto step = [&](basic::FunctionRef<void()> body) {
         return basic::Trap(p.errorReport, std::string(codes::kResultsTicker), body);
     };
     std::string homerTag;
@@ -68,7 +68,7 @@ void PlayByPlay::ResultsTicker() {
             v.TickerText += std::string(kCrLf) + std::string(kPlayLineStart) + v.PopupComment + v.PlayText +
                             std::string(kPlayLineEnd) + homerTag;
         }
-        v.TickerText = shell::WithoutDoubledLineBreaks(v.TickerText);
+        shell::DropDoubledLineBreaks(v.TickerText);
 
         if (Number(m.tb_OUTS) > 2) {
             v.TickerText += std::string(kCrLf) + Banner(kHalfInningBanner, m) + std::string(kCrLf);

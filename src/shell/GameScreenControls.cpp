@@ -29,6 +29,10 @@ std::string WithoutDoubledLineBreaks(const std::string& text) {
     return basic::Replace(text, "\r\n\r\n", "\r\n");
 }
 
+void DropDoubledLineBreaks(std::string& text) {
+    if (text.find("\r\n\r\n") != std::string::npos) text = WithoutDoubledLineBreaks(text);
+}
+
 void GameScreenControls::lbl_value_Click() {
     Program& p = m_program;
     Main& m = p.forms.Get<Main>();
@@ -100,7 +104,7 @@ void GameScreenControls::lbl_PitcherStats_DblClick() {
 void GameScreenControls::lb_ResultsTicker_Change() {
     // The shared text is cleaned, not the box: its next write shows the cleaned text.
     basic::Trap(m_program.errorReport, std::string(codes::kResultsTickerChange),
-                [&] { m_program.vars.TickerText = WithoutDoubledLineBreaks(m_program.vars.TickerText); });
+                [&] { DropDoubledLineBreaks(m_program.vars.TickerText); });
 }
 
 void GameScreenControls::HidePopUpAndWatch() {

@@ -37,5 +37,8 @@ class GameScreenControls {
 
 // Every CR LF CR LF of `text` becomes one CR LF, in one pass from the left.
 std::string WithoutDoubledLineBreaks(const std::string& text);
+// The same in place: the play-by-play text grows all game and is cleaned after every play, when
+// it mostly holds no doubled break at all.
+void DropDoubledLineBreaks(std::string& text);
 
 }  // namespace shell
