@@ -215,8 +215,7 @@ void AtBat::Text1_Change() {
         if (basic::Val(p.forms.Get<Main_ctrls>().tb_GameInProgress.Text.get()) == 0) return;
         shell::Main& m = p.forms.Get<shell::Main>();
         for (const BoxPattern& box : kBatterBoxPatterns) {
-            m.Text1[box.box].Text =
-                basic::Format(basic::Val(m.Text1[box.box].Text.get()), std::string(box.pattern));
+            m.Text1[box.box].Text = basic::Format(basic::Val(m.Text1[box.box].Text.get()), box.pattern);
         }
     });
 }
@@ -225,8 +224,7 @@ void AtBat::Text2_Change() {
     basic::Trap(m_program.errorReport, Code(codes::kText2Change), [&] {
         shell::Main& m = m_program.forms.Get<shell::Main>();
         for (const BoxPattern& box : kPitcherBoxPatterns) {
-            m.Text2[box.box].Text =
-                basic::Format(basic::Val(m.Text2[box.box].Text.get()), std::string(box.pattern));
+            m.Text2[box.box].Text = basic::Format(basic::Val(m.Text2[box.box].Text.get()), box.pattern);
         }
     });
 }
