@@ -224,7 +224,7 @@ void AtBat::Text1_Change() {
 std::string AtBat::BoxFormat::Of(const std::string& text, std::string_view pattern) {
     if (!m_known || text != m_text) {
         // A text that does not format (an overflowing number) raises as before and is not kept.
-        std::string formatted = basic::Format(basic::Val(text), std::string(pattern));
+        std::string formatted = basic::Format(basic::Val(text), pattern);
         m_text = text;
         m_formatted = std::move(formatted);
         m_known = true;

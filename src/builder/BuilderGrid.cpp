@@ -42,7 +42,7 @@ void SwapRowsAndSelect(forms::FlexGrid& grid, int r, int other) {
 }  // namespace
 
 void FormatCell(forms::FlexGrid& grid, int row, int col, std::string_view pattern) {
-    grid.SetTextMatrix(row, col, basic::Format(CellNumber(grid, row, col), std::string(pattern)));
+    grid.SetTextMatrix(row, col, basic::Format(CellNumber(grid, row, col), pattern));
 }
 
 void FormatRows(forms::FlexGrid& grid, std::span<const ColumnFormat> formats) {

@@ -58,7 +58,7 @@ void DecisionDialogs::HitNRun_value() {
         f.lbl_SuccessValue.Caption = basic::CStr(Number(f.lbl_SuccessValue) * kHitAndRunFactor);
         f.lbl_SuccessPctRaw.Caption = basic::CStr(Number(f.lbl_SuccessValue));
         f.lbl_SuccessPctRaw.Caption = basic::CStr(Number(f.lbl_SuccessPctRaw) * kPermille);
-        f.lbl_SuccessValue.Caption = basic::Format(Number(f.lbl_SuccessValue), std::string(kChancePattern));
+        f.lbl_SuccessValue.Caption = basic::Format(Number(f.lbl_SuccessValue), kChancePattern);
     });
 }
 
@@ -85,7 +85,7 @@ void DecisionDialogs::Bunt_Form_Load() {
         f.lbl_BatterSuccess.Caption = basic::CStr(value);
         f.lbl_SuccessPctRaw.Caption = basic::CStr(Number(f.lbl_BatterSuccess));
         f.lbl_SuccessValue.Caption = basic::CStr(Number(f.lbl_SuccessPctRaw));
-        f.lbl_SuccessValue.Caption = basic::Format(Number(f.lbl_SuccessValue), std::string(kChancePattern));
+        f.lbl_SuccessValue.Caption = basic::Format(Number(f.lbl_SuccessValue), kChancePattern);
     });
 }
 
@@ -105,7 +105,7 @@ void DecisionDialogs::SqueezeBunt_Form_Load() {
             basic::CStr((Number(f.lbl_PitcherSuccess) + Number(f.lbl_BatterSuccess)) / 2);
         f.lbl_SuccessValue.Caption = basic::CStr(Number(f.lbl_SuccessPctRaw) * Number(f.lbl_running));
         // The rounded chance is the one the resolution compares.
-        f.lbl_SuccessValue.Caption = basic::Format(Number(f.lbl_SuccessValue), std::string(kChancePattern));
+        f.lbl_SuccessValue.Caption = basic::Format(Number(f.lbl_SuccessValue), kChancePattern);
     });
 }
 

@@ -36,7 +36,7 @@ inline bool LoadPictureInto(Program& p, forms::Image& image, const std::filesyst
 
 // Rewrites the number in a grid cell in a Format pattern (".000"); a cell without one reads as 0.
 inline void FormatCell(forms::FlexGrid& grid, int row, int col, std::string_view pattern) {
-    grid.SetTextMatrix(row, col, basic::Format(basic::Val(grid.TextMatrix(row, col)), std::string(pattern)));
+    grid.SetTextMatrix(row, col, basic::Format(basic::Val(grid.TextMatrix(row, col)), pattern));
 }
 
 // Whether a position code is exactly the pitching staff's "P".

@@ -1,7 +1,9 @@
 #include "platform/basic/Conversions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -15,6 +17,8 @@ enum class Scan { kNone, kNumber, kOverflow };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// Val takes these out wherever they stand; a carriage return stops its number.
+bool IsValBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 int DigitValue(char c, int radix) {
@@ -50,17 +54,25 @@ Scan ScanRadix(std::string_view s, std::size_t& pos, double& value) {
     return Scan::kNumber;
 }
 
+constexpr int kExactPowers = 22;
+constexpr double kPowersOfTen[kExactPowers + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // [sign] digits [. digits] [E|D [sign] digits], at least one digit before the exponent; an
 // exponent marker without digits after it is not part of the number.
 Scan ScanDecimal(std::string_view s, std::size_t& pos, double& value) {
     std::size_t p = pos;
-    std::string text;  // what from_chars reads: no "+", "E" for "D"
+    std::size_t first = p;  // where from_chars starts reading: it takes a "-" but no "+"
     if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
-        if (s[p] == '-') text += '-';
+        if (s[p] == '+') ++first;
         ++p;
     }
     int leadingDigits = 0;  // digits before the point, leading zeros skipped
     int fractionZeros = 0;  // zeros right after the point, before any other digit
+    int fractionDigits = 0;
+    int significantDigits = 0;      // from the first nonzero one
+    std::uint64_t significand = 0;  // of the first 15 of them, all the quick way below reads
     bool anyDigit = false, seenPoint = false, nonzero = false;
     for (; p < s.size(); ++p) {
         if (IsDigit(s[p])) {
@@ -68,23 +80,24 @@ Scan ScanDecimal(std::string_view s, std::size_t& pos, double& value) {
             nonzero = nonzero || s[p] != '0';
             if (!seenPoint && nonzero) ++leadingDigits;
             if (seenPoint && !nonzero) ++fractionZeros;
+            if (seenPoint) ++fractionDigits;
+            if (nonzero && ++significantDigits <= 15) significand = significand * 10 + (s[p] - '0');
         } else if (s[p] == '.' && !seenPoint) {
             seenPoint = true;
         } else {
             break;
         }
-        text += s[p];
     }
     if (!anyDigit) return Scan::kNone;
     long exponent = 0;
+    std::size_t marker = std::string_view::npos;  // a "D" marker must read as "E" for from_chars
     if (p < s.size() && (Lower(s[p]) == 'e' || Lower(s[p]) == 'd')) {
         std::size_t q = p + 1;
         const bool negative = q < s.size() && s[q] == '-';
         if (q < s.size() && (s[q] == '+' || s[q] == '-')) ++q;
         if (q < s.size() && IsDigit(s[q])) {
-            text += negative ? "e-" : "e";
+            if (Lower(s[p]) == 'd') marker = p;
             for (; q < s.size() && IsDigit(s[q]); ++q) {
-                text += s[q];
                 if (exponent < 100000) exponent = exponent * 10 + (s[q] - '0');
             }
             if (negative) exponent = -exponent;
@@ -92,7 +105,33 @@ Scan ScanDecimal(std::string_view s, std::size_t& pos, double& value) {
         }
     }
     pos = p;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    // Up to 15 digits and a power of ten up to 22 are both exact doubles, so one multiplication or
+    // division rounds as from_chars does: the common short texts need no more.
+    const long scale = exponent - fractionDigits;
+    if (significantDigits <= 15 && scale >= -kExactPowers && scale <= kExactPowers) {
+        const auto magnitude = static_cast<double>(significand);
+        value = scale < 0 ? magnitude / kPowersOfTen[-scale] : magnitude * kPowersOfTen[scale];
+        if (s[first] == '-') value = -value;
+        return Scan::kNumber;
+    }
+    std::from_chars_result result{};
+    if (marker == std::string_view::npos) {
+        result = std::from_chars(s.data() + first, s.data() + p, value);
+    } else {
+        // A short number is copied on the stack; only one of hundreds of digits takes the heap.
+        const std::string_view number = s.substr(first, p - first);
+        char small[64];
+        std::string large;
+        char* copy = small;
+        if (number.size() > sizeof small) {
+            large.assign(number);
+            copy = large.data();
+        } else {
+            number.copy(small, number.size());
+        }
+        copy[marker - first] = 'e';
+        result = std::from_chars(copy, copy + number.size(), value);
+    }
     if (result.ec == std::errc::result_out_of_range) {
         // Too large or too small: the decimal magnitude tells which.
         const long magnitude = exponent + (leadingDigits > 0 ? leadingDigits : -fractionZeros);
@@ -113,17 +152,22 @@ std::string_view TrimBlanks(std::string_view s) {
     return s;
 }
 
-// The whole text, blanks around it allowed, as a number; error 6 when it is one out of range.
-bool ParseStrict(const std::string& text, double& value) {
+// The whole text, blanks around it allowed, as a number: kNone when it is not one.
+Scan ScanWhole(std::string_view text, double& value) {
     const std::string_view s = TrimBlanks(text);
     std::size_t pos = 0;
     const Scan scan = ScanNumber(s, pos, value);
-    if (scan == Scan::kNone || pos != s.size()) return false;
-    if (scan == Scan::kOverflow) Raise(kErrOverflow);
-    return true;
+    return pos == s.size() ? scan : Scan::kNone;
 }
 
-double Strict(const std::string& text) {
+// The whole text as a number; error 6 when it is one out of range.
+bool ParseStrict(std::string_view text, double& value) {
+    const Scan scan = ScanWhole(text, value);
+    if (scan == Scan::kOverflow) Raise(kErrOverflow);
+    return scan == Scan::kNumber;
+}
+
+double Strict(std::string_view text) {
     double value = 0;
     if (!ParseStrict(text, value)) Raise(kErrTypeMismatch);
     return value;
@@ -146,32 +190,37 @@ std::string NumberText(double value, int digits) {
     if (value == 0) return "0";  // also -0
     char buf[40];
     const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
-    std::string s(buf, r.ptr);
-    if (const auto e = s.find('e'); e != std::string::npos) s[e] = 'E';
-    return s;
+    std::replace(buf, r.ptr, 'e', 'E');
+    return std::string(buf, r.ptr);
 }
 
 }  // namespace
 
-double Val(const std::string& text) {
-    std::string s;
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n') s += c;
-    }
+double Val(const std::string& whole) {
+    std::string_view text = whole;
+    while (!text.empty() && IsValBlank(text.front())) text.remove_prefix(1);
     std::size_t pos = 0;
     double value = 0;
-    const Scan scan = ScanNumber(s, pos, value);
+    Scan scan = ScanNumber(text, pos, value);
+    // The scan looks at most two characters past the number it read (an exponent marker and sign
+    // without digits, "&H" without any). A blank further on cannot change what it read, so only a
+    // text with one closer is read again with its blanks taken out.
+    const auto blank = std::find_if(text.begin(), text.end(), IsValBlank);
+    if (blank != text.end() && static_cast<std::size_t>(blank - text.begin()) <= pos + 2) {
+        std::string joined;
+        joined.reserve(text.size());
+        std::copy_if(text.begin(), text.end(), std::back_inserter(joined),
+                     [](char c) { return !IsValBlank(c); });
+        pos = 0;
+        scan = ScanNumber(joined, pos, value);
+    }
     if (scan == Scan::kOverflow) Raise(kErrOverflow);
     return scan == Scan::kNumber ? value : 0;
 }
 
 bool IsNumeric(const std::string& text) {
     double value = 0;
-    try {
-        return ParseStrict(text, value);
-    } catch (const Error&) {
-        return false;  // a number, but too large for a Double
-    }
+    return ScanWhole(text, value) == Scan::kNumber;  // a number too large for a Double is not one
 }
 
 double CDbl(const std::string& text) { return Strict(text); }

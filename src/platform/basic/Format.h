@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace basic {
 
@@ -10,9 +11,9 @@ namespace basic {
 // "0"s after "." give the decimals. Rounds half away from zero on the 15-digit decimal value
 // (Format(1.005, "0.00") is "1.01"); a negative value keeps its "-" even when it rounds to zero.
 // A pattern with any other character raises error 5; an infinite or NaN value, error 6.
-std::string Format(double value, const std::string& pattern);
+std::string Format(double value, std::string_view pattern);
 
 // A numeric text (IsNumeric) is formatted as its number; any other text comes back unchanged.
-std::string Format(const std::string& text, const std::string& pattern);
+std::string Format(const std::string& text, std::string_view pattern);
 
 }  // namespace basic

@@ -68,6 +68,35 @@ TEST(Val, ReadsTheLeadingNumber) {
     EXPECT_EQ(ErrorNumberOf([] { Val("&H123456789"); }), kErrOverflow);
 }
 
+// Exact, not within a few units in the last place: a short text and a long one are read by
+// different means, and both must give the double nearest the decimal value.
+TEST(Val, ReadsTheNearestDoubleAndJoinsBlanksAroundTheExponentAndRadix) {
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {".345", 0.345},
+        {"-0.2857", -0.2857},
+        {"123456789012345", 123456789012345.0},
+        {"9007199254740993", 9007199254740992.0},  // halfway: to the even double
+        {"0.30000000000000004", 0.30000000000000004},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"4.9e-324", 4.9e-324},
+        {"1234567890123456789012345678901234567890", 1234567890123456789012345678901234567890.0},
+        {"1D22", 1e22},
+        {"1 E5", 100000},
+        {"1E 5", 100000},
+        {"1E- 5", 0.00001},
+        {"& H1F", 31},
+        {"12abc 3", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Val(c.text), c.expected);
+    }
+    EXPECT_TRUE(std::signbit(Val("-0")));
+}
+
 TEST(StrictConversions, AcceptOnlyAWholeNumber) {
     const struct {
         const char* text;

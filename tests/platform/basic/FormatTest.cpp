@@ -55,6 +55,26 @@ TEST(Format, NumberPatterns) {
     EXPECT_EQ(ErrorNumberOf([] { Format(1.0, "$#"); }), basic::kErrInvalidCall);
 }
 
+// Values whose shortest text has 15 digits or fewer and values that need 16 or 17 round alike to 15.
+TEST(Format, RoundsEveryValueOnItsFifteenDigits) {
+    const struct {
+        double value;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {1e23, "0", "100000000000000000000000"},  // the double is just below 1E+23
+        {0.1 + 0.2, ".0000000000000000", ".3000000000000000"},
+        {123456789012345.6, "0", "123456789012346"},
+        {0.000123456789012345, ".000000000000000000", ".000123456789012345"},
+        {2.0 / 3, ".00000000000000000", ".66666666666666700"},
+        {5e-324, ".000", ".000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " of " + std::to_string(c.value));
+        EXPECT_EQ(Format(c.value, c.pattern), c.expected);
+    }
+}
+
 TEST(Format, TextIsFormattedOnlyWhenNumeric) {
     const struct {
         const char* text;
