@@ -2,6 +2,8 @@
 // at a fixed fraction of the spare height below its top edge.
 #pragma once
 
+#include <cstdint>
+
 class Program;
 
 namespace shell {
@@ -27,6 +29,8 @@ class WindowPlacement {
 
   private:
     Program& m_program;
+    bool m_settled = false;
+    std::uint64_t m_settledAt = 0;
 };
 
 }  // namespace shell

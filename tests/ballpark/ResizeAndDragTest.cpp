@@ -104,6 +104,8 @@ TEST_F(Resize, APhotoRemovedAfterTheLoadLeavesTheFieldAsItWas) {
     Load(WriteLayout("Test.bpk", Join(DistinctValues())));
     const int width = main().Picture2.PictureWidth;
     std::filesystem::remove(Parks() / "Test.bmp");
+    // The game may go on seeing a removed picture for up to a second.
+    p.io.pictureClockShift += platform::CachedPictures::kLookAgainAfter;
     p.io.dialogs.ClearCalls();
     main().Width.SetTwips(24000);
     main().Resize();

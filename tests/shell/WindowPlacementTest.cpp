@@ -61,12 +61,24 @@ TEST_F(Placement, EveryWindowFollowsTheGameScreen) {
 
 TEST_F(Placement, ADraggedWindowIsBackAtTheNextTick) {
     auto& box = program().forms.Get<shell::CustMsgBox>();
+    // Quiet ticks first, where nothing moved: the next change is still seen.
+    p.io.clock.Advance(200);
     const float left = box.Left.Twips();
     const float top = box.Top.Twips();
     box.Move(100, 100);
     p.io.clock.Advance(20);
     EXPECT_EQ(box.Left.Twips(), left);
     EXPECT_EQ(box.Top.Twips(), top);
+
+    // The game screen moved or resized after quiet ticks: every window follows at the next tick.
+    p.io.clock.Advance(200);
+    main().Move(1500, 900, 20250, 10635);
+    p.io.clock.Advance(20);
+    EXPECT_EQ(box.Left.Twips(), 1500 + 7117.5f);
+    EXPECT_EQ(box.Top.Twips(), 900 + 2055.0f);
+    main().Height.SetTwips(11635);
+    p.io.clock.Advance(20);
+    EXPECT_EQ(box.Top.Twips(), 900 + 2305.0f);
 }
 
 TEST_F(Placement, AnUnloadedBoxComesBackHiddenWithItsDesignValues) {

@@ -70,8 +70,8 @@ struct HeadlessServices {
     // As the game keeps them: each file read once while it is unchanged. The clock is the real one
     // moved on by `pictureClockShift`, so a test can let the cache's second pass without waiting.
     std::chrono::steady_clock::duration pictureClockShift{};
-    platform::CachedPictures pictures{headerPictures,
-                                      [this] { return std::chrono::steady_clock::now() + pictureClockShift; }};
+    platform::CachedPictures pictures{
+        headerPictures, [this] { return std::chrono::steady_clock::now() + pictureClockShift; }};
     platform::RecordingPrinter printer;
     platform::FakeInstanceLock instanceLock;
     platform::RecordingShell shell;

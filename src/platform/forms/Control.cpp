@@ -9,6 +9,9 @@ namespace forms {
 namespace detail {
 
 void PropertyChanged(Control* owner, PropId id) {
+    if (owner->GetKind() == Kind::Form &&
+        (id == PropId::Left || id == PropId::Top || id == PropId::Width || id == PropId::Height))
+        FormRegistry::WindowsChanged();
     owner->OnChanged(id);
     owner->Parent().Notify(owner, id);
 }

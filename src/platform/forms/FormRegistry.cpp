@@ -27,6 +27,7 @@ Form& FormRegistry::GetSlot(std::size_t number, std::type_index type,
     if (slot.instance) return *slot.instance;
     slot.instance = make();
     slot.created = ++m_creations;
+    WindowsChanged();
     Form& form = *slot.instance;
     form.Attach(m_context);
     for (auto& bind : slot.binders) bind(form);
@@ -55,6 +56,7 @@ bool FormRegistry::UnloadForm(Form& form, int mode) {
     form.Visible = false;
     form.Detach();
     form.MarkUnloaded();
+    WindowsChanged();
     for (auto& [type, slot] : m_slots) {
         if (slot.instance.get() != &form) continue;
         // Kept alive until the outermost handler returns: the form's own code may still be running.

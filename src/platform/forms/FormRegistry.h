@@ -2,7 +2,9 @@
 // its Load first; Unload discards it and the next touch starts again from the design values.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,6 +51,11 @@ class FormRegistry {
     std::vector<Form*> LoadedForms() const;
     // Takes an unloaded form out of the registry; it is destroyed once no event is being handled.
     bool UnloadForm(Form& form, int mode);
+
+    // A number that changes whenever any form, in any registry, is loaded or unloaded or has its
+    // own place or size changed: lets a pass over the windows' places skip when none changed.
+    static std::uint64_t WindowsGeneration() { return s_windowsGeneration.load(std::memory_order_relaxed); }
+    static void WindowsChanged() { s_windowsGeneration.fetch_add(1, std::memory_order_relaxed); }
 
     // The view hears of forms being created and unloaded.
     void AddObserver(std::function<void(Form&)> created, std::function<void(Form&)> unloaded);
@@ -97,6 +104,8 @@ class FormRegistry {
         static const std::size_t number = NextTypeNumber();
         return number;
     }
+
+    static inline std::atomic<std::uint64_t> s_windowsGeneration{0};
 
     FormContext m_context;
     std::map<std::type_index, Slot> m_slots;

@@ -14,26 +14,30 @@ Scheduler::Handle VirtualScheduler::Start(int intervalMs, std::function<void()> 
         due = std::ceil((m_now + interval) / m_tickMs - 1e-6) * m_tickMs;
     }
     const Handle handle = m_next++;
-    m_timers[handle] = Entry{interval, due, std::move(tick)};
+    m_timers.push_back(
+        Entry{handle, interval, due, std::make_shared<std::function<void()>>(std::move(tick))});
     return handle;
 }
 
-void VirtualScheduler::Stop(Handle handle) { m_timers.erase(handle); }
+void VirtualScheduler::Stop(Handle handle) {
+    const auto it = std::lower_bound(m_timers.begin(), m_timers.end(), handle,
+                                     [](const Entry& entry, Handle h) { return entry.handle < h; });
+    if (it != m_timers.end() && it->handle == handle) m_timers.erase(it);
+}
 
 void VirtualScheduler::Advance(double ms) {
     const double end = m_now + ms;
     for (;;) {
-        auto next = m_timers.end();
-        for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
-            if (it->second.due <= end && (next == m_timers.end() || it->second.due < next->second.due))
-                next = it;
+        Entry* next = nullptr;
+        for (Entry& entry : m_timers) {
+            if (entry.due <= end && (!next || entry.due < next->due)) next = &entry;
         }
-        if (next == m_timers.end()) break;
-        m_now = std::max(m_now, next->second.due);
-        next->second.due += next->second.intervalMs;
-        // Copy: the handler may stop or restart its own timer.
-        auto tick = next->second.tick;
-        tick();
+        if (!next) break;
+        m_now = std::max(m_now, next->due);
+        next->due += next->intervalMs;
+        // Held here: the handler may stop or restart its own timer.
+        const std::shared_ptr<std::function<void()>> tick = next->tick;
+        (*tick)();
     }
     m_now = std::max(m_now, end);
 }

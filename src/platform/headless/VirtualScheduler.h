@@ -1,7 +1,8 @@
 // The tests' clock: time moves only by Advance, which fires every due tick in order.
 #pragma once
 
-#include <map>
+#include <memory>
+#include <vector>
 
 #include "platform/Scheduler.h"
 
@@ -26,11 +27,15 @@ class VirtualScheduler : public Scheduler {
 
   private:
     struct Entry {
+        Handle handle;
         double intervalMs;
         double due;
-        std::function<void()> tick;
+        // Shared: a handler may stop or restart its own timer while it runs.
+        std::shared_ptr<std::function<void()>> tick;
     };
-    std::map<Handle, Entry> m_timers;
+    // In the order the timers started (handles only grow): a game fires thousands of ticks over a
+    // few dozen timers, and a contiguous scan finds the next due one fastest.
+    std::vector<Entry> m_timers;
     Handle m_next = 1;
     double m_now = 0;
     double m_tickMs = 0;
