@@ -181,16 +181,18 @@ void DecisionDialogs::Bind(CustMsgBoxSwitchHit& form) {
 void DecisionDialogs::BindFrame(forms::Form& form, forms::Label& go, forms::Label& exit, const Look& look,
                                 bool goOnMouseDown) {
     Program& p = m_program;
-    form.MouseMove = [&p, &go, &exit, look](int, int, float, float) {
-        Run(p, look.codes.formMouseMove, [&] {
-            go.BackColor = look.rest;
-            exit.BackColor = look.rest;
+    // Each handler keeps only what it reads of the look: a new dialog binds these every time.
+    form.MouseMove = [&p, &go, &exit, code = look.codes.formMouseMove, rest = look.rest](int, int, float,
+                                                                                         float) {
+        Run(p, code, [&] {
+            go.BackColor = rest;
+            exit.BackColor = rest;
         });
     };
-    const auto hover = [&p, look](forms::Label& choice, std::string_view code) {
-        choice.MouseMove = [&p, &choice, look, code](int, int, float, float) {
+    const auto hover = [&p, handPointer = look.handPointer](forms::Label& choice, std::string_view code) {
+        choice.MouseMove = [&p, &choice, handPointer, code](int, int, float, float) {
             Run(p, code, [&] {
-                if (look.handPointer) {
+                if (handPointer) {
                     p.shell.SetMouseCursor(choice, kHandPointer);
                 } else {
                     choice.BackColor = forms::vbWhite;

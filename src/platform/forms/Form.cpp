@@ -1,6 +1,7 @@
 #include "platform/forms/Form.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/basic/Error.h"
 #include "platform/forms/FormRegistry.h"
@@ -27,7 +28,12 @@ Form::~Form() { Detach(); }
 
 void Form::Register(Control* control) { m_controls.push_back(control); }
 
-void Form::Unregister(Control* control) { std::erase(m_controls, control); }
+void Form::Unregister(Control* control) {
+    // A form's controls are destroyed in the reverse of their design order: the one leaving is
+    // found at once from the end.
+    const auto it = std::find(m_controls.rbegin(), m_controls.rend(), control);
+    if (it != m_controls.rend()) m_controls.erase(std::next(it).base());
+}
 
 Control* Form::FindControl(const std::string& name, int index) const {
     for (Control* c : m_controls) {

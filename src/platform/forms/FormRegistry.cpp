@@ -20,9 +20,10 @@ std::size_t FormRegistry::NextTypeNumber() {
 
 Form& FormRegistry::GetSlot(std::size_t number, std::type_index type,
                             const std::function<std::unique_ptr<Form>()>& make) {
-    Slot& slot = m_slots[type];
     if (m_byNumber.size() <= number) m_byNumber.resize(number + 1, nullptr);
-    m_byNumber[number] = &slot;
+    // A form that was loaded before keeps its slot's number: no lookup by type name again.
+    if (!m_byNumber[number]) m_byNumber[number] = &m_slots[type];
+    Slot& slot = *m_byNumber[number];
     if (slot.instance) return *slot.instance;
     slot.instance = make();
     slot.created = ++m_creations;

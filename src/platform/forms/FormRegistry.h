@@ -32,8 +32,9 @@ class FormRegistry {
     }
     template <class T>
     bool IsLoaded() const {
-        auto it = m_slots.find(typeid(T));
-        return it != m_slots.end() && it->second.instance != nullptr;
+        // Only Get gives a slot its instance, and it numbers the slot first.
+        const std::size_t id = TypeNumber<T>();
+        return id < m_byNumber.size() && m_byNumber[id] && m_byNumber[id]->instance != nullptr;
     }
     template <class T>
     void Unload() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "platform/forms/Types.h"
@@ -22,8 +23,12 @@ double UnitTwips(const Control* owner);
 template <class T>
 class Prop {
   public:
-    Prop(Control* owner, PropId id, T initial = T{})
-        : m_owner(owner), m_id(id), m_value(std::move(initial)) {}
+    Prop(Control* owner, PropId id) : m_owner(owner), m_id(id), m_value() {}
+    // The initial value is built in place: every control of every new form runs these, and a
+    // default such as a font name would otherwise go through a temporary string first.
+    template <class U>
+    requires std::is_constructible_v<T, U&&> Prop(Control* owner, PropId id, U&& initial)
+        : m_owner(owner), m_id(id), m_value(std::forward<U>(initial)) {}
     Prop(const Prop&) = delete;
 
     Prop& operator=(const T& value) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,46 @@ TEST_F(FormsModel, ControlArraysIndexAndRaiseOnMissingElements) {
     Label& added = p.lbl_Marker.Load(3);
     EXPECT_FALSE(added.Visible);
     EXPECT_EQ(p.FindControl("lbl_Marker", 3), &added);
+}
+
+TEST_F(FormsModel, ControlArrayElementsLoadedOutOfOrderKeepIndexOrderAndTheirPlace) {
+    Panel& p = forms.Get<Panel>();
+    Label& seven = p.lbl_Marker.Load(7);
+    Label& five = p.lbl_Marker.Load(5);
+    EXPECT_THROW(p.lbl_Marker[6], basic::Error);
+    EXPECT_FALSE(p.lbl_Marker.Exists(4));
+    EXPECT_THROW(p.lbl_Marker.Load(5), basic::Error);
+    std::vector<int> order;
+    p.lbl_Marker.ForEach([&](Label& element, int index) {
+        EXPECT_EQ(element.Index(), index);
+        order.push_back(index);
+    });
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 5, 7}));
+    EXPECT_EQ(p.lbl_Marker.UBound(), 7);
+    // Elements stay where they are as others are added.
+    EXPECT_EQ(&p.lbl_Marker[7], &seven);
+    EXPECT_EQ(&p.lbl_Marker[5], &five);
+    // The form lists them in the order they were made.
+    const auto& controls = p.Controls();
+    EXPECT_EQ(controls[controls.size() - 2], &seven);
+    EXPECT_EQ(controls.back(), &five);
+}
+
+TEST_F(FormsModel, AnEventUnboundAndBoundAgainRunsOnlyTheNewHandler) {
+    Panel& p = forms.Get<Panel>();
+    std::vector<int> calls;
+    EXPECT_FALSE(static_cast<bool>(p.lbl_Outs.Click));
+    p.lbl_Outs.Click();  // unbound: nothing
+    p.lbl_Outs.Click = [&] { calls.push_back(1); };
+    EXPECT_THROW(
+        p.lbl_Outs.Click = [&] { calls.push_back(2); }, std::logic_error);
+    p.lbl_Outs.Click();
+    p.lbl_Outs.Click = nullptr;
+    EXPECT_FALSE(static_cast<bool>(p.lbl_Outs.Click));
+    p.lbl_Outs.Click();
+    p.lbl_Outs.Click = [&] { calls.push_back(3); };
+    p.lbl_Outs.Click();
+    EXPECT_EQ(calls, (std::vector<int>{1, 3}));
 }
 
 }  // namespace
