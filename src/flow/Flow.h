@@ -104,6 +104,14 @@ class Flow {
     void EmptyRunners();
 
     Program& m_program;
+    // The innings elapsed worked out from the inning and outs boxes, kept for the texts they held:
+    // the watch reads them at every tick of the clock.
+    struct InningsElapsedOf {
+        bool known = false;
+        std::string inning;
+        std::string outs;
+        double elapsed = 0;
+    } m_inningsElapsed;
 };
 
 }  // namespace flow
