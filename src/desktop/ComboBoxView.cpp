@@ -2,13 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
 
 #include "desktop/ControlInput.h"
+#include "desktop/Fonts.h"
 #include "desktop/FormView.h"
 #include "desktop/ListItems.h"
 #include "desktop/QtStrings.h"
@@ -19,11 +19,9 @@ namespace desktop {
 
 namespace {
 
-// Below this a name is no longer readable: the field then shows its start.
-constexpr double kSmallestFitPoints = 5.0;
-
 // A picked entry shows whole in the edit field: when it is wider than the field, its font
-// shrinks until it fits. What the user types keeps the box's own font.
+// shrinks until it fits (below the smallest readable size the field shows its start). What the
+// user types keeps the box's own font.
 void FitPick(QComboBox& box, const forms::ComboBox& combo) {
     QLineEdit* edit = box.lineEdit();
     if (!edit) return;
@@ -38,9 +36,7 @@ void FitPick(QComboBox& box, const forms::ComboBox& combo) {
                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box)
                 .width() -
             4;
-        const double needed = QFontMetricsF(designed).horizontalAdvance(edit->text());
-        if (needed > room && room > 0)
-            shown.setPointSizeF(std::max(kSmallestFitPoints, designed.pointSizeF() * room / needed));
+        shown = FittedFont(designed, edit->text(), room, kSmallestFitPoints);
     }
     if (edit->font() != shown) edit->setFont(shown);
 }

@@ -1,10 +1,9 @@
 #include "desktop/FlexGridDelegate.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
-#include <algorithm>
 
 #include "desktop/FlexGridTableModel.h"
+#include "desktop/Fonts.h"
 
 namespace desktop {
 
@@ -24,12 +23,7 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     font.setBold(index.data(FlexGridTableModel::kBoldRole).toBool());
     const QRect area = cell.adjusted(kTextInset, 0, -kTextInset - 1, -1);
     const QString text = index.data(Qt::DisplayRole).toString();
-    const double needed = QFontMetricsF(font).horizontalAdvance(text);
-    if (needed > area.width() && area.width() > 0 && font.pointSizeF() > 0) {
-        const double size = font.pointSizeF();
-        font.setPointSizeF(std::max(size * kSmallestShare, size * area.width() / needed));
-    }
-    painter->setFont(font);
+    painter->setFont(FittedFont(font, text, area.width(), font.pointSizeF() * kSmallestShare));
     painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
     painter->setClipRect(cell);
     const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();

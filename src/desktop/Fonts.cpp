@@ -1,6 +1,8 @@
 #include "desktop/Fonts.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
+#include <algorithm>
 
 #include "desktop/QtStrings.h"
 #include "platform/forms/Control.h"
@@ -35,6 +37,16 @@ QFont MakeFont(const std::string& name, double points, bool bold, bool italic, b
 QFont FontOf(const forms::Control& control) {
     return MakeFont(control.FontName, control.FontSize, control.FontBold, control.FontItalic,
                     control.FontUnderline);
+}
+
+QFont FittedFont(const QFont& font, const QString& text, double room, double smallestPoints) {
+    const double size = font.pointSizeF();
+    if (room <= 0 || size <= 0) return font;
+    const double needed = QFontMetricsF(font).horizontalAdvance(text);
+    if (needed <= room) return font;
+    QFont fitted = font;
+    fitted.setPointSizeF(std::max(smallestPoints, size * room / needed));
+    return fitted;
 }
 
 }  // namespace desktop

@@ -1,6 +1,5 @@
 #include "desktop/TextBoxView.h"
 
-#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -21,8 +20,6 @@ namespace {
 constexpr int kUnlimitedLength = 32767;
 // The room a line edit keeps between its frame and its text, on each side.
 constexpr int kLineEditMargin = 2;
-// Below this a name is no longer readable: the box then cuts it instead.
-constexpr double kSmallestFitPoints = 5.0;
 }  // namespace
 
 TextBoxView::TextBoxView(forms::TextBox& box, FormView& owner, QWidget* parent)
@@ -88,10 +85,8 @@ void TextBoxView::FitText() {
     if (!m_box.Enabled || m_box.Locked) {
         const int frame = m_line->hasFrame() ? m_line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
         const double room = m_line->width() - 2.0 * (frame + kLineEditMargin) - 1;
-        const double needed = QFontMetricsF(designed).horizontalAdvance(m_line->text());
-        if (needed > room && room > 0 && designed.pointSizeF() > 0) {
-            shown.setPointSizeF(std::max(kSmallestFitPoints, designed.pointSizeF() * room / needed));
-        }
+        // Below the smallest readable size the box cuts the text instead.
+        shown = FittedFont(designed, m_line->text(), room, kSmallestFitPoints);
     }
     if (m_line->font() != shown) m_line->setFont(shown);
 }
