@@ -311,16 +311,38 @@ void SeedAlike(HeadlessServices& io, std::uint64_t seed) {
     io.cosmeticRandom.Seed(seed ^ 0x9e3779b97f4a7c15ULL);
 }
 
+double TickStep(const WholeGameSettings& settings) { return settings.tickMs > 0 ? settings.tickMs : 1.0; }
+
+// The virtual clock moves one tick at a time; a real one is waited on, whatever it does next.
+void NextTick(HeadlessServices& io, const WholeGameSettings& settings) {
+    if (io.scheduler) {
+        io.waitForEvents();
+    } else {
+        io.clock.Advance(TickStep(settings));
+    }
+}
+
+// The game's ticks run for `ms` while the player waits.
+void WaitFor(HeadlessServices& io, const WholeGameSettings& settings, double ms) {
+    platform::Scheduler& clock = io.Clock();
+    for (const double until = clock.NowMs() + ms; clock.NowMs() < until;) NextTick(io, settings);
+}
+
+// A player looks at the screen before each next action: the game's ticks run meanwhile.
+void PlayerPause(HeadlessServices& io, const WholeGameSettings& settings) {
+    WaitFor(io, settings, settings.playerPauseMs);
+}
+
 // A player who manages his side himself: his calls, his rolls and his answers to the decision
 // dialogs are seeded choices, made by key or by click alike.
 class Manager {
   public:
-    Manager(HeadlessProgram& game, std::uint64_t seed, WholeGameResult& result, std::function<void()> tick)
+    Manager(HeadlessProgram& game, const WholeGameSettings& settings, WholeGameResult& result)
         : m_game(game),
           m_program(*game.program),
-          m_rng(seed ^ 0x6d616e61676572ULL),
-          m_result(result),
-          m_tick(std::move(tick)) {}
+          m_settings(settings),
+          m_rng(settings.seed ^ 0x6d616e61676572ULL),
+          m_result(result) {}
 
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_rng) < p; }
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
@@ -336,10 +358,7 @@ class Manager {
     void Click(forms::Control& control) {
         AsUser(m_program, [&] { control.DeliverClick(); });
     }
-    void Wait(double ms) {
-        platform::Scheduler& clock = m_game.io.Clock();
-        for (const double until = clock.NowMs() + ms; clock.NowMs() < until;) m_tick();
-    }
+    void Wait(double ms) { WaitFor(m_game.io, m_settings, ms); }
 
     // One of the six calls, whatever the bases and the moment: the game refuses what it must.
     void Call() {
@@ -459,29 +478,11 @@ class Manager {
 
     HeadlessProgram& m_game;
     Program& m_program;
+    const WholeGameSettings& m_settings;
     std::mt19937_64 m_rng;
     WholeGameResult& m_result;
-    std::function<void()> m_tick;
     std::string m_fault;
 };
-
-double TickStep(const WholeGameSettings& settings) { return settings.tickMs > 0 ? settings.tickMs : 1.0; }
-
-// The virtual clock moves one tick at a time; a real one is waited on, whatever it does next.
-void NextTick(HeadlessServices& io, const WholeGameSettings& settings) {
-    if (io.scheduler) {
-        io.waitForEvents();
-    } else {
-        io.clock.Advance(TickStep(settings));
-    }
-}
-
-// A player looks at the screen before each next action: the game's ticks run meanwhile.
-void PlayerPause(HeadlessServices& io, const WholeGameSettings& settings) {
-    platform::Scheduler& clock = io.Clock();
-    for (const double until = clock.NowMs() + settings.playerPauseMs; clock.NowMs() < until;)
-        NextTick(io, settings);
-}
 
 // Plays a started game on its clock until GAME OVER or a stall, counting its plays, checking the
 // screen after each, and saving it to the database at the end when asked.
@@ -528,10 +529,7 @@ class PlayLoop {
                 ++m_result.plays;
                 lastPlayEnd = clock.NowMs();
                 if (!over) {
-                    Check();
-                    const int play = playsBefore + m_result.plays;
-                    if (m_settings.hovers) Fault(HoverPlayers(program, play));
-                    if (m_settings.reliefAfterPlay == play) Fault(Relieve(m_game, m_result.reliever));
+                    PlayEnded();
                     if (betweenPlays && betweenPlays()) {
                         playOpen = true;
                         lastPlayEnd = clock.NowMs();
@@ -542,7 +540,7 @@ class PlayLoop {
         };
         // A managed game: the player starts each plate appearance, makes his calls, rolls the die and
         // the numbers himself, and the play ends when "Next Up..." comes back.
-        Manager manager(m_game, m_settings.seed, m_result, nextTick);
+        Manager manager(m_game, m_settings, m_result);
         bool called = false;
         int playTicks = 0;
         int callDuringPlayAt = -1;
@@ -564,13 +562,7 @@ class PlayLoop {
                 // comes a few ticks after "Next Up..." is back).
                 playerPause();
                 if (m.lbl_GameOver.Visible.get()) return;
-                if (ended) {
-                    Check();
-                    Fault(manager.Fault());
-                    if (m_settings.hovers) Fault(HoverPlayers(program, playsBefore + m_result.plays));
-                    if (m_settings.reliefAfterPlay == playsBefore + m_result.plays)
-                        Fault(Relieve(m_game, m_result.reliever));
-                }
+                if (ended) PlayEnded(manager.Fault());
                 if (!m.lbl_Command3.Enabled.get()) return;
                 if (manager.Chance(0.5)) {
                     manager.Type(m, strategy::kEnterKey);
@@ -684,9 +676,17 @@ class PlayLoop {
 
   private:
     void Check() {
-        if (!m_settings.afterPlay || !m_result.fault.empty()) return;
-        const std::string fault = m_settings.afterPlay(*m_game.program);
-        if (!fault.empty()) m_result.fault = "after play " + std::to_string(m_result.plays) + ": " + fault;
+        if (m_settings.afterPlay && m_result.fault.empty()) Fault(m_settings.afterPlay(*m_game.program));
+    }
+
+    // A play has ended while the game goes on: the screen is checked, then the cards asked for and
+    // the reliever brought in at their play of the game. `seen` is what the player met during it.
+    void PlayEnded(const std::string& seen = "") {
+        Check();
+        Fault(seen);
+        const int play = playsBefore + m_result.plays;
+        if (m_settings.hovers) Fault(HoverPlayers(*m_game.program, play));
+        if (m_settings.reliefAfterPlay == play) Fault(Relieve(m_game, m_result.reliever));
     }
 
     void Fault(const std::string& what) {
