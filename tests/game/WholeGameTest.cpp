@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/basic/Conversions.h"
 #include "platform/db/Database.h"
@@ -34,6 +35,12 @@ double Number(const std::string& text) { return basic::Val(text); }
 // half inning changes: it closes at 3 outs, or at 4 after a play that made two outs.
 class ScreenWatch {
   public:
+    // The game of `settings` watched from its start and after every play.
+    void Over(WholeGameSettings& settings) {
+        settings.started = [this](Program& program) { Start(program); };
+        settings.afterPlay = [this](Program& program) { return AfterPlay(program); };
+    }
+
     void Start(Program& program) {
         shell::Main& m = program.forms.Get<shell::Main>();
         Vars& v = program.vars;
@@ -211,6 +218,16 @@ struct GameCase {
     bool animations;
 };
 
+// The teams a saved game's batting rows name, in order.
+std::vector<std::string> StoredTeams(const HeadlessProgram& game, const std::string& gameId) {
+    db::Database database = db::Database::Open((game.root / "KLVBB.db").string());
+    const db::Result rows =
+        database.Query("SELECT DISTINCT Team FROM Batting WHERE GameID = ? ORDER BY Team", {gameId});
+    std::vector<std::string> teams;
+    for (std::size_t r = 0; r < rows.rows.size(); ++r) teams.push_back(rows.Text(r, 0));
+    return teams;
+}
+
 std::string Describe(const WholeGameSettings& settings, const WholeGameResult& result) {
     std::ostringstream text;
     text << settings.visitor << " at " << settings.home << ", seed " << settings.seed
@@ -237,8 +254,7 @@ TEST_P(WholeGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
     // The saved games are looked up in the data and reports window too (game 13 by the O'Dowds).
     settings.reports = settings.save;
     ScreenWatch watch;
-    settings.started = [&](Program& program) { watch.Start(program); };
-    settings.afterPlay = [&](Program& program) { return watch.AfterPlay(program); };
+    watch.Over(settings);
 
     HeadlessProgram program;
     const WholeGameResult result = PlayWholeGame(program, settings);
@@ -324,8 +340,7 @@ TEST(WholeGame, ASecondNewGameBeforeTheFirstPitchStartsClean) {
         settings.seed = 2929;
         settings.save = true;
         ScreenWatch watch;
-        settings.started = [&](Program& program) { watch.Start(program); };
-        settings.afterPlay = [&](Program& program) { return watch.AfterPlay(program); };
+        watch.Over(settings);
         HeadlessProgram program;
         const WholeGameResult result = PlayWholeGame(program, settings);
         SCOPED_TRACE(Describe(settings, result));
@@ -340,12 +355,10 @@ TEST(WholeGame, ASecondNewGameBeforeTheFirstPitchStartsClean) {
             return;
         }
         ExpectStoredAsShown(program, result.gameId);
-        db::Database database = db::Database::Open((program.root / "KLVBB.db").string());
-        const db::Result teams = database.Query(
-            "SELECT DISTINCT Team FROM Batting WHERE GameID = ? ORDER BY Team", {result.gameId});
-        ASSERT_EQ(teams.rows.size(), 2u);
-        EXPECT_EQ(teams.Text(0, 0), std::min(settings.visitor, settings.home));
-        EXPECT_EQ(teams.Text(1, 0), std::max(settings.visitor, settings.home));
+        const std::vector<std::string> teams = StoredTeams(program, result.gameId);
+        ASSERT_EQ(teams.size(), 2u);
+        EXPECT_EQ(teams[0], std::min(settings.visitor, settings.home));
+        EXPECT_EQ(teams[1], std::max(settings.visitor, settings.home));
     };
     std::string straight, afterAChange;
     play(false, straight);
@@ -454,8 +467,7 @@ TEST(WholeGame, BuiltTeamsArePlayedAfterTheirNinesAreFilled) {
         settings.animations = false;
         settings.save = true;
         ScreenWatch watch;
-        settings.started = [&](Program& program) { watch.Start(program); };
-        settings.afterPlay = [&](Program& program) { return watch.AfterPlay(program); };
+        watch.Over(settings);
         HeadlessProgram program;
         const WholeGameResult result = PlayWholeGame(program, settings);
         std::string filled;
@@ -474,12 +486,10 @@ TEST(WholeGame, BuiltTeamsArePlayedAfterTheirNinesAreFilled) {
             ADD_FAILURE() << "the game was not saved";
             continue;
         }
-        db::Database database = db::Database::Open((program.root / "KLVBB.db").string());
-        const db::Result teams = database.Query(
-            "SELECT DISTINCT Team FROM Batting WHERE GameID = ? ORDER BY Team", {result.gameId});
-        ASSERT_EQ(teams.rows.size(), 2u);
-        EXPECT_EQ(teams.Text(0, 0), c.teams.year + c.teams.teamId);
-        EXPECT_EQ(teams.Text(1, 0), c.teams.randomName);
+        const std::vector<std::string> teams = StoredTeams(program, result.gameId);
+        ASSERT_EQ(teams.size(), 2u);
+        EXPECT_EQ(teams[0], c.teams.year + c.teams.teamId);
+        EXPECT_EQ(teams[1], c.teams.randomName);
     }
 }
 
@@ -503,8 +513,7 @@ TEST_P(ManagedGames, EndAndKeepTheScreenSoundAfterEveryPlay) {
     settings.save = number % 6 == 2;
     settings.recordReplay = true;
     ScreenWatch watch;
-    settings.started = [&](Program& program) { watch.Start(program); };
-    settings.afterPlay = [&](Program& program) { return watch.AfterPlay(program); };
+    watch.Over(settings);
 
     HeadlessProgram program;
     const WholeGameResult result = PlayWholeGame(program, settings);
