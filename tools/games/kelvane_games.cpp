@@ -284,7 +284,7 @@ double ResidentMb() {
 // The seasons of the folder's statistics database, each its year and team id, in order.
 std::vector<std::pair<std::string, std::string>> Seasons(const fs::path& folder) {
     db::Database statistics =
-        db::Database::Open((folder / "teams" / "LDB.db").string(), db::Database::Mode::ReadOnly);
+        db::Database::Open((folder / reports::kStatisticsDatabase).string(), db::Database::Mode::ReadOnly);
     const db::Result seasons =
         statistics.Query("SELECT DISTINCT yearID, teamID FROM Batting ORDER BY yearID, teamID");
     std::vector<std::pair<std::string, std::string>> list;
