@@ -108,14 +108,7 @@ void Reports::Form_Load(Form1& f) {
     rn.Step([&] { f.Top = m.Top.Twips() + m.Height.Twips() * 0.5f - f.Height.Twips() * 0.5f; });
 
     // The list fills report their own failures and return.
-    Command1_Click();
-    Command2_Click();
-    Command4_Click();
-    Command5_Click();
-    Command6_Click();
-    Command14_Click();
-    Command30_Click();
-    Command34_Click();
+    RefillAll();
 
     for (int i = 0; i < f.lbl_instr.Count(); ++i)
         rn.Step([&] { f.lbl_instr[i].Caption = std::string(kBracketHelp[static_cast<std::size_t>(i)]); });
