@@ -120,10 +120,11 @@ void Reports::Form_Load(Form1& f) {
     // lists stay empty and the window opens all the same.
     const std::string statistics = p.services.folder.Join(kStatisticsDatabase).string();
     rn.Step([&] { f.conData.emplace(db::Database::Open(statistics, db::Database::Mode::ReadOnly)); });
+    // The lists read through the connection just opened rather than a second one.
     rn.Step([&] {
-        db::Database lists = db::Database::Open(statistics, db::Database::Mode::ReadOnly);
-        for (const std::string& year : QueryYears(lists)) f.Combo1.AddItem(year);
-        for (const std::string& team : QueryTeamIds(lists)) f.Combo2.AddItem(team);
+        if (!f.conData) return;
+        for (const std::string& year : QueryYears(*f.conData)) f.Combo1.AddItem(year);
+        for (const std::string& team : QueryTeamIds(*f.conData)) f.Combo2.AddItem(team);
     });
     // The names of the saved teams for "Team Options".
     rn.Step([&] { p.builder.GetTeamNames(); });
