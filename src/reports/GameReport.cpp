@@ -41,16 +41,12 @@ void Reports::LoadTeamBox(forms::FlexGrid& batting, forms::FlexGrid& pitching, c
     Form1& f = Window();
     const std::string gameId = f.tb_GameNum.Text;
     batting.Visible = true;
-    {
-        db::Database database = OpenGameDatabase(p.services.folder);
-        batting.BindRows(Fetch(database, BoxBattingQuery(gameId, team)));
-    }
+    // One connection for both halves of the team's report.
+    db::Database database = OpenGameDatabase(p.services.folder);
+    batting.BindRows(Fetch(database, BoxBattingQuery(gameId, team)));
     SetWidths(batting, kReportBattingWidths);
     pitching.Visible = true;
-    {
-        db::Database database = OpenGameDatabase(p.services.folder);
-        pitching.BindRows(Fetch(database, BoxPitchingQuery(gameId, team)));
-    }
+    pitching.BindRows(Fetch(database, BoxPitchingQuery(gameId, team)));
     SetWidths(pitching, kReportPitchingWidths);
     for (forms::FlexGrid* g : {&batting, &pitching}) {
         for (int r = 1; r < g->Rows; ++r) g->SetRowHeight(r, kReportRowHeight);

@@ -1,7 +1,6 @@
 #include "reports/ReportQueries.h"
 
 #include <charconv>
-#include <optional>
 
 #include "platform/basic/Conversions.h"
 

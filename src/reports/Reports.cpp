@@ -108,14 +108,7 @@ void Reports::Form_Load(Form1& f) {
     rn.Step([&] { f.Top = m.Top.Twips() + m.Height.Twips() * 0.5f - f.Height.Twips() * 0.5f; });
 
     // The list fills report their own failures and return.
-    Command1_Click();
-    Command2_Click();
-    Command4_Click();
-    Command5_Click();
-    Command6_Click();
-    Command14_Click();
-    Command30_Click();
-    Command34_Click();
+    RefillAll();
 
     for (int i = 0; i < f.lbl_instr.Count(); ++i)
         rn.Step([&] { f.lbl_instr[i].Caption = std::string(kBracketHelp[static_cast<std::size_t>(i)]); });
@@ -127,10 +120,11 @@ void Reports::Form_Load(Form1& f) {
     // lists stay empty and the window opens all the same.
     const std::string statistics = p.services.folder.Join(kStatisticsDatabase).string();
     rn.Step([&] { f.conData.emplace(db::Database::Open(statistics, db::Database::Mode::ReadOnly)); });
+    // The lists read through the connection just opened rather than a second one.
     rn.Step([&] {
-        db::Database lists = db::Database::Open(statistics, db::Database::Mode::ReadOnly);
-        for (const std::string& year : QueryYears(lists)) f.Combo1.AddItem(year);
-        for (const std::string& team : QueryTeamIds(lists)) f.Combo2.AddItem(team);
+        if (!f.conData) return;
+        for (const std::string& year : QueryYears(*f.conData)) f.Combo1.AddItem(year);
+        for (const std::string& team : QueryTeamIds(*f.conData)) f.Combo2.AddItem(team);
     });
     // The names of the saved teams for "Team Options".
     rn.Step([&] { p.builder.GetTeamNames(); });

@@ -102,7 +102,8 @@ class Reports {
     // The line-score dressing of the load and the tab change: the GameID column in blue, shown on
     // home rows only; ends on row 1, column 1.
     void DressLineScores();
-    // The per-game lists and the aggregates, all read again after a delete.
+    // The per-game lists, the aggregates, the line scores and the standings: filled by the load
+    // and read again after a delete.
     void RefillAll();
     // A delete command's common course after its question was answered Yes: the statements in one
     // transaction, the notice only after the commit, or the error box with nothing deleted; then
