@@ -305,8 +305,7 @@ void SaveGame::RestoreFixedFields(const SavedGameRecord& record) {
     v.GroundoutPathCode = integer(163);
     v.FlightPresetValue = integer(164);
     v.GroundBallTarget = integer(165);
-    // The photo's name is the saving layout's; the ballpark on screen stays the one loaded.
-    s.lbl_BallparkPathPart2.Caption = text(166);
+    // Field 166 is the saving layout's photo name; the ballpark on screen stays the one loaded.
     s.lbl_BallparkPathPart2.Caption = "";
 
     for (const bool home : {false, true}) {
