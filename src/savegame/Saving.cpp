@@ -96,6 +96,11 @@ void SaveGame::SaveSettings() {
     teams::PlayerDataForm& rosters = p.forms.Get<teams::PlayerDataForm>();
     bool parked = false;
     bool onTop = false;
+    const auto unpark = [&] {
+        rosters.Hide();
+        rosters.Left = m.Left;
+        parked = false;
+    };
     basic::Trap(p.errorReport, codes::kSaveSettings, [&] {
         if (basic::Val(c.lbl_SaveGame.Caption) == 1) {
             p.services.dialogs.MsgBox(std::string(kBackToBackText), platform::MsgBoxButtons::OKOnly,
@@ -128,8 +133,7 @@ void SaveGame::SaveSettings() {
         onTop = false;
         // The walk through the staffs showed the rosters window, and the window placement would
         // bring it back in sight under the message: it goes before the message shows.
-        rosters.Hide();
-        rosters.Left = m.Left;
+        unpark();
 
         p.playByPlay.PlayMessageSound();
         p.shell.ShowNotice(
@@ -137,10 +141,7 @@ void SaveGame::SaveSettings() {
         c.lbl_SaveGame.Caption = "1";
     });
     if (onTop) p.shell.SetFormOnTop(m, false);
-    if (parked) {
-        rosters.Hide();
-        rosters.Left = m.Left;
-    }
+    if (parked) unpark();
 }
 
 void SaveGame::SetCounts() {
