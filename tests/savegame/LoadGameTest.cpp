@@ -236,13 +236,13 @@ TEST_F(LoadGameTest, RestoresTheGameWithTheDieWaiting) {
 TEST_F(LoadGameTest, SavedAgainAfterTheLoadTheFileIsTheSame) {
     std::string comma;
     {
-        LocaleLeaksIgnored ignored;
+        [[maybe_unused]] LocaleLeaksIgnored ignored;
         comma = CommaLocale(locales);
         if (!comma.empty()) std::locale::global(std::locale(comma));
     }
     struct RestoreLocale {
         ~RestoreLocale() {
-            LocaleLeaksIgnored ignored;
+            [[maybe_unused]] LocaleLeaksIgnored ignored;
             std::setlocale(LC_ALL, "C");
             std::locale::global(std::locale::classic());
             unsetenv("LOCPATH");
