@@ -13,7 +13,7 @@
 #include "platform/basic/Format.h"
 #include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
-#include "platform/db/Database.h"
+#include "platform/db/GameDatabase.h"
 #include "playbyplay/PlayByPlay.h"
 #include "savegame/SaveGame.h"
 #include "savegame/SavedGameFile.h"
@@ -135,8 +135,8 @@ void SaveGame::LoadSavedGame(const std::string& path) {
 }
 
 void SaveGame::CheckTeams(const SavedGameRecord& record) {
-    db::Database database = db::Database::Open(
-        m_program.services.folder.Join(platform::kGameDatabase).string(), db::Database::Mode::ReadOnly);
+    db::Database database = db::OpenGameDatabase(m_program.services.folder, m_program.services.screen,
+                                                 db::Database::Mode::ReadOnly);
     for (int field : {1, 2}) {
         const std::string& team = record.Value(field);
         if (!TeamIsStored(database, team)) {
@@ -305,8 +305,7 @@ void SaveGame::RestoreFixedFields(const SavedGameRecord& record) {
     v.GroundoutPathCode = integer(163);
     v.FlightPresetValue = integer(164);
     v.GroundBallTarget = integer(165);
-    // The photo's name is the saving layout's; the ballpark on screen stays the one loaded.
-    s.lbl_BallparkPathPart2.Caption = text(166);
+    // Field 166 is the saving layout's photo name; the ballpark on screen stays the one loaded.
     s.lbl_BallparkPathPart2.Caption = "";
 
     for (const bool home : {false, true}) {

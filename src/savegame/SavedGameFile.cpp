@@ -276,13 +276,12 @@ std::vector<std::string> TickerLines(const std::string& collapsedTicker) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = collapsedTicker.find("\r\n", start);
-        const std::string line =
+        std::string line =
             collapsedTicker.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        std::string clean = line;
-        for (char& c : clean) {
+        for (char& c : line) {
             if (c == '\r' || c == '\n') c = ' ';
         }
-        lines.push_back(std::move(clean));
+        lines.push_back(std::move(line));
         if (end == std::string::npos) break;
         start = end + 2;
     }

@@ -96,6 +96,11 @@ void SaveGame::SaveSettings() {
     teams::PlayerDataForm& rosters = p.forms.Get<teams::PlayerDataForm>();
     bool parked = false;
     bool onTop = false;
+    const auto unpark = [&] {
+        rosters.Hide();
+        rosters.Left = m.Left;
+        parked = false;
+    };
     basic::Trap(p.errorReport, codes::kSaveSettings, [&] {
         if (basic::Val(c.lbl_SaveGame.Caption) == 1) {
             p.services.dialogs.MsgBox(std::string(kBackToBackText), platform::MsgBoxButtons::OKOnly,
@@ -128,8 +133,7 @@ void SaveGame::SaveSettings() {
         onTop = false;
         // The walk through the staffs showed the rosters window, and the window placement would
         // bring it back in sight under the message: it goes before the message shows.
-        rosters.Hide();
-        rosters.Left = m.Left;
+        unpark();
 
         p.playByPlay.PlayMessageSound();
         p.shell.ShowNotice(
@@ -137,10 +141,7 @@ void SaveGame::SaveSettings() {
         c.lbl_SaveGame.Caption = "1";
     });
     if (onTop) p.shell.SetFormOnTop(m, false);
-    if (parked) {
-        rosters.Hide();
-        rosters.Left = m.Left;
-    }
+    if (parked) unpark();
 }
 
 void SaveGame::SetCounts() {
@@ -189,6 +190,19 @@ SavedGameRecord SaveGame::Capture() {
         for (int i = 0; i < count; ++i) values.push_back(list.List(i));
         return values;
     };
+    const auto texts = [](const forms::Array<forms::TextBox>& boxes, int count) {
+        std::vector<std::string> values;
+        for (int i = 0; i < count; ++i) values.push_back(boxes[i].Text);
+        return values;
+    };
+    // A grid's cells row by row.
+    const auto cells = [](const forms::FlexGrid& grid, int rows, int columns) {
+        std::vector<std::string> values;
+        for (int row = 0; row < rows; ++row) {
+            for (int col = 0; col < columns; ++col) values.push_back(grid.TextMatrix(row, col));
+        }
+        return values;
+    };
     const auto fraction = [](const forms::ScaledProp& place, const forms::ScaledProp& size) {
         return static_cast<float>(place.Twips() / size.Twips());
     };
@@ -219,15 +233,9 @@ SavedGameRecord SaveGame::Capture() {
     flag(c.cmd_Launch.Enabled);
     run(Walk(m.lb_BaseRunner, false));  // 39
     for (forms::Label* base : {&m.lbl_1B, &m.lbl_2B, &m.lbl_3B, &m.lbl_home}) colour(base->BackColor);
-    std::vector<std::string> values;
-    for (int i = 0; i < 9; ++i) values.push_back(c.tb_FieldPosition[i].Text);
-    run(values);  // 44
-    values.clear();
-    for (int i = 0; i < 20; ++i) values.push_back(m.Text1[i].Text);
-    run(values);
-    values.clear();
-    for (int i = 0; i < 20; ++i) values.push_back(m.Text2[i].Text);
-    run(values);
+    run(texts(c.tb_FieldPosition, 9));  // 44
+    run(texts(m.Text1, 20));
+    run(texts(m.Text2, 20));
     real(v.InningsElapsed);  // 47
     put(m.tb_lb_IP_Home_count.Text);
     put(m.tb_lb_IP_Visitor_count.Text);
@@ -321,17 +329,9 @@ SavedGameRecord SaveGame::Capture() {
         const bool home = grid == &statistics.grd_HomeStats;
         put(home ? statistics.lbl_HomeTeam.Caption : statistics.lbl_VisTeam.Caption);  // 167, 170
         put(home ? statistics.lbl_grd_HomeStats_count.Caption : statistics.lbl_grd_VisStats_count.Caption);
-        values.clear();
-        for (int row = 0; row < grid->Rows; ++row) {
-            for (int col = 0; col < kStatsGridColumns; ++col) values.push_back(grid->TextMatrix(row, col));
-        }
-        run(values);  // 169, 172
+        run(cells(*grid, grid->Rows, kStatsGridColumns));  // 169, 172
     }
-    values.clear();
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 24; ++col) values.push_back(statistics.grd_BoxScore.TextMatrix(row, col));
-    }
-    run(values);  // 173
+    run(cells(statistics.grd_BoxScore, 3, 24));  // 173
 
     // The play-by-play loses its blank lines, in the game too.
     v.TickerText = CollapsedTicker(v.TickerText);

@@ -51,6 +51,7 @@ class LoadGameTest : public SaveGameFixture {
         Save(*saved, file);
         ASSERT_TRUE(std::filesystem::exists(file));
         lines = FileLines(file);
+        savedRecord = savegame::ReadSavedGame(file);
         game = Started();
         game->io.dialogs.ClearCalls();
     }
@@ -68,10 +69,9 @@ class LoadGameTest : public SaveGameFixture {
         WriteFileLines(path, changed);
         return path;
     }
-    std::size_t LineOf(int field) {
-        const savegame::SavedGameRecord record = savegame::ReadSavedGame(file);
+    std::size_t LineOf(int field) const {
         std::size_t line = 0;
-        for (int f = 1; f < field; ++f) line += record.Lines(f).size();
+        for (int f = 1; f < field; ++f) line += savedRecord.Lines(f).size();
         return line;
     }
 
@@ -80,6 +80,8 @@ class LoadGameTest : public SaveGameFixture {
     testing_support::TempFolder locales;
     std::filesystem::path file;
     std::vector<std::string> lines;
+    // The saved file as read, for where each field's lines begin.
+    savegame::SavedGameRecord savedRecord;
 };
 
 TEST_F(LoadGameTest, RefusesWithoutABallparkOrWhileAGameIsOn) {
@@ -234,13 +236,13 @@ TEST_F(LoadGameTest, RestoresTheGameWithTheDieWaiting) {
 TEST_F(LoadGameTest, SavedAgainAfterTheLoadTheFileIsTheSame) {
     std::string comma;
     {
-        LocaleLeaksIgnored ignored;
+        [[maybe_unused]] LocaleLeaksIgnored ignored;
         comma = CommaLocale(locales);
         if (!comma.empty()) std::locale::global(std::locale(comma));
     }
     struct RestoreLocale {
         ~RestoreLocale() {
-            LocaleLeaksIgnored ignored;
+            [[maybe_unused]] LocaleLeaksIgnored ignored;
             std::setlocale(LC_ALL, "C");
             std::locale::global(std::locale::classic());
             unsetenv("LOCPATH");
