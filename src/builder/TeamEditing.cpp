@@ -10,6 +10,7 @@
 #include "platform/basic/Trap.h"
 #include "reports/Form1.h"
 #include "reports/GridWork.h"
+#include "reports/ReportQueries.h"
 #include "shell/Shell.h"
 
 namespace builder {
@@ -142,7 +143,7 @@ void TeamEditing::Command22_Click() {
 
         StoreOutcome outcome;
         try {
-            db::Database game = db::Database::Open(p.services.folder.Join(platform::kGameDatabase).string());
+            db::Database game = reports::OpenGameDatabase(p.services.folder, /*forWriting=*/true);
             outcome = StoreNewTeam(game, team);
         } catch (const std::exception& e) {
             // Nothing was stored: the grid stays as it is for another try.

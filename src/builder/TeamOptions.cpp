@@ -10,6 +10,7 @@
 #include "platform/basic/Trap.h"
 #include "reports/Form1.h"
 #include "reports/GridWork.h"
+#include "reports/ReportQueries.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
 
@@ -20,10 +21,6 @@ namespace {
 using reports::Form1;
 
 constexpr std::int32_t kCancelled = -1;
-
-db::Database OpenGame(Program& p, db::Database::Mode mode) {
-    return db::Database::Open(p.services.folder.Join(platform::kGameDatabase).string(), mode);
-}
 
 // The team "Team Options" shows: the name in the looks grid's record, "" when none is shown.
 std::string ShownTeam(const forms::FlexGrid& looks) {
@@ -37,7 +34,7 @@ Form1& TeamOptions::Window() { return m_program.forms.Get<Form1>(); }
 
 void TeamOptions::GetTeamNames() {
     Form1& f = Window();
-    db::Database game = OpenGame(m_program, db::Database::Mode::ReadOnly);
+    db::Database game = reports::OpenGameDatabase(m_program.services.folder);
     for (const std::string& name : QueryLooksNames(game)) f.Combo3.AddItem(name);
 }
 
@@ -49,7 +46,7 @@ void TeamOptions::Command40_Click() {
         // A name that is no saved team, or a team whose colours are empty, ends it here, silently,
         // with what it had set.
         try {
-            db::Database game = OpenGame(p, db::Database::Mode::ReadOnly);
+            db::Database game = reports::OpenGameDatabase(p.services.folder);
             f.grd_LogoColorData.Bind(QueryTeamLooks(game, team));
             f.cmd_BackColor.BackColor = basic::CLng(f.grd_LogoColorData.TextMatrix(1, kLooksBackCol));
             f.cmd_FontColor.BackColor = basic::CLng(f.grd_LogoColorData.TextMatrix(1, kLooksFontCol));
@@ -72,7 +69,7 @@ void TeamOptions::Command40_Click() {
 void TeamOptions::GetTeamRosterData() {
     Form1& f = Window();
     const std::string team = f.Combo3.Text;
-    db::Database game = OpenGame(m_program, db::Database::Mode::ReadOnly);
+    db::Database game = reports::OpenGameDatabase(m_program.services.folder);
     f.grd_RealBattingData.Bind(QueryTeamBatting(game, team));
     f.grd_RealPitchingData.Bind(QueryTeamPitching(game, team));
     reports::SetWidths(f.grd_RealBattingData, kRosterBattingWidths);
@@ -129,7 +126,7 @@ void TeamOptions::CustomTeamColors() {
     const std::string team = ShownTeam(f.grd_LogoColorData);
     if (team.empty()) return;
     try {
-        db::Database game = OpenGame(m_program, db::Database::Mode::ReadWrite);
+        db::Database game = reports::OpenGameDatabase(m_program.services.folder, /*forWriting=*/true);
         UpdateTeamLooks(game, team, f.cmd_BackColor.BackColor, f.cmd_FontColor.BackColor,
                         f.grd_LogoColorData.TextMatrix(1, kLooksLogoCol));
     } catch (const std::exception& e) {
