@@ -179,6 +179,8 @@ inline constexpr std::string_view kControlEnd =
 inline constexpr std::string_view kSaveFailed = "The team could not be saved, and nothing of it was stored:";
 inline constexpr std::string_view kSaveRetry = "The grid is kept for another try.";
 inline constexpr std::string_view kLooksFailed = "The team's colors and logo could not be saved:";
+inline constexpr std::string_view kLogoUnloadableStart = "The picture \"";
+inline constexpr std::string_view kLogoUnloadableEnd = "\" could not be loaded; the logo stays as it was.";
 
 // --- Error tags ----------------------------------------------------------------------------------
 // Each user-started procedure's own identifier in the window's error box, for what nothing else

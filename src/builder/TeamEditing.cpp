@@ -1,10 +1,9 @@
 #include "builder/TeamEditing.h"
 
-#include <filesystem>
-
 #include "Program.h"
 #include "builder/BuilderGrid.h"
 #include "builder/BuilderQueries.h"
+#include "builder/LogoChoice.h"
 #include "builder/Tables.h"
 #include "builder/TeamBuild.h"
 #include "platform/basic/Trap.h"
@@ -82,26 +81,18 @@ void TeamEditing::Command28_Click() {
         Program& p = m_program;
         Form1& f = Window();
         CommonDialog& dialog = f.CommonDialog1;
-        dialog.FileName = "";
-        dialog.InitDir = (p.services.folder.Join(platform::kLogosFolder) / "").string();
-        dialog.Filter = std::string(kBuilderLogoFilter);
-        dialog.DialogTitle = std::string(kLogoDialogTitle);
-        dialog.ShowOpen(p.services.dialogs);
+        ShowLogoDialog(p, dialog, kBuilderLogoFilter);
         // A random team's rows take its name here, chosen logo or not; a season's keep theirs.
         if (m_build.Built().random) {
             forms::FlexGrid& g = f.MSHFlexGrid8;
             for (int r = 0; r < g.Rows; ++r) g.SetTextMatrix(r, kRandomLayout.teamCol, f.Text16.Text);
         }
         if (dialog.FileName.empty()) return;
-        const std::filesystem::path chosen(dialog.FileName);
+        const auto chosen = LoadableLogo(p, dialog.FileName);
+        if (!chosen) return;
+        f.Image1.Picture = chosen->string();
         // The team keeps the file's name only: the game looks for it in the logos folder.
-        if (!p.services.pictures.CanLoad(chosen)) {
-            Warn("The picture \"" + chosen.filename().string() +
-                 "\" could not be loaded; the logo stays as it was.");
-            return;
-        }
-        f.Image1.Picture = chosen.string();
-        f.tb_logo.Text = chosen.filename().string();
+        f.tb_logo.Text = chosen->filename().string();
     });
 }
 

@@ -1,10 +1,9 @@
 #include "builder/TeamOptions.h"
 
-#include <filesystem>
-
 #include "Program.h"
 #include "builder/BuilderGrid.h"
 #include "builder/BuilderQueries.h"
+#include "builder/LogoChoice.h"
 #include "builder/Tables.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
@@ -100,20 +99,11 @@ void TeamOptions::img_Logo_Click() {
             return;
         }
         CommonDialog& dialog = f.cdl_Logos;
-        dialog.FileName = "";
-        dialog.InitDir = (p.services.folder.Join(platform::kLogosFolder) / "").string();
-        dialog.Filter = std::string(kOptionsLogoFilter);
-        dialog.DialogTitle = std::string(kLogoDialogTitle);
-        dialog.ShowOpen(p.services.dialogs);
+        ShowLogoDialog(p, dialog, kOptionsLogoFilter);
         if (!dialog.FileName.empty()) {
-            const std::filesystem::path chosen(dialog.FileName);
-            if (p.services.pictures.CanLoad(chosen)) {
-                f.grd_LogoColorData.SetTextMatrix(1, kLooksLogoCol, chosen.filename().string());
-                f.img_Logo.Picture = chosen.string();
-            } else {
-                p.services.dialogs.MsgBox("The picture \"" + chosen.filename().string() +
-                                              "\" could not be loaded; the logo stays as it was.",
-                                          platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation);
+            if (const auto chosen = LoadableLogo(p, dialog.FileName)) {
+                f.grd_LogoColorData.SetTextMatrix(1, kLooksLogoCol, chosen->filename().string());
+                f.img_Logo.Picture = chosen->string();
             }
         }
         CustomTeamColors();
