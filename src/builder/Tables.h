@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/forms/Types.h"
@@ -141,6 +142,7 @@ inline constexpr std::string_view kTeamsPlaceholder = "Teams";
 inline constexpr std::string_view kRowCount = "Row Count = ";
 inline constexpr forms::Color kDefaultLooks = forms::kSysMenuBar;  // a colour never chosen
 inline constexpr forms::Color kChooserStart = 255;                 // the colour dialog opens on red
+inline constexpr std::int32_t kColourCancelled = -1;               // the colour dialog's answer to Cancel
 inline constexpr forms::Color kFrameGrey = 0x808080;
 inline constexpr forms::Color kLineupsGrey = 0xC0C0C0;
 

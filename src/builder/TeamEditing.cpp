@@ -14,13 +14,7 @@
 
 namespace builder {
 
-namespace {
-
 using reports::Form1;
-
-constexpr std::int32_t kCancelled = -1;
-
-}  // namespace
 
 Form1& TeamEditing::Window() { return m_program.forms.Get<Form1>(); }
 
@@ -59,21 +53,17 @@ bool TeamEditing::ReadyForLooks() {
            platform::MsgBoxResult::Yes;
 }
 
-void TeamEditing::Command26_Click() {
+void TeamEditing::PickColour(forms::Control& sample) {
     basic::Trap(m_program.errorReport, tags::kLooks, [&] {
         if (!ReadyForLooks()) return;
         const std::int32_t chosen = m_program.shell.ShowColorDialog(true, kChooserStart);
-        if (chosen != kCancelled) Window().lbl_DefBack.BackColor = chosen;
+        if (chosen != kColourCancelled) sample.BackColor = chosen;
     });
 }
 
-void TeamEditing::Command27_Click() {
-    basic::Trap(m_program.errorReport, tags::kLooks, [&] {
-        if (!ReadyForLooks()) return;
-        const std::int32_t chosen = m_program.shell.ShowColorDialog(true, kChooserStart);
-        if (chosen != kCancelled) Window().lbl_DefFore.BackColor = chosen;
-    });
-}
+void TeamEditing::Command26_Click() { PickColour(Window().lbl_DefBack); }
+
+void TeamEditing::Command27_Click() { PickColour(Window().lbl_DefFore); }
 
 void TeamEditing::Command28_Click() {
     basic::Trap(m_program.errorReport, tags::kLooks, [&] {

@@ -19,8 +19,6 @@ namespace {
 
 using reports::Form1;
 
-constexpr std::int32_t kCancelled = -1;
-
 // The team "Team Options" shows: the name in the looks grid's record, "" when none is shown.
 std::string ShownTeam(const forms::FlexGrid& looks) {
     if (looks.Rows < 2 || looks.Cols <= kLooksLogoCol) return "";
@@ -80,7 +78,7 @@ void TeamOptions::GetTeamRosterData() {
 void TeamOptions::PickColour(forms::Control& button) {
     basic::Trap(m_program.errorReport, tags::kOptionsLooks, [&] {
         const std::int32_t chosen = m_program.shell.ShowColorDialog(true, kChooserStart);
-        if (chosen != kCancelled) button.BackColor = chosen;
+        if (chosen != kColourCancelled) button.BackColor = chosen;
         CustomTeamColors();
     });
 }
