@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/forms/Types.h"
@@ -141,6 +142,7 @@ inline constexpr std::string_view kTeamsPlaceholder = "Teams";
 inline constexpr std::string_view kRowCount = "Row Count = ";
 inline constexpr forms::Color kDefaultLooks = forms::kSysMenuBar;  // a colour never chosen
 inline constexpr forms::Color kChooserStart = 255;                 // the colour dialog opens on red
+inline constexpr std::int32_t kColourCancelled = -1;               // the colour dialog's answer to Cancel
 inline constexpr forms::Color kFrameGrey = 0x808080;
 inline constexpr forms::Color kLineupsGrey = 0xC0C0C0;
 
@@ -179,6 +181,8 @@ inline constexpr std::string_view kControlEnd =
 inline constexpr std::string_view kSaveFailed = "The team could not be saved, and nothing of it was stored:";
 inline constexpr std::string_view kSaveRetry = "The grid is kept for another try.";
 inline constexpr std::string_view kLooksFailed = "The team's colors and logo could not be saved:";
+inline constexpr std::string_view kLogoUnloadableStart = "The picture \"";
+inline constexpr std::string_view kLogoUnloadableEnd = "\" could not be loaded; the logo stays as it was.";
 
 // --- Error tags ----------------------------------------------------------------------------------
 // Each user-started procedure's own identifier in the window's error box, for what nothing else

@@ -160,55 +160,40 @@ void TeamBuild::Command16_Click() {
 
 // --- A random team ---------------------------------------------------------------------------------
 
-void TeamBuild::Command29_Click() {
-    Form1& f = Window();
-    forms::FlexGrid& grid = f.MSHFlexGrid6;
-    {
-        Hourglass wait(f);
-        grid.FontName = std::string(kRandomGridFont);
-        grid.FontSize = kRandomGridFontSize;
-        // The draws come from the cosmetic stream: building a team mid-game moves none of its dice.
-        platform::Random& random = m_program.services.cosmeticRandom;
-        random.Randomize();
-        db::Result batters;
-        if (const auto failure =
-                ReadStatistics([&](db::Database& s) { batters = DrawRandomBatters(s, random); })) {
-            wait.End();
-            return GiveUp(*failure);
-        }
-        m_pending = {true, ""};
-        grid.Bind(batters);
-        reports::SetWidths(grid, kRandomBattingWidths);
-        RemoveRepeatedRows(grid, 1);
-        ComputeRandomRates(grid);
-        FormatRows(grid, kRandomBattingFormats);
-        grid.Visible = true;
+bool TeamBuild::FillRandomGrid(forms::FlexGrid& grid, DrawRows draw, std::span<const ColumnWidth> widths,
+                               std::span<const ColumnFormat> formats, bool batting) {
+    Hourglass wait(Window());
+    grid.FontName = std::string(kRandomGridFont);
+    grid.FontSize = kRandomGridFontSize;
+    // The draws come from the cosmetic stream: building a team mid-game moves none of its dice.
+    platform::Random& random = m_program.services.cosmeticRandom;
+    random.Randomize();
+    db::Result rows;
+    if (const auto failure = ReadStatistics([&](db::Database& s) { rows = draw(s, random); })) {
+        wait.End();
+        GiveUp(*failure);
+        return false;
     }
-    Command31_Click();
+    if (batting) m_pending = {true, ""};
+    grid.Bind(rows);
+    reports::SetWidths(grid, widths);
+    RemoveRepeatedRows(grid, 1);
+    if (batting) ComputeRandomRates(grid);
+    FormatRows(grid, formats);
+    grid.Visible = true;
+    return true;
+}
+
+void TeamBuild::Command29_Click() {
+    if (FillRandomGrid(Window().MSHFlexGrid6, DrawRandomBatters, kRandomBattingWidths, kRandomBattingFormats,
+                       true))
+        Command31_Click();
 }
 
 void TeamBuild::Command31_Click() {
-    Form1& f = Window();
-    forms::FlexGrid& grid = f.MSHFlexGrid7;
-    {
-        Hourglass wait(f);
-        grid.FontName = std::string(kRandomGridFont);
-        grid.FontSize = kRandomGridFontSize;
-        platform::Random& random = m_program.services.cosmeticRandom;
-        random.Randomize();
-        db::Result pitchers;
-        if (const auto failure =
-                ReadStatistics([&](db::Database& s) { pitchers = DrawRandomPitchers(s, random); })) {
-            wait.End();
-            return GiveUp(*failure);
-        }
-        grid.Bind(pitchers);
-        reports::SetWidths(grid, kRandomPitchingWidths);
-        RemoveRepeatedRows(grid, 1);
-        FormatRows(grid, kRandomPitchingFormats);
-        grid.Visible = true;
-    }
-    Command18_Click();
+    if (FillRandomGrid(Window().MSHFlexGrid7, DrawRandomPitchers, kRandomPitchingWidths,
+                       kRandomPitchingFormats, false))
+        Command18_Click();
 }
 
 // --- FINALIZE and RESET -----------------------------------------------------------------------------

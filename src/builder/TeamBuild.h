@@ -4,12 +4,20 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+
+#include "builder/Tables.h"
+#include "platform/db/Database.h"
 
 class Program;
 
-namespace db {
-class Database;
+namespace forms {
+class FlexGrid;
+}
+
+namespace platform {
+class Random;
 }
 
 namespace reports {
@@ -53,6 +61,11 @@ class TeamBuild {
     std::optional<std::string> ReadStatistics(const std::function<void(db::Database&)>& read);
     // A build that cannot go on: the message, then "BUILD TEAM" and the choices usable again.
     void GiveUp(const std::string& message);
+    // A random build grid filled from `draw` under the hourglass, the batting one with its rates
+    // computed; false when the statistics could not be read and the build was given up.
+    using DrawRows = db::Result (*)(db::Database&, platform::Random&);
+    bool FillRandomGrid(forms::FlexGrid& grid, DrawRows draw, std::span<const ColumnWidth> widths,
+                        std::span<const ColumnFormat> formats, bool batting);
 
     Program& m_program;
     BuiltTeam m_built;

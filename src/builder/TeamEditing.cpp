@@ -1,26 +1,20 @@
 #include "builder/TeamEditing.h"
 
-#include <filesystem>
-
 #include "Program.h"
 #include "builder/BuilderGrid.h"
 #include "builder/BuilderQueries.h"
+#include "builder/LogoChoice.h"
 #include "builder/Tables.h"
 #include "builder/TeamBuild.h"
 #include "platform/basic/Trap.h"
 #include "reports/Form1.h"
 #include "reports/GridWork.h"
+#include "reports/ReportQueries.h"
 #include "shell/Shell.h"
 
 namespace builder {
 
-namespace {
-
 using reports::Form1;
-
-constexpr std::int32_t kCancelled = -1;
-
-}  // namespace
 
 Form1& TeamEditing::Window() { return m_program.forms.Get<Form1>(); }
 
@@ -59,21 +53,17 @@ bool TeamEditing::ReadyForLooks() {
            platform::MsgBoxResult::Yes;
 }
 
-void TeamEditing::Command26_Click() {
+void TeamEditing::PickColour(forms::Control& sample) {
     basic::Trap(m_program.errorReport, tags::kLooks, [&] {
         if (!ReadyForLooks()) return;
         const std::int32_t chosen = m_program.shell.ShowColorDialog(true, kChooserStart);
-        if (chosen != kCancelled) Window().lbl_DefBack.BackColor = chosen;
+        if (chosen != kColourCancelled) sample.BackColor = chosen;
     });
 }
 
-void TeamEditing::Command27_Click() {
-    basic::Trap(m_program.errorReport, tags::kLooks, [&] {
-        if (!ReadyForLooks()) return;
-        const std::int32_t chosen = m_program.shell.ShowColorDialog(true, kChooserStart);
-        if (chosen != kCancelled) Window().lbl_DefFore.BackColor = chosen;
-    });
-}
+void TeamEditing::Command26_Click() { PickColour(Window().lbl_DefBack); }
+
+void TeamEditing::Command27_Click() { PickColour(Window().lbl_DefFore); }
 
 void TeamEditing::Command28_Click() {
     basic::Trap(m_program.errorReport, tags::kLooks, [&] {
@@ -81,26 +71,18 @@ void TeamEditing::Command28_Click() {
         Program& p = m_program;
         Form1& f = Window();
         CommonDialog& dialog = f.CommonDialog1;
-        dialog.FileName = "";
-        dialog.InitDir = (p.services.folder.Join(platform::kLogosFolder) / "").string();
-        dialog.Filter = std::string(kBuilderLogoFilter);
-        dialog.DialogTitle = std::string(kLogoDialogTitle);
-        dialog.ShowOpen(p.services.dialogs);
+        ShowLogoDialog(p, dialog, kBuilderLogoFilter);
         // A random team's rows take its name here, chosen logo or not; a season's keep theirs.
         if (m_build.Built().random) {
             forms::FlexGrid& g = f.MSHFlexGrid8;
             for (int r = 0; r < g.Rows; ++r) g.SetTextMatrix(r, kRandomLayout.teamCol, f.Text16.Text);
         }
         if (dialog.FileName.empty()) return;
-        const std::filesystem::path chosen(dialog.FileName);
+        const auto chosen = LoadableLogo(p, dialog.FileName);
+        if (!chosen) return;
+        f.Image1.Picture = chosen->string();
         // The team keeps the file's name only: the game looks for it in the logos folder.
-        if (!p.services.pictures.CanLoad(chosen)) {
-            Warn("The picture \"" + chosen.filename().string() +
-                 "\" could not be loaded; the logo stays as it was.");
-            return;
-        }
-        f.Image1.Picture = chosen.string();
-        f.tb_logo.Text = chosen.filename().string();
+        f.tb_logo.Text = chosen->filename().string();
     });
 }
 
@@ -142,7 +124,7 @@ void TeamEditing::Command22_Click() {
 
         StoreOutcome outcome;
         try {
-            db::Database game = db::Database::Open(p.services.folder.Join(platform::kGameDatabase).string());
+            db::Database game = reports::OpenGameDatabase(p.services.folder, /*forWriting=*/true);
             outcome = StoreNewTeam(game, team);
         } catch (const std::exception& e) {
             // Nothing was stored: the grid stays as it is for another try.

@@ -6,6 +6,10 @@
 
 class Program;
 
+namespace forms {
+class Control;
+}
+
 namespace reports {
 class Form1;
 }
@@ -30,6 +34,8 @@ class TeamEditing {
     reports::Form1& Window();
     // The look choices' common start: a team name, and the lineup confirmed as done.
     bool ReadyForLooks();
+    // "Team Back Color" and "Team Font Color": the colour chosen into its sample label.
+    void PickColour(forms::Control& sample);
     void Warn(const std::string& text);
 
     Program& m_program;

@@ -1,15 +1,15 @@
 #include "builder/TeamOptions.h"
 
-#include <filesystem>
-
 #include "Program.h"
 #include "builder/BuilderGrid.h"
 #include "builder/BuilderQueries.h"
+#include "builder/LogoChoice.h"
 #include "builder/Tables.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "reports/Form1.h"
 #include "reports/GridWork.h"
+#include "reports/ReportQueries.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
 
@@ -18,12 +18,6 @@ namespace builder {
 namespace {
 
 using reports::Form1;
-
-constexpr std::int32_t kCancelled = -1;
-
-db::Database OpenGame(Program& p, db::Database::Mode mode) {
-    return db::Database::Open(p.services.folder.Join(platform::kGameDatabase).string(), mode);
-}
 
 // The team "Team Options" shows: the name in the looks grid's record, "" when none is shown.
 std::string ShownTeam(const forms::FlexGrid& looks) {
@@ -37,7 +31,7 @@ Form1& TeamOptions::Window() { return m_program.forms.Get<Form1>(); }
 
 void TeamOptions::GetTeamNames() {
     Form1& f = Window();
-    db::Database game = OpenGame(m_program, db::Database::Mode::ReadOnly);
+    db::Database game = reports::OpenGameDatabase(m_program.services.folder);
     for (const std::string& name : QueryLooksNames(game)) f.Combo3.AddItem(name);
 }
 
@@ -49,7 +43,7 @@ void TeamOptions::Command40_Click() {
         // A name that is no saved team, or a team whose colours are empty, ends it here, silently,
         // with what it had set.
         try {
-            db::Database game = OpenGame(p, db::Database::Mode::ReadOnly);
+            db::Database game = reports::OpenGameDatabase(p.services.folder);
             f.grd_LogoColorData.Bind(QueryTeamLooks(game, team));
             f.cmd_BackColor.BackColor = basic::CLng(f.grd_LogoColorData.TextMatrix(1, kLooksBackCol));
             f.cmd_FontColor.BackColor = basic::CLng(f.grd_LogoColorData.TextMatrix(1, kLooksFontCol));
@@ -72,7 +66,7 @@ void TeamOptions::Command40_Click() {
 void TeamOptions::GetTeamRosterData() {
     Form1& f = Window();
     const std::string team = f.Combo3.Text;
-    db::Database game = OpenGame(m_program, db::Database::Mode::ReadOnly);
+    db::Database game = reports::OpenGameDatabase(m_program.services.folder);
     f.grd_RealBattingData.Bind(QueryTeamBatting(game, team));
     f.grd_RealPitchingData.Bind(QueryTeamPitching(game, team));
     reports::SetWidths(f.grd_RealBattingData, kRosterBattingWidths);
@@ -84,7 +78,7 @@ void TeamOptions::GetTeamRosterData() {
 void TeamOptions::PickColour(forms::Control& button) {
     basic::Trap(m_program.errorReport, tags::kOptionsLooks, [&] {
         const std::int32_t chosen = m_program.shell.ShowColorDialog(true, kChooserStart);
-        if (chosen != kCancelled) button.BackColor = chosen;
+        if (chosen != kColourCancelled) button.BackColor = chosen;
         CustomTeamColors();
     });
 }
@@ -103,20 +97,11 @@ void TeamOptions::img_Logo_Click() {
             return;
         }
         CommonDialog& dialog = f.cdl_Logos;
-        dialog.FileName = "";
-        dialog.InitDir = (p.services.folder.Join(platform::kLogosFolder) / "").string();
-        dialog.Filter = std::string(kOptionsLogoFilter);
-        dialog.DialogTitle = std::string(kLogoDialogTitle);
-        dialog.ShowOpen(p.services.dialogs);
+        ShowLogoDialog(p, dialog, kOptionsLogoFilter);
         if (!dialog.FileName.empty()) {
-            const std::filesystem::path chosen(dialog.FileName);
-            if (p.services.pictures.CanLoad(chosen)) {
-                f.grd_LogoColorData.SetTextMatrix(1, kLooksLogoCol, chosen.filename().string());
-                f.img_Logo.Picture = chosen.string();
-            } else {
-                p.services.dialogs.MsgBox("The picture \"" + chosen.filename().string() +
-                                              "\" could not be loaded; the logo stays as it was.",
-                                          platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation);
+            if (const auto chosen = LoadableLogo(p, dialog.FileName)) {
+                f.grd_LogoColorData.SetTextMatrix(1, kLooksLogoCol, chosen->filename().string());
+                f.img_Logo.Picture = chosen->string();
             }
         }
         CustomTeamColors();
@@ -129,7 +114,7 @@ void TeamOptions::CustomTeamColors() {
     const std::string team = ShownTeam(f.grd_LogoColorData);
     if (team.empty()) return;
     try {
-        db::Database game = OpenGame(m_program, db::Database::Mode::ReadWrite);
+        db::Database game = reports::OpenGameDatabase(m_program.services.folder, /*forWriting=*/true);
         UpdateTeamLooks(game, team, f.cmd_BackColor.BackColor, f.cmd_FontColor.BackColor,
                         f.grd_LogoColorData.TextMatrix(1, kLooksLogoCol));
     } catch (const std::exception& e) {
