@@ -21,16 +21,12 @@
 #include "strategy/DecisionDialogs.h"
 #include "strategy/HitNRun.h"
 #include "strategy/Strategy.h"
-#include "teams/PlayerDataForm.h"
 #include "teams/Teams.h"
 
 namespace strategy {
 
 namespace {
 
-constexpr int kPlayerCol = 1;
-constexpr int kStolenBasesCol = 15;
-constexpr int kCaughtStealingCol = 16;
 constexpr int kStatsNameCol = 1;
 constexpr int kStatsStolenBasesCol = 8;
 
@@ -95,37 +91,26 @@ void Strategy::Calc_HitNRun() {
         f.lbl_PitcherSuccess.Caption = basic::CStr(basic::Val(m.Text2[3].Text.get()));
         f.lbl_SuccessValue.Caption = "";
         f.lbl_SuccessPctRaw.Caption = "";
-        for (int i = 1; i < m.lb_BaseRunner.ListCount(); ++i) {
-            const std::string runner = m.lb_BaseRunner.List(i);
-            if (runner != kEmptyBase && !runner.empty()) {
-                f.lbl_ManRunning.Caption = runner;
-                break;
-            }
-        }
+        if (const std::string lead = BaseRunners(p).LeadRunner(); !lead.empty())
+            f.lbl_ManRunning.Caption = lead;
         const int team = p.vars.TeamAtBat;
         if (team != 1 && team != 2) return;
         const bool onFirst = (Bases() & kOnFirst) != 0;
         if (!onFirst && (Bases() & kOnSecond) == 0) return;
 
         f.lbl_StealPct.Caption = "";
-        const teams::PlayerDataForm& store = p.forms.Get<teams::PlayerDataForm>();
-        const forms::FlexGrid& batting = team == 1 ? store.MSHFlexGrid3 : store.MSHFlexGrid4;
-        const std::string runner = f.lbl_ManRunning.Caption.get();
-        // The last row of his name counts.
-        for (int row = 1; row < batting.Rows; ++row) {
-            if (batting.TextMatrix(row, kPlayerCol) != runner) continue;
-            const double sb = basic::Val(batting.TextMatrix(row, kStolenBasesCol));
-            // A count of times caught below zero reads as none, so the rate never divides by zero.
-            const double cs = std::max(basic::Val(batting.TextMatrix(row, kCaughtStealingCol)), 0.0);
+        ForEachRunningRecord(p, team, f.lbl_ManRunning.Caption.get(), [&](double sb, double caught) {
             if (sb <= 0) {
                 f.lbl_StealPct.Caption = basic::CStr(onFirst ? kRunNoRecordFirst : kRunNoRecordSecond);
-                continue;
+                return;
             }
+            // A count of times caught below zero reads as none, so the rate never divides by zero.
+            const double cs = std::max(caught, 0.0);
             f.lbl_StealPct.Caption = basic::CStr(sb / (sb + cs));
             // Tested as the field reads back: a rate that shows as 1 is a record never caught.
             if (basic::Val(f.lbl_StealPct.Caption.get()) == 1)
                 f.lbl_StealPct.Caption = basic::CStr(kRunPerfectRecord);
-        }
+        });
         p.decisions.HitNRun_value();
     });
 }

@@ -37,14 +37,8 @@ void DecisionDialogs::StealForm_Load() {
         p.shell.CenterAllForms();
         f.lbl_StealPct.Caption = "0";
         f.lbl_StealPctRaw.Caption = "0";
-        shell::Main& m = p.forms.Get<shell::Main>();
-        for (int i = 1; i < m.lb_BaseRunner.ListCount(); ++i) {
-            const std::string runner = m.lb_BaseRunner.List(i);
-            if (runner != "." && !runner.empty()) {
-                f.lbl_ManStealing.Caption = runner;
-                break;
-            }
-        }
+        if (const std::string lead = BaseRunners(p).LeadRunner(); !lead.empty())
+            f.lbl_ManStealing.Caption = lead;
         p.strategy.Calc_StolenBase_Data();
     });
 }
