@@ -7,7 +7,6 @@
 #include "platform/basic/Format.h"
 #include "platform/basic/Trap.h"
 #include "play/hits/Advancement.h"
-#include "shell/Main.h"
 #include "shell/Shell.h"
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
@@ -34,11 +33,11 @@ template <class Prompt>
 void Strategy::Offer(std::string_view code, const StretchTexts& texts) {
     Program& p = m_program;
     basic::Trap(p.errorReport, std::string(code), [&] {
-        shell::Main& m = p.forms.Get<shell::Main>();
+        const BaseRunners bases(p);
         Main_ctrls& c = p.forms.Get<Main_ctrls>();
         Prompt& prompt = p.forms.Get<Prompt>();
         prompt.lbl_outs.Caption = "";
-        prompt.lbl_outs.Caption = std::string(kOutsLine) + basic::CStr(basic::Val(m.tb_OUTS.Text.get()));
+        prompt.lbl_outs.Caption = std::string(kOutsLine) + basic::CStr(bases.Outs());
         p.services.random.Randomize();
         c.lbl_SafePct.Caption = basic::CStr(p.services.random.Draw(kStretchDraw));
         if (basic::Val(c.lbl_SafePct.Caption.get()) < kStretchFloor)
@@ -48,8 +47,8 @@ void Strategy::Offer(std::string_view code, const StretchTexts& texts) {
                                                 basic::Val(c.lbl_SafePct.Caption.get()) / 1000);
         prompt.lbl_RunVal.Caption = basic::CStr(basic::Val(prompt.lbl_RunVal.Caption.get()) * kDiceTop);
         prompt.lbl_RunVal.Caption = basic::Format(basic::Val(prompt.lbl_RunVal.Caption.get()), "##");
-        prompt.Label1.Caption = m.Text1[0].Text.get() + std::string(kStretchOdds) +
-                                prompt.lbl_RunVal.Caption.get() + std::string(texts.promptEnd);
+        prompt.Label1.Caption = bases.Batter() + std::string(kStretchOdds) + prompt.lbl_RunVal.Caption.get() +
+                                std::string(texts.promptEnd);
         prompt.Show(forms::vbModal);
         // Puts the windows back, and brings the prompt back fresh and hidden for the next offer.
         p.shell.CenterAllForms();
