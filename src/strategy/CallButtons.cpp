@@ -207,6 +207,11 @@ void Strategy::PutTheDiceAway() {
     m.Frame10[1].Enabled = false;
 }
 
+int Strategy::Roll(int k) {
+    m_program.services.random.Randomize();
+    return m_program.services.random.Draw(k);
+}
+
 void Strategy::OpenPanel() { m_program.forms.Get<shell::Main>().Picture5[2].Visible = true; }
 
 // The card die from the keyboard: as a click on it, without its ballpark and autoplay tests.

@@ -70,11 +70,6 @@ constexpr std::string_view kEndsTheInning =
     " can't execute the hit and run...he strikes out to end the inning.  ";
 constexpr std::string_view kPopsOut = " pops out on the Hit-And-Run. ";
 
-int Roll(Program& p, int k) {
-    p.services.random.Randomize();
-    return p.services.random.Draw(k);
-}
-
 std::string Caption(const forms::Label& label) { return label.Caption.get(); }
 
 }  // namespace
@@ -126,7 +121,7 @@ void Strategy::Negative_HitNRun_Result() {
         m.Command4.BackColor = forms::kSysButtonFace;
         const bool runnerOnSecond = Caption(m.lbl_2Brunner) != kEmptyBase;
         const bool runnerOnFirst = !runnerOnSecond && Caption(m.lbl_1Brunner) != kEmptyBase;
-        const int e = Roll(p, kOutcomeDraw);
+        const int e = Roll(kOutcomeDraw);
         const double outs = bases.Outs();
         const bool fewOuts = outs == 0 || outs == 1;
         const int state = Bases();
@@ -143,7 +138,7 @@ void Strategy::Negative_HitNRun_Result() {
         const auto show = [](forms::Label& runnerLabel) { runnerLabel.Visible = true; };
 
         if (e <= kLastStrikeout) {
-            const int g = Roll(p, kStrikeoutDraw);
+            const int g = Roll(kStrikeoutDraw);
             if (g == 1 && fewOuts) {
                 // The runner steals on the strikeout; he is credited before he moves in the queue.
                 bases.AddOut();
@@ -218,7 +213,7 @@ void Strategy::Negative_HitNRun_Result() {
             m.OutsBeforePlay = basic::CInt(outs);
             p.ballInPlay.Flyout_Loc();
             p.ballInPlay.Coordinates_Flyout();
-            const int r = Roll(p, kRunnerDraw);
+            const int r = Roll(kRunnerDraw);
             if (state == kOnFirst) {
                 const std::string runner = Caption(m.lbl_1Brunner);
                 if (r <= kLastFlyRetreat) {
@@ -286,7 +281,7 @@ void Strategy::Negative_HitNRun_Result() {
             c.tb_PopoutStatus.Text = "1";
             v.PlayResult = "Popfly";
             p.ballInPlay.Coordinates_Popout();
-            const int r = Roll(p, kRunnerDraw);
+            const int r = Roll(kRunnerDraw);
             const std::string tail = std::string(kPopupTailStart) + v.HitZone + std::string(kPopupTailDots) +
                                      m.Text1[0].Text.get();
             const bool retreats = r <= kLastPopupRetreat;
@@ -404,7 +399,7 @@ void Strategy::BaseMove_HitNRun_Groundout() {
         };
 
         if (Bases() == kOnFirst) {
-            const int r = Roll(p, kRunnerDraw);
+            const int r = Roll(kRunnerDraw);
             const std::string runner = Caption(m.lbl_1Brunner);
             if (r <= kLastGroundAdvance) {
                 bases.LightSecond(forms::vbGreen);
@@ -446,7 +441,7 @@ void Strategy::BaseMove_HitNRun_Groundout() {
             return;
         }
         if (Bases() == kOnSecond) {
-            const int w = Roll(p, kRundownDraw);
+            const int w = Roll(kRundownDraw);
             const std::string runner = Caption(m.lbl_2Brunner);
             if (w == 1) {
                 bases.LightSecond(forms::vbWhite);

@@ -38,8 +38,7 @@ void Strategy::Offer(std::string_view code, const StretchTexts& texts) {
         Prompt& prompt = p.forms.Get<Prompt>();
         prompt.lbl_outs.Caption = "";
         prompt.lbl_outs.Caption = std::string(kOutsLine) + basic::CStr(bases.Outs());
-        p.services.random.Randomize();
-        c.lbl_SafePct.Caption = basic::CStr(p.services.random.Draw(kStretchDraw));
+        c.lbl_SafePct.Caption = basic::CStr(Roll(kStretchDraw));
         if (basic::Val(c.lbl_SafePct.Caption.get()) < kStretchFloor)
             c.lbl_SafePct.Caption = basic::CStr(kStretchFloor);
         // A fresh prompt holds 0 here: N is 24 times the draw in thousandths, to the nearest whole.
