@@ -116,7 +116,7 @@ void LightAfterSqueeze(Program& p, int bases, SqueezeEnd end) {
 
 void Strategy::Bunt_Fail() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kBuntFail), [&] {
+    basic::Trap(p.errorReport, codes::kBuntFail, [&] {
         Vars& v = p.vars;
         shell::Main& m = p.forms.Get<shell::Main>();
         BaseRunners(p).AddOut();
@@ -157,7 +157,7 @@ void Strategy::ReleaseSqueeze(forms::Color colour) {
 
 void Strategy::SqueezeBunt_Success() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kSqueezeSuccess), [&] {
+    basic::Trap(p.errorReport, codes::kSqueezeSuccess, [&] {
         Vars& v = p.vars;
         shell::Main& m = p.forms.Get<shell::Main>();
         BaseRunners bases(p);
@@ -183,7 +183,7 @@ void Strategy::SqueezeBunt_Success() {
 
 void Strategy::SqueezeBunt_Fail() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kSqueezeFail), [&] {
+    basic::Trap(p.errorReport, codes::kSqueezeFail, [&] {
         Vars& v = p.vars;
         shell::Main& m = p.forms.Get<shell::Main>();
         BaseRunners bases(p);

@@ -78,7 +78,7 @@ std::string Caption(const forms::Label& label) { return label.Caption.get(); }
 
 void Strategy::Calc_HitNRun() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kHitAndRunOdds), [&] {
+    basic::Trap(p.errorReport, codes::kHitAndRunOdds, [&] {
         shell::Main& m = p.forms.Get<shell::Main>();
         HitNRun& f = p.forms.Get<HitNRun>();
         // Both rates are the ones against right-handers, whatever the arm and the side.
@@ -114,7 +114,7 @@ void Strategy::Calc_HitNRun() {
 
 void Strategy::Negative_HitNRun_Result() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kNegativeHitAndRun), [&] {
+    basic::Trap(p.errorReport, codes::kNegativeHitAndRun, [&] {
         Vars& v = p.vars;
         shell::Main& m = p.forms.Get<shell::Main>();
         BaseRunners bases(p);
@@ -354,13 +354,13 @@ void Strategy::Negative_HitNRun_Result() {
 // The stolen base of a runner who went on the strikeout, in his row of the team's stats grid.
 void Strategy::HitNRun_StealSecond() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kHitAndRunStealSecond),
+    basic::Trap(p.errorReport, codes::kHitAndRunStealSecond,
                 [&] { CreditStolenBase(p.forms.Get<shell::Main>().lbl_1Brunner.Caption.get()); });
 }
 
 void Strategy::HitNRun_StealThird() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kHitAndRunStealThird),
+    basic::Trap(p.errorReport, codes::kHitAndRunStealThird,
                 [&] { CreditStolenBase(p.forms.Get<shell::Main>().lbl_2Brunner.Caption.get()); });
 }
 
@@ -383,7 +383,7 @@ void Strategy::CreditStolenBase(const std::string& runner) {
 
 void Strategy::BaseMove_HitNRun_Groundout() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kBaseMoveHitAndRunGroundout), [&] {
+    basic::Trap(p.errorReport, codes::kBaseMoveHitAndRunGroundout, [&] {
         Vars& v = p.vars;
         shell::Main& m = p.forms.Get<shell::Main>();
         BaseRunners bases(p);
@@ -475,7 +475,7 @@ void Strategy::BaseMove_HitNRun_Groundout() {
 
 void Strategy::ERR_During_HitNRun() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kErrorDuringHitAndRun), [&] {
+    basic::Trap(p.errorReport, codes::kErrorDuringHitAndRun, [&] {
         Vars& v = p.vars;
         shell::Main& m = p.forms.Get<shell::Main>();
         const Main_ctrls& c = p.forms.Get<Main_ctrls>();
@@ -504,7 +504,7 @@ void Strategy::ERR_During_HitNRun() {
 
 void Strategy::BaseMove_HitNRun() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kBaseMoveHitAndRun), [&] {
+    basic::Trap(p.errorReport, codes::kBaseMoveHitAndRun, [&] {
         const Main_ctrls& c = p.forms.Get<Main_ctrls>();
         BaseRunners bases(p);
         p.teams.Set_Photos();

@@ -45,7 +45,7 @@ double Number(const forms::Label& label) { return basic::Val(label.Caption.get()
 
 void DecisionDialogs::HitNRun_value() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kHitAndRunValue), [&] {
+    basic::Trap(p.errorReport, codes::kHitAndRunValue, [&] {
         HitNRun& f = p.forms.Get<HitNRun>();
         const double pitcher = Number(f.lbl_PitcherSuccess);
         const double running = Number(f.lbl_StealPct);
@@ -61,7 +61,7 @@ void DecisionDialogs::HitNRun_value() {
 
 void DecisionDialogs::Bunt_Form_Load() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kBuntLoad), [&] {
+    basic::Trap(p.errorReport, codes::kBuntLoad, [&] {
         Bunt& f = p.forms.Get<Bunt>();
         f.lbl_GoForIt.BorderStyle = forms::vbBSNone;
         f.lbl_BailOut.BorderStyle = forms::vbBSNone;
@@ -88,7 +88,7 @@ void DecisionDialogs::Bunt_Form_Load() {
 
 void DecisionDialogs::SqueezeBunt_Form_Load() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kSqueezeLoad), [&] {
+    basic::Trap(p.errorReport, codes::kSqueezeLoad, [&] {
         SqueezeBunt& f = p.forms.Get<SqueezeBunt>();
         f.lbl_GoForIt.BorderStyle = forms::vbBSNone;
         f.lbl_BailOut.BorderStyle = forms::vbBSNone;
@@ -108,7 +108,7 @@ void DecisionDialogs::SqueezeBunt_Form_Load() {
 
 void DecisionDialogs::Running_Efficiency() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kSqueezeRunning), [&] {
+    basic::Trap(p.errorReport, codes::kSqueezeRunning, [&] {
         SqueezeBunt& f = p.forms.Get<SqueezeBunt>();
         const shell::Main& m = p.forms.Get<shell::Main>();
         Main_ctrls& c = p.forms.Get<Main_ctrls>();

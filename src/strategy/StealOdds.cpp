@@ -33,7 +33,7 @@ double Strategy::StealChance(bool ofThird, double stolenBases, double caughtStea
 
 void Strategy::Calc_StolenBase_Data() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kStealOdds), [&] {
+    basic::Trap(p.errorReport, codes::kStealOdds, [&] {
         shell::Main& m = p.forms.Get<shell::Main>();
         StealForm& f = p.forms.Get<StealForm>();
         f.lbl_StealPct.Caption = "";

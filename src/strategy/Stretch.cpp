@@ -32,7 +32,7 @@ void Strategy::Stretch_TripleToHomer() {
 template <class Prompt>
 void Strategy::Offer(std::string_view code, const StretchTexts& texts) {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(code), [&] {
+    basic::Trap(p.errorReport, code, [&] {
         const BaseRunners bases(p);
         Main_ctrls& c = p.forms.Get<Main_ctrls>();
         Prompt& prompt = p.forms.Get<Prompt>();
@@ -70,7 +70,7 @@ void Strategy::Base_Move_StretchTriple() {
 void Strategy::StretchMove(std::string_view code, forms::Color first, forms::Color second, forms::Color third,
                            bool scores) {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(code), [&] {
+    basic::Trap(p.errorReport, code, [&] {
         BaseRunners bases(p);
         bases.Advance(".");
         bases.ShowQueue();
