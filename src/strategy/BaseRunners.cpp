@@ -3,12 +3,17 @@
 #include "Program.h"
 #include "platform/basic/Conversions.h"
 #include "shell/Main.h"
+#include "teams/PlayerDataForm.h"
 
 namespace strategy {
 
 namespace {
 constexpr std::string_view kEmptyBase = ".";
 constexpr int kQueueLength = 4;
+// The batting grids' columns.
+constexpr int kPlayerCol = 1;
+constexpr int kStolenBasesCol = 15;
+constexpr int kCaughtStealingCol = 16;
 }  // namespace
 
 BaseRunners::BaseRunners(Program& program) : m_main(program.forms.Get<shell::Main>()) {}
@@ -53,5 +58,24 @@ void BaseRunners::AddBatterEntry() {
 }
 
 std::string BaseRunners::Batter() const { return m_main.Text1[0].Text.get(); }
+
+std::string BaseRunners::LeadRunner() const {
+    for (int i = 1; i < m_main.lb_BaseRunner.ListCount(); ++i) {
+        std::string runner = m_main.lb_BaseRunner.List(i);
+        if (runner != kEmptyBase && !runner.empty()) return runner;
+    }
+    return {};
+}
+
+void ForEachRunningRecord(Program& program, int team, const std::string& runner,
+                          basic::FunctionRef<void(double stolenBases, double caughtStealing)> visit) {
+    const teams::PlayerDataForm& store = program.forms.Get<teams::PlayerDataForm>();
+    const forms::FlexGrid& batting = team == 1 ? store.MSHFlexGrid3 : store.MSHFlexGrid4;
+    for (int row = 1; row < batting.Rows; ++row) {
+        if (batting.TextMatrix(row, kPlayerCol) != runner) continue;
+        visit(basic::Val(batting.TextMatrix(row, kStolenBasesCol)),
+              basic::Val(batting.TextMatrix(row, kCaughtStealingCol)));
+    }
+}
 
 }  // namespace strategy

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/basic/FunctionRef.h"
 #include "platform/forms/Types.h"
 
 class Program;
@@ -41,9 +42,17 @@ class BaseRunners {
     void AddBatterEntry();
     // The batter's name as the queue and the entries know it (his data card).
     std::string Batter() const;
+    // The first man on base in the queue (the one who last left third is passed over), or "" with
+    // the bases empty: the runner a steal or a hit-and-run sends.
+    std::string LeadRunner() const;
 
   private:
     shell::Main& m_main;
 };
+
+// The stolen bases and times caught of `runner` in the batting grid of team `team` (1 or 2), row by
+// row: a name can stand on more than one row, and what the caller makes of the last one counts.
+void ForEachRunningRecord(Program& program, int team, const std::string& runner,
+                          basic::FunctionRef<void(double stolenBases, double caughtStealing)> visit);
 
 }  // namespace strategy

@@ -95,11 +95,6 @@ constexpr std::array<SqueezeLights, 4> kSqueezeLights{{
     {kOnFirst | kOnSecond | kOnThird, {{{true, true, true}, {true, true, true}, {false, true, true}}}},
 }};
 
-int Roll(Program& p, int k) {
-    p.services.random.Randomize();
-    return p.services.random.Draw(k);
-}
-
 forms::Color Lit(bool on) { return on ? forms::vbGreen : forms::vbWhite; }
 
 // The program's message box with the outcome, then the windows put back in place.
@@ -121,7 +116,7 @@ void LightAfterSqueeze(Program& p, int bases, SqueezeEnd end) {
 
 void Strategy::Bunt_Fail() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kBuntFail), [&] {
+    basic::Trap(p.errorReport, codes::kBuntFail, [&] {
         Vars& v = p.vars;
         shell::Main& m = p.forms.Get<shell::Main>();
         BaseRunners(p).AddOut();
@@ -129,7 +124,7 @@ void Strategy::Bunt_Fail() {
         // Its unload puts the button back to the button face.
         p.forms.Unload<Bunt>();
         m.lbl_Command3.Enabled = true;
-        const int k = Roll(p, kCommentDraw);
+        const int k = Roll(kCommentDraw);
         const std::string batter = m.lbl_Batter.Caption.get();
         if (k == 1) {
             v.ResultColour = "Gray";
@@ -162,7 +157,7 @@ void Strategy::ReleaseSqueeze(forms::Color colour) {
 
 void Strategy::SqueezeBunt_Success() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kSqueezeSuccess), [&] {
+    basic::Trap(p.errorReport, codes::kSqueezeSuccess, [&] {
         Vars& v = p.vars;
         shell::Main& m = p.forms.Get<shell::Main>();
         BaseRunners bases(p);
@@ -188,7 +183,7 @@ void Strategy::SqueezeBunt_Success() {
 
 void Strategy::SqueezeBunt_Fail() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kSqueezeFail), [&] {
+    basic::Trap(p.errorReport, codes::kSqueezeFail, [&] {
         Vars& v = p.vars;
         shell::Main& m = p.forms.Get<shell::Main>();
         BaseRunners bases(p);
@@ -199,7 +194,7 @@ void Strategy::SqueezeBunt_Fail() {
             // The runner from third is the third out; the batter never reached.
             bases.AddOut();
             v.PopupComment.clear();
-            const AroundRunner& text = kTwoOutFails[static_cast<std::size_t>(Roll(p, kCommentDraw) - 1)];
+            const AroundRunner& text = kTwoOutFails[static_cast<std::size_t>(Roll(kCommentDraw) - 1)];
             v.PopupComment = std::string(kSqueezeFailsStart) + batter + std::string(text.before) + runner +
                              std::string(text.after);
             bases.DropOldestEntry();
@@ -208,7 +203,7 @@ void Strategy::SqueezeBunt_Fail() {
             Announce(p, kSqueezeFailedMessage);
             return;
         }
-        const int d = Roll(p, kSqueezeDraw);
+        const int d = Roll(kSqueezeDraw);
         if (bases.Outs() > 1) return;
 
         if (d <= kLastRunnersAdvance) {
@@ -222,7 +217,7 @@ void Strategy::SqueezeBunt_Fail() {
             p.scoring.SacBunt_RemoveAtBat();
             v.TickerText += std::string(kCrLf) + std::string(kSqueezeFailsLine);
             v.PopupComment.clear();
-            const AroundRunner& text = kRunnersAdvance[static_cast<std::size_t>(Roll(p, kCommentDraw) - 1)];
+            const AroundRunner& text = kRunnersAdvance[static_cast<std::size_t>(Roll(kCommentDraw) - 1)];
             // Item 0 now names the runner put out at the plate.
             v.PopupComment = std::string(kSqueezeFailsStart) + batter + std::string(text.before) +
                              m.lb_BaseRunner.List(0) + std::string(text.after);
@@ -238,7 +233,7 @@ void Strategy::SqueezeBunt_Fail() {
         // The double play: the runner tagged out at home, then the batter.
         bases.AddOut();
         ReleaseSqueeze(kLightGrey);
-        const int k = Roll(p, kCommentDraw);
+        const int k = Roll(kCommentDraw);
         const std::string pitcher = m.lbl_Pitch.Caption.get();
         const std::string catcher = m.lbl_Catch.Caption.get();
         std::string rest;

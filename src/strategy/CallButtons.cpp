@@ -75,22 +75,22 @@ void Strategy::Click(Call call) {
     platform::ErrorReport& report = m_program.errorReport;
     switch (call) {
         case Call::Steal:
-            basic::Trap(report, std::string(codes::kStealButton), [this] { Steal(); });
+            basic::Trap(report, codes::kStealButton, [this] { Steal(); });
             break;
         case Call::Hold:
-            basic::Trap(report, std::string(codes::kHoldButton), [this] { Hold(); });
+            basic::Trap(report, codes::kHoldButton, [this] { Hold(); });
             break;
         case Call::HitAndRun:
-            basic::Trap(report, std::string(codes::kHitAndRunButton), [this] { HitAndRun(); });
+            basic::Trap(report, codes::kHitAndRunButton, [this] { HitAndRun(); });
             break;
         case Call::Bunt:
-            basic::Trap(report, std::string(codes::kBuntButton), [this] { BuntCall(); });
+            basic::Trap(report, codes::kBuntButton, [this] { BuntCall(); });
             break;
         case Call::Squeeze:
-            basic::Trap(report, std::string(codes::kSqueezeButton), [this] { Squeeze(); });
+            basic::Trap(report, codes::kSqueezeButton, [this] { Squeeze(); });
             break;
         case Call::IntentionalWalk:
-            basic::Trap(report, std::string(codes::kIntentionalWalkButton), [this] { IntentionalWalk(); });
+            basic::Trap(report, codes::kIntentionalWalkButton, [this] { IntentionalWalk(); });
             break;
     }
 }
@@ -205,6 +205,11 @@ void Strategy::PutTheDiceAway() {
     m.lbl_value.Visible = false;
     m.lbl_value2.Visible = false;
     m.Frame10[1].Enabled = false;
+}
+
+int Strategy::Roll(int k) {
+    m_program.services.random.Randomize();
+    return m_program.services.random.Draw(k);
 }
 
 void Strategy::OpenPanel() { m_program.forms.Get<shell::Main>().Picture5[2].Visible = true; }

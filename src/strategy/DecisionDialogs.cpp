@@ -28,7 +28,7 @@ void Run(Program& p, std::string_view code, F&& body) {
         body();
         return;
     }
-    basic::Trap(p.errorReport, std::string(code), body);
+    basic::Trap(p.errorReport, code, body);
 }
 
 // A dialog is left through its choices only: the window manager's close does nothing.

@@ -21,16 +21,12 @@
 #include "strategy/DecisionDialogs.h"
 #include "strategy/HitNRun.h"
 #include "strategy/Strategy.h"
-#include "teams/PlayerDataForm.h"
 #include "teams/Teams.h"
 
 namespace strategy {
 
 namespace {
 
-constexpr int kPlayerCol = 1;
-constexpr int kStolenBasesCol = 15;
-constexpr int kCaughtStealingCol = 16;
 constexpr int kStatsNameCol = 1;
 constexpr int kStatsStolenBasesCol = 8;
 
@@ -74,11 +70,6 @@ constexpr std::string_view kEndsTheInning =
     " can't execute the hit and run...he strikes out to end the inning.  ";
 constexpr std::string_view kPopsOut = " pops out on the Hit-And-Run. ";
 
-int Roll(Program& p, int k) {
-    p.services.random.Randomize();
-    return p.services.random.Draw(k);
-}
-
 std::string Caption(const forms::Label& label) { return label.Caption.get(); }
 
 }  // namespace
@@ -87,7 +78,7 @@ std::string Caption(const forms::Label& label) { return label.Caption.get(); }
 
 void Strategy::Calc_HitNRun() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kHitAndRunOdds), [&] {
+    basic::Trap(p.errorReport, codes::kHitAndRunOdds, [&] {
         shell::Main& m = p.forms.Get<shell::Main>();
         HitNRun& f = p.forms.Get<HitNRun>();
         // Both rates are the ones against right-handers, whatever the arm and the side.
@@ -95,37 +86,26 @@ void Strategy::Calc_HitNRun() {
         f.lbl_PitcherSuccess.Caption = basic::CStr(basic::Val(m.Text2[3].Text.get()));
         f.lbl_SuccessValue.Caption = "";
         f.lbl_SuccessPctRaw.Caption = "";
-        for (int i = 1; i < m.lb_BaseRunner.ListCount(); ++i) {
-            const std::string runner = m.lb_BaseRunner.List(i);
-            if (runner != kEmptyBase && !runner.empty()) {
-                f.lbl_ManRunning.Caption = runner;
-                break;
-            }
-        }
+        if (const std::string lead = BaseRunners(p).LeadRunner(); !lead.empty())
+            f.lbl_ManRunning.Caption = lead;
         const int team = p.vars.TeamAtBat;
         if (team != 1 && team != 2) return;
         const bool onFirst = (Bases() & kOnFirst) != 0;
         if (!onFirst && (Bases() & kOnSecond) == 0) return;
 
         f.lbl_StealPct.Caption = "";
-        const teams::PlayerDataForm& store = p.forms.Get<teams::PlayerDataForm>();
-        const forms::FlexGrid& batting = team == 1 ? store.MSHFlexGrid3 : store.MSHFlexGrid4;
-        const std::string runner = f.lbl_ManRunning.Caption.get();
-        // The last row of his name counts.
-        for (int row = 1; row < batting.Rows; ++row) {
-            if (batting.TextMatrix(row, kPlayerCol) != runner) continue;
-            const double sb = basic::Val(batting.TextMatrix(row, kStolenBasesCol));
-            // A count of times caught below zero reads as none, so the rate never divides by zero.
-            const double cs = std::max(basic::Val(batting.TextMatrix(row, kCaughtStealingCol)), 0.0);
+        ForEachRunningRecord(p, team, f.lbl_ManRunning.Caption.get(), [&](double sb, double caught) {
             if (sb <= 0) {
                 f.lbl_StealPct.Caption = basic::CStr(onFirst ? kRunNoRecordFirst : kRunNoRecordSecond);
-                continue;
+                return;
             }
+            // A count of times caught below zero reads as none, so the rate never divides by zero.
+            const double cs = std::max(caught, 0.0);
             f.lbl_StealPct.Caption = basic::CStr(sb / (sb + cs));
             // Tested as the field reads back: a rate that shows as 1 is a record never caught.
             if (basic::Val(f.lbl_StealPct.Caption.get()) == 1)
                 f.lbl_StealPct.Caption = basic::CStr(kRunPerfectRecord);
-        }
+        });
         p.decisions.HitNRun_value();
     });
 }
@@ -134,14 +114,14 @@ void Strategy::Calc_HitNRun() {
 
 void Strategy::Negative_HitNRun_Result() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kNegativeHitAndRun), [&] {
+    basic::Trap(p.errorReport, codes::kNegativeHitAndRun, [&] {
         Vars& v = p.vars;
         shell::Main& m = p.forms.Get<shell::Main>();
         BaseRunners bases(p);
         m.Command4.BackColor = forms::kSysButtonFace;
         const bool runnerOnSecond = Caption(m.lbl_2Brunner) != kEmptyBase;
         const bool runnerOnFirst = !runnerOnSecond && Caption(m.lbl_1Brunner) != kEmptyBase;
-        const int e = Roll(p, kOutcomeDraw);
+        const int e = Roll(kOutcomeDraw);
         const double outs = bases.Outs();
         const bool fewOuts = outs == 0 || outs == 1;
         const int state = Bases();
@@ -158,7 +138,7 @@ void Strategy::Negative_HitNRun_Result() {
         const auto show = [](forms::Label& runnerLabel) { runnerLabel.Visible = true; };
 
         if (e <= kLastStrikeout) {
-            const int g = Roll(p, kStrikeoutDraw);
+            const int g = Roll(kStrikeoutDraw);
             if (g == 1 && fewOuts) {
                 // The runner steals on the strikeout; he is credited before he moves in the queue.
                 bases.AddOut();
@@ -233,7 +213,7 @@ void Strategy::Negative_HitNRun_Result() {
             m.OutsBeforePlay = basic::CInt(outs);
             p.ballInPlay.Flyout_Loc();
             p.ballInPlay.Coordinates_Flyout();
-            const int r = Roll(p, kRunnerDraw);
+            const int r = Roll(kRunnerDraw);
             if (state == kOnFirst) {
                 const std::string runner = Caption(m.lbl_1Brunner);
                 if (r <= kLastFlyRetreat) {
@@ -301,7 +281,7 @@ void Strategy::Negative_HitNRun_Result() {
             c.tb_PopoutStatus.Text = "1";
             v.PlayResult = "Popfly";
             p.ballInPlay.Coordinates_Popout();
-            const int r = Roll(p, kRunnerDraw);
+            const int r = Roll(kRunnerDraw);
             const std::string tail = std::string(kPopupTailStart) + v.HitZone + std::string(kPopupTailDots) +
                                      m.Text1[0].Text.get();
             const bool retreats = r <= kLastPopupRetreat;
@@ -374,13 +354,13 @@ void Strategy::Negative_HitNRun_Result() {
 // The stolen base of a runner who went on the strikeout, in his row of the team's stats grid.
 void Strategy::HitNRun_StealSecond() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kHitAndRunStealSecond),
+    basic::Trap(p.errorReport, codes::kHitAndRunStealSecond,
                 [&] { CreditStolenBase(p.forms.Get<shell::Main>().lbl_1Brunner.Caption.get()); });
 }
 
 void Strategy::HitNRun_StealThird() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kHitAndRunStealThird),
+    basic::Trap(p.errorReport, codes::kHitAndRunStealThird,
                 [&] { CreditStolenBase(p.forms.Get<shell::Main>().lbl_2Brunner.Caption.get()); });
 }
 
@@ -403,7 +383,7 @@ void Strategy::CreditStolenBase(const std::string& runner) {
 
 void Strategy::BaseMove_HitNRun_Groundout() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kBaseMoveHitAndRunGroundout), [&] {
+    basic::Trap(p.errorReport, codes::kBaseMoveHitAndRunGroundout, [&] {
         Vars& v = p.vars;
         shell::Main& m = p.forms.Get<shell::Main>();
         BaseRunners bases(p);
@@ -419,7 +399,7 @@ void Strategy::BaseMove_HitNRun_Groundout() {
         };
 
         if (Bases() == kOnFirst) {
-            const int r = Roll(p, kRunnerDraw);
+            const int r = Roll(kRunnerDraw);
             const std::string runner = Caption(m.lbl_1Brunner);
             if (r <= kLastGroundAdvance) {
                 bases.LightSecond(forms::vbGreen);
@@ -461,7 +441,7 @@ void Strategy::BaseMove_HitNRun_Groundout() {
             return;
         }
         if (Bases() == kOnSecond) {
-            const int w = Roll(p, kRundownDraw);
+            const int w = Roll(kRundownDraw);
             const std::string runner = Caption(m.lbl_2Brunner);
             if (w == 1) {
                 bases.LightSecond(forms::vbWhite);
@@ -495,7 +475,7 @@ void Strategy::BaseMove_HitNRun_Groundout() {
 
 void Strategy::ERR_During_HitNRun() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kErrorDuringHitAndRun), [&] {
+    basic::Trap(p.errorReport, codes::kErrorDuringHitAndRun, [&] {
         Vars& v = p.vars;
         shell::Main& m = p.forms.Get<shell::Main>();
         const Main_ctrls& c = p.forms.Get<Main_ctrls>();
@@ -524,7 +504,7 @@ void Strategy::ERR_During_HitNRun() {
 
 void Strategy::BaseMove_HitNRun() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kBaseMoveHitAndRun), [&] {
+    basic::Trap(p.errorReport, codes::kBaseMoveHitAndRun, [&] {
         const Main_ctrls& c = p.forms.Get<Main_ctrls>();
         BaseRunners bases(p);
         p.teams.Set_Photos();

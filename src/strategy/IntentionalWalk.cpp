@@ -36,7 +36,7 @@ constexpr std::array<WalkRow, kBaseStates> kWalkRows{{
 
 void Strategy::IntentBB() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kIntentBB), [&] {
+    basic::Trap(p.errorReport, codes::kIntentBB, [&] {
         shell::Main& m = p.forms.Get<shell::Main>();
         const WalkRow& row = kWalkRows[static_cast<std::size_t>(Bases())];
         if (row.removed < 0) return;

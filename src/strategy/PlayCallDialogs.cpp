@@ -37,7 +37,7 @@ void SetCallCode(Program& p, std::string_view code) {
 
 void DecisionDialogs::HitNRun_Form_Load() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kHitAndRunLoad), [&] {
+    basic::Trap(p.errorReport, codes::kHitAndRunLoad, [&] {
         p.strategy.Calc_HitNRun();
         p.shell.CenterAllForms();
     });
@@ -52,7 +52,7 @@ void DecisionDialogs::HitNRun_GoForIt_Click() {
 
 void DecisionDialogs::HitNRun_BailOut_Click() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kHitAndRunExit), [&] {
+    basic::Trap(p.errorReport, codes::kHitAndRunExit, [&] {
         SetCallCode(p, kNoCall);
         p.forms.Get<shell::Main>().Command4.BackColor = forms::kSysButtonFace;
         p.forms.Unload<HitNRun>();
@@ -61,7 +61,7 @@ void DecisionDialogs::HitNRun_BailOut_Click() {
 
 void DecisionDialogs::HitNRun_Form_Unload() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kHitAndRunUnload), [&] {
+    basic::Trap(p.errorReport, codes::kHitAndRunUnload, [&] {
         p.forms.Get<shell::Main>().Command4.BackColor = forms::kSysButtonFace;
         HitNRun& f = p.forms.Get<HitNRun>();
         for (forms::Label* field : {&f.lbl_BatterSuccess, &f.lbl_PitcherSuccess, &f.lbl_StealPct,
@@ -82,7 +82,7 @@ void DecisionDialogs::Bunt_GoForIt_Click() {
 
 void DecisionDialogs::Bunt_BailOut_Click() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kBuntExit), [&] {
+    basic::Trap(p.errorReport, codes::kBuntExit, [&] {
         SetCallCode(p, kNoCall);
         p.forms.Get<shell::Main>().Command5.BackColor = forms::kSysButtonFace;
         p.forms.Unload<Bunt>();
@@ -91,7 +91,7 @@ void DecisionDialogs::Bunt_BailOut_Click() {
 
 void DecisionDialogs::Bunt_Form_Unload() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kBuntUnload), [&] {
+    basic::Trap(p.errorReport, codes::kBuntUnload, [&] {
         p.forms.Get<shell::Main>().Command5.BackColor = forms::kSysButtonFace;
         Bunt& f = p.forms.Get<Bunt>();
         for (forms::Label* field : {&f.lbl_BatterSuccess, &f.lbl_PitcherSuccess, &f.lbl_SuccessPctRaw,
@@ -105,7 +105,7 @@ void DecisionDialogs::Bunt_Form_Unload() {
 
 void DecisionDialogs::SqueezeBunt_GoForIt_MouseDown() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kSqueezeFrame.goMouseDown), [&] {
+    basic::Trap(p.errorReport, codes::kSqueezeFrame.goMouseDown, [&] {
         SqueezeBunt& f = p.forms.Get<SqueezeBunt>();
         f.lbl_GoForIt.BorderStyle = forms::vbFixedSingle;
         f.Hide();
@@ -124,7 +124,7 @@ void DecisionDialogs::SqueezeBunt_Form_KeyPress() {
 
 void DecisionDialogs::SqueezeBunt_BailOut_Click() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kSqueezeExit), [&] {
+    basic::Trap(p.errorReport, codes::kSqueezeExit, [&] {
         SetCallCode(p, kNoCall);
         p.forms.Unload<SqueezeBunt>();
     });
@@ -132,7 +132,7 @@ void DecisionDialogs::SqueezeBunt_BailOut_Click() {
 
 void DecisionDialogs::SqueezeBunt_Form_Unload() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kSqueezeUnload), [&] {
+    basic::Trap(p.errorReport, codes::kSqueezeUnload, [&] {
         p.forms.Get<shell::Main>().Command6.BackColor = forms::kSysButtonFace;
         SqueezeBunt& f = p.forms.Get<SqueezeBunt>();
         for (forms::Label* field : {&f.lbl_BatterSuccess, &f.lbl_PitcherSuccess, &f.lbl_SuccessPctRaw,
@@ -146,7 +146,7 @@ void DecisionDialogs::SqueezeBunt_Form_Unload() {
 
 void DecisionDialogs::BBForm_Load() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kWalkLoad), [&] {
+    basic::Trap(p.errorReport, codes::kWalkLoad, [&] {
         BBForm& f = p.forms.Get<BBForm>();
         f.lbl_GoForIt.BorderStyle = forms::vbBSNone;
         f.lbl_BailOut.BorderStyle = forms::vbBSNone;
@@ -156,7 +156,7 @@ void DecisionDialogs::BBForm_Load() {
 
 void DecisionDialogs::BBForm_GoForIt_Click() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kWalkGo), [&] {
+    basic::Trap(p.errorReport, codes::kWalkGo, [&] {
         shell::Main& m = p.forms.Get<shell::Main>();
         Main_ctrls& c = p.forms.Get<Main_ctrls>();
         // The walk marker reads 1 before the walk is told: the at-bat count skips this one.
@@ -169,7 +169,7 @@ void DecisionDialogs::BBForm_GoForIt_Click() {
 
 void DecisionDialogs::BBForm_BailOut_Click() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kWalkExit), [&] { p.forms.Unload<BBForm>(); });
+    basic::Trap(p.errorReport, codes::kWalkExit, [&] { p.forms.Unload<BBForm>(); });
 }
 
 }  // namespace strategy

@@ -11,19 +11,16 @@
 #include "shell/Shell.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
+#include "strategy/BaseRunners.h"
 #include "strategy/Bunt.h"
 #include "strategy/DecisionDialogs.h"
 #include "strategy/HitNRun.h"
 #include "strategy/SqueezeBunt.h"
-#include "teams/PlayerDataForm.h"
 
 namespace strategy {
 
 namespace {
 
-constexpr int kPlayerCol = 1;
-constexpr int kStolenBasesCol = 15;
-constexpr int kCaughtStealingCol = 16;
 // The data card's boxes: the pitcher's "vs-R", the batter's "SB", "CS" and "FPCT".
 constexpr int kPitcherVsRightBox = 3;
 constexpr int kStolenBasesBox = 14;
@@ -48,7 +45,7 @@ double Number(const forms::Label& label) { return basic::Val(label.Caption.get()
 
 void DecisionDialogs::HitNRun_value() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kHitAndRunValue), [&] {
+    basic::Trap(p.errorReport, codes::kHitAndRunValue, [&] {
         HitNRun& f = p.forms.Get<HitNRun>();
         const double pitcher = Number(f.lbl_PitcherSuccess);
         const double running = Number(f.lbl_StealPct);
@@ -64,7 +61,7 @@ void DecisionDialogs::HitNRun_value() {
 
 void DecisionDialogs::Bunt_Form_Load() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kBuntLoad), [&] {
+    basic::Trap(p.errorReport, codes::kBuntLoad, [&] {
         Bunt& f = p.forms.Get<Bunt>();
         f.lbl_GoForIt.BorderStyle = forms::vbBSNone;
         f.lbl_BailOut.BorderStyle = forms::vbBSNone;
@@ -91,7 +88,7 @@ void DecisionDialogs::Bunt_Form_Load() {
 
 void DecisionDialogs::SqueezeBunt_Form_Load() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kSqueezeLoad), [&] {
+    basic::Trap(p.errorReport, codes::kSqueezeLoad, [&] {
         SqueezeBunt& f = p.forms.Get<SqueezeBunt>();
         f.lbl_GoForIt.BorderStyle = forms::vbBSNone;
         f.lbl_BailOut.BorderStyle = forms::vbBSNone;
@@ -111,7 +108,7 @@ void DecisionDialogs::SqueezeBunt_Form_Load() {
 
 void DecisionDialogs::Running_Efficiency() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kSqueezeRunning), [&] {
+    basic::Trap(p.errorReport, codes::kSqueezeRunning, [&] {
         SqueezeBunt& f = p.forms.Get<SqueezeBunt>();
         const shell::Main& m = p.forms.Get<shell::Main>();
         Main_ctrls& c = p.forms.Get<Main_ctrls>();
@@ -119,15 +116,9 @@ void DecisionDialogs::Running_Efficiency() {
         c.tb_ManRunning.Text = m.lbl_3Brunner.Caption.get();
         const int team = p.vars.TeamAtBat;
         if (team != 1 && team != 2) return;
-        const teams::PlayerDataForm& store = p.forms.Get<teams::PlayerDataForm>();
-        const forms::FlexGrid& batting = team == 1 ? store.MSHFlexGrid3 : store.MSHFlexGrid4;
-        const std::string runner = c.tb_ManRunning.Text.get();
-        // The last row of his name counts.
-        for (int row = 1; row < batting.Rows; ++row) {
-            if (batting.TextMatrix(row, kPlayerCol) != runner) continue;
-            const double sb = basic::Val(batting.TextMatrix(row, kStolenBasesCol));
+        ForEachRunningRecord(p, team, c.tb_ManRunning.Text.get(), [&](double sb, double caught) {
             // A count of times caught below zero reads as none, so the rate never divides by zero.
-            const double cs = std::max(basic::Val(batting.TextMatrix(row, kCaughtStealingCol)), 0.0);
+            const double cs = std::max(caught, 0.0);
             double running = kRunningNoRecord;
             if (sb > 0) {
                 // Half the batter's fielding percentage (his own, as the card holds it; a box that
@@ -138,7 +129,7 @@ void DecisionDialogs::Running_Efficiency() {
             // The visitors' value keeps two decimals, the home team's three.
             f.lbl_running.Caption =
                 basic::CStr(basic::Val(basic::Format(running, team == 1 ? ".00" : "#.000")));
-        }
+        });
     });
 }
 

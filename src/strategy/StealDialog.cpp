@@ -26,7 +26,7 @@ double Number(const forms::TextBox& box) { return basic::Val(box.Text.get()); }
 
 void DecisionDialogs::StealForm_Load() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kStealLoad), [&] {
+    basic::Trap(p.errorReport, codes::kStealLoad, [&] {
         StealForm& f = p.forms.Get<StealForm>();
         for (forms::Array<forms::Image>* die : {&f.Image100, &f.Image200, &f.Image300}) {
             die->ForEach([](forms::Image& face, int) {
@@ -37,21 +37,15 @@ void DecisionDialogs::StealForm_Load() {
         p.shell.CenterAllForms();
         f.lbl_StealPct.Caption = "0";
         f.lbl_StealPctRaw.Caption = "0";
-        shell::Main& m = p.forms.Get<shell::Main>();
-        for (int i = 1; i < m.lb_BaseRunner.ListCount(); ++i) {
-            const std::string runner = m.lb_BaseRunner.List(i);
-            if (runner != "." && !runner.empty()) {
-                f.lbl_ManStealing.Caption = runner;
-                break;
-            }
-        }
+        if (const std::string lead = BaseRunners(p).LeadRunner(); !lead.empty())
+            f.lbl_ManStealing.Caption = lead;
         p.strategy.Calc_StolenBase_Data();
     });
 }
 
 void DecisionDialogs::lbl_AttemptSteal_Click() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kStealGo), [&] {
+    basic::Trap(p.errorReport, codes::kStealGo, [&] {
         p.forms.Get<StealForm>().tmr_sombb1.Enabled = true;
         p.playByPlay.DiceRollSound();
         // The hold is used up by this steal: it lowered the odds as the dialog opened.
@@ -61,7 +55,7 @@ void DecisionDialogs::lbl_AttemptSteal_Click() {
 
 void DecisionDialogs::lbl_DontSteal_Click() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kStealExit), [&] {
+    basic::Trap(p.errorReport, codes::kStealExit, [&] {
         shell::Main& m = p.forms.Get<shell::Main>();
         if (Number(m.tb_OUTS) > 2) {
             p.flow.WhosAtBat();
@@ -151,7 +145,7 @@ void DecisionDialogs::CaughtStealingEndsTheHalf() {
 
 void DecisionDialogs::Steal_Second() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kStealSecond), [&] {
+    basic::Trap(p.errorReport, codes::kStealSecond, [&] {
         shell::Main& m = p.forms.Get<shell::Main>();
         if (!Occupied(m.lbl_1B)) return;
         m.lbl_2B.BackColor = forms::vbGreen;
@@ -165,7 +159,7 @@ void DecisionDialogs::Steal_Second() {
 
 void DecisionDialogs::Steal_Third() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kStealThird), [&] {
+    basic::Trap(p.errorReport, codes::kStealThird, [&] {
         shell::Main& m = p.forms.Get<shell::Main>();
         if (!Occupied(m.lbl_2B)) return;
         m.lbl_2B.BackColor = forms::vbWhite;

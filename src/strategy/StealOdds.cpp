@@ -9,17 +9,11 @@
 #include "platform/basic/Trap.h"
 #include "shell/Main.h"
 #include "state/Vars.h"
+#include "strategy/BaseRunners.h"
 #include "strategy/StealForm.h"
 #include "strategy/Strategy.h"
-#include "teams/PlayerDataForm.h"
 
 namespace strategy {
-
-namespace {
-constexpr int kPlayerCol = 1;
-constexpr int kStolenBasesCol = 15;
-constexpr int kCaughtStealingCol = 16;
-}  // namespace
 
 // Without a stolen base a runner has even odds. A caught-stealing count below zero reads as none, so
 // no line of the table divides by zero.
@@ -39,18 +33,14 @@ double Strategy::StealChance(bool ofThird, double stolenBases, double caughtStea
 
 void Strategy::Calc_StolenBase_Data() {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(codes::kStealOdds), [&] {
+    basic::Trap(p.errorReport, codes::kStealOdds, [&] {
         shell::Main& m = p.forms.Get<shell::Main>();
         StealForm& f = p.forms.Get<StealForm>();
         f.lbl_StealPct.Caption = "";
         f.lbl_StealPctRaw.Caption = "";
-        for (int i = 1; i < m.lb_BaseRunner.ListCount(); ++i) {
-            const std::string runner = m.lb_BaseRunner.List(i);
-            if (runner != "." && !runner.empty()) {
-                f.lbl_ManStealing.Caption = "";
-                f.lbl_ManStealing.Caption = runner;
-                break;
-            }
+        if (const std::string lead = BaseRunners(p).LeadRunner(); !lead.empty()) {
+            f.lbl_ManStealing.Caption = "";
+            f.lbl_ManStealing.Caption = lead;
         }
         const int team = p.vars.TeamAtBat;
         if (team != 1 && team != 2) return;
@@ -59,16 +49,9 @@ void Strategy::Calc_StolenBase_Data() {
         if (!first && !second) return;
         const bool ofThird = !first;
 
-        teams::PlayerDataForm& store = p.forms.Get<teams::PlayerDataForm>();
-        forms::FlexGrid& batting = team == 1 ? store.MSHFlexGrid3 : store.MSHFlexGrid4;
-        const std::string runner = f.lbl_ManStealing.Caption.get();
-        // The last row of his name counts.
-        for (int row = 1; row < batting.Rows; ++row) {
-            if (batting.TextMatrix(row, kPlayerCol) != runner) continue;
-            const double chance = StealChance(ofThird, basic::Val(batting.TextMatrix(row, kStolenBasesCol)),
-                                              basic::Val(batting.TextMatrix(row, kCaughtStealingCol)));
-            f.lbl_StealPct.Caption = basic::Format(chance, ".000");
-        }
+        ForEachRunningRecord(p, team, f.lbl_ManStealing.Caption.get(), [&](double sb, double cs) {
+            f.lbl_StealPct.Caption = basic::Format(StealChance(ofThird, sb, cs), ".000");
+        });
         f.lbl_RunValSB.Caption = basic::Format(basic::Val(f.lbl_StealPct.Caption.get()) * kDiceTop, "##");
         const double odds = basic::Val(f.lbl_RunValSB.Caption.get());
         f.lbl_StealPctRaw.Caption = std::string(kOddsStart) + basic::CStr(odds);

@@ -85,6 +85,8 @@ class Strategy {
     void IntentionalWalk();
     void OpenPanel();
     void StartDieRoll();
+    // A draw of 1 to k on a freshly seeded generator, as every roll of the called plays is made.
+    int Roll(int k);
     // Fills the stretch prompt of one hit kind with the odds and shows it.
     template <class Prompt>
     void Offer(std::string_view code, const StretchTexts& texts);

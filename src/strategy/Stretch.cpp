@@ -7,7 +7,6 @@
 #include "platform/basic/Format.h"
 #include "platform/basic/Trap.h"
 #include "play/hits/Advancement.h"
-#include "shell/Main.h"
 #include "shell/Shell.h"
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
@@ -33,14 +32,13 @@ void Strategy::Stretch_TripleToHomer() {
 template <class Prompt>
 void Strategy::Offer(std::string_view code, const StretchTexts& texts) {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(code), [&] {
-        shell::Main& m = p.forms.Get<shell::Main>();
+    basic::Trap(p.errorReport, code, [&] {
+        const BaseRunners bases(p);
         Main_ctrls& c = p.forms.Get<Main_ctrls>();
         Prompt& prompt = p.forms.Get<Prompt>();
         prompt.lbl_outs.Caption = "";
-        prompt.lbl_outs.Caption = std::string(kOutsLine) + basic::CStr(basic::Val(m.tb_OUTS.Text.get()));
-        p.services.random.Randomize();
-        c.lbl_SafePct.Caption = basic::CStr(p.services.random.Draw(kStretchDraw));
+        prompt.lbl_outs.Caption = std::string(kOutsLine) + basic::CStr(bases.Outs());
+        c.lbl_SafePct.Caption = basic::CStr(Roll(kStretchDraw));
         if (basic::Val(c.lbl_SafePct.Caption.get()) < kStretchFloor)
             c.lbl_SafePct.Caption = basic::CStr(kStretchFloor);
         // A fresh prompt holds 0 here: N is 24 times the draw in thousandths, to the nearest whole.
@@ -48,8 +46,8 @@ void Strategy::Offer(std::string_view code, const StretchTexts& texts) {
                                                 basic::Val(c.lbl_SafePct.Caption.get()) / 1000);
         prompt.lbl_RunVal.Caption = basic::CStr(basic::Val(prompt.lbl_RunVal.Caption.get()) * kDiceTop);
         prompt.lbl_RunVal.Caption = basic::Format(basic::Val(prompt.lbl_RunVal.Caption.get()), "##");
-        prompt.Label1.Caption = m.Text1[0].Text.get() + std::string(kStretchOdds) +
-                                prompt.lbl_RunVal.Caption.get() + std::string(texts.promptEnd);
+        prompt.Label1.Caption = bases.Batter() + std::string(kStretchOdds) + prompt.lbl_RunVal.Caption.get() +
+                                std::string(texts.promptEnd);
         prompt.Show(forms::vbModal);
         // Puts the windows back, and brings the prompt back fresh and hidden for the next offer.
         p.shell.CenterAllForms();
@@ -72,7 +70,7 @@ void Strategy::Base_Move_StretchTriple() {
 void Strategy::StretchMove(std::string_view code, forms::Color first, forms::Color second, forms::Color third,
                            bool scores) {
     Program& p = m_program;
-    basic::Trap(p.errorReport, std::string(code), [&] {
+    basic::Trap(p.errorReport, code, [&] {
         BaseRunners bases(p);
         bases.Advance(".");
         bases.ShowQueue();

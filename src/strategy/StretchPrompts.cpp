@@ -8,6 +8,7 @@
 #include "shell/Main.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
+#include "strategy/BaseRunners.h"
 #include "strategy/CustMsgBoxStretch.h"
 #include "strategy/DecisionDialogs.h"
 #include "teams/PlayerDataForm.h"
@@ -56,9 +57,10 @@ void DecisionDialogs::StretchOutcome(StretchPrompt& prompt, const StretchTexts& 
         prompt.Label2.Caption = std::string(texts.successTitle);
         prompt.Label2.ForeColor = forms::vbGreen;
     } else {
-        m.tb_OUTS.Text = basic::CStr(basic::Val(m.tb_OUTS.Text.get()) + 1);
+        BaseRunners bases(p);
+        bases.AddOut();
         v.TickerText += std::string(kCrLf) + "*" + batter + std::string(texts.failureLine);
-        if (basic::Val(m.tb_OUTS.Text.get()) > 2) StretchThirdOutLines();
+        if (bases.Outs() > 2) StretchThirdOutLines();
         m.lb_ResultsTicker.SelStart = static_cast<int>(v.TickerText.size());
         c.tb_RawHit.Text = "OUT";
         // The tick empties the bases and takes the batter's pitcher-owned entry with him, once the
@@ -115,9 +117,7 @@ void DecisionDialogs::StretchThirdOutLines() {
         v.HalfInningErrors = 0;
         battingTeamName.clear();
     });
-    rn.Step([&] {
-        for (forms::Label* base : {&m.lbl_1B, &m.lbl_2B, &m.lbl_3B}) base->BackColor = forms::vbWhite;
-    });
+    rn.Step([&] { BaseRunners(p).Light(forms::vbWhite, forms::vbWhite, forms::vbWhite); });
 }
 
 }  // namespace strategy
