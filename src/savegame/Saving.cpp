@@ -96,11 +96,6 @@ void SaveGame::SaveSettings() {
     teams::PlayerDataForm& rosters = p.forms.Get<teams::PlayerDataForm>();
     bool parked = false;
     bool onTop = false;
-    const auto unpark = [&] {
-        rosters.Hide();
-        rosters.Left = m.Left;
-        parked = false;
-    };
     basic::Trap(p.errorReport, codes::kSaveSettings, [&] {
         if (basic::Val(c.lbl_SaveGame.Caption) == 1) {
             p.services.dialogs.MsgBox(std::string(kBackToBackText), platform::MsgBoxButtons::OKOnly,
@@ -133,7 +128,8 @@ void SaveGame::SaveSettings() {
         onTop = false;
         // The walk through the staffs showed the rosters window, and the window placement would
         // bring it back in sight under the message: it goes before the message shows.
-        unpark();
+        rosters.Hide();
+        rosters.Left = m.Left;
 
         p.playByPlay.PlayMessageSound();
         p.shell.ShowNotice(
@@ -141,7 +137,10 @@ void SaveGame::SaveSettings() {
         c.lbl_SaveGame.Caption = "1";
     });
     if (onTop) p.shell.SetFormOnTop(m, false);
-    if (parked) unpark();
+    if (parked) {
+        rosters.Hide();
+        rosters.Left = m.Left;
+    }
 }
 
 void SaveGame::SetCounts() {
