@@ -200,13 +200,14 @@ std::string TextFile::FromWindows1252(std::string_view bytes) {
 std::string TextFile::ReadText(const std::filesystem::path& file) { return FromWindows1252(ReadBytes(file)); }
 
 std::vector<std::string> TextFile::ReadLines(const std::filesystem::path& file) {
-    std::vector<std::string> lines = SplitLines(ReadBytes(file));
-    for (std::string& line : lines) line = FromWindows1252(line);
+    const std::string bytes = ReadBytes(file);
+    std::vector<std::string> lines;
+    for (const std::string_view line : SplitLines(bytes)) lines.push_back(FromWindows1252(line));
     return lines;
 }
 
-std::vector<std::string> TextFile::SplitLines(std::string_view bytes) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> TextFile::SplitLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
@@ -214,7 +215,7 @@ std::vector<std::string> TextFile::SplitLines(std::string_view bytes) {
         if (end == std::string_view::npos) end = bytes.size();
         std::string_view line = bytes.substr(start, end - start);
         if (end < bytes.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
+        lines.push_back(line);
         start = next;
     }
     return lines;
