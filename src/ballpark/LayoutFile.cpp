@@ -85,11 +85,8 @@ std::optional<int> FirstBadWallDistance(const std::array<std::string, kDistanceC
 }
 
 std::string BadWallDistanceText(int zone, std::string_view value) {
-    std::size_t cut = std::min(value.size(), kShownValueLength);
-    // Never inside a character: the text is UTF-8.
-    while (cut < value.size() && cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
-    std::string shown(value.substr(0, cut));
-    if (cut < value.size()) shown += "...";
+    std::string shown(basic::WholeCharacters(value, kShownValueLength));
+    if (shown.size() < value.size()) shown += "...";
     const std::string_view name =
         zone >= 0 && zone < kDistanceCount ? kWallZoneNames[static_cast<std::size_t>(zone)] : "?";
     return "The wall distance \"" + shown + "\" of zone " + std::string(name) +

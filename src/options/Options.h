@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "options/Tables.h"
 #include "platform/forms/Types.h"
 
 class Program;
@@ -75,7 +76,7 @@ class Options {
 
     Program& m_program;
     // Each box's last distance within reach, from its design text on.
-    std::array<std::string, 7> m_keptWallDistances;
+    std::array<std::string, kWallZones.size()> m_keptWallDistances;
 };
 
 }  // namespace options

@@ -86,8 +86,11 @@ std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& at) {
     return c;
 }
 
-[[noreturn]] void RaiseFileError(int number, const std::filesystem::path& file) {
-    basic::Raise(number, basic::ErrorDescription(number) + ": " + file.string());
+// `why`, when given, follows the file's name.
+[[noreturn]] void RaiseFileError(int number, const std::filesystem::path& file, std::string_view why = {}) {
+    std::string description = basic::ErrorDescription(number) + ": " + file.string();
+    if (!why.empty()) description += " " + std::string(why);
+    basic::Raise(number, description);
 }
 
 bool FolderExists(const std::filesystem::path& file) {
@@ -101,11 +104,6 @@ struct Descriptor {
     int fd;
     ~Descriptor() { ::close(fd); }
 };
-
-[[noreturn]] void RefuseToRead(const std::filesystem::path& file, const std::string& why) {
-    basic::Raise(kErrPathFileAccess,
-                 basic::ErrorDescription(kErrPathFileAccess) + ": " + file.string() + " " + why);
-}
 
 std::string ReadBytes(const std::filesystem::path& file) {
     // Opened without waiting: a named pipe would otherwise wait for a writer for good. What it is
@@ -121,10 +119,10 @@ std::string ReadBytes(const std::filesystem::path& file) {
     const Descriptor open{fd};
     struct stat info {};
     if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) RaiseFileError(kErrPathFileAccess, file);
-    if (!S_ISREG(info.st_mode)) RefuseToRead(file, "is not a regular file");
+    if (!S_ISREG(info.st_mode)) RaiseFileError(kErrPathFileAccess, file, "is not a regular file");
     const auto tooLarge = [&] {
-        RefuseToRead(file,
-                     "is larger than " + std::to_string(TextFile::kMaxReadBytes / (1024 * 1024)) + " MB");
+        RaiseFileError(kErrPathFileAccess, file,
+                       "is larger than " + std::to_string(TextFile::kMaxReadBytes / (1024 * 1024)) + " MB");
     };
     if (static_cast<std::uintmax_t>(info.st_size) > TextFile::kMaxReadBytes) tooLarge();
 
@@ -202,13 +200,14 @@ std::string TextFile::FromWindows1252(std::string_view bytes) {
 std::string TextFile::ReadText(const std::filesystem::path& file) { return FromWindows1252(ReadBytes(file)); }
 
 std::vector<std::string> TextFile::ReadLines(const std::filesystem::path& file) {
-    std::vector<std::string> lines = SplitLines(ReadBytes(file));
-    for (std::string& line : lines) line = FromWindows1252(line);
+    const std::string bytes = ReadBytes(file);
+    std::vector<std::string> lines;
+    for (const std::string_view line : SplitLines(bytes)) lines.push_back(FromWindows1252(line));
     return lines;
 }
 
-std::vector<std::string> TextFile::SplitLines(std::string_view bytes) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> TextFile::SplitLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
@@ -216,7 +215,7 @@ std::vector<std::string> TextFile::SplitLines(std::string_view bytes) {
         if (end == std::string_view::npos) end = bytes.size();
         std::string_view line = bytes.substr(start, end - start);
         if (end < bytes.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
+        lines.push_back(line);
         start = next;
     }
     return lines;

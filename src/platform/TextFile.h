@@ -29,8 +29,9 @@ class TextFile {
     static std::vector<std::string> ReadLines(const std::filesystem::path& file);
     // The whole file as it stands, line ends included.
     static std::string ReadText(const std::filesystem::path& file);
-    // The lines of a file's bytes as ReadLines takes them apart, each still in Windows-1252.
-    static std::vector<std::string> SplitLines(std::string_view bytes);
+    // The lines of a file's bytes as ReadLines takes them apart, each still in Windows-1252 and
+    // pointing into `bytes`.
+    static std::vector<std::string_view> SplitLines(std::string_view bytes);
     // Replaces the file (creating it) with `lines`, each ended by CR LF.
     static void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
     // As WriteLines, but the file is written beside its place and then moved there, so a failed

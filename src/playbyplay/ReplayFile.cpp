@@ -9,6 +9,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"
+#include "platform/basic/Strings.h"
 #include "playbyplay/Tables.h"
 
 namespace playbyplay {
@@ -23,13 +24,6 @@ constexpr std::string_view kUnsafeInName = "/\\:*?\"<>|";
 constexpr std::size_t kUsualNameLimit = 255;
 // "~" and eight hex digits.
 constexpr std::size_t kTagLength = 9;
-
-// At most `bytes` bytes of `text`, never ending inside a character: the names are UTF-8.
-std::string_view WholeCharacters(std::string_view text, std::size_t bytes) {
-    if (text.size() <= bytes) return text;
-    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
-    return text.substr(0, bytes);
-}
 
 // FNV-1a: the same name gives the same tag in every run, on every machine.
 std::string Tag(std::string_view name) {
@@ -106,8 +100,8 @@ ReplayFile::Name ReplayFile::NameFor(const std::filesystem::path& gamedata, std:
         const std::size_t forSecond = std::min(second.size(), room - forFirst);
         forFirst = std::min(first.size(), room - forSecond);
         const std::string tag = Tag(name);
-        name = std::string(WholeCharacters(first, forFirst)) + std::string(kReplayJoin) +
-               std::string(WholeCharacters(second, forSecond)) + tag + std::string(kReplayExtension);
+        name = std::string(basic::WholeCharacters(first, forFirst)) + std::string(kReplayJoin) +
+               std::string(basic::WholeCharacters(second, forSecond)) + tag + std::string(kReplayExtension);
         result.shortened = true;
     }
     // The name holds no separator and is never "." or "..", so it stays inside the folder.

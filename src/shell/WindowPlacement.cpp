@@ -74,7 +74,7 @@ void WindowPlacement::CenterAllForms() {
     // The pass runs at every tick of a 1 ms timer: after one that found every window loaded and in
     // place, there is nothing to do until a form loads, unloads, moves or changes size.
     const std::uint64_t generation = forms::FormRegistry::WindowsGeneration();
-    if (m_settled && generation == m_settledAt) return;
+    if (m_settledAt == generation) return;
     Program& p = m_program;
     Main& main = p.forms.Get<Main>();
     for (std::size_t i = 0; i < kPlacementList.size(); ++i) {
@@ -92,8 +92,11 @@ void WindowPlacement::CenterAllForms() {
         window.Move(place.left, place.top);
     }
     // Settled only when the pass itself changed nothing: then a second pass would change nothing.
-    m_settled = forms::FormRegistry::WindowsGeneration() == generation;
-    m_settledAt = generation;
+    if (forms::FormRegistry::WindowsGeneration() == generation) {
+        m_settledAt = generation;
+    } else {
+        m_settledAt.reset();
+    }
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 class Program;
 
@@ -29,8 +30,9 @@ class WindowPlacement {
 
   private:
     Program& m_program;
-    bool m_settled = false;
-    std::uint64_t m_settledAt = 0;
+    // The windows' generation at which the last pass found nothing to move; empty when it moved
+    // something.
+    std::optional<std::uint64_t> m_settledAt;
 };
 
 }  // namespace shell

@@ -1,7 +1,9 @@
 // VB string functions on byte strings: 1-based positions, error 5 on invalid arguments.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace basic {
@@ -45,6 +47,9 @@ std::string StringOf(int count, char ch);
 // for "").
 std::string Chr(int code);
 int Asc(const std::string& s);
+
+// At most `bytes` bytes of the UTF-8 `text`, cut before a whole character rather than inside one.
+std::string_view WholeCharacters(std::string_view text, std::size_t bytes);
 
 // -1, 0 or 1 as `a` sorts before, with or after `b`.
 int StrComp(const std::string& a, const std::string& b, CompareMethod compare = kBinaryCompare);
