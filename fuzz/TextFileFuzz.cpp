@@ -46,13 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = TextFile::ReadText(file.path);
     Check(text == TextFile::FromWindows1252(bytes));
     const std::vector<std::string> lines = TextFile::ReadLines(file.path);
-    const std::vector<std::string> raw = TextFile::SplitLines(bytes);
+    const std::vector<std::string_view> raw = TextFile::SplitLines(bytes);
     Check(lines.size() == raw.size());
 
     // Every byte is one character and comes back as itself, so no line loses or gains a byte.
     for (std::size_t i = 0; i < raw.size(); ++i) {
         Check(TextFile::ToWindows1252(lines[i]) == raw[i]);
-        Check(raw[i].find('\n') == std::string::npos);
+        Check(raw[i].find('\n') == std::string_view::npos);
     }
     Check(TextFile::ToWindows1252(text) == bytes);
     return 0;
