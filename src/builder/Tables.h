@@ -189,9 +189,14 @@ inline constexpr std::string_view kTeamPlaceholder = "Team";
 inline constexpr std::string_view kTeamNamePlaceholder = "Team Name";
 inline constexpr std::string_view kTeamsPlaceholder = "Teams";
 inline constexpr std::string_view kRowCount = "Row Count = ";
-inline constexpr forms::Color kDefaultLooks = forms::kSysMenuBar;  // a colour never chosen
-inline constexpr forms::Color kChooserStart = 255;                 // the colour dialog opens on red
-inline constexpr std::int32_t kColourCancelled = -1;               // the colour dialog's answer to Cancel
+// The colours of a team whose colours were never chosen: the desktop's own menu text on its menu
+// bar, which it keeps readable in every theme.
+inline constexpr forms::Color kDefaultBackLooks = forms::kSysMenuBar;
+inline constexpr forms::Color kDefaultFontLooks = forms::kSysMenuText;
+// A back colour at least this bright (0 to 255) takes black text, a darker one white.
+inline constexpr int kMidBrightness = 128;
+inline constexpr forms::Color kChooserStart = 255;    // the colour dialog opens on red
+inline constexpr std::int32_t kColourCancelled = -1;  // the colour dialog's answer to Cancel
 inline constexpr forms::Color kFrameGrey = 0x808080;
 inline constexpr forms::Color kLineupsGrey = 0xC0C0C0;
 

@@ -264,8 +264,8 @@ void TeamBuild::Command24_Click() {
         rn.Step([&] { f.Combo2.Text = std::string(kTeamPlaceholder); });
         rn.Step([&] { f.Check1.Value = forms::vbUnchecked; });
         rn.Step([&] { f.Frame1.Visible = false; });
-        rn.Step([&] { f.lbl_DefBack.BackColor = kDefaultLooks; });
-        rn.Step([&] { f.lbl_DefFore.BackColor = kDefaultLooks; });
+        rn.Step([&] { f.lbl_DefBack.BackColor = kDefaultBackLooks; });
+        rn.Step([&] { f.lbl_DefFore.BackColor = kDefaultFontLooks; });
         rn.Step([&] { f.lbl_count3.Caption = ""; });
         rn.Step([&] { f.Combo1.Enabled = true; });
         rn.Step([&] { f.Combo2.Enabled = true; });

@@ -17,6 +17,20 @@ namespace builder {
 
 using reports::Form1;
 
+namespace {
+
+// Black on a light colour, white on a dark one (by the colour's brightness as the eye weighs red,
+// green and blue).
+forms::Color ReadableOn(forms::Color back) {
+    const int red = back & 0xFF;
+    const int green = (back >> 8) & 0xFF;
+    const int blue = (back >> 16) & 0xFF;
+    const int brightness = (299 * red + 587 * green + 114 * blue) / 1000;
+    return brightness >= kMidBrightness ? forms::vbBlack : forms::vbWhite;
+}
+
+}  // namespace
+
 Form1& TeamEditing::Window() { return m_program.forms.Get<Form1>(); }
 
 void TeamEditing::Warn(const std::string& text) {
@@ -58,7 +72,14 @@ void TeamEditing::PickColour(forms::Control& sample) {
     basic::Trap(m_program.errorReport, tags::kLooks, [&] {
         if (!ReadyForLooks()) return;
         const std::int32_t chosen = m_program.shell.ShowColorDialog(true, kChooserStart);
-        if (chosen != kColourCancelled) sample.BackColor = chosen;
+        if (chosen == kColourCancelled) return;
+        sample.BackColor = chosen;
+        // A back colour chosen while the font colour never was: the desktop's menu text could be as
+        // dark (or as light) as the new back, so the font takes black or white, whichever stands
+        // out. The sample shows it, and "Team Font Color" can still change it.
+        Form1& f = Window();
+        if (&sample == &f.lbl_DefBack && f.lbl_DefFore.BackColor.get() == kDefaultFontLooks)
+            f.lbl_DefFore.BackColor = ReadableOn(chosen);
     });
 }
 

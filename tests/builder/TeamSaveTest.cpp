@@ -20,6 +20,7 @@ using Table = std::vector<std::vector<std::string>>;
 using platform::MsgBoxResult;
 
 constexpr forms::Color kMenuBar = forms::kSysMenuBar;
+constexpr forms::Color kMenuText = forms::kSysMenuText;
 
 class TeamSaveTest : public BuilderFixture {
   protected:
@@ -64,8 +65,9 @@ TEST_F(TeamSaveTest, ASeasonIsSavedWholeAndPlaysInNewGame) {
     EXPECT_EQ(
         Count("SELECT count(*) FROM AllTeamsPitching WHERE Pitcher = ? AND Team = '1954ALD'", {lastPitcher}),
         1);
+    // Colours never chosen: the desktop's menu text on its menu bar, readable in any theme.
     EXPECT_EQ(Looks("1954ALD"), (std::vector<std::string>{"1954ALD", "no_logo.jpg", "-2147483644",
-                                                          "-2147483644", "NULL", "NULL"}));
+                                                          "-2147483641", "NULL", "NULL"}));
     // The counts arrive whole, the rates as numbers.
     const db::Result types = GameDatabase().Query(
         "SELECT DISTINCT typeof(SO), typeof(IP), typeof(ERA) FROM AllTeamsPitching WHERE Team = "
@@ -371,7 +373,8 @@ TEST_F(TeamSaveTest, ColoursAndLogoGoWithTheTeamAndSetLogoNamesOnlyARandomGrid) 
     p.io.dialogs.QueueColor(std::nullopt);  // cancelled: no change
     Click(f.Command27);
     EXPECT_EQ(f.lbl_DefBack.BackColor.get(), 0x00FF00);
-    EXPECT_EQ(f.lbl_DefFore.BackColor.get(), kMenuBar);
+    // The font colour was never chosen: it takes black, which stands out on the light green.
+    EXPECT_EQ(f.lbl_DefFore.BackColor.get(), forms::vbBlack);
     EXPECT_EQ(p.io.dialogs.Calls().back().initialColor, 255);
 
     // A season's rows keep their team; the chosen logo's name is kept, its folder not.
@@ -384,11 +387,24 @@ TEST_F(TeamSaveTest, ColoursAndLogoGoWithTheTeamAndSetLogoNamesOnlyARandomGrid) 
     EXPECT_EQ(dialog.file->filter, std::string(builder::kBuilderLogoFilter));
     EXPECT_EQ(dialog.title, "Open Image");
     Save();
-    EXPECT_EQ(Looks("1954ALD"), (std::vector<std::string>{"1954ALD", "quillan_herons.jpg", "65280",
-                                                          "-2147483644", "NULL", "NULL"}));
+    EXPECT_EQ(Looks("1954ALD"),
+              (std::vector<std::string>{"1954ALD", "quillan_herons.jpg", "65280", "0", "NULL", "NULL"}));
     // RESET took the colours back; the logo stays chosen.
     EXPECT_EQ(f.lbl_DefBack.BackColor.get(), kMenuBar);
+    EXPECT_EQ(f.lbl_DefFore.BackColor.get(), kMenuText);
     EXPECT_EQ(f.tb_logo.Text.get(), "quillan_herons.jpg");
+
+    // A dark back gives white; a font colour once chosen stays what it is.
+    BuildSeason("1970", "SLV");
+    p.io.dialogs.QueueColor(0x800000);  // navy
+    Click(f.Command26);
+    EXPECT_EQ(f.lbl_DefFore.BackColor.get(), forms::vbWhite);
+    p.io.dialogs.QueueColor(0x00FFFF);
+    Click(f.Command27);
+    p.io.dialogs.QueueColor(0x000080);
+    Click(f.Command26);
+    EXPECT_EQ(f.lbl_DefFore.BackColor.get(), 0x00FFFF);
+    Click(f.Command24);
 
     // A random grid takes its name on "Set Logo", even when the dialog is cancelled.
     BuildRandom("Harbor O'Malleys");
