@@ -1,6 +1,7 @@
 #include "builder/TeamCheck.h"
 
 #include <cctype>
+#include <limits>
 #include <optional>
 
 #include "builder/Tables.h"
@@ -13,15 +14,20 @@ namespace builder {
 
 namespace {
 
+// More digits before the point than any number the save takes: read as too large, not as a number.
+constexpr int kMostWholeDigits = 9;
+
 // A number as a player types one into a cell: digits with at most one decimal point ("150", "3.46",
 // ".350"), blanks around it allowed, nothing else (no sign, no exponent); `whole` allows no point.
 std::optional<double> PlainNumber(const std::string& text, bool whole) {
     const std::string number = basic::Trim(text);
     bool digits = false;
     bool point = false;
+    int wholeDigits = 0;
     for (const char c : number) {
         if (std::isdigit(static_cast<unsigned char>(c))) {
             digits = true;
+            if (!point) ++wholeDigits;
         } else if (c == '.' && !point && !whole) {
             point = true;
         } else {
@@ -29,6 +35,7 @@ std::optional<double> PlainNumber(const std::string& text, bool whole) {
         }
     }
     if (!digits) return std::nullopt;
+    if (wholeDigits > kMostWholeDigits) return std::numeric_limits<double>::infinity();
     return basic::Val(number);
 }
 

@@ -209,6 +209,7 @@ TEST_F(TeamSaveTest, EditedCellsAreRefusedByRowAndColumnOrStored) {
         {false, 6, "-3", "", "H: \"-3\"" + count},
         {false, 6, "150.5", "", "H: \"150.5\"" + count},
         {false, 6, "40000", "", "H: \"40000\"" + count},
+        {false, 6, "1" + std::string(400, '0'), "", "H: \"1" + std::string(400, '0') + "\"" + count},
         {false, 17, "1.5", "", "vs_L: \"1.5\"" + rate},
         {false, 17, " ", "", "vs_L: " + empty},
         {true, 4, "3.4.6", "", "ERA: \"3.4.6\"" + number},
