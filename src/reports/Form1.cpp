@@ -315,11 +315,12 @@ Form1::Form1() : Form("Form1") {
         grid->Visible.Init(false);
 
     // --- Team Options ---
+    // White titles on the window's own dark grey: the tab's page is too light for white text.
     const auto colourTitle = [](Label& label, const char* caption, float left, float width) {
         label.Caption.Init(caption);
         label.Design(left, 360, width, 225);
         label.ForeColor.Init(vbWhite);
-        label.BackStyle.Init(vbTransparent);
+        label.BackColor.Init(kWindowBack);
         label.Alignment.Init(vbCenter);
         label.DesignFont("Arial Narrow", 9);
     };
