@@ -236,7 +236,6 @@ Main::Main() : Form("Main") {
     tb_INN.Alignment.Init(vbCenter);
     tb_INN.BorderStyle.Init(vbBSNone);
     tb_INN.Locked.Init(true);
-    tb_INN.ToolTipText.Init("Inning");
 
     Frame4.Caption.Init("Batting:");
     Frame4.Design(120, 6600, 2430, 1860);
