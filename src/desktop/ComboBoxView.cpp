@@ -59,7 +59,7 @@ class OpeningComboBox : public QComboBox {
 ComboBoxView::ComboBoxView(forms::ComboBox& combo, FormView& owner, QWidget* parent)
     : ControlView(combo, owner), m_combo(combo), m_box(new OpeningComboBox(parent)) {
     static_cast<OpeningComboBox*>(m_box)->opening = [this] { FitListWidth(); };
-    // Style is a design-time choice of the runtime.
+    // Style is fixed by the design: the widget's kind is set once.
     m_box->setEditable(combo.Style != forms::vbComboDropdownList);
     m_box->setInsertPolicy(QComboBox::NoInsert);
     // Its list, like a list box, cuts long entries at the edge rather than shortening them.
@@ -138,7 +138,7 @@ void ComboBoxView::ShowText() {
     if (edit->text() == text) return;
     m_applying = true;
     // Text the user types keeps the cursor where it was; text set by the game shows from its
-    // start, as the runtime's box does, not scrolled to its end.
+    // start, not scrolled to its end.
     const int cursor = edit->hasFocus() ? edit->cursorPosition() : 0;
     edit->setText(text);
     edit->setCursorPosition(std::min<int>(cursor, static_cast<int>(text.size())));

@@ -19,7 +19,7 @@ class FormHost {
     virtual GameWindow& Window() = 0;
     // Where the game screen's inner area begins, in screen twips: its outer top left corner plus its
     // left border and its caption (title bar, menu bar and top border). A secondary window's
-    // position is measured from this point as it would be on the original platform.
+    // position, an outer corner in screen twips, is placed on the game screen from this point.
     virtual QPointF DeskOriginTwips() const = 0;
     // Where the game screen's inner area begins in the window, in pixels: the same point.
     virtual QPoint DeskOrigin() const = 0;

@@ -87,8 +87,8 @@ void FormView::BuildWidgets() {
 void FormView::MakeMenuBar() {
     m_menuBar = new QMenuBar(m_frame);
     m_menuBar->setNativeMenuBar(false);
-    // The entry under the mouse lights up, as the runtime's menu bars do (the style lights only
-    // a pressed one); a disabled bar greys its entries.
+    // The entry under the mouse lights up, so the player sees which menu a click opens (the style
+    // lights only a pressed one); a disabled bar greys its entries.
     m_menuBar->setStyleSheet(
         QStringLiteral("QMenuBar::item:selected:enabled { background: palette(highlight); color: "
                        "palette(highlighted-text); }"));
@@ -354,7 +354,7 @@ void FormView::Layout() {
 void FormView::PlacePanel() {
     if (m_main || !m_frame) return;
     const ViewMetrics& metrics = Context().Metrics();
-    // The panel's outer corner lands where the original platform puts the window's, so a window
+    // The panel's outer corner lands at the window's outer corner in screen twips, so a window
     // centred on the game screen by its outer size is centred here too; the frame drawn around
     // the design's area spreads evenly on both sides.
     const QPointF origin = m_host.DeskOriginTwips();

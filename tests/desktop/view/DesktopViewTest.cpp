@@ -294,7 +294,7 @@ TEST_F(DesktopView, DraggingAListItemOntoALabelDropsTheList) {
     EXPECT_EQ(dropped, "Baker");
 }
 
-TEST_F(DesktopView, ASecondaryFormIsAPanelWhereTheOriginalPlatformPutsItsWindow) {
+TEST_F(DesktopView, ASecondaryFormIsAPanelAtItsScreenPositionOverTheGameScreen) {
     Everything& m = ShowMain();
     Dialog& d = registry.Get<Dialog>();
     // Both positions are outer corners in screen twips; the game screen's inner area begins past
