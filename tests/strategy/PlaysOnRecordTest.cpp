@@ -3,7 +3,6 @@
 // the banner due when its out ends the half inning and the FINAL row when it ends the game.
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,12 +11,9 @@
 #include "play/ballinplay/BallInPlay.h"
 #include "playbyplay/ReplayFile.h"
 #include "stats/StatsForm.h"
-#include "strategy/BBForm.h"
 #include "strategy/Bunt.h"
 #include "strategy/CalledPlayFixture.h"
-#include "strategy/CustMsgBoxStretch.h"
 #include "strategy/SqueezeBunt.h"
-#include "strategy/StealForm.h"
 #include "support/ReplayLogCheck.h"
 
 namespace strategy_test {

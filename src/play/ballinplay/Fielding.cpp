@@ -114,10 +114,6 @@ void BallInPlay::MotionEnd() {
             }
         }
 
-        // A fly ball on a called hit-and-run meets its fielder here too, before the tag-up step, so
-        // that step knows the catch and a dropped ball's error gives the play its one replay row.
-        if (call == atbat::kCallHitAndRun) ERR_Flyout_HitNRun();
-
         // A dropped fly ball has moved the runners two bases already: the finish of the play has
         // put the error pending back to 0, so the bases given (2) tell that no tag-up follows.
         if ((v.OutKind == 1 || v.OutKind == 2) && v.FlyErrorPending != 1 && m.ErrorBases != 2) {
@@ -155,10 +151,15 @@ void BallInPlay::MotionEnd() {
             }
         }
 
-        if (call == atbat::kCallHitAndRun) p.strategy.BaseMove_HitNRun();
-        // A caught pop-up's row, with what the hit-and-run took with it, before a third out's
-        // banner is due.
-        if (v.OutKind == 6) p.playByPlay.GameReplayData();
+        if (call == atbat::kCallHitAndRun) {
+            ERR_Flyout_HitNRun();
+            p.strategy.BaseMove_HitNRun();
+        }
+        // The row of a caught pop-up, or of a hit-and-run fly ball (a dropped one has written its
+        // row with the error's moves), with what the hit-and-run took with it, before a third
+        // out's banner is due.
+        if (v.OutKind == 6 || (call == atbat::kCallHitAndRun && v.OutKind == 1))
+            p.playByPlay.GameReplayData();
         // The play's line, the statistics and the next batter.
         p.playByPlay.ResultsTicker();
         if (v.OutKind != 6) {
