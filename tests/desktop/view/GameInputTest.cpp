@@ -17,6 +17,7 @@
 #include "desktop/DesktopView.h"
 #include "desktop/FormView.h"
 #include "desktop/GameWindow.h"
+#include "desktop/Once.h"
 #include "desktop/QtModalHost.h"
 #include "desktop/QtScheduler.h"
 #include "desktop/Settle.h"
@@ -91,16 +92,8 @@ struct GameInput : ::testing::Test {
         ASSERT_TRUE(main->Picture2.HasPicture());
     }
 
-    // Runs `inside` once `find` gives a visible widget, from whichever event loop is running then.
     void Once(std::function<QWidget*()> find, std::function<void(QWidget&)> inside) {
-        auto* poll = new QTimer(&timers);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, find, inside] {
-            QWidget* widget = find();
-            if (!widget || !widget->isVisible()) return;
-            poll->deleteLater();
-            inside(*widget);
-        });
-        poll->start(5);
+        desktop_test::Once(std::move(find), std::move(inside), &timers);
     }
     QWidget* W(const forms::Control& control) const { return view.WidgetOf(control); }
     QWindow* Window() { return view.Window().windowHandle(); }
@@ -211,6 +204,7 @@ TEST_F(GameInput, APressThatOpensABoxGivesTheBoxThePointer) {
     desktop_test::Settle();
     EXPECT_FALSE(fired);
     EXPECT_EQ(log, "down answered ");
+    EXPECT_TRUE(KeysIn(m)) << "the keys are back where they were before the box";
     // Once the box is gone a click is the label's whole again.
     ballpark.MouseDown.Rebind([&](int, int, float, float) { log += "down "; });
     log.clear();
