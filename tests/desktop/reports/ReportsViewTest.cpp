@@ -278,12 +278,12 @@ TEST_F(ReportsView, ADoubleClickSortsAListByItsColumn) {
     forms::FlexGrid& list = f->MSHFlexGrid2;
     constexpr int kAtBats = 10;
     QTableView* table = Table(list);
-    // As the pointer delivers a double-click: a press and release, then the second press as the
-    // double-click, and its release.
-    const QPoint at = table->visualRect(Cell(list, 2, kAtBats)).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, at);
+    // Through the window, as the pointer delivers it: two presses and releases on one cell, the
+    // second press timed as a double-click.
+    const QPoint cell = table->visualRect(Cell(list, 2, kAtBats)).center();
+    QWidget* window = table->window();
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                       window->mapFromGlobal(table->viewport()->mapToGlobal(cell)));
     desktop_test::Settle();
     // The first sort after the window opens is descending.
     std::vector<int> shown;
