@@ -29,6 +29,10 @@ void Flow::WhosAtBat() {
     basic::Trap(m_program.errorReport, Code(codes::kWhosAtBat), [&] {
         Vars& v = m_program.vars;
         shell::Main& m = m_program.forms.Get<shell::Main>();
+        // A game that is over has no half inning left to close. The third out that ended it
+        // closed its half and left the outs at 3 on the board, where the called plays and the
+        // steal dialog still look after the play has been told.
+        if (m.lbl_GameOver.Visible) return;
         // Closing a half sets the outs to 0, so one call closes at most one half inning.
         if (basic::Val(m.tb_OUTS.Text) > 2 && v.TeamAtBat == 1) {
             CloseHalfInning(/*visitorsComeToBat=*/false);

@@ -99,6 +99,10 @@ TEST_F(FlowTest, AGameEndedByTheThirdOutTakesItsRunnersOffTheField) {
 
         ThirdOut();
         ASSERT_TRUE(main().lbl_GameOver.Visible.get());
+        // The outs stay at 3 on the board; a later look at them closes no other half inning.
+        flow().WhosAtBat();
+        EXPECT_EQ(main().tb_OUTS.Text.get(), "3");
+        EXPECT_EQ(main().tb_TOTAL_OUTS.Text.get(), std::string(c.status) == "T" ? "51" : "54");
         EXPECT_EQ(vars().TeamAtBat, c.teamAfter);
         EXPECT_EQ(main().tb_INN.Text.get(), "9");
         for (forms::Label* base : {&main().lbl_1B, &main().lbl_2B, &main().lbl_3B})

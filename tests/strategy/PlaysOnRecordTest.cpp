@@ -3,7 +3,9 @@
 // the banner due when its out ends the half inning and the FINAL row when it ends the game.
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/TextFile.h"
@@ -210,6 +212,56 @@ class PlaysOnRecordTest : public CalledPlayFixture {
         OnPitchersCard("1", "250");
     }
 
+    // --- Third outs made by the called plays, each with two out (one for a double play) ---
+
+    void BuntFailsThirdOut() {
+        main().tb_OUTS.Text = "2";
+        SacrificeBuntDrawn({1000, 3});  // the bunt fails: a pop-up to the pitcher
+    }
+    // The bunt works on the dice, but with two out it is no sacrifice.
+    void BuntWorksThirdOut() {
+        main().tb_OUTS.Text = "2";
+        SacrificeBuntDrawn({1, 50, 3});
+    }
+    void SqueezeFailsThirdOut() {
+        main().tb_OUTS.Text = "2";
+        SetBases(runner, "", "Cy");
+        Form<SqueezeBunt>().lbl_SuccessValue.Caption = ".500";
+        ResolveCalled("555", 500, {1000, 3});
+    }
+    void SqueezeDoublePlayThirdOut() {
+        main().tb_OUTS.Text = "1";
+        SetBases(runner, "", "Cy");
+        Form<SqueezeBunt>().lbl_SuccessValue.Caption = ".500";
+        ResolveCalled("555", 500, {1000, 77, 4});
+    }
+    // The hit-and-run's strikeouts: the batter alone with two out, runner on first or on second,
+    // and the strikeout double play with one out.
+    void HitAndRunStrikeoutOnFirst() { HitAndRunStrikeout(runner, "", 2, {12, 1}); }
+    void HitAndRunStrikeoutOnSecond() { HitAndRunStrikeout("", runner, 2, {20, 2}); }
+    void HitAndRunStrikeoutDoublePlay() { HitAndRunStrikeout("", runner, 1, {5, 2}); }
+
+    void SacrificeBuntDrawn(const std::vector<int>& draws) {
+        main().Text2[3].Text = ".250";
+        vars().BatterVsRight = 0.28;
+        SetBases(runner, "", "");
+        AsUser([&] { program().forms.Unload<Bunt>(); });
+        Form<Bunt>();
+        ResolveCalled("777", 500, draws);
+    }
+    void HitAndRunStrikeout(const std::string& first, const std::string& second, int outs,
+                            const std::vector<int>& draws) {
+        SetBases(first, second, "");
+        main().tb_OUTS.Text = std::to_string(outs);
+        ctrls().tb_HitNRun.Text = "1";
+        main().Command4.BackColor = forms::vbYellow;
+        main().lbl_BatterStats.BackColor = CardUsedColour;
+        main().lbl_Command3.Enabled = false;
+        Draws(draws);
+        AsUser([&] { calls().Negative_HitNRun_Result(); });
+        ASSERT_TRUE(PlayOut());
+    }
+
     std::string runner = Teammate(3);
     std::string batter;
 };
@@ -301,6 +353,91 @@ TEST_F(PlaysOnRecordTest, EachPlayIsToldOnceAndWrittenWithItsMoves) {
         EXPECT_TRUE(NoErrorBox());
     }
 }
+
+// A third out made by a called play ends its half inning once, whichever procedures look at the
+// outs after it: in mid-game the other side comes up with none out, and at the end of a game the
+// board stays as the last out left it and the game's FINAL row is written once.
+struct ThirdOutPlay {
+    const char* name;
+    void (PlaysOnRecordTest::*play)();
+};
+const ThirdOutPlay kThirdOutPlays[] = {
+    {"FailedBunt", &PlaysOnRecordTest::BuntFailsThirdOut},
+    {"BuntWithTwoOut", &PlaysOnRecordTest::BuntWorksThirdOut},
+    {"SqueezeFailsWithTwoOut", &PlaysOnRecordTest::SqueezeFailsThirdOut},
+    {"SqueezeDoublePlay", &PlaysOnRecordTest::SqueezeDoublePlayThirdOut},
+    {"HitAndRunStrikeoutRunnerOnFirst", &PlaysOnRecordTest::HitAndRunStrikeoutOnFirst},
+    {"HitAndRunStrikeoutRunnerOnSecond", &PlaysOnRecordTest::HitAndRunStrikeoutOnSecond},
+    {"HitAndRunStrikeoutDoublePlay", &PlaysOnRecordTest::HitAndRunStrikeoutDoublePlay},
+    {"CaughtStealing", &PlaysOnRecordTest::CaughtStealingThirdOut},
+    {"FailedStretch", &PlaysOnRecordTest::FailedStretchThirdOut},
+};
+struct ThirdOutSituation {
+    const char* name;
+    int team;
+    const char* inning;
+    const char* half;
+    const char* totalOuts;
+    const char* visitors;
+    const char* home;
+    // After the third out: the side at bat, the total outs, the half inning, the outs.
+    int teamAfter;
+    const char* totalOutsAfter;
+    const char* halfAfter;
+    const char* outsAfter;
+    bool over;
+};
+const ThirdOutSituation kThirdOutSituations[] = {
+    {"TopOfTheThird", 1, "3", "T", "12", "1", "1", 2, "15", "B", "0", false},
+    {"HomeAheadAfterTheTopOfTheNinth", 1, "9", "T", "48", "2", "5", 2, "51", "X", "3", true},
+    {"VisitorsAheadInTheBottomOfTheTenth", 2, "10", "B", "57", "5", "2", 1, "60", "B", "3", true},
+};
+
+class ThirdOutTest : public PlaysOnRecordTest,
+                     public ::testing::WithParamInterface<std::tuple<std::size_t, std::size_t>> {};
+
+TEST_P(ThirdOutTest, ClosesItsHalfInningOnceAndEndsTheGameAsItShould) {
+    const ThirdOutSituation& s = kThirdOutSituations[std::get<0>(GetParam())];
+    const ThirdOutPlay& play = kThirdOutPlays[std::get<1>(GetParam())];
+    vars().TeamAtBat = s.team;
+    main().tb_INN.Text = s.inning;
+    main().tb_INN_status.Text = s.half;
+    main().tb_TOTAL_OUTS.Text = s.totalOuts;
+    main().lbl_VisitorScore.Caption = s.visitors;
+    main().lbl_HomeScore.Caption = s.home;
+    NextUp();
+    options().cb_RunScored.Value = forms::vbChecked;
+    runner = Teammate(3);
+    batter = main().Text1[0].Text.get();
+    const std::size_t toldBefore = vars().TickerText.size();
+    const std::string before = Written();
+    (this->*play.play)();
+
+    EXPECT_EQ(vars().TeamAtBat, s.teamAfter);
+    EXPECT_EQ(main().tb_TOTAL_OUTS.Text.get(), s.totalOutsAfter);
+    EXPECT_EQ(main().tb_INN.Text.get(), s.inning);
+    EXPECT_EQ(main().tb_INN_status.Text.get(), s.halfAfter);
+    EXPECT_EQ(Outs(), s.outsAfter);
+    EXPECT_EQ(main().lbl_GameOver.Visible.get(), s.over);
+    const std::string told = vars().TickerText.substr(toldBefore);
+    std::size_t banners = 0;
+    for (std::size_t at = told.find("[End "); at != std::string::npos; at = told.find("[End ", at + 1))
+        ++banners;
+    EXPECT_EQ(banners, 1u) << told;
+    std::size_t finals = 0;
+    for (const std::vector<std::string>& row : testing_support::CsvRows(Written().substr(before.size())))
+        finals += Spelled(row) == "FINAL" ? 1 : 0;
+    EXPECT_EQ(finals, s.over ? 1u : 0u);
+    EXPECT_TRUE(NoErrorBox());
+}
+
+INSTANTIATE_TEST_SUITE_P(CalledPlays, ThirdOutTest,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, std::size(kThirdOutSituations)),
+                                            ::testing::Range<std::size_t>(0, std::size(kThirdOutPlays))),
+                         [](const ::testing::TestParamInfo<std::tuple<std::size_t, std::size_t>>& param) {
+                             return std::string(kThirdOutSituations[std::get<0>(param.param)].name) + "_" +
+                                    kThirdOutPlays[std::get<1>(param.param)].name;
+                         });
 
 }  // namespace
 }  // namespace strategy_test
