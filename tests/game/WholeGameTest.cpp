@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "builder/Tables.h"
 #include "platform/basic/Conversions.h"
 #include "platform/db/Database.h"
 #include "platform/headless/ScriptedDialogs.h"
@@ -17,6 +19,7 @@
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
 #include "stats/Tables.h"
+#include "support/TempFolder.h"
 #include "support/WholeGame.h"
 
 namespace {
@@ -491,6 +494,42 @@ TEST(WholeGame, BuiltTeamsArePlayedAfterTheirNinesAreFilled) {
         EXPECT_EQ(teams[0], c.teams.year + c.teams.teamId);
         EXPECT_EQ(teams[1], c.teams.randomName);
     }
+}
+
+// A season saved in an earlier visit to the builder keeps its team: its second save is refused for
+// the name, the builder is emptied, and the random team built next is saved and plays the season's.
+TEST(WholeGame, ASeasonSavedBeforeVisitsTheRandomTeamBuiltAfterIt) {
+    testing_support::TempFolder folder;
+    testing_support::CopySampleProgramFolder(folder.Path());
+    const std::time_t start = std::time(nullptr);
+    WholeGameSettings settings;
+    settings.build = WholeGameSettings::BuiltTeams{"1954", "ALD", "Quarry Hill Nines"};
+    settings.animations = false;
+    {
+        HeadlessProgram earlier(folder.Path(), start);
+        earlier.program->Start();
+        ASSERT_EQ(testing_support::SetUpGame(earlier, settings), "");
+    }
+    settings.build->randomName = "Harbor O'Malleys";
+    settings.seed = 3536;
+    settings.save = true;
+    HeadlessProgram program(folder.Path(), start + 3600);
+    const WholeGameResult result = PlayWholeGame(program, settings);
+    SCOPED_TRACE(Describe(settings, result));
+    EXPECT_EQ(result.stall, "");
+    EXPECT_TRUE(result.gameOver);
+    EXPECT_EQ(result.fault, "");
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+    const std::string taken =
+        std::string(builder::kNameTakenStart) + "1954ALD" + std::string(builder::kNameTakenEnd);
+    const std::vector<platform::DialogCall> messages = program.io.dialogs.Messages();
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                            [&](const platform::DialogCall& call) { return call.text == taken; }));
+    ASSERT_NE(result.gameId, "");
+    EXPECT_EQ(StoredTeams(program, result.gameId), (std::vector<std::string>{"1954ALD", "Harbor O'Malleys"}));
+    db::Database database = db::Database::Open((folder.Path() / "KLVBB.db").string());
+    EXPECT_EQ(database.Query("SELECT count(*) FROM TeamsColorsLogos WHERE TeamName = '1954ALD'").Text(0, 0),
+              "1");
 }
 
 // Games the player manages himself, autoplay off: seeded calls by key and by button before each

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <regex>
 #include <set>
@@ -126,8 +127,10 @@ std::string BuildTeams(HeadlessProgram& game, const WholeGameSettings::BuiltTeam
     std::string fault;
     if (!pick(f.Combo1, built.year) || !pick(f.Combo2, built.teamId))
         fault = "the season " + built.year + " " + built.teamId + " is not among the builder's choices";
-    // Each save's question is answered Yes, its first button.
-    const auto buildAndSave = [&](const char* what) {
+    // Each save's question is answered Yes, its first button. A save refused because the name is
+    // saved already keeps the team saved before; the builder then keeps its grid for another try
+    // and BUILD TEAM waits for "RESET", which the player presses before his next build.
+    const auto buildAndSave = [&](const char* what, const std::string& name) {
         if (!fault.empty()) return;
         AsUser(program, [&] { f.Command23.DeliverClick(); });
         if (!f.MSHFlexGrid8.Visible.get()) {
@@ -135,8 +138,16 @@ std::string BuildTeams(HeadlessProgram& game, const WholeGameSettings::BuiltTeam
             return;
         }
         AsUser(program, [&] { f.Command22.DeliverClick(); });
+        const std::optional<platform::DialogCall> said = io.dialogs.LastMessage();
+        const std::string saved = said ? said->text : "";
+        if (saved == std::string(builder::kNameTakenStart) + name + std::string(builder::kNameTakenEnd)) {
+            AsUser(program, [&] { f.Command24.DeliverClick(); });
+        } else if (saved != builder::kTeamSaved) {
+            fault = std::string("the ") + what + " \"" + name + "\" was not saved" +
+                    (saved.empty() || saved == builder::kAskLooksSet ? "" : ": \"" + saved + "\"");
+        }
     };
-    buildAndSave("season's team");
+    buildAndSave("season's team", built.year + built.teamId);
     if (fault.empty()) {
         AsUser(program, [&] {
             f.Check1.DeliverUserToggle();
@@ -144,7 +155,7 @@ std::string BuildTeams(HeadlessProgram& game, const WholeGameSettings::BuiltTeam
             f.Text16.DeliverTextEdit(built.randomName);
         });
     }
-    buildAndSave("random team");
+    buildAndSave("random team", built.randomName);
     AsUser(program, [&] { f.lbl_exit[kTeamBuilderClose].DeliverClick(); });
     const std::vector<platform::DialogCall> messages = io.dialogs.Messages();
     for (std::size_t i = before; i < messages.size() && fault.empty(); ++i) {
@@ -916,9 +927,18 @@ std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings,
             dialog.lbl_LoadHome.DeliverClick();
             dialog.lbl_SetLineups.DeliverClick();
         });
+        const std::size_t shown = io.dialogs.Messages().size();
         asPlayer([&] { m.mnu_LoadTeams.DeliverClick(); });
         // The window as the team loading left it: a new game may have started it afresh.
         teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
+        // A team the loading cannot find stops it before the lineups are set: nothing to fill.
+        if (!rosters.Visible.get()) {
+            const std::vector<platform::DialogCall> said = io.dialogs.Messages();
+            if (lineupFault.empty())
+                lineupFault = "New Game did not show the rosters" +
+                              (said.size() > shown ? ": \"" + said.back().text + "\"" : "");
+            return;
+        }
         if (settings.build) {
             for (const bool homeSide : {false, true}) {
                 for (std::string& code : FillNine(game, homeSide, lineupFault)) {

@@ -37,10 +37,12 @@ struct WholeGameSettings {
     // Teams made with the team builder before New Game, with the data and reports window's controls:
     // a season's team picked from the "Team Builder" lists and saved, then a random team named
     // `randomName` and saved; they play as the visitors and the home team in place of `visitor` and
-    // `home`. Their nines are made playable by drags in the rosters window: a nine that lacks a field
-    // position sends a second player of a position held twice to "BENCH" and gets a bench player of
-    // the missing position dragged onto its place (with none, that player himself); the player who
-    // still repeats a position is dragged onto "DH", as a built team has no designated hitter.
+    // `home`. A team whose name is saved already (a folder played in before) plays as it was saved:
+    // its save is refused and "RESET" empties the builder for the next build. Their nines are made playable
+    // by drags in the rosters window: a nine that lacks a field position sends a second player of a position
+    // held twice to "BENCH" and gets a bench player of the missing position dragged onto its place (with
+    // none, that player himself); the player who still repeats a position is dragged onto "DH", as a built
+    // team has no designated hitter.
     struct BuiltTeams {
         std::string year;
         std::string teamId;  // as the statistics database spells it: the team is saved as year + id
