@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <regex>
 #include <set>
@@ -27,6 +28,7 @@
 #include "reports/Form1.h"
 #include "reports/Tables.h"
 #include "shell/Main.h"
+#include "state/Main_ctrls.h"
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
 #include "stats/Tables.h"
@@ -305,6 +307,13 @@ std::string Relieve(HeadlessProgram& game, std::string& reliever) {
     return "";
 }
 
+// What a game draws from after a save made once `plays` plays have ended, in the saved game and in
+// its loaded copy alike; its player draws from the same seed turned.
+std::uint64_t SaveSeed(const WholeGameSettings& settings, int plays) {
+    return settings.seed * 7919 + static_cast<std::uint64_t>(plays);
+}
+std::uint64_t PlayerSeed(std::uint64_t seed) { return seed ^ 0x6d616e61676572ULL; }
+
 // Seeds both of a program's random streams: the same seed gives the same game from here.
 void SeedAlike(HeadlessServices& io, std::uint64_t seed) {
     io.random.Seed(seed);
@@ -341,9 +350,11 @@ class Manager {
         : m_game(game),
           m_program(*game.program),
           m_settings(settings),
-          m_rng(settings.seed ^ 0x6d616e61676572ULL),
+          m_rng(PlayerSeed(settings.seed)),
           m_result(result) {}
 
+    // The player's choices from here on are drawn from `seed`.
+    void Reseed(std::uint64_t seed) { m_rng.seed(seed); }
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_rng) < p; }
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
 
@@ -494,6 +505,13 @@ class PlayLoop {
     // Called when a play has ended while the game goes on, after the screen check; returns true
     // when it has started the next play itself.
     std::function<bool()> betweenPlays;
+    // Managed: called when the card die waits and the player has made his calls, before he rolls
+    // it; returns the seed both players draw from after a save whose loaded copy plays on from
+    // here as well.
+    std::function<std::optional<std::uint64_t>()> beforeRoll;
+    // Managed: the loop takes over at the card die of a plate appearance whose calls are made (a
+    // loaded game), its player drawing from this seed.
+    std::optional<std::uint64_t> resumeAtDie;
     // Called at GAME OVER once the last play has settled, before "SAVE to DB".
     std::function<void()> atGameOver;
     // The plays the game had before this loop took it over (a loaded game's plays before its save),
@@ -550,6 +568,13 @@ class PlayLoop {
             // Now and then a call key during the flight, which must change nothing.
             callDuringPlayAt = manager.Chance(0.1) ? 1 + manager.Pick(150) : -1;
         };
+        // After a save the saved game and its loaded copy go on alike: the same player at the same
+        // point, his calls of this plate appearance made.
+        const auto resume = [&](std::uint64_t seed) {
+            manager.Reseed(seed);
+            newPlateAppearance();
+            called = true;
+        };
         const auto managePlay = [&] {
             if (m.lbl_Command3.Enabled.get()) {
                 const bool ended = playOpen;
@@ -589,6 +614,9 @@ class PlayLoop {
                 return;
             }
             if (dieWaits) {
+                if (beforeRoll) {
+                    if (const std::optional<std::uint64_t> seed = beforeRoll()) resume(*seed);
+                }
                 if (manager.Chance(0.5)) {
                     manager.Type(m, strategy::kEnterKey);
                 } else {
@@ -615,6 +643,7 @@ class PlayLoop {
         if (m_settings.managed) {
             manager.AnswerDialogs();
             newPlateAppearance();
+            if (resumeAtDie) resume(*resumeAtDie);
         }
         try {
             while (!m.lbl_GameOver.Visible.get()) {
@@ -966,8 +995,11 @@ std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGa
                                         WholeGameResult& result, std::string& why) {
     Program& program = *original.program;
     shell::Main& m = program.forms.Get<shell::Main>();
-    AsUser(program, [&] { m.lbl_Stop.DeliverClick(); });
-    AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
+    // A managed game waits at the card die already.
+    if (!settings.managed) {
+        AsUser(program, [&] { m.lbl_Stop.DeliverClick(); });
+        AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
+    }
     const std::filesystem::path file = original.root / "gamedata" / "round_trip.klv";
     std::filesystem::remove(file);
     original.io.dialogs.QueueSaveFile(file.string());
@@ -978,6 +1010,7 @@ std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGa
         return nullptr;
     }
     result.savedFile = file;
+    result.savedCall = program.forms.Get<Main_ctrls>().tb_HitNRun.Text;
     // The player closes the message and takes a moment; the game's timers run meanwhile.
     original.io.clock.Advance(1000);
 
@@ -1008,17 +1041,20 @@ std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGa
     }
     if (settings.loaded) settings.loaded(*loaded->game);
 
-    // Autoplay is back in both, as the options would put it once the player may open them, both
-    // without animations as the load leaves the loaded one, and both draw alike from here.
-    const std::uint64_t seed = settings.seed * 7919 + static_cast<std::uint64_t>(result.plays);
+    // Autoplay is back in both (a managed game's switch hitters asked as before), as the options
+    // would put it once the player may open them, both without animations as the load leaves the
+    // loaded one, and both draw alike from here. A managed game's player rolls the die himself.
+    const std::uint64_t seed = SaveSeed(settings, result.plays);
     for (HeadlessProgram* game : {&original, loaded->game.get()}) {
         Program& p = *game->program;
         options::OptionsForm& options = p.forms.Get<options::OptionsForm>();
-        options.Check7.Value = forms::vbChecked;
+        options.Check7.Value = settings.managed ? forms::vbUnchecked : forms::vbChecked;
         options.Check8.Value = forms::vbChecked;
         options.Check9.Value = forms::vbChecked;
+        if (settings.managed)
+            options.Check16.Value = settings.switchHitterAlert ? forms::vbChecked : forms::vbUnchecked;
         SeedAlike(game->io, seed);
-        AsUser(p, [&] { p.forms.Get<shell::Main>().img_RedDie[0].DeliverClick(); });
+        if (!settings.managed) AsUser(p, [&] { p.forms.Get<shell::Main>().img_RedDie[0].DeliverClick(); });
     }
     return loaded;
 }
@@ -1096,10 +1132,6 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         return result;
     }
     const bool roundTrip = settings.saveAt != WholeGameSettings::SavePoint::None;
-    if (roundTrip && settings.managed) {
-        result.stall = "a managed game is not saved and loaded mid-game";
-        return result;
-    }
     if (roundTrip && io.scheduler) {
         result.stall = "a saved game is played on only on the virtual clock";
         return result;
@@ -1121,15 +1153,19 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     std::unique_ptr<LoadedGame> loaded;
     std::size_t tickerLinesAtSave = 0;
     int skips = settings.saveSkips;
-    // Before each "Next Up..." while the save is to come: true once the save has started the play.
+    // Before each "Next Up..." while the save is to come (in a managed game, at the card die once
+    // the calls are made): true once the save has started the play.
     const auto saveHere = [&]() -> bool {
         if (!roundTrip || result.roundTrip || !result.roundTripDifference.empty()) return false;
+        // A hold has no place in the saved game: the player saves at a later plate appearance.
+        if (settings.managed && m.Command3.BackColor.get() == strategy::kCallStands) return false;
         if (!AtSavePoint(program, settings.saveAt) || skips-- > 0) return false;
         result.playsBeforeSave = result.plays;
         std::string why;
         loaded = SaveAndLoad(game, settings, result, why);
         if (!loaded) {
             result.roundTripDifference = why;
+            if (settings.managed) return false;
             // The original goes on on autoplay as before.
             program.forms.Get<options::OptionsForm>().Check7.Value = forms::vbChecked;
             if (!m.lbl_Command3.Enabled.get()) AsUser(program, [&] { m.img_RedDie[0].DeliverClick(); });
@@ -1149,9 +1185,16 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     const std::uintmax_t replayStart = noFile ? 0 : replaySize;
 
     // "Next Up...".
-    if (!saveHere()) AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
+    if (settings.managed || !saveHere()) AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
     PlayLoop loop(game, settings, result);
-    loop.betweenPlays = saveHere;
+    if (settings.managed) {
+        loop.beforeRoll = [&]() -> std::optional<std::uint64_t> {
+            if (!saveHere() || !loaded) return std::nullopt;
+            return PlayerSeed(SaveSeed(settings, result.playsBeforeSave));
+        };
+    } else {
+        loop.betweenPlays = saveHere;
+    }
     loop.atGameOver = [&] {
         // The log leaves out what only a manager does (the intentional walk, the bunt, the squeeze,
         // the steal, and the banner of a half that a caught stealing or a stretch ends): a managed
@@ -1166,6 +1209,7 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         WholeGameResult loadedResult;
         PlayLoop replay(*loaded->game, settings, loadedResult);
         replay.playsBefore = result.playsBeforeSave;
+        if (settings.managed) replay.resumeAtDie = PlayerSeed(SaveSeed(settings, result.playsBeforeSave));
         replay.Run();
         loadedResult.errors = ErrorsOf(loaded->game->io);
         // Its error boxes, the load's own included, are the loaded game's errors; a load that failed
