@@ -27,6 +27,7 @@ namespace {
 
 // A play that has not ended after this many ticks (two minutes of play without animations) hangs.
 constexpr int kMaxTicks = 8000;
+constexpr double kTickMs = 15.625;
 // A game goes into extra innings now and then, but never plays this many plate appearances on.
 constexpr int kMaxPlays = 1500;
 
@@ -69,6 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 
     testing_support::HeadlessProgram game(g_folder->Path(), std::time_t{1700000000});
+    // The desktop's tick, so that the autoplay wait between two plays shows from tick to tick.
+    game.io.clock.SetTickMs(kTickMs);
     Program& program = *game.program;
     program.Start();
     shell::Main& m = program.forms.Get<shell::Main>();
@@ -97,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             int tick = 0;
             for (; tick < kMaxTicks && !m.tmr_AutoPlayWait.Enabled.get() && !m.lbl_GameOver.Visible.get();
                  ++tick)
-                game.io.clock.Advance(15.625);
+                game.io.clock.Advance(kTickMs);
             Check(tick < kMaxTicks, "a play of the loaded game never ended");
             if (program.errorReport.LastReport()) {
                 std::fprintf(stderr, "SavedGameLoadFuzz: %s\n",
@@ -106,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             Check(++plays < kMaxPlays, "the loaded game does not end");
             for (tick = 0; tick < kMaxTicks && m.tmr_AutoPlayWait.Enabled.get(); ++tick)
-                game.io.clock.Advance(15.625);
+                game.io.clock.Advance(kTickMs);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "SavedGameLoadFuzz: %s\n", e.what());
