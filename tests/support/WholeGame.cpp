@@ -372,17 +372,27 @@ class Manager {
     void Wait(double ms) { WaitFor(m_game.io, m_settings, ms); }
 
     // One of the six calls, whatever the bases and the moment: the game refuses what it must.
-    void Call() {
+    struct PlannedCall {
+        std::size_t call = 0;  // in strategy::kCallKeys
+        bool byKey = false;
+    };
+    PlannedCall PlanCall() {
+        PlannedCall planned;
+        planned.call = static_cast<std::size_t>(Pick(strategy::kCalls));
+        planned.byKey = Chance(0.5);
+        return planned;
+    }
+    void Call() { Make(PlanCall()); }
+    void Make(const PlannedCall& planned) {
         shell::Main& m = m_program.forms.Get<shell::Main>();
-        const strategy::CallKey& call = strategy::kCallKeys[static_cast<std::size_t>(Pick(strategy::kCalls))];
         ++m_result.calls;
-        if (Chance(0.5)) {
-            Type(m, call.key);
+        if (planned.byKey) {
+            Type(m, strategy::kCallKeys[planned.call].key);
             return;
         }
         forms::CommandButton* buttons[] = {&m.Command1, &m.Command4,  &m.Command5,
                                            &m.Command6, &m.cmd_IntBB, &m.Command3};
-        Click(*buttons[&call - strategy::kCallKeys.data()]);
+        Click(*buttons[planned.call]);
     }
 
     // Every decision dialog gets the player's answer whenever it opens.
@@ -562,11 +572,15 @@ class PlayLoop {
         bool called = false;
         int playTicks = 0;
         int callDuringPlayAt = -1;
+        // Planned with the plate appearance: whether it comes in time or the play is over first,
+        // the player's later choices are the same.
+        Manager::PlannedCall duringPlay;
         const auto newPlateAppearance = [&] {
             called = false;
             playTicks = 0;
             // Now and then a call key during the flight, which must change nothing.
             callDuringPlayAt = manager.Chance(0.1) ? 1 + manager.Pick(150) : -1;
+            duringPlay = manager.PlanCall();
         };
         // After a save the saved game and its loaded copy go on alike: the same player at the same
         // point, his calls of this plate appearance made.
@@ -637,7 +651,7 @@ class PlayLoop {
             if (++playTicks == callDuringPlayAt && !m.lbl_Command3.Enabled.get() &&
                 m.lbl_value.Caption.get() != "0000") {
                 ++m_result.callsDuringPlay;
-                manager.Call();
+                manager.Make(duringPlay);
             }
         };
         if (m_settings.managed) {
@@ -1153,6 +1167,8 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     std::unique_ptr<LoadedGame> loaded;
     std::size_t tickerLinesAtSave = 0;
     int skips = settings.saveSkips;
+    constexpr int kWaitForCall = 12;
+    int waitedForCall = 0;
     // Before each "Next Up..." while the save is to come (in a managed game, at the card die once
     // the calls are made): true once the save has started the play.
     const auto saveHere = [&]() -> bool {
@@ -1160,6 +1176,11 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         // A hold has no place in the saved game: the player saves at a later plate appearance.
         if (settings.managed && m.Command3.BackColor.get() == strategy::kCallStands) return false;
         if (!AtSavePoint(program, settings.saveAt) || skips-- > 0) return false;
+        // A manager saves with one of his calls standing when one comes within a few plate
+        // appearances of the point.
+        if (settings.managed && program.forms.Get<Main_ctrls>().tb_HitNRun.Text.get() == "0" &&
+            waitedForCall++ < kWaitForCall)
+            return false;
         result.playsBeforeSave = result.plays;
         std::string why;
         loaded = SaveAndLoad(game, settings, result, why);

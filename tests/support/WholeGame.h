@@ -87,8 +87,9 @@ struct WholeGameSettings {
     // Save and load mid-game. At the first plate appearance that meets `saveAt` (passing over
     // `saveSkips` of them first) autoplay is stopped with "[ STOP ]", "Next Up..." clicked, and the
     // game saved with Save Game at the card die; a managed game is saved at its card die once the
-    // player has made his calls, a call he made standing (but not while a hold stands, which the
-    // saved game has no place for). A fresh program (its own copy of the program folder, the same
+    // player has made his calls, at the first such plate appearance where one of them stands (a
+    // dozen plate appearances on at most), and not while a hold stands, which the saved game has
+    // no place for. A fresh program (its own copy of the program folder, the same
     // ballpark and window) loads it; both get autoplay back and the same seed, and their red dice
     // are clicked (a managed game's player rolls it). Both play to GAME OVER (and "SAVE to DB" when
     // `save`), and the result says where they differ.
