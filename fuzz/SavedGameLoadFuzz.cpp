@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A file the load refused (a player the teams do not hold, a value the check turns down) leaves
     // the game as it was: no game under way.
     if (program.errorReport.LastReport()) {
-        Check(!program.savegame.PlateAppearanceWaits(), "a refused file left a game to play");
+        Check(program.errorReport.LastReport()->code == "001F-169",
+              "the load reported an error of another step");
         Check(program.forms.Get<Main_ctrls>().tb_GameInProgress.Text.get() == "0",
               "a refused file left a game under way");
         return 0;

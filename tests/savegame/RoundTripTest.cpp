@@ -45,6 +45,8 @@ TEST_P(RoundTrips, TheLoadedGamePlaysOnAsTheSavedOne) {
     ASSERT_TRUE(result.roundTrip) << "no save: " << result.roundTripDifference;
     EXPECT_EQ(result.roundTripDifference, "");
     EXPECT_GT(result.loadedPlays, 0);
+    // The managed cases are saved with a hit-and-run, a bunt or a squeeze standing.
+    if (c.managed) EXPECT_NE(result.savedCall, "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,8 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"HomeAtBat", Point::HomeAtBat, 7, 8, 8, 3},
                       RoundTripCase{"LateRunnersOn", Point::RunnersOn, 25, 11, 2, 6},
                       RoundTripCase{"ExtraInnings", Point::ExtraInnings, 0, 107, 2, 3},
-                      RoundTripCase{"ManagedRunnersOn", Point::RunnersOn, 3, 12, 1, 4, true},
-                      RoundTripCase{"ManagedHomeAtBat", Point::HomeAtBat, 9, 21, 6, 2, true}),
+                      RoundTripCase{"ManagedBunt", Point::RunnersOn, 3, 12, 1, 4, true},
+                      RoundTripCase{"ManagedHitAndRun", Point::HomeAtBat, 9, 21, 6, 2, true},
+                      RoundTripCase{"ManagedSqueeze", Point::RunnersOn, 3, 3, 3, 7, true}),
     [](const ::testing::TestParamInfo<RoundTripCase>& param) { return param.param.name; });
 
 // The team load keeps one row of a name, the one sorted first; a loaded game plays that same row,
