@@ -46,7 +46,9 @@ TEST_P(RoundTrips, TheLoadedGamePlaysOnAsTheSavedOne) {
     EXPECT_EQ(result.roundTripDifference, "");
     EXPECT_GT(result.loadedPlays, 0);
     // The managed cases are saved with a hit-and-run, a bunt or a squeeze standing.
-    if (c.managed) EXPECT_NE(result.savedCall, "0");
+    if (c.managed) {
+        EXPECT_NE(result.savedCall, "0");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
