@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "Program.h"
 #include "builder/BuilderQueries.h"
@@ -17,17 +18,22 @@
 
 namespace {
 
-// Seasons to 2160 give the history about 100,000 batting rows. Written once for the whole run.
+// Seasons to 2160 give the history about 100,000 batting rows. Written once for the whole run, and
+// removed when the run ends.
+struct LongHistoryFile {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("klv-bench-" + std::to_string(::getpid()) + "-LDB.db"))
+            .string();
+    LongHistoryFile() { sampledata::WriteStatsDatabase(path, 19290101, {1921, 2160}); }
+    ~LongHistoryFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+};
+
 const std::string& LongHistory() {
-    static const std::string path = [] {
-        const std::string file =
-            (std::filesystem::temp_directory_path() / ("klv-bench-" + std::to_string(::getpid()) + "-LDB.db"))
-                .string();
-        sampledata::WriteStatsDatabase(file, 19290101, {1921, 2160});
-        std::atexit([] { std::filesystem::remove(LongHistory()); });
-        return file;
-    }();
-    return path;
+    static const LongHistoryFile file;
+    return file.path;
 }
 
 db::Database OpenHistory() { return db::Database::Open(LongHistory(), db::Database::Mode::ReadOnly); }

@@ -40,14 +40,23 @@ case "$mode" in
     # The tree stays formatted by .clang-format; a file that is not fails the run before the build.
     (cd "$root" && find src tests bench tools fuzz -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
       xargs -0 -r clang-format --dry-run --Werror)
+    # Nor do the planning documents' words or another program's name come in.
+    bash "$root/tools/check_words.sh" "$root"
     cmake -S "$root" -B "$root/build/debug" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLV_SANITIZE=ON -DKLV_WERROR=ON
     cmake --build "$root/build/debug" -j "$jobs"
     # The readers of files a player can swap, fuzzed with clang's libFuzzer for a few seconds each
     # (tools/bench_fuzz.sh takes them to a million executions).
     cmake -S "$root/fuzz" -B "$root/build/fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++
     cmake --build "$root/build/fuzz" -j "$jobs"
-    ctest --test-dir "$root/build/debug" --output-on-failure -j "$jobs"
+    # The view tests that render windows into pictures run too, into a folder of their own that
+    # goes when the run ends.
+    shots="$(mktemp -d)"
+    trap 'rm -rf "$shots"' EXIT
+    KLV_SHOT_DIR="$shots" ctest --test-dir "$root/build/debug" --output-on-failure -j "$jobs"
     ctest --test-dir "$root/build/fuzz" --output-on-failure -j "$jobs"
+    # Every benchmark once, briefly, in the sanitizer build already made: a benchmark that stops
+    # with an error, or touches memory it must not, fails the run.
+    bash "$root/tools/bench_pass.sh" "$root/build/debug"
     ;;
   *)
     echo "usage: $0 [play|test]" >&2

@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
             keys.Release(vk);
         }
     });
-    dialogs.SetParent(&view.Window());
+    view.AttachDialogs(dialogs);
     view.Window().SetFitsScreen(true);
     // The game screen is the game window itself; the view hears of it as soon as it is created,
     // before its load (the whole start-up) runs.

@@ -55,22 +55,8 @@ class AtBat {
     void Pitcher_Stats();
 
     // --- The lit label of the result on each card ---
-    void BatterRangeDataSingleHighlight() { Highlight(Card::Batter, Range::Single); }
-    void BatterRangeDataDoubleHighlight() { Highlight(Card::Batter, Range::Double); }
-    void BatterRangeDataTripleHighlight() { Highlight(Card::Batter, Range::Triple); }
-    void BatterRangeDataHomerHighlight() { Highlight(Card::Batter, Range::Homer); }
-    void BatterRangeDataWalkHighlight() { Highlight(Card::Batter, Range::Walk); }
-    void BatterRangeDataStrikeoutHighlight() { Highlight(Card::Batter, Range::Strikeout); }
-    void BatterRangeDataGroundoutHighlight() { Highlight(Card::Batter, Range::Groundout); }
-    void BatterRangeDataFlyoutHighlight() { Highlight(Card::Batter, Range::Flyout); }
-    void PitcherRangeDataSingleHighlight() { Highlight(Card::Pitcher, Range::Single); }
-    void PitcherRangeDataDoubleHighlight() { Highlight(Card::Pitcher, Range::Double); }
-    void PitcherRangeDataTripleHighlight() { Highlight(Card::Pitcher, Range::Triple); }
-    void PitcherRangeDataHomerHighlight() { Highlight(Card::Pitcher, Range::Homer); }
-    void PitcherRangeDataWalkHighlight() { Highlight(Card::Pitcher, Range::Walk); }
-    void PitcherRangeDataStrikeoutHighlight() { Highlight(Card::Pitcher, Range::Strikeout); }
-    void PitcherRangeDataGroundoutHighlight() { Highlight(Card::Pitcher, Range::Groundout); }
-    void PitcherRangeDataFlyoutHighlight() { Highlight(Card::Pitcher, Range::Flyout); }
+    // Marks the range's label cell on the card, red for an out; the marks stay until the reset.
+    void Highlight(Card card, Range range);
 
   private:
     // Card builds and display.
@@ -78,7 +64,6 @@ class AtBat {
     void WriteHalf(Card card, int firstCol, const HalfTexts& half, bool skipFirstLow);
     HalfTexts ReadHalf(Card card, bool hits) const;
     forms::FlexGrid& Grid(Card card) const;
-    void Highlight(Card card, Range range);
     bool PitcherIsBatting() const;
     void ZeroGuard(Card card);
     void LoadDieFaces();
@@ -88,11 +73,7 @@ class AtBat {
     void Pitcher_Stats2() { Stats2(Card::Pitcher); }
     void Stats2(Card card);
     void HitType(Card card, bool hitAndRun);
-    void Batter_NoHitResult() { NoHitResult(Card::Batter); }
-    void Pitcher_NoHitResult() { NoHitResult(Card::Pitcher); }
     void NoHitResult(Card card);
-    void Batter_OutInPlay() { OutInPlay(Card::Batter); }
-    void Pitcher_OutInPlay() { OutInPlay(Card::Pitcher); }
     void OutInPlay(Card card);
     void WalkMoves(Card card);
 

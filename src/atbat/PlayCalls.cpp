@@ -10,6 +10,7 @@
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
 #include "stats/Scoring.h"
+#include "strategy/BaseRunners.h"
 #include "strategy/Bunt.h"
 #include "strategy/HitNRun.h"
 #include "strategy/SqueezeBunt.h"
@@ -91,15 +92,18 @@ void AtBat::SacrificeBunt(Card card) {
             return;
         case BuntResult::Single:
             v.PlayResult = "Single";
+            strategy::BaseRunners(p).RecordShift(0, "b_1");
             MoveQueue(kBuntBatterOnMoves);
             ShowQueueOnLabels();
             AddPitcherOwnedRunner();
             AppendTickerLine(kBuntLine);
             v.PopupComment = std::string(texts.singleBefore) + batter + std::string(texts.singleAfter);
+            p.playByPlay.GameReplayData();
             p.playByPlay.ResultsTicker();
             CloseBunt(/*batterSingled=*/true);
             return;
         case BuntResult::Sacrifice:
+            strategy::BaseRunners(p).RecordShift(0, "b_0");
             MoveQueue(kSacrificeMoves);
             ShowQueueOnLabels();
             m.tb_OUTS.Text = basic::CStr(basic::Val(m.tb_OUTS.Text.get()) + 1);
@@ -107,16 +111,19 @@ void AtBat::SacrificeBunt(Card card) {
             p.scoring.SacBunt_RemoveAtBat();
             AppendTickerLine(kBuntLine);
             v.PopupComment = std::string(texts.sacrificeBefore) + batter + std::string(texts.sacrificeAfter);
+            p.playByPlay.GameReplayData();
             p.playByPlay.ResultsTicker();
             CloseBunt(/*batterSingled=*/false);
             return;
         case BuntResult::BatterSafe:
+            strategy::BaseRunners(p).RecordShift(0, "b_1");
             MoveQueue(kBuntBatterOnMoves);
             ShowQueueOnLabels();
             AddPitcherOwnedRunner();
             v.PlayResult = "Single";
             AppendTickerLine(kBuntLine);
             v.PopupComment = std::string(texts.sacrificeBefore) + batter + std::string(texts.sacrificeAfter);
+            p.playByPlay.GameReplayData();
             p.playByPlay.ResultsTicker();
             CloseBunt(/*batterSingled=*/false);
             return;

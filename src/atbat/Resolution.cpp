@@ -381,7 +381,8 @@ void AtBat::WalkMoves(Card card) {
     const int before = Bases();
     const WalkMove& move = kWalkMoves[static_cast<std::size_t>(before)];
     SetBases(before | move.lit);
-    v.PlayText = "BB" + std::string(kDots) + m.lbl_Batter.Caption.get();
+    // The play has been told and the batter's label emptied: his name is on his data card.
+    v.PlayText = "BB" + std::string(kDots) + m.Text1[kBoxName].Text.get();
     m.lb_BaseRunner.RemoveItem(move.removed);
     m.lb_BaseRunner.AddItem(m.Text1[kBoxName].Text.get());
     ShowQueueOnLabels();
@@ -399,7 +400,7 @@ void AtBat::WalkMoves(Card card) {
     }
     p.playByPlay.GameReplayData();
     // A run forced in can end the game.
-    if (before == kBasesLoaded) p.scoring.EndOfGame();
+    if (before == kBasesLoaded) p.playByPlay.EndOfGameAfterFinish();
 }
 
 void AtBat::OutInPlay(Card card) {
@@ -427,8 +428,8 @@ void AtBat::OutInPlay(Card card) {
                 p.forms.Get<Main_ctrls>().tb_PopoutStatus.Text = "1";
                 p.ballInPlay.Coordinates_Popout();
                 Highlight(card, Range::Flyout);
+                // The pop-up's row waits for the fielder: caught or dropped, it is written once.
                 m.ReplayMoves[0] = "b_0";
-                p.playByPlay.GameReplayData();
             }
         } else if (InRange(half, Range::Groundout, roll)) {
             v.OutKind = static_cast<std::int16_t>(Draw(kOutKindDraw) + 2);

@@ -135,20 +135,4 @@ NewTeam ReadTeam(const forms::FlexGrid& grid, const Layout& layout, int headerRo
     return team;
 }
 
-bool HasControlCharacter(std::string_view text) {
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) return true;
-    }
-    return false;
-}
-
-std::string Printable(std::string_view text) {
-    std::string printable;
-    for (const char c : text) {
-        if (!HasControlCharacter(std::string_view(&c, 1))) printable += c;
-    }
-    return printable;
-}
-
 }  // namespace builder

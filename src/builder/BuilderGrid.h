@@ -61,10 +61,4 @@ int PitchingHeaderRow(const forms::FlexGrid& grid, const Layout& layout);
 // twenty fields from the layout's first, with the team's name in its team field.
 NewTeam ReadTeam(const forms::FlexGrid& grid, const Layout& layout, int headerRow, const std::string& name);
 
-// Whether a text holds a control character (a line break, a tab...), which a saved game's file of
-// one value per line cannot carry.
-bool HasControlCharacter(std::string_view text);
-// The text with each control character left out, to name it in a message.
-std::string Printable(std::string_view text);
-
 }  // namespace builder

@@ -134,15 +134,69 @@ inline constexpr int kLooksFontCol = 4;
 // A roster row of the saved-team tables: player, team, position and seventeen statistics.
 inline constexpr int kRosterColumns = 20;
 
+// What the game reads out of each of a roster row's twenty fields, in table order. The save lets
+// no row go that the game could not read: an empty cell leaves the batter's card unbuilt, a count
+// that is no whole number stops "Next Up...", and a rate out of its range plays a game no season
+// could have.
+enum class Field {
+    Name,      // the player, in lineup and staff entries "name=POS"
+    Team,      // written by the save: the team's name
+    Position,  // a position code; "P" makes the row a pitcher's
+    Hand,      // batting side or throwing arm
+    Count,     // a whole number
+    Rate,      // an average or a percentage
+    Number,    // an ERA or innings
+};
+// The column's title where the grid shows none of its own.
+struct FieldRule {
+    Field kind;
+    std::string_view title;
+};
+inline constexpr std::array<FieldRule, kRosterColumns> kBattingFields = {{
+    {Field::Name, "Player"}, {Field::Team, "Team"}, {Field::Position, "POS"}, {Field::Count, "G"},
+    {Field::Count, "AB"},    {Field::Count, "R"},   {Field::Count, "H"},      {Field::Count, "2B"},
+    {Field::Count, "3B"},    {Field::Count, "HR"},  {Field::Count, "RBI"},    {Field::Hand, "BATS"},
+    {Field::Count, "BB"},    {Field::Count, "SO"},  {Field::Count, "SB"},     {Field::Count, "CS"},
+    {Field::Rate, "OBP"},    {Field::Rate, "vs-L"}, {Field::Rate, "vs-R"},    {Field::Rate, "FPCT"},
+}};
+inline constexpr std::array<FieldRule, kRosterColumns> kPitchingFields = {{
+    {Field::Name, "Pitcher"}, {Field::Team, "Team"}, {Field::Position, "POS"}, {Field::Rate, "vs-R"},
+    {Field::Number, "ERA"},   {Field::Count, "G"},   {Field::Count, "GS"},     {Field::Count, "CG"},
+    {Field::Hand, "ARM"},     {Field::Count, "SAV"}, {Field::Count, "PA"},     {Field::Number, "IP"},
+    {Field::Count, "H"},      {Field::Count, "R"},   {Field::Count, "ER"},     {Field::Count, "HR"},
+    {Field::Rate, "vs-L"},    {Field::Count, "BB"},  {Field::Count, "SO"},     {Field::Rate, "FPCT"},
+}};
+// The game keeps counts in 16-bit whole numbers; innings and ERAs stay within the same bound.
+inline constexpr int kLargestCount = 32767;
+// Averages and percentages run from 0 to 1.
+inline constexpr double kLargestRate = 1;
+// Lineup and staff entries join the player's name and his position with "=".
+inline constexpr char kEntrySeparator = '=';
+// A game starts with a batting order of nine and a pitcher on each side.
+inline constexpr int kBattersNeeded = 9;
+inline constexpr int kPitchersNeeded = 1;
+// The longest team name the game shows whole. The narrowest place that shows one on a single line
+// is the scoreboard's team row: 129 pixels of Arial 9.75 bold, which shrinks to four fifths at
+// most, after the "*" of the team at bat. An ordinary name takes some 6.8 pixels a character at
+// full size (the sample teams' names), so 23 characters fill the row. The rosters window's team
+// label is wider; the team loading dialog and the data cards fit their font to the name, and the
+// drop-down lists open as wide as their longest name.
+inline constexpr int kLongestTeamName = 23;
+
 // --- Controls' texts and colours -----------------------------------------------------------------
 inline constexpr std::string_view kYearPlaceholder = "Year";
 inline constexpr std::string_view kTeamPlaceholder = "Team";
 inline constexpr std::string_view kTeamNamePlaceholder = "Team Name";
 inline constexpr std::string_view kTeamsPlaceholder = "Teams";
 inline constexpr std::string_view kRowCount = "Row Count = ";
-inline constexpr forms::Color kDefaultLooks = forms::kSysMenuBar;  // a colour never chosen
-inline constexpr forms::Color kChooserStart = 255;                 // the colour dialog opens on red
-inline constexpr std::int32_t kColourCancelled = -1;               // the colour dialog's answer to Cancel
+// The colours of a team whose colours were never chosen: the desktop's own menu text on its menu
+// bar, which it keeps readable in every theme.
+inline constexpr forms::Color kDefaultBackLooks = forms::kSysMenuBar;
+inline constexpr forms::Color kDefaultFontLooks = forms::kSysMenuText;
+// A back colour at least this bright (0 to 255) takes black text, a darker one white.
+inline constexpr int kMidBrightness = 128;
+inline constexpr forms::Color kChooserStart = 255;    // the colour dialog opens on red
+inline constexpr std::int32_t kColourCancelled = -1;  // the colour dialog's answer to Cancel
 inline constexpr forms::Color kFrameGrey = 0x808080;
 inline constexpr forms::Color kLineupsGrey = 0xC0C0C0;
 
@@ -171,13 +225,48 @@ inline constexpr std::string_view kNoSeasonYear = "\" in ";
 inline constexpr std::string_view kNameTakenStart = "A team named \"";
 inline constexpr std::string_view kNameTakenEnd =
     "\" is saved already, so this team was not saved. Every saved team needs a name of its own.";
-inline constexpr std::string_view kNoPlayers = "The grid holds no player, so there is no team to save.";
-inline constexpr std::string_view kControlInTeamName = "The team name \"";
-inline constexpr std::string_view kControlInPlayerName = "The name \"";
-inline constexpr std::string_view kControlInRow = "\" in row ";
+inline constexpr std::string_view kNoBatters = "The statistics database has no batters of team \"";
+inline constexpr std::string_view kNoPitchers = "The statistics database has no pitchers of team \"";
+inline constexpr std::string_view kNoTeamFromSeason = ", so no team can be built from that season.";
+inline constexpr std::string_view kNoRandomBatters =
+    "The statistics database has no batters to draw from, so no random team can be built.";
+inline constexpr std::string_view kNoRandomPitchers =
+    "The statistics database has no pitchers to draw from, so no random team can be built.";
+
+// SAVE TEAM's refusals: each says what is wrong and that nothing was stored.
+inline constexpr std::string_view kNotSaved = "\r\n\r\nNothing was saved: correct it, then save again.";
+inline constexpr std::string_view kTeamNameBlank =
+    "The team name is blank. Type the team's name into its box.";
+inline constexpr std::string_view kTeamNameIs = "The team name \"";
+inline constexpr std::string_view kTeamNameHas = "\" has ";
+inline constexpr std::string_view kTeamNameTooLong = " characters, and a team name may have at most ";
+inline constexpr std::string_view kTeamNameShownWhole =
+    ", so that the scoreboard, the team lists and the rosters window show it whole.";
+inline constexpr std::string_view kTeamNameHolds = "\" holds \"";
+inline constexpr std::string_view kUnmappableEnd =
+    "\", a character the game's saved games and other files cannot hold. Use the letters of Western "
+    "European languages, digits and common punctuation.";
 inline constexpr std::string_view kControlEnd =
-    " holds a control character (such as Enter or Tab), which a saved team cannot keep. Remove it, then "
-    "save again.";
+    "\" holds a control character (such as Enter or Tab), which a saved team cannot keep.";
+inline constexpr std::string_view kTooFewPlayers = "This team cannot start a game, which needs at least ";
+inline constexpr std::string_view kGridHolds = ": the grid holds ";
+inline constexpr std::string_view kMissing = ", so it lacks ";
+inline constexpr std::string_view kPitcherRows =
+    " (a row whose POS reads P is a pitcher, any other a batter).";
+inline constexpr std::string_view kCellRow = "Row ";
+inline constexpr std::string_view kCellColumn = ", column ";
+inline constexpr std::string_view kCellEmpty = "the cell is empty, and the game reads it.";
+inline constexpr std::string_view kCellNotCount = " is not a count: a count is a whole number from 0 to ";
+inline constexpr std::string_view kCellNotRate =
+    " is not an average or a percentage: it must be a number from 0 to 1, such as .350.";
+inline constexpr std::string_view kCellNotNumber = " is not a number from 0 to ";
+inline constexpr std::string_view kCellNumberExample = ", such as 3.46.";
+inline constexpr std::string_view kCellControl =
+    "the cell holds a control character (such as Enter or Tab), which a saved team cannot keep.";
+inline constexpr std::string_view kCellUnmappable = " is a character the game's saved games cannot hold.";
+inline constexpr std::string_view kCellSeparator =
+    "a name or a position cannot hold \"=\": the game's lineups use it to set a player's name apart from "
+    "his position.";
 inline constexpr std::string_view kSaveFailed = "The team could not be saved, and nothing of it was stored:";
 inline constexpr std::string_view kSaveRetry = "The grid is kept for another try.";
 inline constexpr std::string_view kLooksFailed = "The team's colors and logo could not be saved:";

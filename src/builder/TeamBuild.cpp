@@ -121,8 +121,16 @@ void TeamBuild::Command15_Click() {
             ReadStatistics([&](db::Database& s) { batters = QuerySeasonBatters(s, *year, teamId); }))
         return GiveUp(*failure);
     if (batters.rows.empty()) {
-        return GiveUp(std::string(kNoSeasonStart) + teamId + std::string(kNoSeasonYear) +
-                      std::to_string(*year) + ".");
+        // A season with pitchers but no batters (its batting splits missing, say) is named as such.
+        bool pitchers = false;
+        ReadStatistics(
+            [&](db::Database& s) { pitchers = !QuerySeasonPitchers(s, *year, teamId).rows.empty(); });
+        if (!pitchers) {
+            return GiveUp(std::string(kNoSeasonStart) + teamId + std::string(kNoSeasonYear) +
+                          std::to_string(*year) + ".");
+        }
+        return GiveUp(std::string(kNoBatters) + teamId + std::string(kNoSeasonYear) + std::to_string(*year) +
+                      std::string(kNoTeamFromSeason));
     }
     // The team's name is its year and id as the database spells them, whatever the case typed.
     m_pending = {false, batters.Text(0, 1)};
@@ -150,6 +158,10 @@ void TeamBuild::Command16_Click() {
     if (const auto failure =
             ReadStatistics([&](db::Database& s) { pitchers = QuerySeasonPitchers(s, *year, teamId); }))
         return GiveUp(*failure);
+    if (pitchers.rows.empty()) {
+        return GiveUp(std::string(kNoPitchers) + teamId + std::string(kNoSeasonYear) + std::to_string(*year) +
+                      std::string(kNoTeamFromSeason));
+    }
     grid.Bind(pitchers);
     reports::SetWidths(grid, kSeasonPitchingWidths);
     FormatRows(grid, kSeasonPitchingFormats);
@@ -172,6 +184,11 @@ bool TeamBuild::FillRandomGrid(forms::FlexGrid& grid, DrawRows draw, std::span<c
     if (const auto failure = ReadStatistics([&](db::Database& s) { rows = draw(s, random); })) {
         wait.End();
         GiveUp(*failure);
+        return false;
+    }
+    if (rows.rows.empty()) {
+        wait.End();
+        GiveUp(std::string(batting ? kNoRandomBatters : kNoRandomPitchers));
         return false;
     }
     if (batting) m_pending = {true, ""};
@@ -247,8 +264,8 @@ void TeamBuild::Command24_Click() {
         rn.Step([&] { f.Combo2.Text = std::string(kTeamPlaceholder); });
         rn.Step([&] { f.Check1.Value = forms::vbUnchecked; });
         rn.Step([&] { f.Frame1.Visible = false; });
-        rn.Step([&] { f.lbl_DefBack.BackColor = kDefaultLooks; });
-        rn.Step([&] { f.lbl_DefFore.BackColor = kDefaultLooks; });
+        rn.Step([&] { f.lbl_DefBack.BackColor = kDefaultBackLooks; });
+        rn.Step([&] { f.lbl_DefFore.BackColor = kDefaultFontLooks; });
         rn.Step([&] { f.lbl_count3.Caption = ""; });
         rn.Step([&] { f.Combo1.Enabled = true; });
         rn.Step([&] { f.Combo2.Enabled = true; });

@@ -6,6 +6,7 @@
 #include "builder/LogoChoice.h"
 #include "builder/Tables.h"
 #include "builder/TeamBuild.h"
+#include "builder/TeamCheck.h"
 #include "platform/basic/Trap.h"
 #include "reports/Form1.h"
 #include "reports/GridWork.h"
@@ -15,6 +16,20 @@
 namespace builder {
 
 using reports::Form1;
+
+namespace {
+
+// Black on a light colour, white on a dark one (by the colour's brightness as the eye weighs red,
+// green and blue).
+forms::Color ReadableOn(forms::Color back) {
+    const int red = back & 0xFF;
+    const int green = (back >> 8) & 0xFF;
+    const int blue = (back >> 16) & 0xFF;
+    const int brightness = (299 * red + 587 * green + 114 * blue) / 1000;
+    return brightness >= kMidBrightness ? forms::vbBlack : forms::vbWhite;
+}
+
+}  // namespace
 
 Form1& TeamEditing::Window() { return m_program.forms.Get<Form1>(); }
 
@@ -57,7 +72,14 @@ void TeamEditing::PickColour(forms::Control& sample) {
     basic::Trap(m_program.errorReport, tags::kLooks, [&] {
         if (!ReadyForLooks()) return;
         const std::int32_t chosen = m_program.shell.ShowColorDialog(true, kChooserStart);
-        if (chosen != kColourCancelled) sample.BackColor = chosen;
+        if (chosen == kColourCancelled) return;
+        sample.BackColor = chosen;
+        // A back colour chosen while the font colour never was: the desktop's menu text could be as
+        // dark (or as light) as the new back, so the font takes black or white, whichever stands
+        // out. The sample shows it, and "Team Font Color" can still change it.
+        Form1& f = Window();
+        if (&sample == &f.lbl_DefBack && f.lbl_DefFore.BackColor.get() == kDefaultFontLooks)
+            f.lbl_DefFore.BackColor = ReadableOn(chosen);
     });
 }
 
@@ -100,24 +122,19 @@ void TeamEditing::Command22_Click() {
         // The team is what the grid was built as: a random team under the name typed for it, a
         // season's under its year and team id.
         const BuiltTeam& built = m_build.Built();
-        const std::string name = built.random ? f.Text16.Text.get() : built.seasonName;
-        if (name.empty()) return;
+        const std::string typed = built.random ? f.Text16.Text.get() : built.seasonName;
+        if (typed.empty()) return;
         const Layout& layout = built.random ? kRandomLayout : kSeasonLayout;
 
-        // A saved game keeps team and player names one to a line.
-        if (HasControlCharacter(name)) {
-            return Warn(std::string(kControlInTeamName) + Printable(name) + "\"" + std::string(kControlEnd));
-        }
+        // Everything the game will read is checked before anything is stored: a team that is saved
+        // can be picked, started, played, saved mid-game and read on screen.
+        const std::string name = TeamNameOf(typed);
         const int header = PitchingHeaderRow(g, layout);
-        for (int r = 1; r < g.Rows; ++r) {
-            const std::string& player = g.TextMatrix(r, layout.nameCol);
-            if (r != header && HasControlCharacter(player)) {
-                return Warn(std::string(kControlInPlayerName) + Printable(player) +
-                            std::string(kControlInRow) + std::to_string(r) + std::string(kControlEnd));
-            }
-        }
         NewTeam team = ReadTeam(g, layout, header, name);
-        if (team.batting.empty() && team.pitching.empty()) return Warn(std::string(kNoPlayers));
+        for (const std::string& problem :
+             {TeamNameProblem(name), PlayersProblem(team), CellsProblem(g, layout, header)}) {
+            if (!problem.empty()) return Warn(problem + std::string(kNotSaved));
+        }
         team.logoFile = f.tb_logo.Text;
         team.backColor = f.lbl_DefBack.BackColor;
         team.fontColor = f.lbl_DefFore.BackColor;

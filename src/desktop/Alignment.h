@@ -1,4 +1,4 @@
-// The runtime's text alignment codes as Qt's.
+// The control model's text alignment codes as Qt's.
 #pragma once
 
 #include <Qt>

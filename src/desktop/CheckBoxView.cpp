@@ -13,7 +13,7 @@ namespace desktop {
 
 CheckBoxView::CheckBoxView(forms::CheckBox& box, FormView& owner, QWidget* parent)
     : ControlView(box, owner), m_box(box), m_check(new QCheckBox(parent)) {
-    // Drawn on its own back colour, as the runtime's buttons are.
+    // Drawn on its own back colour, as the design colours it.
     m_check->setAutoFillBackground(true);
     SetWidget(m_check);
     Input().SetClickFromMouse(false);

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
+#include <functional>
 
 #include "desktop/ControlInput.h"
 #include "desktop/Fonts.h"
@@ -41,11 +42,24 @@ void FitPick(QComboBox& box, const forms::ComboBox& combo) {
     if (edit->font() != shown) edit->setFont(shown);
 }
 
+// A combo box that says when its list is about to open.
+class OpeningComboBox : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+    std::function<void()> opening;
+
+    void showPopup() override {
+        if (opening) opening();
+        QComboBox::showPopup();
+    }
+};
+
 }  // namespace
 
 ComboBoxView::ComboBoxView(forms::ComboBox& combo, FormView& owner, QWidget* parent)
-    : ControlView(combo, owner), m_combo(combo), m_box(new QComboBox(parent)) {
-    // Style is a design-time choice of the runtime.
+    : ControlView(combo, owner), m_combo(combo), m_box(new OpeningComboBox(parent)) {
+    static_cast<OpeningComboBox*>(m_box)->opening = [this] { FitListWidth(); };
+    // Style is fixed by the design: the widget's kind is set once.
     m_box->setEditable(combo.Style != forms::vbComboDropdownList);
     m_box->setInsertPolicy(QComboBox::NoInsert);
     // Its list, like a list box, cuts long entries at the edge rather than shortening them.
@@ -91,12 +105,20 @@ void ComboBoxView::ShowItems() {
     m_applying = true;
     ShowListItems(*m_box->model(), m_combo);
     m_applying = false;
+    // The list's width waits until the list opens: measuring every entry after each one added
+    // would make a list filled item by item cost the square of its length.
+    m_listWidthKnown = false;
+    // The selection shows the text too.
+    ShowSelection();
+}
+
+void ComboBoxView::FitListWidth() {
+    if (m_listWidthKnown) return;
+    m_listWidthKnown = true;
     // The open list is as wide as its longest entry, so that every name in it shows whole.
     QAbstractItemView* list = m_box->view();
     const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar);
-    // The selection shows the text too.
-    ShowSelection();
 }
 
 void ComboBoxView::ShowSelection() {
@@ -116,7 +138,7 @@ void ComboBoxView::ShowText() {
     if (edit->text() == text) return;
     m_applying = true;
     // Text the user types keeps the cursor where it was; text set by the game shows from its
-    // start, as the runtime's box does, not scrolled to its end.
+    // start, not scrolled to its end.
     const int cursor = edit->hasFocus() ? edit->cursorPosition() : 0;
     edit->setText(text);
     edit->setCursorPosition(std::min<int>(cursor, static_cast<int>(text.size())));

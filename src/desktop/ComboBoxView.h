@@ -22,10 +22,13 @@ class ComboBoxView : public ControlView {
     void ShowItems();
     void ShowSelection();
     void ShowText();
+    // The open list's width, measured over every entry when the list opens after a change of them.
+    void FitListWidth();
 
     forms::ComboBox& m_combo;
     QComboBox* m_box;
     bool m_applying = false;
+    bool m_listWidthKnown = false;
 };
 
 }  // namespace desktop

@@ -1,5 +1,5 @@
 // How a command button draws: the style's button face, and its caption wrapped at the button's
-// width and centred both ways, as the classic runtime's buttons show a long caption.
+// width and centred both ways, so a long caption shows whole on the button's face.
 #pragma once
 
 #include <QPushButton>

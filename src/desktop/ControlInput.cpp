@@ -58,11 +58,21 @@ bool ControlInput::OnMouse(QMouseEvent* event) {
     const double y = at.y();
     const int shift = ShiftMask(event->modifiers());
     forms::Control& control = m_control;
-    switch (event->type()) {
+    QEvent::Type type = event->type();
+    // The second press of a double click comes as the double click alone. It is one only where the
+    // first press went down too: after a first click elsewhere (on a window that it closed) it is
+    // a press of its own, which its release makes a click.
+    if (type == QEvent::MouseButtonDblClick &&
+        !context.FollowsPressOn(this, event->timestamp(),
+                                static_cast<unsigned long long>(QApplication::doubleClickInterval())))
+        type = QEvent::MouseButtonPress;
+    switch (type) {
         case QEvent::MouseButtonPress: {
             const int button = ButtonMask(event->button());
             m_afterDoubleClick = false;
             m_pressedInside = true;
+            m_modalsAtPress = context.ModalsBegun();
+            context.NotePress(this, event->timestamp());
             if (button == forms::vbLeftButton) {
                 context.Drag().NotePress(*this, event->globalPosition().toPoint());
                 if (m_dragSource) context.Drag().Press(*this, event->globalPosition().toPoint());
@@ -77,6 +87,8 @@ bool ControlInput::OnMouse(QMouseEvent* event) {
             break;
         }
         case QEvent::MouseMove: {
+            // A box opened by the press holds the pointer now: the held button moves nothing here.
+            if ((event->buttons() & Qt::MouseButtonMask) && LostPointer()) return true;
             // A control dragged in automatic mode starts its text drag once the pointer has moved
             // far enough with the button held.
             if (control.OLEDragMode.get() == forms::vbOLEDragAutomatic && context.Drag().Pressed() == this &&
@@ -96,6 +108,14 @@ bool ControlInput::OnMouse(QMouseEvent* event) {
             break;
         }
         case QEvent::MouseButtonRelease: {
+            if (LostPointer()) {
+                // The box the press opened took the pointer: this release is no click, no drop
+                // and no MouseUp of the control, which lost the press when the box came.
+                m_pressedInside = false;
+                context.Drag().NoteRelease();
+                context.Drag().Release();
+                return true;
+            }
             const int button = ButtonMask(event->button());
             const bool click = m_clickFromMouse && m_pressedInside && !m_afterDoubleClick &&
                                button == forms::vbLeftButton && m_origin.rect().contains(local.toPoint());
@@ -113,8 +133,10 @@ bool ControlInput::OnMouse(QMouseEvent* event) {
             break;
         }
         case QEvent::MouseButtonDblClick: {
+            context.NotePress(this, event->timestamp());
             m_afterDoubleClick = true;
             m_pressedInside = true;
+            m_modalsAtPress = context.ModalsBegun();
             if (event->button() == Qt::LeftButton) context.Run([&] { control.DeliverDblClick(); });
             break;
         }
@@ -122,6 +144,10 @@ bool ControlInput::OnMouse(QMouseEvent* event) {
             break;
     }
     return false;
+}
+
+bool ControlInput::LostPointer() const {
+    return m_pressedInside && Context().ModalsBegun() != m_modalsAtPress;
 }
 
 void ControlInput::Drop(ControlInput& source, const QPoint& globalPos) {

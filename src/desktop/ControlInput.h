@@ -60,6 +60,8 @@ class ControlInput : public QObject {
 
   private:
     bool OnMouse(QMouseEvent* event);
+    // A modal form or box began since the button went down here: the pointer is no longer ours.
+    bool LostPointer() const;
     bool OnKey(QObject* watched, QKeyEvent* event);
     ViewContext& Context() const;
     // A global position in the model's pixels from the control's corner.
@@ -74,6 +76,7 @@ class ControlInput : public QObject {
     bool m_dragSource = false;
     bool m_afterDoubleClick = false;
     bool m_pressedInside = false;
+    unsigned long m_modalsAtPress = 0;
     std::function<void(const QPoint&)> m_pressSelect;
 };
 

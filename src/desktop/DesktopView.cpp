@@ -1,6 +1,7 @@
 #include "desktop/DesktopView.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
 
@@ -11,6 +12,7 @@
 #include "desktop/QtDragHost.h"
 #include "desktop/QtModalHost.h"
 #include "desktop/SurfaceWidget.h"
+#include "desktop/services/QtDialogs.h"
 #include "platform/forms/FormRegistry.h"
 
 namespace desktop {
@@ -33,6 +35,13 @@ DesktopView::DesktopView(forms::FormRegistry& registry, double scale)
       m_link(std::make_shared<DesktopView*>(this)) {
     m_modalCover->setObjectName(QStringLiteral("ModalCover"));
     std::weak_ptr<DesktopView*> link = m_link;
+    m_window->onStrayKey = [link](QKeyEvent* event) {
+        auto view = link.lock();
+        return view && *view && (*view)->OnStrayKey(event);
+    };
+    QObject::connect(qApp, &QApplication::focusChanged, m_window.get(), [link](QWidget*, QWidget* now) {
+        if (auto view = link.lock(); view && *view) (*view)->KeepKeysInModal(now);
+    });
     registry.AddObserver(
         [link](forms::Form& form) {
             if (auto view = link.lock(); view && *view) (*view)->OnCreated(form);
@@ -51,9 +60,28 @@ DesktopView::~DesktopView() {
 
 void DesktopView::AttachModalHost(QtModalHost& host) {
     std::weak_ptr<DesktopView*> link = m_link;
-    host.SetObserver([link] {
-        if (auto view = link.lock(); view && *view) (*view)->StackingChanged();
+    host.SetObserver([link](bool begins) {
+        auto view = link.lock();
+        if (!view || !*view) return;
+        (*view)->OnModal(begins);
+        (*view)->StackingChanged();
     });
+}
+
+void DesktopView::AttachDialogs(QtDialogs& dialogs) {
+    dialogs.SetParent(m_window.get());
+    std::weak_ptr<DesktopView*> link = m_link;
+    dialogs.SetObserver([link](bool begins) {
+        if (auto view = link.lock(); view && *view) (*view)->OnModal(begins);
+    });
+}
+
+void DesktopView::OnModal(bool begins) {
+    if (begins) {
+        m_context.NoteModalBegins();
+    } else {
+        SettleKeys();
+    }
 }
 
 void DesktopView::AttachDragHost(QtDragHost& host) { host.Attach(&m_context); }
@@ -99,6 +127,7 @@ void DesktopView::OnUnloaded(forms::Form& form) {
     if (!view) return;
     std::erase(m_views, view);
     if (&form == m_main) m_main = nullptr;
+    if (view == m_modal) m_modal = nullptr;
     view->Detach();
     // The unload may come from a handler of one of its own widgets: they go once it has returned.
     m_leaving.emplace_back(view);
@@ -165,16 +194,106 @@ void DesktopView::StackingChanged() {
         // Larger than the window can grow, so it never needs resizing.
         m_modalCover->Cover(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), nullptr);
         m_modalCover->stackUnder(modal->Frame());
-        QWidget* focus = QApplication::focusWidget();
+        QWidget* focus = m_window->focusWidget();
         if (!focus || !modal->Frame()->isAncestorOf(focus)) modal->Surface()->setFocus();
     } else {
         m_modalCover->hide();
     }
     for (FormView* view : m_views) view->ApplyBlocker();
-    for (QObject* child : children) {
+    // Raised in their order among the window's children, which each raise changes: a box stays
+    // over its own cover.
+    const QObjectList topmost = children;
+    for (QObject* child : topmost) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (widget && widget->property(kTopmostProperty).toBool()) widget->raise();
     }
+    SettleKeys();
+}
+
+FormView* DesktopView::OwnerOf(const QWidget& widget) const {
+    for (FormView* view : m_views) {
+        QWidget* frame = view->Frame();
+        if (frame && (frame == &widget || frame->isAncestorOf(&widget))) return view;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// A form whose window is up and takes input of its own (a modal form over it aside).
+bool TakesKeys(const FormView& view) {
+    return view.IsLive() && view.IsBuilt() && view.GetForm().Visible && view.GetForm().Enabled &&
+           view.Frame()->isVisible();
+}
+
+}  // namespace
+
+FormView* DesktopView::KeyTarget(const FormView* leaving) const {
+    if (m_modal && m_modal != leaving && TakesKeys(*m_modal)) return m_modal;
+    FormView* main = m_main ? ViewOf(*m_main) : nullptr;
+    if (main && main != leaving && TakesKeys(*main)) return main;
+    // The game screen takes no input: the window brought up last that is in sight does.
+    FormView* last = nullptr;
+    for (FormView* view : m_views) {
+        if (view == leaving || view->IsMain() || !TakesKeys(*view)) continue;
+        if (!view->Frame()->geometry().intersects(m_window->rect())) continue;
+        if (!last || view->StackSerial() > last->StackSerial()) last = view;
+    }
+    return last;
+}
+
+bool DesktopView::BoxShown() const {
+    const QObjectList& children = m_window->children();
+    return std::any_of(children.begin(), children.end(), [this](QObject* child) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        return widget && widget->property(kTopmostProperty).toBool() && widget->isVisibleTo(m_window.get());
+    });
+}
+
+void DesktopView::HandKeysOn(const FormView& leaving) {
+    if (BoxShown()) return;
+    if (FormView* target = KeyTarget(&leaving)) {
+        target->Surface()->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* focus = m_window->focusWidget()) {
+        focus->clearFocus();
+    }
+}
+
+void DesktopView::SettleKeys() {
+    if (BoxShown()) return;
+    QWidget* focus = m_window->focusWidget();
+    FormView* owner = focus ? OwnerOf(*focus) : nullptr;
+    const bool ownerTakesKeys = owner && TakesKeys(*owner) && !owner->IsBlocked();
+    if (ownerTakesKeys && focus->isVisible() && focus->isEnabled()) return;
+    // A control gone from sight leaves the keys with its window; a window that takes no input
+    // gives them to the one that does.
+    FormView* target = ownerTakesKeys ? owner : KeyTarget(nullptr);
+    if (target) {
+        target->Surface()->setFocus(Qt::OtherFocusReason);
+    } else if (focus) {
+        focus->clearFocus();
+    }
+}
+
+void DesktopView::TakeKeys(const FormView& view) {
+    if (BoxShown() || !TakesKeys(view) || view.IsBlocked()) return;
+    view.Surface()->setFocus(Qt::OtherFocusReason);
+}
+
+void DesktopView::KeepKeysInModal(QWidget* now) {
+    if (!now || now->window() != m_window.get() || !m_modal || !TakesKeys(*m_modal) || BoxShown()) return;
+    if (m_modal->Frame()->isAncestorOf(now)) return;
+    m_modal->Surface()->setFocus(Qt::OtherFocusReason);
+}
+
+bool DesktopView::OnStrayKey(QKeyEvent* event) {
+    // A key that a control passed up to the window is no stray one.
+    if (m_window->focusWidget()) return false;
+    SettleKeys();
+    QWidget* focus = m_window->focusWidget();
+    if (!focus) return false;
+    QCoreApplication::sendEvent(focus, event);
+    return true;
 }
 
 }  // namespace desktop

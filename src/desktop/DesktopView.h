@@ -18,6 +18,7 @@ class Form;
 class FormRegistry;
 }  // namespace forms
 
+class QKeyEvent;
 class QWidget;
 
 namespace desktop {
@@ -25,6 +26,7 @@ namespace desktop {
 class FormView;
 class GameWindow;
 class InputBlocker;
+class QtDialogs;
 class QtDragHost;
 class QtModalHost;
 
@@ -45,6 +47,8 @@ class DesktopView : public FormHost {
     void SetErrorHandler(ErrorHandler handler) { m_context.SetErrorHandler(std::move(handler)); }
     // Lets a modal form cover everything under it while its loop runs.
     void AttachModalHost(QtModalHost& host);
+    // Shows the message boxes and dialogs over the game window; the keys come back when they go.
+    void AttachDialogs(QtDialogs& dialogs);
     // Drags run by `host` start from and end on the controls of this view.
     void AttachDragHost(QtDragHost& host);
 
@@ -64,10 +68,24 @@ class DesktopView : public FormHost {
     void MainMoved() override;
     bool IsUnderModal(const FormView& view) const override;
     long long NextStackSerial() override { return ++m_serial; }
+    void HandKeysOn(const FormView& leaving) override;
+    void SettleKeys() override;
+    void TakeKeys(const FormView& view) override;
 
   private:
     void OnCreated(forms::Form& form);
     void OnUnloaded(forms::Form& form);
+    void OnModal(bool begins);
+    // The form whose window the keys go to now, `leaving` aside: the modal form on top, else the
+    // game screen, else the window brought up last; nullptr when none takes input.
+    FormView* KeyTarget(const FormView* leaving) const;
+    FormView* OwnerOf(const QWidget& widget) const;
+    // Whether a message box stands over every window (it keeps the keys while it is up).
+    bool BoxShown() const;
+    // The focus moved: while a modal form is up it may not leave it.
+    void KeepKeysInModal(QWidget* now);
+    // A key came to the game window itself, nothing having the focus.
+    bool OnStrayKey(QKeyEvent* event);
 
     ViewContext m_context;
     std::unique_ptr<GameWindow> m_window;

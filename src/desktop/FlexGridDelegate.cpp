@@ -7,13 +7,6 @@
 
 namespace desktop {
 
-namespace {
-constexpr int kTextInset = 2;
-// A text wider than its cell is drawn smaller, down to this share of its size, so that a long name
-// shows whole in a column laid out for shorter ones; below it the text is cut at the cell's edge.
-constexpr double kSmallestShare = 0.6;
-}  // namespace
-
 void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     painter->save();
@@ -21,9 +14,9 @@ void FlexGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->fillRect(cell, index.data(Qt::BackgroundRole).value<QColor>());
     QFont font = option.font;
     font.setBold(index.data(FlexGridTableModel::kBoldRole).toBool());
-    const QRect area = cell.adjusted(kTextInset, 0, -kTextInset - 1, -1);
+    const QRect area = cell.adjusted(kCellTextInset, 0, kCellTextInset - kCellTextMargin, -1);
     const QString text = index.data(Qt::DisplayRole).toString();
-    painter->setFont(FittedFont(font, text, area.width(), font.pointSizeF() * kSmallestShare));
+    painter->setFont(FittedFont(font, text, area.width(), font.pointSizeF() * kSmallestCellShare));
     painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
     painter->setClipRect(cell);
     const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();

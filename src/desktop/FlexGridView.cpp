@@ -1,12 +1,15 @@
 #include "desktop/FlexGridView.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
+#include "desktop/ColumnFit.h"
 #include "desktop/ControlInput.h"
 #include "desktop/FlexGridDelegate.h"
 #include "desktop/FlexGridTableModel.h"
@@ -115,6 +118,7 @@ void FlexGridView::ApplyColors() { MarkDirty(kContents); }
 
 void FlexGridView::ApplyFont() {
     m_cells->Table()->setFont(FontOf(m_grid));
+    m_needs.clear();  // measured in the old font
     MarkDirty(kContents);
 }
 
@@ -151,6 +155,7 @@ void FlexGridView::Flush() {
         what |= kContents;
     m_applying = true;
     if (what & (kContents | kLayout)) {
+        if (what & kLayout) m_needs.clear();
         m_model->SetSnapshot(TakeSnapshot(m_grid, window.first, window.count));
         QPalette palette = m_cells->Table()->palette();
         palette.setColor(QPalette::Base, m_model->Snapshot().background);
@@ -161,6 +166,8 @@ void FlexGridView::Flush() {
     } else {
         for (const forms::CellRange& range : cells)
             m_model->RefreshCells(m_grid, range.row1, range.col1, range.row2, range.col2);
+        if (!cells.empty()) MeasureTexts();
+        if (!cells.empty() || (what & kGeometry)) ApplyWidths();
         const int left = s.leftCol;
         if (what & kSelection) {
             GridSnapshot selection;
@@ -185,9 +192,39 @@ void FlexGridView::ApplySizes() {
         if (s.rowHeights[std::size_t(r)] > 0)
             table->setRowHeight(r, metrics.ToPixels(s.rowHeights[std::size_t(r)]));
     }
+    MeasureTexts();
+    ApplyWidths();
+}
+
+void FlexGridView::MeasureTexts() {
+    const GridSnapshot& s = m_model->Snapshot();
+    m_needs.resize(std::size_t(s.cols), 0);
+    QFont font = m_cells->Table()->font();
+    const QFontMetricsF plain(font);
+    font.setBold(true);
+    const QFontMetricsF bold(font);
+    for (int r = 0; r < s.rows; ++r) {
+        for (int c = 0; c < s.cols; ++c) {
+            const GridCell& cell = s.At(r, c);
+            if (cell.text.isEmpty()) continue;
+            const double advance = (cell.bold ? bold : plain).horizontalAdvance(cell.text);
+            int& need = m_needs[std::size_t(c)];
+            need = std::max(need, static_cast<int>(std::ceil(advance)) + kCellTextMargin);
+        }
+    }
+}
+
+void FlexGridView::ApplyWidths() {
+    const GridSnapshot& s = m_model->Snapshot();
+    const ViewMetrics& metrics = Context().Metrics();
+    QTableView* table = m_cells->Table();
+    std::vector<int> designed;
+    for (int c = 0; c < s.cols; ++c)
+        designed.push_back(metrics.ToPixels(std::max(0, s.colWidths[std::size_t(c)])));
+    m_widths = FitColumns(designed, m_needs, table->viewport()->width());
     for (int c = 0; c < s.cols; ++c) {
-        if (s.colWidths[std::size_t(c)] > 0)
-            table->setColumnWidth(c, metrics.ToPixels(s.colWidths[std::size_t(c)]));
+        if (s.colWidths[std::size_t(c)] > 0 && table->columnWidth(c) != m_widths[std::size_t(c)])
+            table->setColumnWidth(c, m_widths[std::size_t(c)]);
     }
 }
 
@@ -198,12 +235,11 @@ void FlexGridView::ApplyScrolling() {
     // The copy starts at the first row shown; only a height of 0 hides a row. Scrolling across hides
     // the columns between the fixed ones and the first one shown; a width of 0 hides for good.
     for (int r = 0; r < s.rows; ++r) table->setRowHidden(r, s.rowHeights[std::size_t(r)] == 0);
-    std::vector<int> widths;
     for (int c = 0; c < s.cols; ++c) {
         const int twips = s.colWidths[std::size_t(c)];
         table->setColumnHidden(c, twips == 0 || (c >= s.fixedCols && c < s.leftCol));
-        widths.push_back(metrics.ToPixels(twips));
     }
+    const std::vector<int>& widths = m_widths;
     const int bars = m_grid.ScrollBars;
     const int lastTop = LastFirstIndex(s.gridRows, s.fixedRows, table->viewport()->height(),
                                        [&](int r) { return metrics.ToPixels(m_grid.RowHeight(r)); });

@@ -45,6 +45,11 @@ class FlexGridView : public ControlView {
     RowWindow WantedWindow() const;
     void MarkDirty(int what);
     void ApplySizes();
+    // The columns' widths as drawn: the grid's, a column too narrow for its texts widened where
+    // the grid has room (ColumnFit.h).
+    void ApplyWidths();
+    // Notes how wide the texts of each column of the copy are drawn.
+    void MeasureTexts();
     void ApplyScrolling();
     // Hides and shows the columns a scroll from `left` moved past.
     void ApplyScrollMove(int left);
@@ -61,6 +66,10 @@ class FlexGridView : public ControlView {
     bool m_applying = false;
     int m_extendRow = -1;
     int m_extendCol = -1;
+    // The pixels each column's widest text needs, of every row shown since the grid's last new
+    // layout: a column scrolled back to shorter names keeps its room, so it does not jump.
+    std::vector<int> m_needs;
+    std::vector<int> m_widths;  // as drawn, pixels
 };
 
 }  // namespace desktop

@@ -11,6 +11,9 @@ namespace desktop {
 
 namespace {
 
+// How much smaller a fitted text's size goes at each try once the proportional guess is too wide.
+constexpr double kFitStep = 0.25;
+
 // Faces the game's forms name that fontconfig does not alias to a metric twin.
 QString FamilyFor(const QString& name) {
     static const QStringList kSansFaces{QStringLiteral("MS Sans Serif"),
@@ -45,7 +48,14 @@ QFont FittedFont(const QFont& font, const QString& text, double room, double sma
     const double needed = QFontMetricsF(font).horizontalAdvance(text);
     if (needed <= room) return font;
     QFont fitted = font;
-    fitted.setPointSizeF(std::max(smallestPoints, size * room / needed));
+    double points = std::max(smallestPoints, size * room / needed);
+    fitted.setPointSizeF(points);
+    // A face's widths do not shrink in step with its size (its letters keep whole pixels): the
+    // size goes down a little more until the text really fits.
+    while (points > smallestPoints && QFontMetricsF(fitted).horizontalAdvance(text) > room) {
+        points = std::max(smallestPoints, points - kFitStep);
+        fitted.setPointSizeF(points);
+    }
     return fitted;
 }
 

@@ -37,6 +37,24 @@ void FormFrame::PlaceCloseButton() {
     m_close->setIconSize(QSize(side - 4, side - 4));
 }
 
+bool FormFrame::focusNextPrevChild(bool next) {
+    // A window being hidden hands its keys on itself (the view decides where they go).
+    if (!isVisible()) return false;
+    QWidget* start = window()->focusWidget();
+    if (!start || !isAncestorOf(start)) start = this;
+    for (QWidget* w = start;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == start) break;
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    // Nothing else here takes the focus: it stays where it is.
+    return true;
+}
+
 void FormFrame::paintEvent(QPaintEvent*) {
     if (!m_decor.panel) return;
     QPainter painter(this);

@@ -36,6 +36,9 @@ class FormFrame : public QWidget {
     std::function<void()> onClose;
 
   protected:
+    // Tab and Shift+Tab go round this window's own controls: each window keeps its tab order to
+    // itself, and the keys never wander to the window behind.
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -19,7 +19,7 @@ class FormHost {
     virtual GameWindow& Window() = 0;
     // Where the game screen's inner area begins, in screen twips: its outer top left corner plus its
     // left border and its caption (title bar, menu bar and top border). A secondary window's
-    // position is measured from this point as it would be on the original platform.
+    // position, an outer corner in screen twips, is placed on the game screen from this point.
     virtual QPointF DeskOriginTwips() const = 0;
     // Where the game screen's inner area begins in the window, in pixels: the same point.
     virtual QPoint DeskOrigin() const = 0;
@@ -31,6 +31,13 @@ class FormHost {
     virtual void MainMoved() = 0;
     // Whether a modal form shown over this one takes all input.
     virtual bool IsUnderModal(const FormView& view) const = 0;
+    // This form's window is about to go with the keys in it: they go to the window that takes
+    // them now (the game screen, unless a modal form is up).
+    virtual void HandKeysOn(const FormView& leaving) = 0;
+    // A form began or stopped taking input: the keys stay with, or find, a window that takes them.
+    virtual void SettleKeys() = 0;
+    // This form's window has come up: it takes the keys, when it takes input.
+    virtual void TakeKeys(const FormView& view) = 0;
 };
 
 }  // namespace desktop

@@ -87,8 +87,8 @@ void FormView::BuildWidgets() {
 void FormView::MakeMenuBar() {
     m_menuBar = new QMenuBar(m_frame);
     m_menuBar->setNativeMenuBar(false);
-    // The entry under the mouse lights up, as the runtime's menu bars do (the style lights only
-    // a pressed one); a disabled bar greys its entries.
+    // The entry under the mouse lights up, so the player sees which menu a click opens (the style
+    // lights only a pressed one); a disabled bar greys its entries.
     m_menuBar->setStyleSheet(
         QStringLiteral("QMenuBar::item:selected:enabled { background: palette(highlight); color: "
                        "palette(highlighted-text); }"));
@@ -113,8 +113,8 @@ ViewContext& FormView::Context() const { return m_host.Context(); }
 void FormView::Detach() {
     if (!m_live) return;
     m_form.Unsubscribe(m_subscription);
+    if (m_frame) HideFrame();
     m_live = false;
-    if (m_frame) m_frame->hide();
 }
 
 bool FormView::IsBlocked() const { return m_live && (!m_form.Enabled || m_host.IsUnderModal(*this)); }
@@ -282,6 +282,7 @@ void FormView::UpdateForm(forms::PropId id) {
             break;
         case PropId::Enabled:
             ApplyBlocker();
+            m_host.SettleKeys();
             break;
         case PropId::BackColor:
             m_surface->SetBackColor(ColorFromWindows(m_form.BackColor, QApplication::palette()));
@@ -354,7 +355,7 @@ void FormView::Layout() {
 void FormView::PlacePanel() {
     if (m_main || !m_frame) return;
     const ViewMetrics& metrics = Context().Metrics();
-    // The panel's outer corner lands where the original platform puts the window's, so a window
+    // The panel's outer corner lands at the window's outer corner in screen twips, so a window
     // centred on the game screen by its outer size is centred here too; the frame drawn around
     // the design's area spreads evenly on both sides.
     const QPointF origin = m_host.DeskOriginTwips();
@@ -393,15 +394,29 @@ void FormView::ApplyBlocker() {
 
 void FormView::ApplyVisible() {
     const bool visible = m_form.Visible;
-    if (visible && m_frame->isHidden()) m_stackSerial = m_host.NextStackSerial();
-    m_frame->setVisible(visible);
+    const bool appearing = visible && m_frame->isHidden();
+    if (appearing) m_stackSerial = m_host.NextStackSerial();
+    if (visible) {
+        m_frame->show();
+    } else {
+        HideFrame();
+    }
     // The game window shows while any form does.
     m_host.StackingChanged();
+    // A window that comes up takes the keys, as a window shown on a desktop becomes the active one.
+    if (appearing && !m_main) m_host.TakeKeys(*this);
     if (m_main && visible) {
         ApplyWindowState();
         m_host.Window().FitToScreenOnce();
-        if (!QApplication::focusWidget()) m_surface->setFocus();
+        if (!m_frame->window()->focusWidget()) m_surface->setFocus();
     }
+}
+
+void FormView::HideFrame() {
+    if (m_frame->isHidden()) return;
+    QWidget* focus = m_frame->window()->focusWidget();
+    if (focus && m_frame->isAncestorOf(focus)) m_host.HandKeysOn(*this);
+    m_frame->hide();
 }
 
 void FormView::ApplyWindowState() {

@@ -78,6 +78,8 @@ class FormView : public QObject {
     void Restack(QWidget* parent);
     void Layout();
     void ApplyVisible();
+    // Hides the frame, the keys going elsewhere first when they were in it.
+    void HideFrame();
     void ApplyWindowState();
     bool HasMenuBar() const;
     void MakeMenuBar();

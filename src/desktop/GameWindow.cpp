@@ -1,6 +1,7 @@
 #include "desktop/GameWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -62,6 +63,14 @@ void GameWindow::FitToScreen() {
     const int y =
         std::clamp(outer.y(), usable.top(), std::max(usable.top(), usable.bottom() + 1 - whole.height()));
     if (QPoint(x, y) != outer.topLeft()) move(x, y);
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+    if (!onStrayKey || !onStrayKey(event)) QWidget::keyPressEvent(event);
+}
+
+void GameWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!onStrayKey || !onStrayKey(event)) QWidget::keyReleaseEvent(event);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -24,12 +24,16 @@ class GameWindow : public QWidget {
     std::function<void()> onUserResized;
     std::function<void()> onUserStateChanged;
     std::function<void()> onCloseRequested;
+    // A key reached the window itself; true when it was handed on.
+    std::function<bool(QKeyEvent*)> onStrayKey;
 
   protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     void FitToScreen();

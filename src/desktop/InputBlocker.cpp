@@ -17,7 +17,7 @@ void InputBlocker::Cover(const QRect& area, const QWidget* covered) {
     setGeometry(area);
     show();
     raise();
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = window()->focusWidget();
     if (focus && covered && (focus == covered || covered->isAncestorOf(focus))) focus->clearFocus();
 }
 

@@ -22,7 +22,8 @@ bool Raise(forms::Control& target, F&& raise) {
     return raise(target);
 }
 
-// The typed character as the runtime's ANSI code, 0 for none or one outside Latin-1.
+// The typed character's code as the game's KeyPress takes it: its Latin-1 code, 0 for none or one
+// outside Latin-1.
 int AsciiOf(const QKeyEvent& event) {
     const QString text = event.text();
     if (text.size() != 1) return 0;

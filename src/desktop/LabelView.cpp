@@ -94,6 +94,8 @@ void LabelView::Apply(forms::PropId id) {
             break;
         case PropId::BorderStyle:
             m_labelWidget->SetBorder(m_label.BorderStyle == forms::vbFixedSingle);
+            // A box one line high keeps its caption to itself (LabelWidget::KeepsToOneLine).
+            ApplyGeometry();
             break;
         default:
             break;

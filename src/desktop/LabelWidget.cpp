@@ -5,8 +5,10 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "desktop/DisabledText.h"
+#include "desktop/Fonts.h"
 
 namespace desktop {
 
@@ -34,11 +36,18 @@ void LabelWidget::SetText(const QString& text) {
 
 QRect LabelWidget::TextArea() const { return m_border ? rect().adjusted(2, 1, -2, -1) : rect(); }
 
+bool LabelWidget::KeepsToOneLine() const {
+    return m_border && TextArea().height() < 2 * QFontMetrics(font()).lineSpacing();
+}
+
 int LabelWidget::TextHeight(int width) const {
+    if (KeepsToOneLine()) return QFontMetrics(DrawFont()).height();
     return QFontMetrics(font()).boundingRect(QRect(0, 0, width, 1 << 20), kTextFlags, m_text).height();
 }
 
 int LabelWidget::WidestWord() const {
+    if (KeepsToOneLine())
+        return std::min(QFontMetrics(DrawFont()).horizontalAdvance(m_text), TextArea().width());
     // Wrapped at no width at all, every word stands on a line of its own.
     return QFontMetrics(font()).boundingRect(QRect(0, 0, 1, 1 << 20), kTextFlags, m_text).width();
 }
@@ -48,6 +57,10 @@ QFont LabelWidget::DrawFont() const {
     m_drawFontKnown = true;
     m_drawFont = font();
     const QRect area = TextArea();
+    if (KeepsToOneLine()) {
+        m_drawFont = FittedFont(font(), m_text, area.width(), kSmallestFitPoints);
+        return m_drawFont;
+    }
     if (m_text.trimmed().isEmpty() || Fits(m_drawFont, area, m_text) || font().pointSizeF() <= 0)
         return m_drawFont;
     QFont smaller = font();
@@ -84,6 +97,7 @@ void LabelWidget::SetOpaque(bool opaque) {
 void LabelWidget::SetBorder(bool border) {
     if (m_border == border) return;
     m_border = border;
+    m_drawFontKnown = false;
     update();
 }
 
@@ -107,7 +121,9 @@ void LabelWidget::paintEvent(QPaintEvent*) {
                                : DisabledText(m_fore, m_opaque ? m_back : pal.color(QPalette::Window)));
     painter.setFont(DrawFont());
     // A label wraps its caption at its width and shows "&x" as an underlined access key.
-    painter.drawText(area, int(m_alignment | Qt::AlignTop) | Qt::TextWordWrap | Qt::TextShowMnemonic, m_text);
+    // A one-line box holds its caption in the middle, however small it is drawn.
+    const int layout = KeepsToOneLine() ? int(Qt::AlignVCenter) : int(Qt::AlignTop | Qt::TextWordWrap);
+    painter.drawText(area, int(m_alignment) | layout | Qt::TextShowMnemonic, m_text);
 }
 
 }  // namespace desktop

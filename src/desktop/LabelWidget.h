@@ -25,8 +25,12 @@ class LabelWidget : public QWidget {
     // Where the caption is drawn: inside the border, when there is one.
     QRect TextArea() const;
     // The font the caption is drawn in: the label's, a little smaller when the caption would not
-    // fit otherwise (a substitute face may be wider than the one the design was made with).
+    // fit otherwise (a substitute face may be wider than the one the design was made with); in a
+    // one-line box, as small as its one line needs (Fonts.h, FittedFont).
     QFont DrawFont() const;
+    // A bordered label one line high is a box its caption stays in, on that one line (a team name
+    // in a tournament place): it neither wraps onto lines the box cannot show nor grows.
+    bool KeepsToOneLine() const;
     // The height the caption needs at `width`, wrapped as it is drawn.
     int TextHeight(int width) const;
     // The narrowest width that holds the caption wrapped as it is drawn: its widest word.

@@ -15,7 +15,7 @@ QPen OutlinePen(forms::Color color, int widthPixels, int borderStyle, const View
     if (style == Qt::NoPen) return QPen(Qt::NoPen);
     QPen pen(ColorFromWindows(color, QApplication::palette()));
     pen.setWidthF(std::max(1, widthPixels) * metrics.Scale());
-    // The runtime draws broken lines only one pixel wide.
+    // A broken line is drawn one pixel wide only: a wider one is drawn solid.
     pen.setStyle(widthPixels > 1 ? Qt::SolidLine : style);
     return pen;
 }

@@ -1,4 +1,4 @@
-// The pen of a shape's outline or a line: colour, width in pixels and the runtime's BorderStyle.
+// The pen of a shape's outline or a line: colour, width in pixels and the model's BorderStyle.
 #pragma once
 
 #include <QPen>

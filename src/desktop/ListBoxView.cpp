@@ -34,7 +34,7 @@ ListBoxView::ListBoxView(forms::ListBox& list, FormView& owner, QWidget* parent)
     m_widgetList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_widgetList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_widgetList->setUniformItemSizes(true);
-    // Long items are cut at the edge, as the runtime's lists do: no horizontal scroll bar.
+    // Long items are cut at the edge: no horizontal scroll bar.
     m_widgetList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_widgetList->setTextElideMode(Qt::ElideNone);
     m_widgetList->setItemDelegate(new FontLineRows(m_widgetList));

@@ -15,7 +15,7 @@ OptionButtonView::OptionButtonView(forms::OptionButton& option, FormView& owner,
     : ControlView(option, owner), m_option(option), m_radio(new QRadioButton(parent)) {
     // The model keeps the group; Qt's own exclusivity would fight it.
     m_radio->setAutoExclusive(false);
-    // Drawn on its own back colour, as the runtime's buttons are.
+    // Drawn on its own back colour, as the design colours it.
     m_radio->setAutoFillBackground(true);
     SetWidget(m_radio);
     Input().SetClickFromMouse(false);

@@ -14,10 +14,10 @@ void QtModalHost::RunModal(forms::Form& form) {
     const int subscription = form.Subscribe([&form, &loop](const forms::Notice& notice) {
         if (notice.control == &form && notice.prop == forms::PropId::Visible && !form.Visible) loop.quit();
     });
-    if (m_observer) m_observer();
+    if (m_observer) m_observer(true);
     loop.exec();
     form.Unsubscribe(subscription);
-    if (m_observer) m_observer();
+    if (m_observer) m_observer(false);
 }
 
 }  // namespace desktop

@@ -10,13 +10,14 @@ namespace desktop {
 
 class QtModalHost : public forms::ModalHost {
   public:
-    // Told when a modal loop begins and when it ends (the view covers what lies under the form).
-    void SetObserver(std::function<void()> observer) { m_observer = std::move(observer); }
+    // Told when a modal loop begins (true) and when it ends (false): the view covers what lies
+    // under the form, and the keys come back when it is gone.
+    void SetObserver(std::function<void(bool begins)> observer) { m_observer = std::move(observer); }
 
     void RunModal(forms::Form& form) override;
 
   private:
-    std::function<void()> m_observer;
+    std::function<void(bool begins)> m_observer;
 };
 
 }  // namespace desktop

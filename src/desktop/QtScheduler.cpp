@@ -98,7 +98,7 @@ void QtScheduler::Wake() {
     for (auto& [handle, entry] : m_entries) {
         if (entry->due > now + kGridSlackMs) continue;
         // The next tick is due one period after this one was; ticks missed while the program was
-        // busy are dropped, as the platform's timer messages are, not fired in a burst.
+        // busy are dropped, not fired in a burst that would rush the game along.
         entry->due += entry->period;
         if (entry->due <= now) entry->due += std::ceil((now - entry->due) / entry->period) * entry->period;
         if (entry->due <= now) entry->due += entry->period;

@@ -1,5 +1,5 @@
-// The game's clock. Every interval is rounded up to the 15.625 ms tick of the platform the game was
-// tuned on, so a "1 ms" timer runs at 64 Hz, and every due time lies on one grid of such ticks. One
+// The game's clock. Every interval is rounded up to the 15.625 ms tick the game's timing is tuned
+// to, so a "1 ms" timer runs at 64 Hz, and every due time lies on one grid of such ticks. One
 // Qt timer wakes the program at the next grid point where any timer is due and runs all that are:
 // the wake-ups follow the ticks that matter, not the number of timers, and with no timer running
 // there are none. Ticks come from the event loop, so only between events.

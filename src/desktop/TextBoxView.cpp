@@ -24,7 +24,7 @@ constexpr int kLineEditMargin = 2;
 
 TextBoxView::TextBoxView(forms::TextBox& box, FormView& owner, QWidget* parent)
     : ControlView(box, owner), m_box(box) {
-    // MultiLine is a design-time choice of the runtime: the widget kind is picked once.
+    // MultiLine is fixed by the design: the widget kind is picked once.
     if (box.MultiLine) {
         m_multi = new QPlainTextEdit(parent);
         SetWidget(m_multi);

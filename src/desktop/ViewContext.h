@@ -32,6 +32,20 @@ class ViewContext {
         RunReporting(m_errors, std::forward<F>(body));
     }
 
+    // A modal form or box began: the control a button went down on loses the pointer to it, and
+    // the rest of that press (moves, the release, its click) is not its own any more.
+    void NoteModalBegins() { ++m_modalsBegun; }
+    unsigned long ModalsBegun() const { return m_modalsBegun; }
+
+    // Every press of a control (a double click's second one too) and when it came: a double click
+    // counts only where the press before it went down, within the double-click time.
+    void NotePress(const void* control, unsigned long long timestamp) { m_lastPress = {control, timestamp}; }
+    bool FollowsPressOn(const void* control, unsigned long long timestamp,
+                        unsigned long long doubleClickMs) const {
+        return m_lastPress.control == control && timestamp >= m_lastPress.timestamp &&
+               timestamp - m_lastPress.timestamp <= doubleClickMs;
+    }
+
     // While a key event is handed on to its widget after the model saw it, the filters let it pass.
     bool PassingKeys() const { return m_passKeys; }
     class PassKeys {
@@ -55,6 +69,12 @@ class ViewContext {
     DragTracker m_drag;
     KeyStateFeed m_keys;
     bool m_passKeys = false;
+    unsigned long m_modalsBegun = 0;
+    struct Press {
+        const void* control = nullptr;
+        unsigned long long timestamp = 0;
+    };
+    Press m_lastPress;
 };
 
 }  // namespace desktop

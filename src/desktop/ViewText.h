@@ -1,4 +1,4 @@
-// Line breaks between the model (CR LF, as the runtime's texts) and Qt's widgets (LF).
+// Line breaks between the model (CR LF, as the game's texts hold them) and Qt's widgets (LF).
 #pragma once
 
 #include <QString>

@@ -126,6 +126,11 @@ bool Flow::PrepareScreen() {
     v.ErrorRecorded = false;
     v.TickerDone = false;
     v.FinalizeRunning = false;
+    // A plate appearance's replay codes, and the bases its error gave, never reach the next one: a
+    // walk ordered before the pitch (no at-bat starts) is told and written as itself.
+    v.ReplayRowDone = false;
+    for (std::string& move : m.ReplayMoves) move.clear();
+    m.ErrorBases = 0;
     v.PitcherMoveDone = false;
     v.BatterMoveDone = false;
     if (options.chk_Tracer.Ticked()) m.Picture2.Cls();

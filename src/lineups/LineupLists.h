@@ -18,18 +18,10 @@ class LineupLists {
     // A press records the list (1 visitor bench, 2 visitor lineup, 3 home lineup, 4 home bench),
     // runs the drag, and after it takes the entry as the lookup key and the swap fields.
     void Press(int list);
-    void lb_Team1Roster_MouseDown() { Press(1); }
-    void lb_Team1Players_MouseDown() { Press(2); }
-    void lb_Team2Players_MouseDown() { Press(3); }
-    void lb_Team2Roster_MouseDown() { Press(4); }
     // The drag carries the selected entry; only a move is offered.
     void StartDrag(int list, forms::DataObject& data, int& allowedEffects);
     // A change of the list's selection: the player's photo and his row in the batting table.
     void Selection(int list);
-    void lb_Team1Roster_Click() { Selection(1); }
-    void lb_Team1Players_Click() { Selection(2); }
-    void lb_Team2Players_Click() { Selection(3); }
-    void lb_Team2Roster_Click() { Selection(4); }
 
     // "UP" and "DN" of each batting order.
     void cmdMoveUp_Click();

@@ -1,5 +1,5 @@
 // Time: the timers of the forms tick through it. The game's clock quantises intervals to the tick
-// the game was tuned on; the tests' clock is virtual and moves only when told.
+// the game's timing is tuned to; the tests' clock is virtual and moves only when told.
 #pragma once
 
 #include <functional>

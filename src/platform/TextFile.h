@@ -11,7 +11,7 @@
 namespace platform {
 
 // The game's strings are UTF-8; on disk every character is one Windows-1252 byte, so files
-// written by the original game open here and ours open there. A character Windows-1252 lacks is
+// written on Windows open here and ours open there. A character Windows-1252 lacks is
 // written as "?". Failures raise basic::Error: 53 "File not found" for a missing file, 76 "Path
 // not found" for a missing folder, 75 "Path/File access error" for anything else; the
 // description names the file.

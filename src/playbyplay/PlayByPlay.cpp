@@ -60,10 +60,12 @@ void PlayByPlay::ResultsTicker() {
     step([&] { homerTag = HomerTag(); });
     step([&] {
         m.lbl_Command3.Enabled = true;
-        // A two-base fly error, and a ground-ball error with nothing else to say, are told by their
-        // error line alone.
+        // A two-base fly error, a ground-ball error with nothing else to say, and a dropped pop-up
+        // whose play line would only repeat its error sentence are told by their error line alone.
         const bool toldByErrorLine =
-            m.ErrorBases == 2 || (!v.GroundErrorLine.empty() && v.PopupComment.empty() && v.PlayText.empty());
+            m.ErrorBases == 2 ||
+            (!v.GroundErrorLine.empty() && v.PopupComment.empty() && v.PlayText.empty()) ||
+            (v.FlyErrorPending == 1 && v.PopupComment + v.PlayText == v.ErrorPlayText);
         if (!toldByErrorLine) {
             v.TickerText += std::string(kCrLf) + std::string(kPlayLineStart) + v.PopupComment + v.PlayText +
                             std::string(kPlayLineEnd) + homerTag;
@@ -72,7 +74,7 @@ void PlayByPlay::ResultsTicker() {
 
         if (Number(m.tb_OUTS) > 2) {
             v.TickerText += std::string(kCrLf) + Banner(kHalfInningBanner, m) + std::string(kCrLf);
-            m.PendingReplayBanner = Banner(kShortBanner, m);
+            ReplayBannerDue();
             if (!m.lbl_GameOver.Visible) AppendHalfInningSummary();
             m.lb_PitcherOwnedRunner.Clear();
             m.img_RedDie.ForEach([](forms::Image& face, int) { face.Visible = false; });
@@ -318,6 +320,11 @@ void PlayByPlay::FinishPlay() {
     m.lbl_Batter.Top = m.lbl_Catch.Top + m.lbl_Catch.Height;
 }
 
+void PlayByPlay::ReplayBannerDue() {
+    shell::Main& m = m_program.forms.Get<shell::Main>();
+    m.PendingReplayBanner = Banner(kShortBanner, m);
+}
+
 // --- Stolen-base ticker entry ------------------------------------------------------------------
 
 void PlayByPlay::ResultsTicker_StolenBase() {
@@ -329,6 +336,7 @@ void PlayByPlay::ResultsTicker_StolenBase() {
         m.lb_ResultsTicker.Text = v.TickerText;
         if (Number(m.tb_OUTS) > 2) {
             v.TickerText += std::string(kCrLf) + Banner(kShortBanner, m);
+            ReplayBannerDue();
             // The half inning is summed up and its counts start over, as after any third out, so
             // the next summary counts only its own half inning.
             if (!m.lbl_GameOver.Visible) {
@@ -336,8 +344,8 @@ void PlayByPlay::ResultsTicker_StolenBase() {
                 AppendHalfInningSummary();
             }
             m.lb_PitcherOwnedRunner.Clear();
-            // The change of sides.
-            p.flow.WhosAtBat();
+            // The change of sides, or the end of the game: no finishing step follows a steal.
+            FinalRowIfItEnds([&] { p.flow.WhosAtBat(); });
         }
         v.PlayText = "";
         m.lbl_ScoreboardOuts.Caption = basic::CStr(basic::Int(Number(m.tb_OUTS)));

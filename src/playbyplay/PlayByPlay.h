@@ -7,12 +7,14 @@
 #include <string_view>
 
 #include "platform/Sound.h"
+#include "platform/basic/FunctionRef.h"
 
 class Program;
 
 namespace playbyplay {
 
 struct BoxCase;
+struct ReplayPlay;
 
 // The procedures of the game screen that tell a play and make its sounds. The game screen binds
 // the total outs box and the replay switches to the ones below.
@@ -33,7 +35,18 @@ class PlayByPlay {
     void ResultsTicker_StolenBase();
 
     // --- Game replay file ---
+    // The row of the plate appearance, once: the move codes its play procedures recorded.
     void GameReplayData();
+    // The row of a play that moves one man on base between plate appearances' rows (a steal, the
+    // extra base of a stretched hit): `move` is his code, `fromBase` (1 to 3) the base he left.
+    void ReplayRunnerRow(std::string_view result, int fromBase, std::string_view move,
+                         const std::string& outsBefore, const std::string& text);
+    // The half inning under way has ended: its banner row goes before the next play's row.
+    void ReplayBannerDue();
+    // The end-of-game rules run once the play's finishing step is over (a walk-off hit or walk, a
+    // stretched home run): a game they end gets its FINAL row here, as no finishing step is left
+    // to write it.
+    void EndOfGameAfterFinish();
     // The header row, from "Next Up..." before the first plate appearance of a game.
     void WriteReplayHeader();
     void cb_GameReplay_Click();
@@ -83,6 +96,10 @@ class PlayByPlay {
     void ShowOnFieldResult(const std::string& homerTag);
     void ApplyBoxCase(const BoxCase& box, const std::string& text, int zoneMarker);
     void WriteFinalRow();
+    // Any banner due, then the play's row.
+    void WriteReplayPlay(const ReplayPlay& play);
+    // Runs a step after the play's finish; a game it ends gets its FINAL row.
+    void FinalRowIfItEnds(basic::FunctionRef<void()> step);
     // Appends one row to the pairing's file; a failure is reported and stops the recording, and
     // the play goes on.
     void AppendReplayRow(const std::string& row, std::string_view code);

@@ -10,6 +10,7 @@
 #include "playbyplay/Tables.h"
 #include "shell/Main.h"
 #include "state/Vars.h"
+#include "stats/Scoring.h"
 #include "stats/StatsForm.h"
 
 namespace playbyplay {
@@ -56,17 +57,44 @@ void PlayByPlay::GameReplayData() {
     Vars& v = p.vars;
     shell::Main& m = p.forms.Get<shell::Main>();
     if (!m.mnuGameReplay.Checked || m.ReplayReady != 1) return;
-    m.ReplayMoves[0] = BatterCode(v, m.ErrorBases, m.ReplayMoves[0]);
-    if (!m.PendingReplayBanner.empty()) AppendReplayRow(ReplayFile::BannerRow(m.PendingReplayBanner), "");
+    // A plate appearance has one row: a stretched hit writes its own before the hit's base move.
+    if (!v.ReplayRowDone) {
+        v.ReplayRowDone = true;
+        m.ReplayMoves[0] = BatterCode(v, m.ErrorBases, m.ReplayMoves[0]);
+        ReplayPlay play;
+        play.pitcher = m.Text2[0].Text.get();
+        play.outsBefore = m.tb_OutsAdjust.Text.get();
+        play.result = v.PlayResult + " " + v.HitZone;
+        play.batter = m.Text1[0].Text.get();
+        play.moves = {m.ReplayMoves[3], m.ReplayMoves[2], m.ReplayMoves[1], m.ReplayMoves[0]};
+        play.text = v.PopupComment + v.PlayText;
+        WriteReplayPlay(play);
+    }
+    for (std::string& move : m.ReplayMoves) move.clear();
+}
+
+void PlayByPlay::ReplayRunnerRow(std::string_view result, int fromBase, std::string_view move,
+                                 const std::string& outsBefore, const std::string& text) {
+    Program& p = m_program;
+    shell::Main& m = p.forms.Get<shell::Main>();
+    if (!m.mnuGameReplay.Checked) return;
+    // A steal before the first pitch of the run opens the rows as the first at-bat would.
+    m.ReplayReady = 1;
     ReplayPlay play;
     play.pitcher = m.Text2[0].Text.get();
-    play.outsBefore = m.tb_OutsAdjust.Text.get();
-    play.result = v.PlayResult + " " + v.HitZone;
+    play.outsBefore = outsBefore;
+    play.result = std::string(result);
     play.batter = m.Text1[0].Text.get();
-    play.moves = {m.ReplayMoves[3], m.ReplayMoves[2], m.ReplayMoves[1], m.ReplayMoves[0]};
-    play.text = v.PopupComment + v.PlayText;
+    // The codes run from the man on third to the batter.
+    play.moves[static_cast<std::size_t>(3 - fromBase)] = std::string(move);
+    play.text = text;
+    WriteReplayPlay(play);
+}
+
+void PlayByPlay::WriteReplayPlay(const ReplayPlay& play) {
+    shell::Main& m = m_program.forms.Get<shell::Main>();
+    if (!m.PendingReplayBanner.empty()) AppendReplayRow(ReplayFile::BannerRow(m.PendingReplayBanner), "");
     if (m.mnuGameReplay.Checked) AppendReplayRow(ReplayFile::PlayRow(play), "");
-    for (std::string& move : m.ReplayMoves) move.clear();
     m.PendingReplayBanner.clear();
 }
 
@@ -95,6 +123,17 @@ void PlayByPlay::WriteReplayHeader() {
 }
 
 void PlayByPlay::WriteFinalRow() { AppendReplayRow(ReplayFile::FinalRow(), ""); }
+
+void PlayByPlay::EndOfGameAfterFinish() {
+    FinalRowIfItEnds([&] { m_program.scoring.EndOfGame(); });
+}
+
+void PlayByPlay::FinalRowIfItEnds(basic::FunctionRef<void()> step) {
+    shell::Main& m = m_program.forms.Get<shell::Main>();
+    const bool over = m.lbl_GameOver.Visible;
+    step();
+    if (!over && m.lbl_GameOver.Visible && m.mnuGameReplay.Checked) WriteFinalRow();
+}
 
 void PlayByPlay::cb_GameReplay_Click() { mnuGameReplay_Click(); }
 

@@ -238,8 +238,10 @@ Form1::Form1() : Form("Form1") {
     lbl_DefBack.ToolTipText.Init("Team ForeColor");
     lbl_DefFore.Design(4200, 740, 330, 315);
     lbl_DefFore.ToolTipText.Init("Team BackColor");
+    // A team whose colours are never chosen wears the desktop's menu text on its menu bar.
+    lbl_DefBack.BackColor.Init(kSysMenuBar);
+    lbl_DefFore.BackColor.Init(kSysMenuText);
     for (Label* sample : {&lbl_DefBack, &lbl_DefFore}) {
-        sample->BackColor.Init(kSysMenuBar);
         sample->DesignFont("Arial Narrow", 8.25f);
         sample->Alignment.Init(vbCenter);
     }
@@ -313,11 +315,12 @@ Form1::Form1() : Form("Form1") {
         grid->Visible.Init(false);
 
     // --- Team Options ---
+    // White titles on the window's own dark grey: the tab's page is too light for white text.
     const auto colourTitle = [](Label& label, const char* caption, float left, float width) {
         label.Caption.Init(caption);
         label.Design(left, 360, width, 225);
         label.ForeColor.Init(vbWhite);
-        label.BackStyle.Init(vbTransparent);
+        label.BackColor.Init(kWindowBack);
         label.Alignment.Init(vbCenter);
         label.DesignFont("Arial Narrow", 9);
     };

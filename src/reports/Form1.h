@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/FreedMemory.h"
 #include "platform/db/Database.h"
 #include "platform/forms/Controls.h"
 #include "state/CommonDialog.h"
@@ -16,6 +17,11 @@ class Form1 : public forms::Form {
   public:
     Form1();
     ~Form1() override;
+
+    // First, so it goes last: the lists hold every stored game's rows, more with each game saved, and
+    // once they are freed on closing, their pages go back to the system instead of keeping the game
+    // as large as the longest lists it ever showed.
+    platform::ReturnsFreedMemory returnsFreedMemory;
 
     forms::TabStrip SSTab1{this, "SSTab1"};
     // The tabs' containers: Picture1(0) Tournament, (1) Win/Loss, (2) the unused tab 10, (4) Team

@@ -145,7 +145,7 @@ Query GamePitchingQuery(Search search, const std::string& text) {
     return {GameRows("Pitching", kPitchingColumns, "Pitcher", search), {PatternOf(search, text)}};
 }
 
-// Exact matches, where the Part compared by containment: "Sox" must not take in "Red Sox".
+// Exact matches, not containment: "Sox" must not take in "Red Sox".
 Query BoxBattingQuery(const std::string& gameId, const std::string& team) {
     return {std::string("SELECT ") + kBattingColumns +
                 " FROM Batting WHERE GameID = ? AND Team = ? COLLATE NOCASE ORDER BY rowid",
@@ -216,8 +216,8 @@ void DeleteStandingsAndMatchups(db::Database& database) {
     DeleteAll(database, {{"DELETE FROM WinLoss", {}}, {"DELETE FROM Matchups", {}}});
 }
 
-// "=" for the matchup too, where the Part compared with LIKE: a "%" or "_" in the selection must
-// not take other matchups with it.
+// "=" for the matchup too, not LIKE: a "%" or "_" in the selection must not take other matchups
+// with it.
 void DeleteSelection(db::Database& database, const std::string& selection) {
     DeleteAll(database, {{"DELETE FROM WinLoss WHERE Team = ? COLLATE NOCASE", {selection}},
                          {"DELETE FROM Matchups WHERE Matchup = ? COLLATE NOCASE", {selection}}});

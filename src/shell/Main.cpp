@@ -226,6 +226,16 @@ Main::Main() : Form("Main") {
     lbl_ScoreboardOuts.Caption.Init("0");
     lbl_ScoreboardOuts.Design(3300, 1140, 255, 255);
     lbl_ScoreboardOuts.Visible.Init(false);
+    // The inning, left of the out lights in the counts' bold face, in yellow so that it does not
+    // read as a third line of runs. The player reads it only: a number typed there would move the
+    // line score to another inning.
+    tb_INN.Design(2100, 1110, 405, 300);
+    tb_INN.DesignFont("Arial", 9.75f, true);
+    tb_INN.ForeColor.Init(vbYellow);
+    tb_INN.BackColor.Init(vbBlack);
+    tb_INN.Alignment.Init(vbCenter);
+    tb_INN.BorderStyle.Init(vbBSNone);
+    tb_INN.Locked.Init(true);
 
     Frame4.Caption.Init("Batting:");
     Frame4.Design(120, 6600, 2430, 1860);
@@ -497,7 +507,7 @@ Main::Main() : Form("Main") {
                                                            &tb_MultiBase, &tb_PitcherOwnedRunner}) {
         hidden->Visible.Init(false);
     }
-    for (TextBox* box : {&tb_INN, &tb_INN_status, &tb_TOTAL_OUTS, &tb_XBase}) {
+    for (TextBox* box : {&tb_INN_status, &tb_TOTAL_OUTS, &tb_XBase}) {
         box->Design(0, 0, 1335, 285);
         box->Visible.Init(false);
     }

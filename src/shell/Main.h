@@ -100,6 +100,10 @@ class Main : public forms::Form {
     // The errors made by each side's fielders.
     forms::Label lbl_VisitorErrors{this, &fra_Scoreboard, "lbl_VisitorErrors"};
     forms::Label lbl_HomeErrors{this, &fra_Scoreboard, "lbl_HomeErrors"};
+    // The inning number, shown beside the out lights; the half inning, "T" top, "B" bottom, "X"
+    // game over with the home half not played, stays hidden.
+    forms::TextBox tb_INN{this, &fra_Scoreboard, "tb_INN"};
+    forms::TextBox tb_INN_status{this, &fra_Scoreboard, "tb_INN_status"};
 
     // --- Lineup panel ---
     forms::Frame Frame4{this, "Frame4"};
@@ -207,10 +211,7 @@ class Main : public forms::Form {
     // The outs of the half inning, and those at the start of the plate appearance.
     forms::TextBox tb_OUTS{this, "tb_OUTS"};
     forms::TextBox tb_OutsAdjust{this, "tb_OutsAdjust"};
-    // The inning number; the half inning, "T" top, "B" bottom, "X" game over with the home half
-    // not played; three outs for every half inning completed.
-    forms::TextBox tb_INN{this, "tb_INN"};
-    forms::TextBox tb_INN_status{this, "tb_INN_status"};
+    // Three outs for every half inning completed.
     forms::TextBox tb_TOTAL_OUTS{this, "tb_TOTAL_OUTS"};
     // "1" while the batter tries to stretch his hit.
     forms::TextBox tb_XBase{this, "tb_XBase"};

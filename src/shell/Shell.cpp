@@ -61,7 +61,7 @@ void Shell::Start() {
     basic::Trap(report, "", [this] { m_program.forms.Get<Main>(); });
     if (m_program.Ended()) return;
     basic::Trap(report, "", [this] { m_program.forms.Get<Main>().Show(); });
-    // The platform's first resize of a window comes when it is shown: the layout resizer takes
+    // A window's first resize comes when it is shown: the layout resizer takes
     // the layout the start-up left.
     basic::Trap(report, "", [this] { m_program.forms.Get<Main>().Resize(); });
 }

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kCreatePrompt = 8192;
-// The title the platform's save dialog shows when the caller sets none.
+// The title a save dialog shows when the caller sets none.
 constexpr char kSaveTitle[] = "Save As";
 
 platform::FileDialogRequest RequestOf(const CommonDialog& d) {

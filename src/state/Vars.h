@@ -46,6 +46,8 @@ struct PlayByPlayVars {
     basic::Boolean TickerDone;
     // True while the finishing step of a play runs, so a nested call returns at once.
     basic::Boolean FinalizeRunning;
+    // Once per plate appearance: its replay row has been written. "Next Up..." clears it.
+    basic::Boolean ReplayRowDone;
 };
 
 // Options kept outside the options panel.

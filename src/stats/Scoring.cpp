@@ -67,7 +67,6 @@ void Scoring::RunChange(bool home) {
 }
 
 void Scoring::CountChange(bool home, bool hit) {
-    if (m_notPlayed) return;
     Program& p = m_program;
     const char* code = hit ? (home ? codes::kHomeHitChange : codes::kVisHitChange)
                            : (home ? codes::kHomeErrorsChange : codes::kVisitorErrorsChange);
@@ -86,7 +85,6 @@ void Scoring::lbl_VisitorErrors_Change() { CountChange(false, false); }
 void Scoring::lbl_HomeErrors_Change() { CountChange(true, false); }
 
 void Scoring::tb_INN_status_Change() {
-    if (m_notPlayed) return;
     Program& p = m_program;
     basic::Trap(p.errorReport, codes::kInningStatusChange, [&] {
         shell::Main& m = GameScreen(p);
@@ -107,37 +105,17 @@ void Scoring::X_BoxScore() {
     basic::Trap(m_program.errorReport, codes::kXBoxScore, [] {});
 }
 
-void Scoring::WriteScoreboardNotPlayed(const std::function<void()>& writes) {
-    const bool was = m_notPlayed;
-    m_notPlayed = true;
-    try {
-        writes();
-    } catch (...) {
-        m_notPlayed = was;
-        throw;
-    }
-    m_notPlayed = was;
-    Vars& v = m_program.vars;
-    v.HalfInningRuns = 0;
-    v.HalfInningHits = 0;
-    v.HalfInningErrors = 0;
-    m_winningRunCredited = false;
-    m_surplusRunsToCome = 0;
-}
-
 int Scoring::CapHomeScore(double visitors) {
     Program& p = m_program;
     shell::Main& m = GameScreen(p);
     const double before = basic::Val(m.lbl_HomeScore.Caption);
     const double capped = visitors + 1;
-    const bool was = m_notPlayed;
     m_notPlayed = true;
     m.lbl_HomeScore.Caption = basic::CStr(capped);
-    m_notPlayed = was;
+    m_notPlayed = false;
     // The runs past the winning run were counted as they were written; they come out again.
     const double taken = before - capped;
     if (taken <= 0) return 0;
-    if (was) return static_cast<int>(taken);
     Vars& v = p.vars;
     v.HalfInningRuns = static_cast<basic::Integer>(v.HalfInningRuns - static_cast<int>(taken));
     forms::FlexGrid& line = LineScore(p);

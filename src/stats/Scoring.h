@@ -4,8 +4,6 @@
 // totals rows with the box report command.
 #pragma once
 
-#include <functional>
-
 class Program;
 
 namespace forms {
@@ -33,9 +31,6 @@ class Scoring {
     // A half inning that ended without a run shows "0" rather than blank.
     void tb_INN_status_Change();
     void X_BoxScore();
-    // Runs scoreboard writes that are no play (a new game's reset, a saved game's restore) without
-    // counting them as runs, hits or errors, and starts the half-inning counts afresh.
-    void WriteScoreboardNotPlayed(const std::function<void()>& writes);
 
     // --- Runs ---
     // One run scored, already on the scoreboard: the walk-off cap, or a run batted in for the
@@ -80,10 +75,11 @@ class Scoring {
     // The column of the current inning for a side's runs, or 0 while that side is not batting.
     int InningColumn(bool home) const;
 
-    // True while writes that are no play reach the scoreboard.
+    // True while the walk-off cap rewrites the home score: that write is no run.
     bool m_notPlayed = false;
     // The walk-off: the winning run has been batted in, and how many runs the cap took back whose
-    // reports are still to come. Both last the game's final play; a new game's reset clears them.
+    // reports are still to come. Both last the game's final play: after it the game is over, and
+    // New Game and Load Game are refused until the program starts again.
     bool m_winningRunCredited = false;
     int m_surplusRunsToCome = 0;
     Program& m_program;

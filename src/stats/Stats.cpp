@@ -98,8 +98,8 @@ void LayOutLineScore(StatsForm& f) {
     for (int c = 1; c <= kLastInningCol; ++c) line.SetColAlignment(c, forms::flexAlignLeftTop);
 }
 
-// The report's time stamp as the platform's default date and time text gives it, made fit for a
-// file name: "12/14/2026 18:05:07" becomes "12142026_180507".
+// The report's time stamp as a month-first date and time text, made fit for a file name:
+// "12/14/2026 18:05:07" becomes "12142026_180507".
 std::string ReportStamp(const std::tm& t) {
     char text[80];
     std::snprintf(text, sizeof text, "%02d%02d%04d_%02d%02d%02d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900,

@@ -1,5 +1,7 @@
 #include "strategy/BaseRunners.h"
 
+#include <array>
+
 #include "Program.h"
 #include "platform/basic/Conversions.h"
 #include "shell/Main.h"
@@ -55,6 +57,18 @@ void BaseRunners::DropOldestEntry() {
 
 void BaseRunners::AddBatterEntry() {
     m_main.lb_PitcherOwnedRunner.AddItem(Batter() + "=" + m_main.Text2[0].Text.get());
+}
+
+void BaseRunners::RecordShift(int removed, std::string_view batterCode) {
+    // By queue item: 1 third, 2 second, 3 first; the codes sit in ReplayMoves by the base left.
+    constexpr std::array<std::string_view, kQueueLength> kOneBaseOn = {"", "3_H", "2_3", "1_2"};
+    for (int i = removed + 1; i < kQueueLength; ++i) {
+        const std::string runner = m_main.lb_BaseRunner.List(i);
+        if (runner != kEmptyBase && !runner.empty())
+            m_main.ReplayMoves[static_cast<std::size_t>(kQueueLength - i)] =
+                std::string(kOneBaseOn[static_cast<std::size_t>(i)]);
+    }
+    m_main.ReplayMoves[0] = std::string(batterCode);
 }
 
 std::string BaseRunners::Batter() const { return m_main.Text1[0].Text.get(); }

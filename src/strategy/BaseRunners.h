@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/basic/FunctionRef.h"
 #include "platform/forms/Types.h"
@@ -40,6 +41,10 @@ class BaseRunners {
     // his own.
     void DropOldestEntry();
     void AddBatterEntry();
+    // The replay codes of a queue shift that takes out item `removed` (0 to 3) and lets the batter
+    // (or nobody) join at first: every man behind the gap goes one base on ("1_2", "2_3", "3_H").
+    // Recorded before the shift, with the batter's own code.
+    void RecordShift(int removed, std::string_view batterCode);
     // The batter's name as the queue and the entries know it (his data card).
     std::string Batter() const;
     // The first man on base in the queue (the one who last left third is passed over), or "" with

@@ -28,6 +28,8 @@ constexpr int kSqueezeDraw = 100;
 constexpr int kLastRunnersAdvance = 49;
 constexpr std::string_view kStrikeoutDots = ".......";
 constexpr std::string_view kCrLf = "\r\n";
+// The replay code slot of the runner from third; the runner put out at the plate is "3_0".
+constexpr std::size_t kFromThird = 3;
 
 // --- The failed bunt: a strikeout (k 1) or a pop-up caught by the fielder of the comment. ---
 
@@ -139,8 +141,10 @@ void Strategy::Bunt_Fail() {
             v.PopupComment = std::string(kBuntFailsStart) + batter + std::string(popup.before) +
                              fielder.Caption.get() + std::string(popup.after);
         }
-        // The play is written once the player has closed the message.
+        // The play is written once the player has closed the message; the runners hold.
         Announce(p, kBuntFailedMessage);
+        m.ReplayMoves[0] = "b_0";
+        p.playByPlay.GameReplayData();
         p.playByPlay.ResultsTicker();
         p.flow.WhosAtBat();
     });
@@ -167,12 +171,14 @@ void Strategy::SqueezeBunt_Success() {
         }
         v.PlayResult = "Single";
         v.BatterSingleFlag = "Green";
+        bases.RecordShift(0, "b_1");
         bases.Advance(bases.Batter());
         bases.ShowQueue();
         bases.AddBatterEntry();
         v.TickerText += std::string(kCrLf) + std::string(kSqueezeSuccessLine);
         v.PopupComment =
             std::string(kSqueezeSuccessStart) + m.lbl_Batter.Caption.get() + std::string(kSqueezeSuccessEnd);
+        p.playByPlay.GameReplayData();
         p.playByPlay.ResultsTicker();
         Announce(p, "Squeeze bunt was a SUCCESS! " + std::string(kCrLf) + "RUN SCORES!");
         ReleaseSqueeze(forms::kSysButtonFace);
@@ -198,6 +204,9 @@ void Strategy::SqueezeBunt_Fail() {
             v.PopupComment = std::string(kSqueezeFailsStart) + batter + std::string(text.before) + runner +
                              std::string(text.after);
             bases.DropOldestEntry();
+            m.ReplayMoves[0] = "b_0";
+            m.ReplayMoves[kFromThird] = "3_0";
+            p.playByPlay.GameReplayData();
             p.playByPlay.ResultsTicker();
             p.flow.WhosAtBat();
             Announce(p, kSqueezeFailedMessage);
@@ -208,6 +217,8 @@ void Strategy::SqueezeBunt_Fail() {
 
         if (d <= kLastRunnersAdvance) {
             p.forms.Get<Main_ctrls>().tb_HitNRun.BackColor = kMarkYellow;
+            bases.RecordShift(0, "b_1");
+            m.ReplayMoves[kFromThird] = "3_0";
             bases.Advance(bases.Batter());
             bases.ShowQueue();
             bases.DropOldestEntry();
@@ -222,6 +233,7 @@ void Strategy::SqueezeBunt_Fail() {
             v.PopupComment = std::string(kSqueezeFailsStart) + batter + std::string(text.before) +
                              m.lb_BaseRunner.List(0) + std::string(text.after);
             bases.AddOut();
+            p.playByPlay.GameReplayData();
             p.playByPlay.ResultsTicker();
             ReleaseSqueeze(forms::kSysButtonFace);
             p.flow.WhosAtBat();
@@ -263,9 +275,12 @@ void Strategy::SqueezeBunt_Fail() {
         }
         v.PopupComment = std::string(kSqueezeDoublePlayStart) + batter + rest;
         bases.AddOut();
+        bases.RecordShift(0, "b_0");
+        m.ReplayMoves[kFromThird] = "3_0";
         bases.Advance(".");
         bases.ShowQueue();
         bases.DropOldestEntry();
+        p.playByPlay.GameReplayData();
         p.playByPlay.ResultsTicker();
         p.flow.WhosAtBat();
         Announce(p, kSqueezeDoublePlayMessage);

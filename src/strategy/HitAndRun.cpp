@@ -61,6 +61,10 @@ constexpr int kLastGroundDoublePlay = 95;
 constexpr int kRundownDraw = 3;
 
 constexpr std::string_view kEmptyBase = ".";
+// The replay code slots: the batter, the runners who started on first and on second.
+constexpr std::size_t kBatterCode = 0;
+constexpr std::size_t kFromFirst = 1;
+constexpr std::size_t kFromSecond = 2;
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kSuccessBanner = "---------- HIT-N-RUN SUCCESS! ----------";
 constexpr std::string_view kStrikeoutDots = ".......";
@@ -136,6 +140,17 @@ void Strategy::Negative_HitNRun_Result() {
             v.PlayText = "K" + std::string(kStrikeoutDots) + batter;
         };
         const auto show = [](forms::Label& runnerLabel) { runnerLabel.Visible = true; };
+        // The runner's replay code (from first or from second, whichever he started on).
+        const auto runnerCode = [&](std::string_view code) {
+            if (runnerOnFirst || runnerOnSecond)
+                m.ReplayMoves[runnerOnFirst ? kFromFirst : kFromSecond] = std::string(code);
+        };
+        // A strikeout's row, before the out can close the half inning.
+        const auto strikeoutRow = [&](std::string_view runner) {
+            m.ReplayMoves[kBatterCode] = "b_0";
+            if (!runner.empty()) runnerCode(runner);
+            p.playByPlay.GameReplayData();
+        };
 
         if (e <= kLastStrikeout) {
             const int g = Roll(kStrikeoutDraw);
@@ -147,6 +162,7 @@ void Strategy::Negative_HitNRun_Result() {
                 v.PopupComment = pitcher + " gets the strikeout, but " + catcher +
                                  "'s throw is late; runner is SAFE with a stolen base.  ";
                 strikeoutTexts();
+                strikeoutRow(runnerOnFirst ? "1_2" : "2_3");
                 p.playByPlay.ResultsTicker();
                 if (runnerOnFirst) {
                     HitNRun_StealSecond();
@@ -175,6 +191,7 @@ void Strategy::Negative_HitNRun_Result() {
                 v.PopupComment = "Double play! " + batter + " strikes out and " + catcher +
                                  " nails the runner on the move...he's OUT!  ";
                 strikeoutTexts();
+                strikeoutRow(runnerOnFirst ? "1_0" : "2_0");
                 bases.DropOldestEntry();
                 p.playByPlay.ResultsTicker();
                 bases.Empty();
@@ -192,6 +209,7 @@ void Strategy::Negative_HitNRun_Result() {
                 }
                 v.PopupComment = batter + std::string(kEndsTheInning);
                 strikeoutTexts();
+                strikeoutRow("");
                 p.playByPlay.ResultsTicker();
                 bases.Advance(std::string(kEmptyBase));
                 bases.ShowQueue();
@@ -226,6 +244,7 @@ void Strategy::Negative_HitNRun_Result() {
                     if (fewOuts) {
                         v.PopupComment =
                             batter + " flies out. " + runner + " tags...he's going...he's SAFE!  ";
+                        runnerCode("1_2");
                         bases.Advance(std::string(kEmptyBase));
                         bases.ShowQueue();
                         // The lights follow him at once: the ball's landing reads them.
@@ -239,6 +258,7 @@ void Strategy::Negative_HitNRun_Result() {
                         "Double play! " + batter + " flies out and " + runner +
                         " is too far off base...he stumbles; he can't get back in time...he's OUT!  ";
                     bases.AddOut();
+                    runnerCode("1_0");
                     bases.Empty();
                     bases.ShowQueue();
                     show(m.lbl_1Brunner);
@@ -257,6 +277,7 @@ void Strategy::Negative_HitNRun_Result() {
                             " flies out. The runner tags...he's going try and make it...he's SAFE!  ";
                     bases.LightSecond(forms::vbWhite);
                     bases.LightThird(forms::vbGreen);
+                    runnerCode("2_3");
                     bases.Advance(std::string(kEmptyBase));
                     bases.ShowQueue();
                 } else {
@@ -347,6 +368,9 @@ void Strategy::Negative_HitNRun_Result() {
             BaseMove_HitNRun_Groundout();
             return;
         }
+        // The grounder's out ends the half inning when it reaches the fielder.
+        m.ReplayMoves[kBatterCode] = "b_0";
+        p.playByPlay.GameReplayData();
         p.scoring.EndOfGame();
     });
 }
@@ -397,11 +421,18 @@ void Strategy::BaseMove_HitNRun_Groundout() {
             v.PopupComment = comment;
             v.TickerText += std::string(kCrLf) + std::string(kSuccessBanner);
         };
+        // The play's row, before any of its outs can close the half inning.
+        const auto row = [&](std::string_view batterCode, std::size_t fromBase, std::string_view runnerCode) {
+            m.ReplayMoves[kBatterCode] = std::string(batterCode);
+            if (!runnerCode.empty()) m.ReplayMoves[fromBase] = std::string(runnerCode);
+            p.playByPlay.GameReplayData();
+        };
 
         if (Bases() == kOnFirst) {
             const int r = Roll(kRunnerDraw);
             const std::string runner = Caption(m.lbl_1Brunner);
             if (r <= kLastGroundAdvance) {
+                row("b_0", kFromFirst, "1_2");
                 bases.LightSecond(forms::vbGreen);
                 bases.LightFirst(forms::vbWhite);
                 if (outs <= 1)
@@ -413,6 +444,7 @@ void Strategy::BaseMove_HitNRun_Groundout() {
             } else if (r <= kLastGroundDoublePlay) {
                 // The runner's out now, the batter's when the grounder reaches the fielder: the play
                 // is told then, with both outs counted, so a third out ends the half inning.
+                row("b_0", kFromFirst, "1_0");
                 bases.LightFirst(forms::vbWhite);
                 bases.LightSecond(forms::vbWhite);
                 if (outs <= 2)
@@ -424,6 +456,7 @@ void Strategy::BaseMove_HitNRun_Groundout() {
                 bases.DropOldestEntry();
                 p.flow.WhosAtBat();
             } else {
+                row("b_1", kFromFirst, "1_0");
                 bases.Light(forms::vbGreen, forms::vbWhite, forms::vbWhite);
                 if (outs <= 2) {
                     v.PopupComment = batter + " blows the hit and run; " + runner + " is OUT at 2nd. " +
@@ -444,6 +477,7 @@ void Strategy::BaseMove_HitNRun_Groundout() {
             const int w = Roll(kRundownDraw);
             const std::string runner = Caption(m.lbl_2Brunner);
             if (w == 1) {
+                row("b_0", kFromSecond, "2_3");
                 bases.LightSecond(forms::vbWhite);
                 bases.LightThird(forms::vbGreen);
                 if (outs <= 2)
@@ -452,6 +486,7 @@ void Strategy::BaseMove_HitNRun_Groundout() {
                 bases.Advance(std::string(kEmptyBase));
                 bases.ShowQueue();
             } else if (w == 2) {
+                row("b_0", kFromSecond, "");
                 bases.Light(forms::vbWhite, forms::vbGreen, forms::vbWhite);
                 if (outs <= 2)
                     v.PopupComment = batter + " can't come through on the hit and run; " + runner +
@@ -459,6 +494,7 @@ void Strategy::BaseMove_HitNRun_Groundout() {
                                      std::string(kCrLf);
                 bases.ShowQueue();
             } else {
+                row("b_1", kFromSecond, "2_0");
                 bases.Light(forms::vbGreen, forms::vbWhite, forms::vbWhite);
                 if (outs <= 2)
                     v.PopupComment = "The hit and run was on..." + runner +
@@ -506,10 +542,12 @@ void Strategy::BaseMove_HitNRun() {
     Program& p = m_program;
     basic::Trap(p.errorReport, codes::kBaseMoveHitAndRun, [&] {
         const Main_ctrls& c = p.forms.Get<Main_ctrls>();
+        shell::Main& m = p.forms.Get<shell::Main>();
         BaseRunners bases(p);
         p.teams.Set_Photos();
         if (c.tb_HitNRun.BackColor == kMarkYellow && Bases() == kOnSecond) {
             // The runner doubled off second on the caught pop-up.
+            m.ReplayMoves[kFromSecond] = "2_0";
             bases.Light(forms::vbWhite, forms::vbWhite, forms::vbWhite);
             bases.Empty();
             bases.ShowQueue();
@@ -521,7 +559,10 @@ void Strategy::BaseMove_HitNRun() {
         }
         // Doubled off second with one out: the caught pop-up is the third out, and the runner put
         // out is not left on base.
-        if (c.tb_HitNRun.BackColor == kMarkCyan && Bases() == kOnSecond) bases.DropOldestEntry();
+        if (c.tb_HitNRun.BackColor == kMarkCyan && Bases() == kOnSecond) {
+            m.ReplayMoves[kFromSecond] = "2_0";
+            bases.DropOldestEntry();
+        }
     });
 }
 

@@ -5,7 +5,9 @@
 
 #include "Program.h"
 #include "flow/Flow.h"
+#include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
+#include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "strategy/BaseRunners.h"
 #include "strategy/Strategy.h"
@@ -44,9 +46,15 @@ void Strategy::IntentBB() {
         if (row.lit & kOnSecond) m.lbl_2B.BackColor = forms::vbGreen;
         if (row.lit & kOnThird) m.lbl_3B.BackColor = forms::vbGreen;
         BaseRunners bases(p);
+        bases.RecordShift(row.removed, "b_1");
         bases.Replace(row.removed, bases.Batter());
         bases.ShowQueue();
         p.flow.pbx_Reset();
+        // The walk's row, with the outs it was ordered at: no at-bat started to note them, and it
+        // may be the first plate appearance of the run.
+        m.tb_OutsAdjust.Text = basic::CStr(bases.Outs());
+        m.ReplayReady = 1;
+        p.playByPlay.GameReplayData();
         // The walk took the place of the pitch: the die waiting for it, or still rolling, must not
         // start one for the batter now on first.
         PutTheDiceAway();

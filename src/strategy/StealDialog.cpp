@@ -88,9 +88,15 @@ void DecisionDialogs::AttemptSteal() {
     Vars& v = p.vars;
     forms::Label& origin = ofSecond ? m.lbl_1B : m.lbl_2B;
     const std::string runner = (ofSecond ? m.lbl_1Brunner : m.lbl_2Brunner).Caption.get();
+    // The steal's replay row: "SB 2B" or "CS 3B", the runner's code and the sentence.
+    const int from = ofSecond ? 1 : 2;
+    const std::string base = ofSecond ? "2B" : "3B";
+    const std::string outsBefore = m.tb_OUTS.Text.get();
     if (safe) {
         (ofSecond ? m.lbl_2Brunner : m.lbl_3Brunner).Visible = true;
         v.PlayText = runner + std::string(ofSecond ? kSafeAtSecond : kSafeAtThird);
+        p.playByPlay.ReplayRunnerRow(std::string(kStolenBaseResult) + base, from, ofSecond ? "1_2" : "2_3",
+                                     outsBefore, v.PlayText);
         // He still stands on his base: that is where the stolen base is credited to him.
         p.playByPlay.ResultsTicker_StolenBase();
         if (ofSecond) {
@@ -112,6 +118,9 @@ void DecisionDialogs::AttemptSteal() {
         bases.ShowQueue();
         // He was the only man on base: the oldest entry is his.
         bases.DropOldestEntry();
+        // The row before a third out's banner.
+        p.playByPlay.ReplayRunnerRow(std::string(kCaughtStealingResult) + base, from,
+                                     ofSecond ? "1_0" : "2_0", outsBefore, v.PlayText);
         p.playByPlay.ResultsTicker_StolenBase();
         f.Label2.Caption = std::string(kOutTitle);
         f.Label2.ForeColor = forms::vbRed;

@@ -11,7 +11,7 @@ StealForm::StealForm() : Form("StealForm") {
     DesignText(Label2, "STEAL A BASE", 1560, 0, 2895, 425, 18);
     DesignText(lbl_ManStealing, "", 1800, 510, 2445, 330, 11.25f);
     // A few twips wider than first drawn, up to the odds beside it: at 2295 the last word of the
-    // sentence wraps out of sight in a font whose widths match the original's to the pixel.
+    // sentence wraps out of sight in the design's font, or any font of the same widths.
     DesignText(Label1, "has a SAFE chance of:", 960, 840, 2400, 330, 11.25f);
     DesignText(lbl_StealPctRaw, "", 3360, 840, 2580, 330, 11.25f, vbLeftJustify);
     DesignChoice(lbl_AttemptSteal, "GO for it [G]", 360, 1200, false, kSysButtonFace);

@@ -7,6 +7,7 @@
 #include "platform/basic/Format.h"
 #include "platform/basic/Trap.h"
 #include "play/hits/Advancement.h"
+#include "playbyplay/PlayByPlay.h"
 #include "shell/Shell.h"
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
@@ -78,6 +79,9 @@ void Strategy::StretchMove(std::string_view code, forms::Color first, forms::Col
         if (scores && (p.vars.TeamAtBat == 1 || p.vars.TeamAtBat == 2)) {
             p.advancement.RaiseScore();
             p.scoring.RBI();
+            // The play was finished before the batter came home: a run that ends the game ends its
+            // replay rows too.
+            p.playByPlay.EndOfGameAfterFinish();
         }
         p.teams.Set_Photos();
         p.advancement.HideOffenseLabels();

@@ -48,10 +48,16 @@ void DecisionDialogs::StretchOutcome(StretchPrompt& prompt, const StretchTexts& 
     const double odds = basic::Val(prompt.lbl_RunVal.Caption.get());
     const double sum = basic::Val(prompt.lbl_DiceVal.Caption.get());
     const std::string batter = m.Text1[0].Text.get();
+    const std::string outsBefore = m.tb_OUTS.Text.get();
+    // The hit's replay row as it was hit, with the bases empty before it; the stretch's own row
+    // follows, and the hit's base move writes none.
+    p.playByPlay.GameReplayData();
     if (odds >= sum) {
         v.PlayResult = std::string(texts.result);
         // The tick moves the batter on, once the hit's own base move has put him on base.
         m.Timer7.Enabled = true;
+        p.playByPlay.ReplayRunnerRow(v.PlayResult + " " + v.HitZone, texts.fromBase, texts.extraBaseCode,
+                                     outsBefore, batter + std::string(texts.successLine));
         v.TickerText += std::string(kCrLf) + "*" + batter + std::string(texts.successLine);
         m.lb_ResultsTicker.SelStart = static_cast<int>(v.TickerText.size());
         prompt.Label2.Caption = std::string(texts.successTitle);
@@ -59,8 +65,13 @@ void DecisionDialogs::StretchOutcome(StretchPrompt& prompt, const StretchTexts& 
     } else {
         BaseRunners bases(p);
         bases.AddOut();
+        p.playByPlay.ReplayRunnerRow(v.PlayResult + " " + v.HitZone, texts.fromBase, texts.outCode,
+                                     outsBefore, batter + std::string(texts.failureLine));
         v.TickerText += std::string(kCrLf) + "*" + batter + std::string(texts.failureLine);
-        if (bases.Outs() > 2) StretchThirdOutLines();
+        if (bases.Outs() > 2) {
+            StretchThirdOutLines();
+            p.playByPlay.ReplayBannerDue();
+        }
         m.lb_ResultsTicker.SelStart = static_cast<int>(v.TickerText.size());
         c.tb_RawHit.Text = "OUT";
         // The tick empties the bases and takes the batter's pitcher-owned entry with him, once the

@@ -118,6 +118,9 @@ inline constexpr std::string_view kCaughtAtThird = " is caught stealing 3rd--he'
 inline constexpr std::string_view kSafeTitle = "SAFE!";
 inline constexpr std::string_view kOutTitle = "OUT!";
 inline constexpr float kStealResultFontSize = 22;
+// The replay row of a steal: its result, a blank and the base the runner went for ("SB 2B").
+inline constexpr std::string_view kStolenBaseResult = "SB ";
+inline constexpr std::string_view kCaughtStealingResult = "CS ";
 
 // --- The stretch of a hit ---------------------------------------------------------------------------
 
@@ -131,16 +134,36 @@ struct StretchTexts {
     std::string_view successLine;  // after "*" and the batter's name
     std::string_view successTitle;
     std::string_view failureLine;
+    // The replay row: the base the hit put the batter on, and his code on a success or a failure.
+    int fromBase;
+    std::string_view extraBaseCode;
+    std::string_view outCode;
 };
 inline constexpr StretchTexts kStretchSingle{" chance to stretch this into a DOUBLE; do you want to attempt?",
-                                             "Double", " stretches it to a DOUBLE!", "IT'S A DOUBLE!",
-                                             " is OUT trying to stretch the single!"};
+                                             "Double",
+                                             " stretches it to a DOUBLE!",
+                                             "IT'S A DOUBLE!",
+                                             " is OUT trying to stretch the single!",
+                                             1,
+                                             "1_2",
+                                             "1_0"};
 inline constexpr StretchTexts kStretchDouble{" chance to stretch this into a TRIPLE; do you want to attempt?",
-                                             "Triple", " stretches it to a TRIPLE!", "IT'S A TRIPLE!",
-                                             " is OUT trying to stretch the double!"};
+                                             "Triple",
+                                             " stretches it to a TRIPLE!",
+                                             "IT'S A TRIPLE!",
+                                             " is OUT trying to stretch the double!",
+                                             2,
+                                             "2_3",
+                                             "2_0"};
 inline constexpr StretchTexts kStretchTriple{
-    " chance to stretch this into a HOME RUN; do you want to attempt?", "HOME RUN!",
-    " stretches it to a HOMER!", "IT'S A HOME RUN!", " is OUT trying to stretch the triple!"};
+    " chance to stretch this into a HOME RUN; do you want to attempt?",
+    "HOME RUN!",
+    " stretches it to a HOMER!",
+    "IT'S A HOME RUN!",
+    " is OUT trying to stretch the triple!",
+    3,
+    "3_H",
+    "3_0"};
 inline constexpr float kStretchResultFontSize = 28;
 // The half-inning lines of a stretch that makes the third out.
 inline constexpr std::string_view kStretchBanner = "******************** [End ";

@@ -8,7 +8,7 @@
 namespace teams {
 
 std::optional<std::filesystem::path> PhotoFileFor(const std::string& folderText, const std::string& name) {
-    // Folders saved on the original platform use "\"; both separators end a folder name.
+    // Folders saved on Windows use "\"; both separators end a folder name.
     std::string folder = basic::Replace(folderText, "\\", "/");
     const std::size_t cut = folder.rfind('/');
     if (cut == std::string::npos) return std::nullopt;

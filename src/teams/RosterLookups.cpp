@@ -155,6 +155,8 @@ void RosterLookups::PositionPlayerData() {
     shell::Main& m = GameScreen(p);
     bool disabled = false;
     bool shown = false;
+    bool focused = false;
+    bool wasShown = false;
     basic::Trap(p.errorReport, codes::kPositionPlayerData, [&] {
         if (!m.lbl_Command3.Enabled) return;
         m.Enabled = false;
@@ -194,15 +196,21 @@ void RosterLookups::PositionPlayerData() {
             if (row == 0) continue;
             search.tabs.Tab = search.tab;
             SelectWholeRow(grid, row);
+            wasShown = s.Visible;
             s.Show();
             shown = true;
             grid.SetFocus();
+            focused = true;
             HighlightWithFocus(s, search.highlights);
             return;
         }
     });
-    // Without the rosters window there is no way back to a disabled game screen: undo.
-    if (disabled && !shown) {
+    // Without the rosters window there is no way back to a disabled game screen: undo. The same
+    // when its grid could not take the focus: a window that takes no input (closed to it during a
+    // plate appearance and after the game) cannot be left either, so it goes again as well.
+    if (disabled && !focused) {
+        PlayerDataForm& s = Store(p);
+        if (shown && !wasShown && !s.Enabled) s.Hide();
         m.Enabled = true;
         p.stats.UnparkStatsForm();
     }

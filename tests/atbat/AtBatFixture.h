@@ -139,6 +139,7 @@ class AtBatFixture : public ::testing::Test {
         v.OutInPlayDone = false;
         v.TickerDone = false;
         v.FinalizeRunning = false;
+        v.ReplayRowDone = false;
         v.PlayText.clear();
         v.PlayResult.clear();
         ctrls().tb_HitNRun.Text = "0";

@@ -162,12 +162,12 @@ TEST_F(RangeDisplayTest, StartUpLaysOutBothCards) {
 TEST_F(RangeDisplayTest, HighlightsStayUntilTheResetWhichKeepsThePitchersNumbers) {
     atbat().CalcBatterCardData();
     atbat().CalcPitcherCardData();
-    atbat().PitcherRangeDataHomerHighlight();
-    atbat().PitcherRangeDataWalkHighlight();
-    atbat().PitcherRangeDataFlyoutHighlight();
+    atbat().Highlight(atbat::Card::Pitcher, atbat::Range::Homer);
+    atbat().Highlight(atbat::Card::Pitcher, atbat::Range::Walk);
+    atbat().Highlight(atbat::Card::Pitcher, atbat::Range::Flyout);
     EXPECT_EQ(Lit(1), "BBHRFO!");
     EXPECT_EQ(Lit(0), "");
-    atbat().BatterRangeDataStrikeoutHighlight();
+    atbat().Highlight(atbat::Card::Batter, atbat::Range::Strikeout);
     EXPECT_EQ(main().MSFlexGrid1[0].StyleAt(2, 4).back, forms::vbRed);
     EXPECT_EQ(main().MSFlexGrid1[1].StyleAt(4, 0).back, CardUsedColour);
 

@@ -227,7 +227,7 @@ TEST_F(ResolutionTest, TheRunsFirstPlateAppearanceHasItsReplayRow) {
     const Case cases[] = {
         {"walk", 50, {}, "Pete Pitch,0,BB ,Al Able,,,,b_1,"},
         {"ground ball", 300, {2, 4, 1}, "Pete Pitch,0, ,Al Able,,,,b_0,,,,,Groundball-2B"},
-        {"pop-up", 600, {3}, ",Al Able,,,,b_0,,,,,Popup-"},
+        {"pop-up", 600, {3, 1, 1}, ",Al Able,,,,b_0,,,,,Popup-"},  // caught once it comes down
     };
     stats::StatsForm& statistics = program().forms.Get<stats::StatsForm>();
     statistics.lbl_VisTeam.Caption = "Harbor";
@@ -249,6 +249,8 @@ TEST_F(ResolutionTest, TheRunsFirstPlateAppearanceHasItsReplayRow) {
         p.io.random.QueueRnd(0.5);
         for (int draw : c.outDraws) Draws({draw});
         Resolve(1, 999, c.rangeRoll);
+        for (int tick = 0; tick < 2000 && (main().Timer5.Enabled || main().Timer8.Enabled); ++tick)
+            p.io.clock.Advance(16);
         ASSERT_TRUE(std::filesystem::exists(file));
         const std::string replay = platform::TextFile::ReadText(file);
         EXPECT_NE(replay.find(c.row), std::string::npos) << replay;

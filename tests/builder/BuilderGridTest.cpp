@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "builder/BuilderGrid.h"
+#include "builder/TeamCheck.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/Form.h"
 

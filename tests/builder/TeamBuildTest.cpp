@@ -166,6 +166,78 @@ TEST_F(TeamBuildTest, AChoiceThatGivesNoTeamIsSaidPlainly) {
     EXPECT_TRUE(builderGrid().Visible.get());
 }
 
+// A season that gives no batters or no pitchers says so and builds nothing; one too short of players
+// to start a game is built, and SAVE TEAM says what it lacks and stores nothing. A random draw from
+// a database without players says so too.
+TEST_F(TeamBuildTest, ASeasonShortOfPlayersIsSaidPlainly) {
+    {
+        const std::unique_ptr<StatsFixture> stats = OwnStatistics();
+        const auto batter = [&](const std::string& id, int year, bool split) {
+            stats->Player(id, "Bo", id);
+            stats->Batting(id, year, "HBR");
+            if (split) stats->BatSplit(id, year);
+            stats->Fielding(id, year, "HBR", "SS", 100, 200);
+        };
+        const auto pitcher = [&](const std::string& id, int year, bool split) {
+            stats->Player(id, "Cy", id);
+            stats->Pitching(id, year, "HBR");
+            if (split) stats->PitchSplit(id, year);
+            stats->Fielding(id, year, "HBR", "P", 10, 20);
+        };
+        // 1990: nine batters, and a pitcher whose splits are missing.
+        for (int i = 0; i < 9; ++i) batter("b90" + std::to_string(i), 1990, true);
+        pitcher("p90", 1990, false);
+        // 1991: a pitcher, and a batter whose splits are missing.
+        batter("b91", 1991, false);
+        pitcher("p91", 1991, true);
+        // 1992: five batters and a pitcher.
+        for (int i = 0; i < 5; ++i) batter("b92" + std::to_string(i), 1992, true);
+        pitcher("p92", 1992, true);
+    }
+    Open();
+    reports::Form1& f = window();
+    struct Case {
+        std::string year, message;
+    };
+    const Case cases[] = {
+        {"1990",
+         "The statistics database has no pitchers of team \"HBR\" in 1990, so no team can be built from that "
+         "season."},
+        {"1991",
+         "The statistics database has no batters of team \"HBR\" in 1991, so no team can be built from that "
+         "season."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        BuildSeason(c.year, "HBR");
+        EXPECT_EQ(NewMessages(), std::vector<std::string>{c.message});
+        EXPECT_FALSE(builderGrid().Visible.get());
+        EXPECT_TRUE(f.Command23.Enabled.get());
+        EXPECT_TRUE(f.Combo1.Enabled.get());
+    }
+
+    BuildSeason("1992", "HBR");
+    ASSERT_TRUE(builderGrid().Visible.get());
+    p.io.dialogs.QueueAnswer(platform::MsgBoxResult::Yes);
+    Click(f.Command22);
+    EXPECT_EQ(
+        NewMessages().back(),
+        "This team cannot start a game, which needs at least 9 batters and 1 pitcher: the grid holds 5 "
+        "batters and 1 pitcher, so it lacks 4 batters (a row whose POS reads P is a pitcher, any other a "
+        "batter)." +
+            std::string(builder::kNotSaved));
+    EXPECT_EQ(Count("SELECT count(*) FROM TeamsColorsLogos WHERE TeamName = '1992HBR'"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM AllTeamsBatting WHERE Team = '1992HBR'"), 0);
+    EXPECT_TRUE(builderGrid().Visible.get());
+
+    Click(f.Command24);
+    { StatsFixture nobody(StatisticsFile()); }
+    BuildRandom("Empty Nines");
+    EXPECT_EQ(NewMessages(), std::vector<std::string>{std::string(builder::kNoRandomBatters)});
+    EXPECT_FALSE(builderGrid().Visible.get());
+    EXPECT_EQ(f.MousePointer.get(), forms::vbDefault);
+}
+
 TEST_F(TeamBuildTest, AMissingStatisticsDatabaseIsSaidAndRESETStillWorks) {
     Open();
     reports::Form1& f = window();

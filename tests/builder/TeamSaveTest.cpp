@@ -6,7 +6,10 @@
 
 #include "BuilderFixture.h"
 #include "builder/Tables.h"
+#include "builder/TeamCheck.h"
 #include "platform/ProgramFolder.h"
+#include "platform/basic/Strings.h"
+#include "support/WholeGame.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
 
@@ -17,6 +20,7 @@ using Table = std::vector<std::vector<std::string>>;
 using platform::MsgBoxResult;
 
 constexpr forms::Color kMenuBar = forms::kSysMenuBar;
+constexpr forms::Color kMenuText = forms::kSysMenuText;
 
 class TeamSaveTest : public BuilderFixture {
   protected:
@@ -61,8 +65,9 @@ TEST_F(TeamSaveTest, ASeasonIsSavedWholeAndPlaysInNewGame) {
     EXPECT_EQ(
         Count("SELECT count(*) FROM AllTeamsPitching WHERE Pitcher = ? AND Team = '1954ALD'", {lastPitcher}),
         1);
+    // Colours never chosen: the desktop's menu text on its menu bar, readable in any theme.
     EXPECT_EQ(Looks("1954ALD"), (std::vector<std::string>{"1954ALD", "no_logo.jpg", "-2147483644",
-                                                          "-2147483644", "NULL", "NULL"}));
+                                                          "-2147483641", "NULL", "NULL"}));
     // The counts arrive whole, the rates as numbers.
     const db::Result types = GameDatabase().Query(
         "SELECT DISTINCT typeof(SO), typeof(IP), typeof(ERA) FROM AllTeamsPitching WHERE Team = "
@@ -135,13 +140,9 @@ TEST_F(TeamSaveTest, ARandomTeamIsSavedUnderItsTypedName) {
 TEST_F(TeamSaveTest, WhatASavedTeamCannotHoldIsRefusedAndTheGridKept) {
     Open();
     reports::Form1& f = window();
-    BuildRandom("Harbor\rO'Malleys");
+    BuildRandom("Harbor O'Malleys");
     NewMessages();
     const long long before = AllRows();
-    Save();
-    EXPECT_EQ(NewMessages().back(), std::string(builder::kControlInTeamName) + "HarborO'Malleys\"" +
-                                        std::string(builder::kControlEnd));
-    Type(f.Text16, "Harbor O'Malleys");
 
     // Enter typed into a player's name.
     forms::FlexGrid& g = builderGrid();
@@ -150,9 +151,11 @@ TEST_F(TeamSaveTest, WhatASavedTeamCannotHoldIsRefusedAndTheGridKept) {
     Key(13);
     EXPECT_EQ(g.TextMatrix(2, 3), name + "\r");
     Save();
-    EXPECT_EQ(NewMessages().back(), std::string(builder::kControlInPlayerName) + name +
-                                        std::string(builder::kControlInRow) + "2" +
-                                        std::string(builder::kControlEnd));
+    EXPECT_EQ(NewMessages().back(),
+              "Row 2 (" + name +
+                  "), column Player: the cell holds a control character (such as Enter or "
+                  "Tab), which a saved team cannot keep." +
+                  std::string(builder::kNotSaved));
     Key(8);  // Backspace takes it away again
     EXPECT_EQ(g.TextMatrix(2, 3), name);
 
@@ -182,15 +185,170 @@ TEST_F(TeamSaveTest, WhatASavedTeamCannotHoldIsRefusedAndTheGridKept) {
     EXPECT_EQ(AllRows(), before + static_cast<long long>(shown.size()) - 1 + 1);
 }
 
-TEST_F(TeamSaveTest, AGridWithoutPlayersStoresNothing) {
-    OwnStatistics();  // no season at all: the draws find nobody
+// What the game could not read is refused before anything is stored, the cell named by its row,
+// its player and its column as the grid shows them, and the grid kept as it is; what it can read is
+// stored as the number the game reads.
+TEST_F(TeamSaveTest, EditedCellsAreRefusedByRowAndColumnOrStored) {
+    const std::string count = " is not a count: a count is a whole number from 0 to 32767.";
+    const std::string rate =
+        " is not an average or a percentage: it must be a number from 0 to 1, such as .350.";
+    const std::string number = " is not a number from 0 to 32767, such as 3.46.";
+    const std::string empty = "the cell is empty, and the game reads it.";
+    struct Case {
+        bool pitcher;  // the first pitcher's row, else the first batter's
+        int field;     // of the row's twenty, from 0
+        std::string text;
+        std::string column;    // the table's column when the cell is stored, "" when it is refused
+        std::string expected;  // the refusal after the row and column, or the stored type and value
+    };
+    const Case cases[] = {
+        {false, 6, "144x", "", "H: \"144x\"" + count},
+        {false, 4, "", "", "AB: " + empty},
+        {true, 11, "zz", "", "IP: \"zz\"" + number},
+        {true, 4, "", "", "ERA: " + empty},
+        {false, 6, "-3", "", "H: \"-3\"" + count},
+        {false, 6, "150.5", "", "H: \"150.5\"" + count},
+        {false, 6, "40000", "", "H: \"40000\"" + count},
+        {false, 6, "1" + std::string(400, '0'), "", "H: \"1" + std::string(400, '0') + "\"" + count},
+        {false, 17, "1.5", "", "vs_L: \"1.5\"" + rate},
+        {false, 17, " ", "", "vs_L: " + empty},
+        {true, 4, "3.4.6", "", "ERA: \"3.4.6\"" + number},
+        {false, 11, "", "", "BAT: " + empty},
+        {false, 0, "Ann=Lee", "",
+         "Player: a name or a position cannot hold \"=\": the game's lineups use it to set a player's name "
+         "apart "
+         "from his position."},
+        {false, 0, "Ann\tLee", "",
+         "Player: the cell holds a control character (such as Enter or Tab), which a saved team cannot "
+         "keep."},
+        {false, 0, "Ann \xC5\x81", "",
+         "Player: \"\xC5\x81\" is a character the game's saved games cannot hold."},
+        {false, 16, ".350", "OBP", "real 0.35"},
+        {false, 6, "150", "h", "integer 150"},
+        {true, 4, "12", "ERA", "real 12.0"},
+    };
     Open();
-    BuildRandom("Empty Nines");
-    EXPECT_TRUE(builderGrid().Visible.get());
-    const long long before = AllRows();
-    Save();
-    EXPECT_EQ(NewMessages().back(), std::string(builder::kNoPlayers));
-    EXPECT_EQ(AllRows(), before);
+    reports::Form1& f = window();
+    forms::FlexGrid& g = builderGrid();
+    int built = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (!g.Visible.get()) BuildRandom("Quarry Hill " + std::to_string(++built));
+        const int header = f.MSHFlexGrid6.Rows;
+        const int row = c.pitcher ? header + 1 : 1;
+        const int col = builder::kRandomLayout.firstField + c.field;
+        const std::string was = g.TextMatrix(row, col);
+        g.SetTextMatrix(row, col, c.text);
+        const std::string player = g.TextMatrix(row, builder::kRandomLayout.nameCol);
+        const long long before = AllRows();
+        const Table shown = GridRows(g, 1, 22);
+        NewMessages();
+        Save();
+        if (c.column.empty()) {
+            const std::string named = builder::Printable(player);
+            EXPECT_EQ(NewMessages().back(), "Row " + std::to_string(row) + " (" + named + "), column " +
+                                                c.expected + std::string(builder::kNotSaved));
+            EXPECT_EQ(AllRows(), before);
+            EXPECT_EQ(GridRows(g, 1, 22), shown);
+            g.SetTextMatrix(row, col, was);
+            continue;
+        }
+        EXPECT_EQ(NewMessages().back(), std::string(builder::kTeamSaved));
+        const std::string table = c.pitcher ? "AllTeamsPitching" : "AllTeamsBatting";
+        const std::string nameCol = c.pitcher ? "Pitcher" : "Player";
+        const db::Result stored =
+            GameDatabase().Query("SELECT typeof(" + c.column + ") || ' ' || " + c.column + " FROM " + table +
+                                     " WHERE " + nameCol + " = ?",
+                                 {player});
+        ASSERT_EQ(stored.rows.size(), 1u);
+        EXPECT_EQ(stored.Text(0, 0), c.expected);
+    }
+}
+
+// A name is saved without the blanks around it when every screen, list and file of the game can
+// carry it; otherwise the save says why and stores nothing.
+TEST_F(TeamSaveTest, TeamNamesAreRefusedOrStoredTrimmed) {
+    const std::string tooLong =
+        " characters, and a team name may have at most 23, so that the scoreboard, the team lists and the "
+        "rosters "
+        "window show it whole.";
+    struct Case {
+        std::string typed;
+        std::string refusal;  // "" when stored
+    };
+    const Case cases[] = {
+        {"   ", std::string(builder::kTeamNameBlank)},
+        {"Port Brannagh O'Dowds XI", "The team name \"Port Brannagh O'Dowds XI\" has 24" + tooLong},
+        // Each accented letter is one character.
+        {"\xC3\x89"
+         "cole de Montr\xC3\xA9"
+         "al Expos Juniors",
+         "The team name \"\xC3\x89"
+         "cole de Montr\xC3\xA9"
+         "al Expos Juniors\" has 31" +
+             tooLong},
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA Lions \xE2\x98\x86",
+         "The team name \"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA Lions \xE2\x98\x86\" holds \"\xC5\x81\", a character the "
+         "game's saved games and other files cannot hold. Use the letters of Western European languages, "
+         "digits "
+         "and common punctuation."},
+        {"Harbor\rO'Malleys",
+         "The team name \"HarborO'Malleys\" holds a control character (such as Enter or Tab), which a saved "
+         "team "
+         "cannot keep."},
+        {"Cinder Falls Stokers II", ""},
+        {"  Harbor \"Big\" O'Malley's  ", ""},
+        {"Montr\xC3\xA9"
+         "al \xC2\xA3 \xE2\x82\xAC",
+         ""},  // Windows-1252 has é, £ and €
+    };
+    Open();
+    reports::Form1& f = window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (!builderGrid().Visible.get()) BuildRandom("");
+        Type(f.Text16, c.typed);
+        const long long before = AllRows();
+        NewMessages();
+        Save();
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(NewMessages().back(), c.refusal + std::string(builder::kNotSaved));
+            EXPECT_EQ(AllRows(), before);
+            EXPECT_TRUE(builderGrid().Visible.get());
+            continue;
+        }
+        EXPECT_EQ(NewMessages().back(), std::string(builder::kTeamSaved));
+        const std::string name = basic::Trim(c.typed);
+        EXPECT_EQ(Looks(name).at(0), name);
+        EXPECT_GT(Rows("AllTeamsBatting", name), 0);
+    }
+
+    // Saved: New Game lists and loads it by its name, quotes and all.
+    const std::string quoted = "Harbor \"Big\" O'Malley's";
+    AsUser([&] { testing_support::LoadTeams(program(), quoted, testing_support::kFoxes); });
+    EXPECT_EQ(program().forms.Get<teams::PlayerDataForm>().MSHFlexGrid1.TextMatrix(1, 2), quoted);
+    EXPECT_EQ(main().lbl_VisitorTeam.Caption.get(), "*" + quoted);
+}
+
+// A team saved under a name with quotes and an apostrophe is started through New Game, saved
+// mid-game with Save Game and loaded with Load Game into a fresh program, and both play on alike.
+TEST(BuiltTeamGame, AQuotedNameIsStartedSavedMidGameAndLoaded) {
+    using testing_support::WholeGameSettings;
+    WholeGameSettings settings;
+    settings.build = WholeGameSettings::BuiltTeams{"1954", "ALD", "Harbor \"Big\" O'Malley's"};
+    settings.seed = 4404;
+    settings.animations = false;
+    settings.saveAt = WholeGameSettings::SavePoint::HomeAtBat;
+    testing_support::HeadlessProgram program;
+    const testing_support::WholeGameResult result = testing_support::PlayWholeGame(program, settings);
+    EXPECT_EQ(result.fault, "");
+    EXPECT_TRUE(result.gameOver) << result.stall;
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+    EXPECT_TRUE(result.roundTrip);
+    EXPECT_EQ(result.roundTripDifference, "");
+    EXPECT_GT(result.loadedPlays, 0);
 }
 
 TEST_F(TeamSaveTest, ColoursAndLogoGoWithTheTeamAndSetLogoNamesOnlyARandomGrid) {
@@ -216,7 +374,8 @@ TEST_F(TeamSaveTest, ColoursAndLogoGoWithTheTeamAndSetLogoNamesOnlyARandomGrid) 
     p.io.dialogs.QueueColor(std::nullopt);  // cancelled: no change
     Click(f.Command27);
     EXPECT_EQ(f.lbl_DefBack.BackColor.get(), 0x00FF00);
-    EXPECT_EQ(f.lbl_DefFore.BackColor.get(), kMenuBar);
+    // The font colour was never chosen: it takes black, which stands out on the light green.
+    EXPECT_EQ(f.lbl_DefFore.BackColor.get(), forms::vbBlack);
     EXPECT_EQ(p.io.dialogs.Calls().back().initialColor, 255);
 
     // A season's rows keep their team; the chosen logo's name is kept, its folder not.
@@ -229,11 +388,24 @@ TEST_F(TeamSaveTest, ColoursAndLogoGoWithTheTeamAndSetLogoNamesOnlyARandomGrid) 
     EXPECT_EQ(dialog.file->filter, std::string(builder::kBuilderLogoFilter));
     EXPECT_EQ(dialog.title, "Open Image");
     Save();
-    EXPECT_EQ(Looks("1954ALD"), (std::vector<std::string>{"1954ALD", "quillan_herons.jpg", "65280",
-                                                          "-2147483644", "NULL", "NULL"}));
+    EXPECT_EQ(Looks("1954ALD"),
+              (std::vector<std::string>{"1954ALD", "quillan_herons.jpg", "65280", "0", "NULL", "NULL"}));
     // RESET took the colours back; the logo stays chosen.
     EXPECT_EQ(f.lbl_DefBack.BackColor.get(), kMenuBar);
+    EXPECT_EQ(f.lbl_DefFore.BackColor.get(), kMenuText);
     EXPECT_EQ(f.tb_logo.Text.get(), "quillan_herons.jpg");
+
+    // A dark back gives white; a font colour once chosen stays what it is.
+    BuildSeason("1970", "SLV");
+    p.io.dialogs.QueueColor(0x800000);  // navy
+    Click(f.Command26);
+    EXPECT_EQ(f.lbl_DefFore.BackColor.get(), forms::vbWhite);
+    p.io.dialogs.QueueColor(0x00FFFF);
+    Click(f.Command27);
+    p.io.dialogs.QueueColor(0x000080);
+    Click(f.Command26);
+    EXPECT_EQ(f.lbl_DefFore.BackColor.get(), 0x00FFFF);
+    Click(f.Command24);
 
     // A random grid takes its name on "Set Logo", even when the dialog is cancelled.
     BuildRandom("Harbor O'Malleys");

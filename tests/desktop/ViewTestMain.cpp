@@ -4,6 +4,12 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+// In a sanitizer build: the leak check at exit must not read the threads' dynamic thread-local
+// blocks. The plug-ins Qt loads at run time leave entries there that the leak check
+// misreads, and its scan then dies with "Tracer caught signal 11" after every test has passed,
+// depending only on how the build happened to lay out memory. Leaks are still found on the heap.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 int main(int argc, char** argv) {
     // Test discovery runs this program outside CTest's environment, where there may be no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -15,12 +15,16 @@ using testing_support::ReplayLogGame;
 const std::string kHeader = " , , , , , , , , ,Harbor,Bay,\r\n";
 const std::string kFinal = " , , , , , , , , , , ,FINAL\r\n";
 std::string Banner(const std::string& half) { return ",,,,,,,,******************** [End " + half + "]\r\n"; }
+std::string Row(const std::string& result, const std::string& moves, const std::string& text) {
+    return "Pete Pitch,0," + result + ",Al Able," + moves + ",,,,," + text + "\r\n";
+}
 std::string Play(const std::string& moves, const std::string& text = "Groundball-SS.......Al Able") {
-    return "Pete Pitch,0, ,Al Able," + moves + ",,,,," + text + "\r\n";
+    return Row(" ", moves, text);
 }
 
-TEST(ReplayLogCheck, FindsLostRowsAndRunsAndLetsErrorsAndWalkOffsPass) {
+TEST(ReplayLogCheck, FindsLostRowsAndRunsAndLetsOnlyCappedWalkOffsPass) {
     const std::string run = Play(",,,b_H", "HOMER");
+    const std::string walk = Play(",,,b_1", "BB.......Al Able");
     struct Case {
         const char* name;
         std::string log;
@@ -32,25 +36,41 @@ TEST(ReplayLogCheck, FindsLostRowsAndRunsAndLetsErrorsAndWalkOffsPass) {
     };
     const Case cases[] = {
         {"agrees", kHeader + run + Banner("T1") + Play(",,,b_0") + kFinal, "1", "0", 2, false, ""},
-        {"no FINAL row after a walk-off hit", kHeader + Play(",,,b_0") + Banner("T1") + run, "0", "1", 2,
-         true, ""},
-        {"the top of the first lost", kHeader + Banner("T1") + Play(",,,b_0"), "0", "0", 2, false,
+        {"a walk-off hit without its FINAL row", kHeader + Play(",,,b_0") + Banner("T1") + run, "0", "1", 2,
+         true, "no FINAL row"},
+        {"a row after the FINAL row", kHeader + Play(",,,b_0") + kFinal + run, "0", "1", 2, true,
+         "a row after the FINAL row"},
+        {"the top of the first lost", kHeader + Banner("T1") + Play(",,,b_0") + kFinal, "0", "0", 2, false,
          "no row in T1 before its banner"},
-        {"a banner lost", kHeader + Play(",,,b_0") + Play(",,,b_0") + Banner("B1"), "0", "0", 2, false,
-         "the banner"},
-        {"a scoring row lost", kHeader + Play(",,,b_0") + Banner("T1") + Play(",,,b_0"), "1", "0", 3, false,
-         "T1: the log brings home 0, the line score has 1; 2 play rows for 3"},
-        {"an error moves a runner home without a code",
-         kHeader + Play("2_3,,,b_0E2") + Banner("T1") + Play(",,,b_0"), "1", "0", 2, false, ""},
-        {"a dropped pop-up's own row",
-         kHeader + Play(",,,b_0", "Popup-SS") + Play(",,,", "ERR6--Popup to SS") + Banner("T1") +
-             Play(",,,b_0"),
+        {"a banner lost", kHeader + Play(",,,b_0") + Play(",,,b_0") + Banner("B1") + kFinal, "0", "0", 2,
+         false, "the banner"},
+        {"a scoring row lost", kHeader + Play(",,,b_0") + Banner("T1") + Play(",,,b_0") + kFinal, "1", "0", 3,
+         false, "T1: the log brings home 0, the line score has 1; 2 plate appearances in the rows for 3"},
+        {"an error's runners with their codes",
+         kHeader + Play("3_H,2_H,,b_0E2", "ERR8--CF drops it") + Banner("T1") + Play(",,,b_0") + kFinal, "2",
+         "0", 2, false, ""},
+        {"an error that moves a runner home without his code",
+         kHeader + Play(",,,b_0E1", "ERR6--Popup to SS") + Banner("T1") + Play(",,,b_0") + kFinal, "1", "0",
+         2, false, "T1: the log brings home 0, the line score has 1"},
+        {"a steal and a stretch are no plate appearances",
+         kHeader + walk + Row("SB 2B", ",,1_2,", "Al Able is SAFE at 2nd with a stolen base!") +
+             Row("Single LF", ",2_3,,", "Al Able stretches it") + Row("Triple LF", "3_H,,,", "home") +
+             Banner("T1") + Play(",,,b_0") + kFinal,
          "1", "0", 2, false, ""},
+        {"a caught stealing that ends the half ends its plate appearance too",
+         kHeader + walk + Row("CS 2B", ",,1_0,", "caught") + Banner("T1") + walk +
+             Row("CS 3B", ",2_0,,", "caught") + kFinal,
+         "0", "0", 4, false, ""},
+        {"a caught stealing with the half going on",
+         kHeader + walk + Row("CS 2B", ",,1_0,", "caught") + Play(",,,b_0") + Banner("T1") + Play(",,,b_0") +
+             kFinal,
+         "0", "0", 4, false, "3 plate appearances in the rows for 4"},
         {"a walk-off's runs past the winning run",
-         kHeader + Play(",,,b_0") + Banner("T1") + Play("3_H,2_H,,b_2", "Double"), "0", "1", 2, true, ""},
+         kHeader + Play(",,,b_0") + Banner("T1") + Play("3_H,2_H,,b_2", "Double") + kFinal, "0", "1", 2, true,
+         ""},
         {"the same runs in a half that is no walk-off",
-         kHeader + Play("3_H,2_H,,b_2", "Double") + Banner("T1") + Play(",,,b_0"), "1", "0", 2, false,
-         "T1: the log brings home 2, the line score has 1"},
+         kHeader + Play("3_H,2_H,,b_2", "Double") + Banner("T1") + Play(",,,b_0") + kFinal, "1", "0", 2,
+         false, "T1: the log brings home 2, the line score has 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -59,6 +59,7 @@ class PlayByPlayFixture : public ::testing::Test {
     void NextPlay() {
         vars().TickerDone = false;
         vars().FinalizeRunning = false;
+        vars().ReplayRowDone = false;
         vars().PlayText.clear();
         vars().PopupComment.clear();
         vars().PlayResult.clear();

@@ -33,6 +33,11 @@ TEST_F(ReplayFileTest, TheSwitchAndTheFirstRowsOfAGame) {
     vars().PlayText = "K";
     main().ReplayMoves = {"b_0", "", "", ""};
     pbp().GameReplayData();
+    // A plate appearance writes one row; the codes recorded after it go with nothing.
+    main().ReplayMoves = {"b_1", "", "", ""};
+    pbp().GameReplayData();
+    for (const std::string& move : main().ReplayMoves) EXPECT_EQ(move, "");
+    NextPlay();
     main().PendingReplayBanner = "******************** [End T2]";
     vars().PlayResult = "BB";
     vars().HitBarText = "BB";
@@ -116,10 +121,38 @@ TEST_F(ReplayFileTest, TheBattersCodeFollowsTheResult) {
         vars().PlayText = "";
         main().ErrorBases = static_cast<std::int16_t>(c.errorBases);
         main().ReplayMoves = {"caller", "", "", ""};
+        vars().ReplayRowDone = false;
         pbp().GameReplayData();
         expected += "Pete Pitch,1," + std::string(c.result) + " ,Al Able,,,," + c.expected + ",,,,,\r\n";
     }
     EXPECT_EQ(Written(), expected);
+}
+
+// A steal or a stretched hit moves one man between plate appearances' rows: its own row, after
+// the banner due, and the game it ends closes with its FINAL row once its play was finished.
+TEST_F(ReplayFileTest, RunnerRowsAndTheFinalRowOfAGameEndedAfterItsPlay) {
+    Tick(main().cb_GameReplay, true);
+    main().ReplayReady = 0;
+    main().PendingReplayBanner = "******************** [End B4]";
+    pbp().ReplayRunnerRow("SB 2B", 1, "1_2", "0", "Ray Run is SAFE at 2nd with a stolen base!");
+    pbp().ReplayRunnerRow("Triple LC", 3, "3_H", "1", "Al Able stretches it to a HOMER!");
+    EXPECT_EQ(main().ReplayReady, 1);
+    // Not over: nothing; over by the rules now: one FINAL row.
+    main().tb_INN.Text = "9";
+    main().tb_INN_status.Text = "B";
+    main().tb_TOTAL_OUTS.Text = "51";
+    main().lbl_VisitorScore.Caption = "2";
+    main().lbl_HomeScore.Caption = "2";
+    pbp().EndOfGameAfterFinish();
+    main().lbl_HomeScore.Caption = "3";
+    pbp().EndOfGameAfterFinish();
+    EXPECT_TRUE(main().lbl_GameOver.Visible);
+    pbp().EndOfGameAfterFinish();
+    EXPECT_EQ(Written(),
+              ",,,,,,,,******************** [End B4]\r\n"
+              "Pete Pitch,0,SB 2B,Al Able,,,1_2,,,,,,Ray Run is SAFE at 2nd with a stolen base!\r\n"
+              "Pete Pitch,1,Triple LC,Al Able,3_H,,,,,,,,Al Able stretches it to a HOMER!\r\n"
+              " , , , , , , , , , , ,FINAL\r\n");
 }
 
 TEST(ReplayFieldTest, FieldsAreQuotedAndFormulasNeutralised) {

@@ -202,7 +202,7 @@ TEST_F(LogoPicker, AFileThatIsNoPictureIsReportedAndChangesNothing) {
     EXPECT_EQ(program().errorReport.LastReport()->number, 481);
 }
 
-// Design values as the Parts give them, where a slip was found.
+// Design values that once slipped: each control shows the font its design names.
 TEST_F(GameScreen, ControlsLookAsDesigned) {
     struct Case {
         const forms::Control* control;

@@ -30,7 +30,7 @@ TEST_F(ScoringPlayerLines, EachResultIsCreditedToTheBatterAndThePitcher) {
         SCOPED_TRACE(c.result);
         for (forms::FlexGrid* grid : {&form().grd_VisStats, &form().grd_HomeStats}) grid->Rows = 1;
         Score(0, 0);
-        scoring().WriteScoreboardNotPlayed([&] {
+        stats_test::WriteUncounted(program(), [&] {
             main().lbl_VisHit.Caption = "0";
             main().lbl_HomeHit.Caption = "0";
         });
@@ -83,7 +83,7 @@ TEST_F(ScoringPlayerLines, APlayerTakesTheFirstRowWithoutOneOfHisKindElseANewRow
 TEST_F(ScoringPlayerLines, AnHitCountThatIsNoNumberFailsWithTheMessage) {
     At(1, "T");
     Batter("Bat", kVisitors);
-    scoring().WriteScoreboardNotPlayed([&] { main().lbl_VisHit.Caption = ""; });
+    stats_test::WriteUncounted(program(), [&] { main().lbl_VisHit.Caption = ""; });
     vars().PlayResult = "Single";
     scoring().AddBatterStat();
     EXPECT_EQ(BatterCell(false, "Bat", 4), "<no row>");

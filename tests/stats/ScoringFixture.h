@@ -14,6 +14,7 @@
 #include "state/Vars.h"
 #include "stats/Scoring.h"
 #include "stats/StatsForm.h"
+#include "stats/UncountedWrites.h"
 #include "support/HeadlessProgram.h"
 
 namespace scoring_test {
@@ -42,7 +43,7 @@ class ScoringFixture : public ::testing::Test {
 
     // The half inning in progress, set as the inning flow sets it (no play).
     void At(int inning, const std::string& half, int outs = 0) {
-        scoring().WriteScoreboardNotPlayed([&] {
+        stats_test::WriteUncounted(program(), [&] {
             main().tb_INN.Text = std::to_string(inning);
             main().tb_INN_status.Text = half;
         });
@@ -56,7 +57,7 @@ class ScoringFixture : public ::testing::Test {
     }
     // The score, as a saved game would bring it back (no play).
     void Score(int visitors, int home) {
-        scoring().WriteScoreboardNotPlayed([&] {
+        stats_test::WriteUncounted(program(), [&] {
             main().lbl_VisitorScore.Caption = std::to_string(visitors);
             main().lbl_HomeScore.Caption = std::to_string(home);
         });

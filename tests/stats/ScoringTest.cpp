@@ -90,29 +90,6 @@ TEST_F(ScoringLineScore, AScorelessHalfShowsZeroWhenItEnds) {
     EXPECT_EQ(Line(1, 6), "3");
 }
 
-TEST_F(ScoringLineScore, WritesThatAreNoPlayCountNothing) {
-    At(5, "T");
-    OneMore(main().lbl_VisitorScore);
-    OneMore(main().lbl_VisHit);
-    // A saved game's restore, or a new game's reset.
-    scoring().WriteScoreboardNotPlayed([&] {
-        shell::Main& m = main();
-        for (forms::Label* count : {&m.lbl_VisitorScore, &m.lbl_HomeScore, &m.lbl_VisHit, &m.lbl_HomeHit,
-                                    &m.lbl_VisitorErrors, &m.lbl_HomeErrors})
-            count->Caption = "7";
-    });
-    EXPECT_EQ(Line(1, 21), "1");
-    EXPECT_EQ(Line(1, 22), "1");
-    EXPECT_EQ(Line(2, 21), "0");
-    EXPECT_EQ(Line(1, 5), "1");
-    EXPECT_EQ(vars().HalfInningRuns, 0);
-    EXPECT_EQ(vars().HalfInningHits, 0);
-    // Play counts again afterwards.
-    OneMore(main().lbl_VisitorScore);
-    EXPECT_EQ(Line(1, 21), "2");
-    EXPECT_EQ(vars().HalfInningRuns, 1);
-}
-
 TEST_F(ScoringLineScore, AnEditedCellCountsOnFromItsLeadingNumber) {
     At(2, "T");
     form().grd_BoxScore.SetTextMatrix(1, 2, "two");
@@ -280,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScoringRuns, AScoreBoxThatIsNoNumberFailsTheCapWithTheMessage) {
     At(9, "B");
     Score(4, 5);
-    scoring().WriteScoreboardNotPlayed([&] { main().lbl_VisitorScore.Caption = "four"; });
+    stats_test::WriteUncounted(program(), [&] { main().lbl_VisitorScore.Caption = "four"; });
     RunBattedIn();
     EXPECT_EQ(main().lbl_HomeScore.Caption.get(), "6");
     ASSERT_FALSE(Messages().empty());

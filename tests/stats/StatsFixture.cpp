@@ -3,8 +3,8 @@
 #include "Program.h"
 #include "platform/ProgramFolder.h"
 #include "state/Vars.h"
-#include "stats/Scoring.h"
 #include "stats/Stats.h"
+#include "stats/UncountedWrites.h"
 
 namespace stats_test {
 
@@ -71,7 +71,7 @@ void StatsFixture::FillGame() {
         f.grd_BoxScore.SetTextMatrix(r, 23, errors);
     }
     // The scoreboard the game ended with; writing it here is no play.
-    program().scoring.WriteScoreboardNotPlayed([this] {
+    WriteUncounted(program(), [this] {
         main().lbl_VisitorScore.Caption = "3";
         main().lbl_HomeScore.Caption = "4";
     });

@@ -183,7 +183,7 @@ TEST_F(StealTest, ASumAboveTheOddsIsCaughtAndTheRunnerIsOut) {
     EXPECT_TRUE(NoErrorBox());
 }
 
-// Issue 31's fault: the third out on the bases ends the plate appearance it interrupted. The die
+// The third out on the bases ends the plate appearance it interrupted. The die
 // and the numbers stop, so nothing plays the old batter's card in the other side's half; his turn
 // was not used, so he leads off his side's next half inning.
 TEST_F(StealTest, ACaughtStealingThirdOutEndsThePlateAppearanceAndTheBatterLeadsOffNextTime) {

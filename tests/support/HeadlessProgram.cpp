@@ -54,7 +54,7 @@ Services HeadlessServices::For(const fs::path& folder) {
                     dragHost ? *dragHost : static_cast<forms::DragHost&>(drag),
                     random,
                     cosmeticRandom,
-                    dialogs,
+                    dialogsHost ? *dialogsHost : static_cast<platform::Dialogs&>(dialogs),
                     settings,
                     sound,
                     keys,
@@ -77,9 +77,10 @@ std::tm HeadlessServices::LocalNow() const {
 
 HeadlessProgram::HeadlessProgram(bool withSampleData, forms::DragHost* dragHost,
                                  platform::TextMetrics* measure, platform::Scheduler* scheduler,
-                                 forms::ModalHost* modalHost)
+                                 forms::ModalHost* modalHost, platform::Dialogs* dialogs)
     : root(folder.Path()) {
     io.dragHost = dragHost;
+    io.dialogsHost = dialogs;
     io.measure = measure;
     io.scheduler = scheduler;
     io.modalHost = modalHost;

@@ -63,6 +63,8 @@ struct HeadlessServices {
     platform::ScriptedRandom random;
     platform::ScriptedRandom cosmeticRandom;
     platform::ScriptedDialogs dialogs;
+    // When set, message boxes and file dialogs go here rather than to `dialogs` (the desktop's own).
+    platform::Dialogs* dialogsHost = nullptr;
     platform::MemorySettingsStore settings;
     platform::RecordingSound sound;
     platform::KeyState keys;
@@ -100,11 +102,12 @@ struct HeadlessServices {
 // The whole program over headless services in a temporary copy of the sample program folder.
 class HeadlessProgram {
   public:
-    // `withSampleData` false gives an empty program folder. The program's timers run on `scheduler`
-    // and its modal forms in `modalHost` when they are given.
+    // `withSampleData` false gives an empty program folder. The program's timers run on `scheduler`,
+    // its modal forms in `modalHost` and its message boxes in `dialogs` when they are given.
     explicit HeadlessProgram(bool withSampleData = true, forms::DragHost* dragHost = nullptr,
                              platform::TextMetrics* measure = nullptr,
-                             platform::Scheduler* scheduler = nullptr, forms::ModalHost* modalHost = nullptr);
+                             platform::Scheduler* scheduler = nullptr, forms::ModalHost* modalHost = nullptr,
+                             platform::Dialogs* dialogs = nullptr);
     // The program in an existing program folder, its calendar starting at `wallStart`, its timers
     // on `scheduler` when one is given.
     HeadlessProgram(const std::filesystem::path& programFolder, std::time_t wallStart,

@@ -17,9 +17,10 @@ constexpr std::size_t kBannerFields = 9;
 constexpr std::size_t kPlayFields = 13;
 constexpr std::size_t kFirstMoveField = 4;  // runner from third, second, first, then the batter
 constexpr std::size_t kMoveFields = 4;
-constexpr std::size_t kTextField = 12;
-// The text of a fielding error's own row begins so ("ERR6--Popup to SS---...").
-constexpr std::string_view kErrorLine = "ERR";
+constexpr std::size_t kResultField = 2;
+constexpr std::size_t kBatterCodeField = 7;
+// The result of a caught stealing's row ("CS 2B").
+constexpr std::string_view kCaughtStealing = "CS ";
 constexpr int kLastInningCell = 20;
 
 bool IsHeader(const std::vector<std::string>& row) {
@@ -41,7 +42,6 @@ struct Half {
     int inning = 1;
     int rows = 0;
     int runs = 0;
-    bool errorRow = false;
 
     std::string Name() const { return (bottom ? "B" : "T") + std::to_string(inning); }
     Half Next() const {
@@ -98,51 +98,59 @@ std::string CheckReplayLog(std::string_view text, const ReplayLogGame& game) {
     if (rows.empty() || !IsHeader(rows.front())) return "the game's rows do not begin with the header row";
 
     std::vector<Half> halves(1);
-    int playRows = 0;
+    int plateAppearances = 0;
+    bool over = false;
+    // A caught stealing whose out closed the half inning (or the game) closed the plate appearance
+    // it interrupted, which has no row of its own.
+    bool caughtLast = false;
+    const auto closeHalf = [&] {
+        if (caughtLast) ++plateAppearances;
+        caughtLast = false;
+    };
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const std::vector<std::string>& row = rows[r];
         if (IsFinal(row)) {
-            // One FINAL row for each finishing step after GAME OVER (none when the play that ends
-            // the game moves its runners after its finishing step), and nothing after them.
-            if (!IsFinal(rows[std::min(r + 1, rows.size() - 1)])) return "a row after the FINAL row";
+            // One FINAL row for each finishing step after GAME OVER, and nothing after them.
+            if (!over) closeHalf();
+            over = true;
             continue;
         }
+        if (over) return "a row after the FINAL row";
         Half& half = halves.back();
         if (IsBanner(row)) {
             const std::string due = "[End " + half.Name() + "]";
             if (row.back().find(due) == std::string::npos)
                 return "the banner '" + row.back() + "' where " + due + " was due";
             if (half.rows == 0) return "no row in " + half.Name() + " before its banner";
+            closeHalf();
             halves.push_back(half.Next());
             continue;
         }
         if (row.size() != kPlayFields)
             return "a row of " + std::to_string(row.size()) + " fields in " + half.Name();
         ++half.rows;
-        // A dropped pop-up adds its error row to the row of the pop-up.
-        const bool errorLine = row[kTextField].rfind(kErrorLine, 0) == 0;
-        if (!errorLine) ++playRows;
-        half.errorRow = half.errorRow || errorLine;
+        // A plate appearance's row names what became of the batter; a steal's or a stretch's row
+        // moves only men on base.
+        if (!row[kBatterCodeField].empty()) ++plateAppearances;
+        caughtLast = row[kResultField].rfind(kCaughtStealing, 0) == 0;
         for (std::size_t f = kFirstMoveField; f < kFirstMoveField + kMoveFields; ++f) {
             const std::string& code = row[f];
             if (code.size() >= 2 && code.compare(code.size() - 2, 2, "_H") == 0) ++half.runs;
-            if (code.find('E') != std::string::npos) half.errorRow = true;
         }
     }
+    if (!over) return "no FINAL row at the end of the game";
     if (halves.back().rows == 0) return "no row in " + halves.back().Name() + ", the last half inning";
 
     // The runs of each line-score cell as the log brings them home; a cell holds every half inning
     // past the 20th.
     struct Cell {
         int runs = 0;
-        bool errorRow = false;
         bool lastHalf = false;
     };
     std::map<std::pair<bool, int>, Cell> cells;
     for (std::size_t h = 0; h < halves.size(); ++h) {
         Cell& cell = cells[{halves[h].bottom, std::min(halves[h].inning, kLastInningCell)}];
         cell.runs += halves[h].runs;
-        cell.errorRow = cell.errorRow || halves[h].errorRow;
         cell.lastHalf = cell.lastHalf || h + 1 == halves.size();
     }
     for (bool bottom : {false, true}) {
@@ -152,15 +160,15 @@ std::string CheckReplayLog(std::string_view text, const ReplayLogGame& game) {
             const Cell cell = found == cells.end() ? Cell{} : found->second;
             const std::size_t at = static_cast<std::size_t>(inning - 1);
             const int runs = at < shown.size() ? static_cast<int>(basic::Val(shown[at])) : 0;
-            if (cell.errorRow || runs == cell.runs) continue;
+            if (runs == cell.runs) continue;
             // A walk-off counts only its runs up to the winning run.
             if (bottom && cell.lastHalf && game.homeWon && cell.runs > runs) continue;
             fault << (bottom ? "B" : "T") << inning << ": the log brings home " << cell.runs
                   << ", the line score has " << runs << "; ";
         }
     }
-    if (playRows != game.plays)
-        fault << playRows << " play rows for " << game.plays << " plate appearances; ";
+    if (plateAppearances != game.plays)
+        fault << plateAppearances << " plate appearances in the rows for " << game.plays << " played; ";
     return fault.str();
 }
 

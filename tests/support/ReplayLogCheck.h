@@ -25,9 +25,10 @@ struct ReplayLogGame {
 };
 
 // The rows one game appended to its replay file, from its header to its FINAL row, held against
-// the game. Returns "" when they agree, else what is wrong. A half inning with an error row (a move
-// code "b_0E1" or "b_0E2", or a row of its own for a dropped pop-up: the runners an error moves get
-// no codes) is not summed, nor is a walk-off whose surplus runs were taken back.
+// the game. Returns "" when they agree, else what is wrong. Every plate appearance has one row that
+// names what became of the batter (but one a caught stealing cut short by closing the half inning),
+// and the game ends with its FINAL row. Only a walk-off whose surplus runs were taken back is not
+// summed.
 std::string CheckReplayLog(std::string_view rows, const ReplayLogGame& game);
 
 }  // namespace testing_support

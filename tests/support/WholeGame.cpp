@@ -505,6 +505,9 @@ class Manager {
     std::string m_fault;
 };
 
+// The play-by-play as a comparison reads it: each line right-trimmed, blank lines dropped.
+std::vector<std::string> TickerLinesOf(const std::string& ticker);
+
 // Plays a started game on its clock until GAME OVER or a stall, counting its plays, checking the
 // screen after each, and saving it to the database at the end when asked.
 class PlayLoop {
@@ -537,6 +540,7 @@ class PlayLoop {
         const auto nextTick = [&] { NextTick(io, m_settings); };
         const auto playerPause = [&] { PlayerPause(io, m_settings); };
         const double start = clock.NowMs();
+        m_toldLines = TickerLinesOf(program.vars.TickerText).size();
         double lastPlayEnd = start;
         bool waiting = m.tmr_AutoPlayWait.Enabled.get();
         // A play starts with "Next Up...": the first by hand, each later one when the autoplay wait
@@ -719,7 +723,20 @@ class PlayLoop {
 
   private:
     void Check() {
+        Fault(ToldTwice());
         if (m_settings.afterPlay && m_result.fault.empty()) Fault(m_settings.afterPlay(*m_game.program));
+    }
+
+    // A line of the play-by-play that the last play wrote twice; "" when it told each once.
+    std::string ToldTwice() {
+        const std::vector<std::string> lines = TickerLinesOf(m_game.program->vars.TickerText);
+        const std::size_t from = std::min(m_toldLines, lines.size());
+        m_toldLines = lines.size();
+        std::set<std::string> told;
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            if (!told.insert(lines[i]).second) return "the play-by-play tells '" + lines[i] + "' twice";
+        }
+        return "";
     }
 
     // A play has ended while the game goes on: the screen is checked, then the cards asked for and
@@ -741,6 +758,8 @@ class PlayLoop {
     const WholeGameSettings& m_settings;
     WholeGameResult& m_result;
     shell::Main& m_m;
+    // The lines of the play-by-play before the play under way.
+    std::size_t m_toldLines = 0;
 };
 
 // The messages shown from `from` to before `to`.
@@ -787,7 +806,6 @@ bool AtSavePoint(Program& program, WholeGameSettings::SavePoint point) {
     return false;
 }
 
-// The play-by-play as a comparison reads it: each line right-trimmed, blank lines dropped.
 std::vector<std::string> TickerLinesOf(const std::string& ticker) {
     std::vector<std::string> lines;
     for (const std::string& line : basic::Split(basic::Replace(ticker, "\r\n", "\n"), "\n")) {
@@ -1217,10 +1235,7 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         loop.betweenPlays = saveHere;
     }
     loop.atGameOver = [&] {
-        // The log leaves out what only a manager does (the intentional walk, the bunt, the squeeze,
-        // the steal, and the banner of a half that a caught stealing or a stretch ends): a managed
-        // game's rows are not held against its line score.
-        if (settings.recordReplay && !settings.managed)
+        if (settings.recordReplay)
             result.replayFault = CheckReplayRows(program, replayFile, replayStart, result.plays);
     };
     loop.Run();

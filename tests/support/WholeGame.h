@@ -73,8 +73,7 @@ struct WholeGameSettings {
     // rolls the die and the two numbers by click or by Enter; during the play he now and then
     // presses a call key that must do nothing. Every decision dialog that opens is answered by a
     // seeded choice, by key or by click: GO or EXIT, a roll watched to its end or left by EXIT
-    // mid-roll, a side for a switch hitter. "Next Up..." comes by click or by Enter. A managed
-    // game's replay rows are recorded but not checked: the log leaves the manager's plays out.
+    // mid-roll, a side for a switch hitter. "Next Up..." comes by click or by Enter.
     bool managed = false;
     // "Switch-Hitter alert ON" ticked in the options: a switch hitter's side is asked of the player.
     bool switchHitterAlert = false;
@@ -108,7 +107,8 @@ struct WholeGameResult {
     double virtualMs = 0;
     // Why the game stopped short, "" when it ended.
     std::string stall;
-    // The first thing `afterPlay` found wrong, with the play's number; "" when none.
+    // The first thing found wrong after a play (a line of the play-by-play it told twice, or what
+    // `afterPlay` found), with the play's number; "" when none.
     std::string fault;
     // The pitcher the relief brought in, "" when none came.
     std::string reliever;

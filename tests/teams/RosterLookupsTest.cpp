@@ -2,6 +2,7 @@
 #include "Program.h"
 #include "TeamsFixture.h"
 #include "state/Vars.h"
+#include "stats/StatsForm.h"
 #include "teams/Teams.h"
 
 namespace teams_test {
@@ -188,6 +189,21 @@ TEST_F(PositionPlayerDataTest, NoMatchLeavesTheGameScreenUsable) {
     EXPECT_FALSE(store().Visible.get());
     EXPECT_TRUE(main().Enabled.get());
     EXPECT_FALSE(LastReport().has_value());
+}
+
+// The rosters window closed to input (as after the game) cannot give its grid the focus: the
+// failure is reported, and neither the game screen nor a dead window is left in the way.
+TEST_F(PositionPlayerDataTest, AGridThatCannotTakeTheFocusLeavesTheGameScreenUsable) {
+    program().vars.TeamAtBat = 1;
+    store().Enabled = false;
+    Key("Bravo_3");
+    program().teams.PositionPlayerData();
+    ASSERT_TRUE(LastReport().has_value());
+    EXPECT_EQ(LastReport()->code, "001F-033");
+    EXPECT_EQ(LastReport()->number, 5);
+    EXPECT_TRUE(main().Enabled.get());
+    EXPECT_FALSE(store().Visible.get());
+    EXPECT_LT(program().forms.Get<stats::StatsForm>().Left.get(), 55000.0f);  // back over the game
 }
 
 class NowBattingTest : public PositionPlayerDataTest {

@@ -66,7 +66,6 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -195,6 +194,29 @@ std::time_t FirstGameStart(const fs::path& database, std::time_t start) {
         if (saved >= start) start = saved + 60;
     }
     return start;
+}
+
+// What the game database holds under a game's GameID when it is not that game's two line scores
+// (its visitor's and its home team's, with the runs it ended with); "" when it is. A GameID given to
+// two games shows here, so the run keeps no list of the GameIDs it saved.
+std::string OtherLineScores(const fs::path& database, const std::string& gameId, const std::string& visitor,
+                            const std::string& visitorRuns, const std::string& home,
+                            const std::string& homeRuns) {
+    db::Result rows;
+    try {
+        db::Database db = db::Database::Open(database.string(), db::Database::Mode::ReadOnly);
+        rows = db.Query("SELECT Host, Team, Runs FROM BoxScores WHERE GameID = ? ORDER BY Host", {gameId});
+    } catch (const std::exception& e) {
+        return std::string("cannot be read back: ") + e.what();
+    }
+    std::string held;
+    for (std::size_t r = 0; r < rows.rows.size(); ++r)
+        held += (r > 0 ? ", " : "") + rows.Text(r, 1) + " " + rows.Text(r, 2);
+    const bool same = rows.rows.size() == 2 && rows.Text(0, 0) == reports::kVisitorHost &&
+                      rows.Text(0, 1) == visitor && rows.Text(0, 2) == visitorRuns &&
+                      rows.Text(1, 0) == reports::kHomeHost && rows.Text(1, 1) == home &&
+                      rows.Text(1, 2) == homeRuns;
+    return same ? "" : "holds " + (held.empty() ? std::string("no line score") : held);
 }
 
 struct Totals {
@@ -473,7 +495,6 @@ int main(int argc, char** argv) {
     }
 
     Totals totals;
-    std::set<std::string> gameIds;
     std::time_t wallStart = 0;
     std::vector<std::string> teams;
     try {
@@ -573,8 +594,12 @@ int main(int argc, char** argv) {
         if (failure.empty() && result.gameId.empty())
             failure = "not saved: " + (result.notSaved.empty() ? std::string("no message was shown")
                                                                : OneLine(result.notSaved));
-        if (failure.empty() && !gameIds.insert(result.gameId).second)
-            failure = "GameID " + result.gameId + " saved twice";
+        if (failure.empty()) {
+            const std::string other =
+                OtherLineScores(options.folder / platform::kGameDatabase, result.gameId, settings.visitor,
+                                played.visitorRuns, settings.home, played.homeRuns);
+            if (!other.empty()) failure = "GameID " + result.gameId + " " + other;
+        }
         const fs::path gamedata = options.folder / "gamedata";
         if (failure.empty() && !fs::exists(gamedata / (result.gameId + ".html")))
             failure = "no HTML box score";

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -119,6 +120,22 @@ void SetUp(QMessageBox& box, const platform::MessageBoxRequest& request) {
     box.setDefaultButton(QtButton(platform::FirstButton(request.buttons)));
 }
 
+// Tells the observer that a modal dialog begins, and that it has gone when the scope ends.
+class ModalScope {
+  public:
+    explicit ModalScope(const std::function<void(bool)>& observer) : m_observer(observer) {
+        if (m_observer) m_observer(true);
+    }
+    ~ModalScope() {
+        if (m_observer) m_observer(false);
+    }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+  private:
+    const std::function<void(bool)>& m_observer;
+};
+
 // Keeps a message panel centred in the game window as either changes size.
 class PanelPlacer : public QObject {
   public:
@@ -152,6 +169,8 @@ class PanelPlacer : public QObject {
 // The box drawn inside the game window with the frame of the game's own panels, over a cover that
 // keeps every other window of the game waiting.
 int RunAsPanel(QWidget& window, const platform::MessageBoxRequest& request) {
+    // The cover takes the keyboard focus; it goes back where it was once the box has gone.
+    const QPointer<QWidget> before = window.focusWidget();
     InputBlocker cover(&window);
     cover.setProperty(kTopmostProperty, true);
     cover.Cover(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), &window);
@@ -188,12 +207,17 @@ int RunAsPanel(QWidget& window, const platform::MessageBoxRequest& request) {
     QEventLoop loop;
     QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::exit);
     box->show();
-    return loop.exec(QEventLoop::DialogExec);
+    const int answer = loop.exec(QEventLoop::DialogExec);
+    frame.hide();
+    cover.hide();
+    if (before && before->isVisible() && before->isEnabled()) before->setFocus(Qt::OtherFocusReason);
+    return answer;
 }
 
 }  // namespace
 
 MsgBoxResult QtDialogs::ShowMessage(const platform::MessageBoxRequest& request) {
+    const ModalScope modal(m_observer);
     if (m_parent) {
         // A box before the game screen shows (start-up checks) shows the game window too, as any
         // of the game's windows does, for as long as it is open.
@@ -229,6 +253,7 @@ std::optional<std::string> QtDialogs::RunFileDialog(const platform::FileDialogRe
     if (!request.initialFolder.empty()) dialog.setDirectory(ToQString(request.initialFolder.string()));
     if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(ToQString(request.defaultExtension));
     if (!request.fileName.empty()) dialog.selectFile(ToQString(request.fileName));
+    const ModalScope modal(m_observer);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
@@ -247,6 +272,7 @@ std::optional<std::int32_t> QtDialogs::ChooseColor(std::int32_t initial) {
     // The game expects a fresh dialog each time: no custom colour is kept from the last one.
     for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::black);
     const QPalette palette = m_parent ? m_parent->palette() : QApplication::palette();
+    const ModalScope modal(m_observer);
     const QColor chosen = QColorDialog::getColor(ColorFromWindows(initial, palette), m_parent);
     if (!chosen.isValid()) return std::nullopt;
     return WindowsFromColor(chosen);
@@ -259,6 +285,7 @@ std::optional<platform::FontChoice> QtDialogs::ChooseFont(const platform::FontCh
     font.setItalic(initial.italic);
     font.setUnderline(initial.underline);
     bool accepted = false;
+    const ModalScope modal(m_observer);
     const QFont chosen = QFontDialog::getFont(&accepted, font, m_parent);
     if (!accepted) return std::nullopt;
     platform::FontChoice result = initial;
@@ -273,6 +300,7 @@ std::optional<platform::FontChoice> QtDialogs::ChooseFont(const platform::FontCh
 bool QtDialogs::ShowPrinter() {
     QPrintDialog dialog(&m_printer.Device(), m_parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    const ModalScope modal(m_observer);
     return dialog.exec() == QDialog::Accepted;
 }
 

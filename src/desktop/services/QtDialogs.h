@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/Dialogs.h"
 
@@ -17,6 +18,8 @@ class QtDialogs : public platform::Dialogs {
     explicit QtDialogs(QtPrinter& printer) : m_printer(printer) {}
 
     void SetParent(QWidget* parent) { m_parent = parent; }
+    // Told when a dialog or box begins (true) and when it has gone (false).
+    void SetObserver(std::function<void(bool begins)> observer) { m_observer = std::move(observer); }
 
     std::optional<std::string> OpenFile(const platform::FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const platform::FileDialogRequest& request) override;
@@ -32,6 +35,7 @@ class QtDialogs : public platform::Dialogs {
 
     QtPrinter& m_printer;
     QPointer<QWidget> m_parent;
+    std::function<void(bool begins)> m_observer;
 };
 
 }  // namespace desktop

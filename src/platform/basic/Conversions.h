@@ -1,4 +1,4 @@
-// Number reading, conversion and number text as the game's logic expects them of the VB runtime.
+// Number reading, conversion and number text: the number rules the game's logic is written against.
 #pragma once
 
 #include <concepts>

@@ -1,4 +1,4 @@
-// The run-time errors the game reports: a VB error number and its description.
+// The run-time errors the game reports: an error number and its description.
 #pragma once
 
 #include <stdexcept>
@@ -6,7 +6,7 @@
 
 namespace basic {
 
-// Error numbers the game raises or reports, as the original runtime numbered them.
+// Error numbers the game raises or reports, each with its description.
 enum ErrorNumber : int {
     kErrInvalidCall = 5,          // "Invalid procedure call or argument"
     kErrOverflow = 6,             // "Overflow"

@@ -1,4 +1,5 @@
-// VB string functions on byte strings: 1-based positions, error 5 on invalid arguments.
+// String functions on byte strings, as the game's logic is written against them: 1-based
+// positions, error 5 on invalid arguments.
 #pragma once
 
 #include <cstddef>
@@ -40,7 +41,7 @@ std::string Replace(const std::string& s, const std::string& find, const std::st
 std::vector<std::string> Split(const std::string& s, const std::string& delimiter = " ");
 std::string Join(const std::vector<std::string>& parts, const std::string& delimiter = " ");
 
-// `count` spaces or copies of `ch` (VB String); error 5 when count < 0.
+// `count` spaces or copies of `ch`; error 5 when count < 0.
 std::string Space(int count);
 std::string StringOf(int count, char ch);
 // The character of a code 0..255 (error 5 otherwise) and the code of a text's first byte (error 5

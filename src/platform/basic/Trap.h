@@ -18,7 +18,7 @@ class ErrorSink {
     virtual void Report(const std::string& code, int number, const std::string& description) = 0;
 };
 
-// A trapped error as VB's Err object holds it; number 0 means none.
+// A trapped error as the game's error handlers read it; number 0 means none.
 struct ErrObject {
     int number = 0;
     std::string description;

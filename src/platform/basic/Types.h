@@ -1,4 +1,5 @@
-// The language's own scalar types, where the game's arithmetic depends on their width or values.
+// The scalar types the game's logic is written against, where its arithmetic depends on their
+// width or values.
 #pragma once
 
 #include <concepts>
@@ -16,7 +17,7 @@ using Integer = std::int16_t;
 class Boolean {
   public:
     constexpr Boolean() = default;
-    constexpr Boolean(bool value) : m_value(value ? kTrue : kFalse) {}  // NOLINT: reads as the language
+    constexpr Boolean(bool value) : m_value(value ? kTrue : kFalse) {}  // NOLINT: reads as the game
     // Only a bool makes a Boolean implicitly; a number is a conversion the caller writes out.
     // (A bool picks the constructor above: a non-template wins a tie.)
     template <class T>
@@ -39,7 +40,7 @@ class Boolean {
     Integer m_value = kFalse;
 };
 
-// "True" / "False", as the language's CStr writes a Boolean.
+// "True" / "False", as CStr writes a Boolean.
 inline std::string CStr(Boolean value) { return value ? "True" : "False"; }
 inline std::ostream& operator<<(std::ostream& out, Boolean value) { return out << CStr(value); }
 

@@ -30,7 +30,7 @@ class Array {
         while (!m_elements.empty()) m_elements.pop_back();
     }
 
-    // A missing element raises error 340, as the runtime does for a control array.
+    // A missing element raises error 340.
     T& operator[](int index) const {
         auto it = Find(index);
         if (it == m_elements.end() || it->first != index)
@@ -41,7 +41,7 @@ class Array {
         auto it = Find(index);
         return it != m_elements.end() && it->first == index;
     }
-    // Adds an element at run time ("Load Text1(5)"): new elements start hidden, as the runtime's.
+    // Adds an element at run time ("Load Text1(5)"): new elements start hidden.
     T& Load(int index) {
         if (Exists(index)) basic::Raise(360, "Object already loaded");
         T& element = Create(index);

@@ -20,7 +20,7 @@ void ComboBox::DeliverTextEdit(const std::string& text) {
     if (!TakesInput() || Locked || Style == vbComboDropdownList) return;
     FormRegistry::DispatchScope scope(Parent().Context().registry);
     Text = text;
-    // A typed text is no longer the picked item, as the runtime's ListIndex says.
+    // A typed text is no longer the picked item: ListIndex goes to -1.
     if (GetListIndex() >= 0 && List(GetListIndex()) != Text.get()) ShiftSelection(-1);
 }
 

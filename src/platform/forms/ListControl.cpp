@@ -120,7 +120,7 @@ void ListControl::OnChanged(PropId id) {
 }
 
 void ListControl::ShiftSelection(int listIndex) {
-    // The same item stays selected (or none is): the runtime raises no Click for this.
+    // The same item stays selected (or none is): no Click for this.
     if (listIndex == m_listIndex) return;
     m_listIndex = listIndex;
     Parent().Notify(this, PropId::ListIndex);

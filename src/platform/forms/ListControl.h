@@ -29,8 +29,8 @@ class ListControl : public Control {
     // Removes every item; nothing is selected afterwards and no Click is fired.
     void Clear();
 
-    // The item's text. Reading past either end gives "", as the runtime does; writing there
-    // raises error 381. Valid until the list changes.
+    // The item's text. Reading past either end gives ""; writing there raises error 381. Valid
+    // until the list changes.
     const std::string& List(int index) const;
     void SetList(int index, const std::string& text);
     int ListCount() const { return static_cast<int>(m_items.size()); }
@@ -81,7 +81,7 @@ class ListControl : public Control {
         m_items[static_cast<std::size_t>(index)].selected = selected;
     }
     void CheckIndex(int index) const;  // error 381 when out of range
-    // Moves the selection without a Click: the runtime raises none when items move under it.
+    // Moves the selection without a Click: items moving under the selection raise none.
     void ShiftSelection(int listIndex);
 
   private:

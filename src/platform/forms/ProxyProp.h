@@ -1,5 +1,5 @@
 // A property the control computes or checks: reads and writes go through the owner's accessors,
-// which raise the runtime's error on a bad value and fire the control's events themselves.
+// which raise the property's error on a bad value and fire the control's events themselves.
 #pragma once
 
 #include <string>

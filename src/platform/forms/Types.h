@@ -1,4 +1,4 @@
-// Units, colours, property identifiers and the runtime's named constants.
+// Units, colours, property identifiers and the control model's named constants.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,7 @@ constexpr Color Rgb(int r, int g, int b) { return (b << 16) | (g << 8) | r; }
 constexpr bool IsSystemColor(Color c) { return c < 0; }
 constexpr int SystemColorIndex(Color c) { return c & 0xFF; }
 
-// System colours as the runtime writes them (&H800000xx&).
+// System colours as the game's code writes them (&H800000xx&).
 inline constexpr Color kSysScrollBars = static_cast<Color>(0x80000000);
 inline constexpr Color kSysDesktop = static_cast<Color>(0x80000001);
 inline constexpr Color kSysWindowBackground = static_cast<Color>(0x80000005);

@@ -145,6 +145,8 @@ void BallInPlay::MotionEnd() {
                     // The play's line, which ends with the play's finish.
                     p.playByPlay.ResultsTicker();
                 }
+                // A run forced in by the error can end the game.
+                p.playByPlay.EndOfGameAfterFinish();
                 return;
             }
         }
@@ -153,13 +155,18 @@ void BallInPlay::MotionEnd() {
             ERR_Flyout_HitNRun();
             p.strategy.BaseMove_HitNRun();
         }
+        // The row of a caught pop-up, or of a hit-and-run fly ball (a dropped one has written its
+        // row with the error's moves), with what the hit-and-run took with it, before a third
+        // out's banner is due.
+        if (v.OutKind == 6 || (call == atbat::kCallHitAndRun && v.OutKind == 1))
+            p.playByPlay.GameReplayData();
         // The play's line, the statistics and the next batter.
         p.playByPlay.ResultsTicker();
         if (v.OutKind != 6) {
             p.advancement.Base_Move_Batter();
             p.advancement.Base_Move_Pitcher();
         }
-        p.scoring.EndOfGame();
+        p.playByPlay.EndOfGameAfterFinish();
         if (m.lbl_GameOver.Visible && basic::Val(m.tb_OUTS.Text.get()) > 3) m.tb_OUTS.Text = "3";
 
         if (!o.Check3.Ticked()) {
@@ -188,6 +195,7 @@ void BallInPlay::HitNRun_Popout_AltResult() {
         shell::Main& m = p.forms.Get<shell::Main>();
         if (p.forms.Get<Main_ctrls>().tb_HitNRun.BackColor != kHitAndRunBlue || Bases() != kFirst) return;
         AddOut();
+        m.ReplayMoves[1] = "1_0";
         m.lb_BaseRunner.Clear();
         for (int i = 0; i < 4; ++i) m.lb_BaseRunner.AddItem(std::string(kEmptyBase));
         p.advancement.ShowQueueOnLabels();
@@ -207,8 +215,6 @@ void BallInPlay::ERR_Flyout() {
         shell::Main& m = p.forms.Get<shell::Main>();
         v.ErrorLabelColour = std::string(kErrorLampRed);
         m.ErrorBases = 2;
-        // The replay row before anyone moves.
-        p.playByPlay.GameReplayData();
         RecordError();
         for (const ErrorSentence& row : kFlyErrors) {
             if (row.spot != v.HitZone) continue;
@@ -217,6 +223,8 @@ void BallInPlay::ERR_Flyout() {
             ERR_Base_Move2();
             break;
         }
+        // The replay row once everyone has moved, with the runs the error let in.
+        p.playByPlay.GameReplayData();
     });
 }
 
@@ -256,14 +264,20 @@ void BallInPlay::ERR_Base_Move() {
         Vars& v = p.vars;
         shell::Main& m = p.forms.Get<shell::Main>();
         v.ErrorLabelColour = std::string(kErrorLampRed);
-        const OneBaseMove& move = kOneBaseMoves[static_cast<std::size_t>(Bases())];
-        SetBases(move.lit, 0);
+        const int before = Bases();
+        // The batter to first, and the runners he forces one base on, as on a misplayed grounder.
+        const hits::ErrorRow& move = hits::kErrorMoves[static_cast<std::size_t>(before)];
+        SetBases(static_cast<int>(move.after), 0);
+        m.ReplayMoves[0] = std::string(hits::kBatterSafeOnErrorCode);
+        for (std::size_t b = 0; b < move.runners.size(); ++b) {
+            if (!move.runners[b].empty()) m.ReplayMoves[b + 1] = std::string(move.runners[b]);
+        }
         m.lb_BaseRunner.RemoveItem(move.removed);
         m.lb_BaseRunner.AddItem(m.Text1[0].Text.get());
         p.advancement.ShowQueueOnLabels();
         p.teams.Set_Photos();
         m.lb_PitcherOwnedRunner.AddItem(m.Text1[0].Text.get() + "=" + m.Text2[0].Text.get());
-        if (move.run) {
+        if (before == (kFirst | kSecond | kThird)) {
             p.advancement.RaiseScore();
             p.scoring.RBI();
         }
@@ -279,6 +293,9 @@ void BallInPlay::ERR_Base_Move2() {
         const int before = Bases();
         const int runs = ((before & kSecond) ? 1 : 0) + ((before & kThird) ? 1 : 0);
         const bool fromFirst = (before & kFirst) != 0;
+        if (fromFirst) m.ReplayMoves[1] = "1_3";
+        if (before & kSecond) m.ReplayMoves[2] = "2_H";
+        if (before & kThird) m.ReplayMoves[3] = "3_H";
         SetBases(kSecond | (fromFirst ? kThird : 0), kFirst | (fromFirst ? 0 : kThird));
         m.lb_BaseRunner.RemoveItem(0);
         m.lb_BaseRunner.RemoveItem(0);

@@ -278,25 +278,6 @@ inline constexpr int kFirst = 1;
 inline constexpr int kSecond = 2;
 inline constexpr int kThird = 4;
 
-// The one-base error by the bases before it: the lights turned green, the queue item removed
-// before the batter is appended, and whether the runner from third scores.
-struct OneBaseMove {
-    int lit;
-    int removed;
-    bool run;
-};
-// Indexed by the bases' mask.
-inline constexpr std::array<OneBaseMove, 8> kOneBaseMoves = {{
-    {kFirst, 0, false},                     // bases empty
-    {kFirst | kSecond, 0, false},           // first
-    {kFirst | kSecond, 3, false},           // second: the runner stays
-    {kFirst | kSecond | kThird, 0, false},  // first and second
-    {kFirst | kThird, 3, false},            // third: the runner stays
-    {kFirst | kSecond | kThird, 2, false},  // first and third: the runner on third stays
-    {kFirst | kSecond | kThird, 3, false},  // second and third
-    {kFirst | kSecond | kThird, 0, true},   // loaded: the runner from third scores
-}};
-
 // --- Error box codes ---
 namespace codes {
 inline constexpr std::string_view kCoordinatesHomer = "001F-074";

@@ -465,10 +465,16 @@ void Outs::Base_Move_Flyout() {
         shell::Main& m = p.forms.Get<shell::Main>();
         Main_ctrls& c = p.forms.Get<Main_ctrls>();
         if (v.OutKind != 1 && v.OutKind != 2) return;
+        const bool hitAndRun = basic::Val(c.tb_HitNRun.Text.get()) == 1;
+        // A fly ball on a called hit-and-run meets its fielder after this step: its row waits for
+        // the catch, or for the error's runner moves.
+        const auto row = [&] {
+            if (!hitAndRun) WriteReplayRow();
+        };
         const int bases = Bases();
         if (bases == 0) {
             m.ReplayMoves[kBatterCode] = "b_0";
-            WriteReplayRow();
+            row();
             return;
         }
         const bool autoplay = p.forms.Get<options::OptionsForm>().Check7.Ticked();
@@ -480,7 +486,7 @@ void Outs::Base_Move_Flyout() {
         double advance = basic::Val(c.tb_FlyoutAdvance.Text.get());
         if (advance == kFlyoutAdvanceDeclined) {
             AppendSentence(kRunnersHoldDeclined);
-            WriteReplayRow();
+            row();
             return;
         }
         // A deep fly settles the tag-up without the dice where a runner stands on third.
@@ -489,7 +495,6 @@ void Outs::Base_Move_Flyout() {
                 std::string(bases == kThird ? kDeepFlyThirdAlone : kDeepFlyRunnersOnSecond);
             advance = basic::Val(c.tb_FlyoutAdvance.Text.get());
         }
-        const bool hitAndRun = basic::Val(c.tb_HitNRun.Text.get()) == 1;
         const int before = m.OutsBeforePlay;
         const bool fewBefore = before <= 1;
         auto code = [&](Slot slot, const char* text) { m.ReplayMoves[slot] = text; };
@@ -661,7 +666,7 @@ void Outs::Base_Move_Flyout() {
                 }
                 break;
         }
-        WriteReplayRow();
+        row();
     });
 }
 

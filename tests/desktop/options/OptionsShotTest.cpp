@@ -25,7 +25,7 @@ TEST(OptionsShot, OpenPanelDuringAGame) {
 
     options::OptionsForm& panel = program.forms.Get<options::OptionsForm>();
     ASSERT_TRUE(panel.Visible.get());
-    // Placed as the original platform places it over the game screen, every control of it shows.
+    // Placed at its screen position over the game screen, every control of it shows.
     const QWidget& window = shot.view.Window();
     for (forms::Control* control : panel.Controls()) {
         QWidget* widget = shot.view.WidgetOf(*control);

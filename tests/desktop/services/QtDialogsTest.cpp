@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "desktop/Once.h"
 #include "desktop/services/QtDialogs.h"
 #include "desktop/services/QtPrinter.h"
 
@@ -47,17 +48,7 @@ TEST(QtDialogs, TheColourDialogOpensWithNoCustomColoursKept) {
     EXPECT_EQ(initial, QColor(Qt::red));  // the Windows number is BGR
 }
 
-// Runs `inside` with the first visible widget `find` returns, polling until there is one.
-void Once(std::function<QWidget*()> find, std::function<void(QWidget&)> inside) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, find, inside] {
-        QWidget* widget = find();
-        if (!widget || !widget->isVisible()) return;
-        poll->deleteLater();
-        inside(*widget);
-    });
-    poll->start(10);
-}
+using desktop_test::Once;
 
 TEST(QtDialogs, AMessageBoxOverTheGameIsOneOfItsPanels) {
     desktop::QtPrinter printer;

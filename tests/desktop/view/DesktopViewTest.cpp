@@ -152,17 +152,10 @@ TEST_F(DesktopView, ClicksAndTypingReachTheModelsEvents) {
     QTest::mouseClick(W(m.lbl_Score), Qt::RightButton, {}, QPoint(4, 2));
     EXPECT_EQ(log, (std::vector<std::string>{"down 2 0 60,30", "up 2"}));
     log.clear();
-    // A double click as Qt 6 delivers it: the second press comes with a double-click event, and
-    // its release raises no second Click.
-    QWidget* label = W(m.lbl_Score);
-    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 2));
-    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(4, 2));
-    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(4, 2), label->mapToGlobal(QPointF(4, 2)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(label, &twice);
-    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(4, 2));
-    EXPECT_EQ(log, (std::vector<std::string>{"down 1 0 60,30", "up 1", "click", "down 1 0 60,30", "dblclick",
-                                             "up 1"}));
+    // A double click as Qt 6 delivers it from the window: the second press comes as the double
+    // click alone, and its release raises no second Click.
+    QTest::mouseDClick(view.Window().windowHandle(), Qt::LeftButton, {}, InWindow(m.lbl_Score, {4, 2}));
+    EXPECT_EQ(log, (std::vector<std::string>{"down 1 0 60,30", "up 1", "click", "dblclick", "up 1"}));
 
     int changes = 0;
     m.tb_Name.Change = [&] { ++changes; };
@@ -294,7 +287,7 @@ TEST_F(DesktopView, DraggingAListItemOntoALabelDropsTheList) {
     EXPECT_EQ(dropped, "Baker");
 }
 
-TEST_F(DesktopView, ASecondaryFormIsAPanelWhereTheOriginalPlatformPutsItsWindow) {
+TEST_F(DesktopView, ASecondaryFormIsAPanelAtItsScreenPositionOverTheGameScreen) {
     Everything& m = ShowMain();
     Dialog& d = registry.Get<Dialog>();
     // Both positions are outer corners in screen twips; the game screen's inner area begins past

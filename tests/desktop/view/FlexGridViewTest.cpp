@@ -1,8 +1,12 @@
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
 
+#include "desktop/ColumnFit.h"
+#include "desktop/FlexGridDelegate.h"
 #include "desktop/FlexGridTableModel.h"
 #include "desktop/view/ViewFixture.h"
 
@@ -117,6 +121,47 @@ TEST_F(FlexGridView, CopiesOnlyTheRowsOnScreen) {
     grid->TopRow = 99995;
     Settle();
     EXPECT_EQ(Data(1 + 99999 - grid->GetTopRow(), 1).toString(), QStringLiteral("last"));
+}
+
+// A long name widens its column into the room the grid leaves free at its right, so that it shows
+// whole in the grid's own font; the grid keeps the width it was given.
+TEST_F(FlexGridView, ALongTextWidensItsColumnIntoTheFreeRoom) {
+    const QString name = QStringLiteral("Port Brannagh O'Dowds");
+    grid->SetTextMatrix(3, 1, name.toStdString());
+    Settle();
+    const int needs =
+        int(std::ceil(QFontMetricsF(table->font()).horizontalAdvance(name))) + desktop::kCellTextMargin;
+    EXPECT_GE(table->columnWidth(1), needs);
+    EXPECT_EQ(table->columnWidth(2), forms::FlexGrid::kDefaultColWidth / 15);
+    EXPECT_EQ(grid->ColWidth(1), forms::FlexGrid::kDefaultColWidth);
+    // A new layout measures afresh.
+    grid->SetTextMatrix(3, 1, "3:1");
+    grid->SetColWidth(1, forms::FlexGrid::kDefaultColWidth);
+    grid->Cols = 4;
+    grid->SetColWidth(3, 900);
+    Settle();
+    EXPECT_EQ(table->columnWidth(1), forms::FlexGrid::kDefaultColWidth / 15);
+}
+
+struct FitCase {
+    const char* what;
+    std::vector<int> widths, needs;
+    int space;
+    std::vector<int> fitted;
+};
+
+TEST(ColumnFit, WidensShortColumnsIntoFreeRoomThenIntoSlack) {
+    const FitCase cases[] = {
+        {"all fit", {50, 50}, {40, 50}, 200, {50, 50}},
+        {"free room at the right", {50, 50}, {80, 20}, 200, {80, 50}},
+        {"free room shared by need, an empty column kept", {50, 50, 20}, {80, 110}, 180, {70, 90, 20}},
+        {"slack of roomy columns", {50, 50, 50}, {90, 20, 30}, 160, {90, 32, 38}},
+        {"not enough anywhere", {50, 50}, {200, 50}, 110, {60, 50}},
+        {"hidden columns stay hidden", {0, 50}, {100, 100}, 200, {0, 100}},
+        {"a grid that scrolls across", {100, 100}, {150, 10}, 150, {100, 100}},
+    };
+    for (const FitCase& c : cases)
+        EXPECT_EQ(desktop::FitColumns(c.widths, c.needs, c.space), c.fitted) << c.what;
 }
 
 }  // namespace

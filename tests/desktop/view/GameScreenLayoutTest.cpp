@@ -248,7 +248,10 @@ TEST(LongTeamNames, ShowWholeInTheLoadingDialogAndOnTheDataCards) {
     int widest = 0;
     for (int i = 0; i < combo->count(); ++i)
         widest = std::max(widest, QFontMetrics(combo->view()->font()).horizontalAdvance(combo->itemText(i)));
-    EXPECT_GE(combo->view()->minimumWidth(), widest);
+    combo->showPopup();
+    desktop_test::Settle();
+    EXPECT_GE(combo->view()->width(), widest);
+    combo->hidePopup();
     // A picked entry shows whole in the edit field.
     dialog.Combo1.ListIndex = combo->findText(QString::fromStdString(visitors));
     desktop_test::Settle();

@@ -69,8 +69,8 @@ TEST(QtScheduler, TimersOnTheSameTickShareOneWakeUpAndNoneWakesWithoutTimers) {
     EXPECT_EQ(scheduler.WakeUps(), wakeUps);
 }
 
-// A timer that a tick starts is due one period after that tick, as on the platform the game was
-// tuned on: the time the tick itself took does not push it a tick further.
+// A timer that a tick starts is due one period after that tick: the time the tick itself took
+// does not push it a tick further.
 TEST(QtScheduler, ATimerStartedByATickRunsWithTheNextTick) {
     desktop::QtScheduler scheduler;
     int outerTicks = 0;

@@ -1,4 +1,4 @@
-// The VB error number a call raises, 0 when it raises none.
+// The error number a call raises, 0 when it raises none.
 #pragma once
 
 #include "platform/basic/Error.h"

@@ -18,7 +18,7 @@ TEST(Boolean, HoldsMinusOneForTrueAndZeroForFalse) {
     EXPECT_FALSE(flag);
     flag = true;
     EXPECT_TRUE(flag);
-    // The game's code compares a flag with the language's True and False.
+    // The game's code compares a flag with True (-1) and False (0).
     EXPECT_TRUE(flag == -1);
     EXPECT_FALSE(flag == 1);
     EXPECT_TRUE(Boolean(false) == 0);

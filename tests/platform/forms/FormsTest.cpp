@@ -207,7 +207,7 @@ TEST_F(FormsModel, UnloadInsideOwnHandlerKeepsTheFormAliveUntilTheHandlerReturns
     bool ranAfterUnload = false;
     dialog.Label1.Click = [&] {
         dialog.Unload();
-        dialog.Label1.Caption = "still here";  // the handler goes on, as the runtime allows
+        dialog.Label1.Caption = "still here";  // the handler goes on to its end
         ranAfterUnload = true;
     };
     dialog.Label1.Visible = true;

@@ -50,8 +50,8 @@ TEST_F(ListsTest, RunnerQueueShiftsByRemovingAndAppending) {
     EXPECT_EQ(list.ListCount(), 0);
 }
 
-TEST_F(ListsTest, OutOfRangeIndexesRaiseTheRuntimesErrors) {
-    // Reading past either end gives "" as the runtime does; everything else refuses.
+TEST_F(ListsTest, OutOfRangeIndexesRaiseTheListErrors) {
+    // Reading past either end gives ""; everything else refuses.
     EXPECT_EQ(list.List(4), "");
     EXPECT_EQ(list.List(-1), "");
     const struct {

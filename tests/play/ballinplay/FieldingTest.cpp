@@ -177,6 +177,8 @@ TEST_F(BallFieldingTest, AfterTheGameIsOverFourOutsShowAsThreeAndHomeRunBallsDis
     EXPECT_FALSE(main().Ob.Visible);
 }
 
+// The batter to first and the runners he forces one base on, with their replay codes (batter,
+// from first, second and third).
 TEST_F(BallFieldingTest, TheOneBaseErrorOverTheEightBaseStates) {
     struct Case {
         const char* first;
@@ -185,12 +187,17 @@ TEST_F(BallFieldingTest, TheOneBaseErrorOverTheEightBaseStates) {
         int bases;
         const char* queue;
         int runs;
+        const char* codes;
     };
     const Case cases[] = {
-        {"", "", "", 1, ".|.|.|Al Able|", 0},   {"A", "", "", 3, ".|.|A|Al Able|", 0},
-        {"", "B", "", 3, ".|.|B|Al Able|", 0},  {"", "", "C", 5, ".|C|.|Al Able|", 0},
-        {"A", "B", "", 7, ".|B|A|Al Able|", 0}, {"A", "", "C", 7, ".|C|A|Al Able|", 0},
-        {"", "B", "C", 7, ".|C|B|Al Able|", 0}, {"A", "B", "C", 7, "C|B|A|Al Able|", 1},
+        {"", "", "", 1, ".|.|.|Al Able|", 0, "b_0E1|||"},
+        {"A", "", "", 3, ".|.|A|Al Able|", 0, "b_0E1|1_2||"},
+        {"", "B", "", 3, ".|.|B|Al Able|", 0, "b_0E1|||"},
+        {"", "", "C", 5, ".|C|.|Al Able|", 0, "b_0E1|||"},
+        {"A", "B", "", 7, ".|B|A|Al Able|", 0, "b_0E1|1_2|2_3|"},
+        {"A", "", "C", 7, ".|C|A|Al Able|", 0, "b_0E1|1_2||"},
+        {"", "B", "C", 7, ".|C|B|Al Able|", 0, "b_0E1|||"},
+        {"A", "B", "C", 7, "C|B|A|Al Able|", 1, "b_0E1|1_2|2_3|3_H"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.queue);
@@ -198,9 +205,12 @@ TEST_F(BallFieldingTest, TheOneBaseErrorOverTheEightBaseStates) {
         main().lbl_VisitorScore.Caption = "0";
         main().lb_PitcherOwnedRunner.Clear();
         main().ErrorBases = 0;
+        main().ReplayMoves = {};
         ball().ERR_Base_Move();
         EXPECT_EQ(Bases(), c.bases);
         EXPECT_EQ(Queue(), c.queue);
+        const auto& r = main().ReplayMoves;
+        EXPECT_EQ(r[0] + "|" + r[1] + "|" + r[2] + "|" + r[3], c.codes);
         EXPECT_EQ(main().lbl_1Brunner.Caption.get(), "Al Able");
         EXPECT_EQ(main().lbl_3Brunner.Caption.get(), main().lb_BaseRunner.List(1));
         EXPECT_EQ(main().lbl_VisitorScore.Caption.get(), std::to_string(c.runs));
@@ -210,6 +220,8 @@ TEST_F(BallFieldingTest, TheOneBaseErrorOverTheEightBaseStates) {
     }
 }
 
+// The batter to second, the runner from first to third and the others home, with the runners'
+// replay codes (from first, second and third).
 TEST_F(BallFieldingTest, TheTwoBaseErrorOverTheEightBaseStates) {
     struct Case {
         const char* first;
@@ -218,20 +230,22 @@ TEST_F(BallFieldingTest, TheTwoBaseErrorOverTheEightBaseStates) {
         int bases;
         const char* queue;
         int runs;
+        const char* codes;
     };
     const Case cases[] = {
-        {"", "", "", 2, ".|.|Al Able|.|", 0},
-        {"A", "", "", 6, ".|A|Al Able|.|", 0},
-        {"", "B", "", 2, "B|.|Al Able|.|", 1},
-        {"", "", "C", 2, ".|.|Al Able|.|", 1},  // the scored item holds the old second base
-        {"A", "B", "", 6, "B|A|Al Able|.|", 1},
-        {"A", "", "C", 6, ".|A|Al Able|.|", 1},
-        {"", "B", "C", 2, "B|.|Al Able|.|", 2},
-        {"A", "B", "C", 6, "B|A|Al Able|.|", 2},
+        {"", "", "", 2, ".|.|Al Able|.|", 0, "||"},
+        {"A", "", "", 6, ".|A|Al Able|.|", 0, "1_3||"},
+        {"", "B", "", 2, "B|.|Al Able|.|", 1, "|2_H|"},
+        {"", "", "C", 2, ".|.|Al Able|.|", 1, "||3_H"},  // the scored item holds the old second base
+        {"A", "B", "", 6, "B|A|Al Able|.|", 1, "1_3|2_H|"},
+        {"A", "", "C", 6, ".|A|Al Able|.|", 1, "1_3||3_H"},
+        {"", "B", "C", 2, "B|.|Al Able|.|", 2, "|2_H|3_H"},
+        {"A", "B", "C", 6, "B|A|Al Able|.|", 2, "1_3|2_H|3_H"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.queue);
         SetBases(c.first, c.second, c.third);
+        main().ReplayMoves = {};
         vars().TeamAtBat = 2;
         main().lbl_HomeScore.Caption = "3";
         main().lb_PitcherOwnedRunner.Clear();
@@ -239,6 +253,8 @@ TEST_F(BallFieldingTest, TheTwoBaseErrorOverTheEightBaseStates) {
         ball().ERR_Base_Move2();
         EXPECT_EQ(Bases(), c.bases);
         EXPECT_EQ(Queue(), c.queue);
+        const auto& r = main().ReplayMoves;
+        EXPECT_EQ(r[1] + "|" + r[2] + "|" + r[3], c.codes);
         EXPECT_EQ(main().lbl_2Brunner.Caption.get(), "Al Able");
         EXPECT_EQ(main().lbl_HomeScore.Caption.get(), std::to_string(3 + c.runs));
         // Each run takes the oldest owned entry; the batter's comes last.

@@ -1,0 +1,153 @@
+// The scoreboard's inning on screen as a player watches a game, and Save Game and Load Game through
+// the game screen's menu and their file dialogs. The inning stands whole beside the out lights and
+// is always the inning the game is in: through the changes of sides, after New Game's reset and
+// after Load Game. KLV_SHOT_DIR keeps the scoreboard at each new half inning.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "desktop/GameShot.h"
+#include "desktop/LabelWidget.h"
+#include "savegame/SaveGameFixture.h"
+#include "shell/Main.h"
+#include "support/WholeGame.h"
+#include "teams/LoadTeamsForm.h"
+
+namespace {
+
+using desktop_test::GameShot;
+using desktop_test::Settle;
+
+QRect InWindow(GameShot& shot, const forms::Control& control) {
+    QWidget* widget = shot.view.WidgetOf(control);
+    return QRect(widget->mapTo(&shot.view.Window(), QPoint(0, 0)), widget->size());
+}
+
+// What is wrong with the inning as the scoreboard shows it now, "" when nothing.
+std::string InningFault(GameShot& shot) {
+    shell::Main& m = shot.program.forms.Get<shell::Main>();
+    auto* inning = qobject_cast<QLineEdit*>(shot.view.WidgetOf(m.tb_INN));
+    if (!inning) return "the inning has no box";
+    QWidget& window = shot.view.Window();
+    if (inning->isVisibleTo(&window) != shot.view.WidgetOf(m.Frame8)->isVisibleTo(&window))
+        return "the inning does not show with the scoreboard";
+    if (inning->text().toStdString() != m.tb_INN.Text.get())
+        return "the scoreboard shows inning " + inning->text().toStdString() + " in the " +
+               m.tb_INN.Text.get();
+    const QRect box = InWindow(shot, m.tb_INN);
+    if (!InWindow(shot, m.Frame8).contains(box)) return "the inning is cut by the scoreboard's edge";
+    for (const forms::Control* other : std::initializer_list<const forms::Control*>{
+             &m.shp_out1, &m.shp_out2, &m.lbl_VisitorTeam, &m.lbl_HomeTeam, &m.lbl_VisitorScore,
+             &m.lbl_HomeScore, &m.lbl_VisHit, &m.lbl_HomeHit, &m.lbl_VisitorErrors, &m.lbl_HomeErrors}) {
+        if (box.intersects(InWindow(shot, *other))) return "the inning covers " + other->Name();
+    }
+    if (QFontMetrics(inning->font()).horizontalAdvance(inning->text()) > inning->contentsRect().width())
+        return "the inning is cut";
+    return "";
+}
+
+TEST(ScoreboardView, TheInningFollowsTheChangesOfSides) {
+    GameShot shot;
+    testing_support::WholeGameSettings game;
+    game.visitor = testing_support::kFoxes;
+    game.home = testing_support::kHerons;
+    game.animations = false;
+    game.maxPlays = 30;
+    game.started = [&](Program& program) {
+        shot.view.SetMainForm(program.forms.Get<shell::Main>());
+        program.forms.Get<shell::Main>().Show();
+        Settle();
+    };
+    std::vector<std::string> halves;  // "1T", "1B", "2T" ... in the order the board showed them
+    game.afterPlay = [&](Program& program) {
+        Settle();
+        const shell::Main& m = program.forms.Get<shell::Main>();
+        const std::string half = m.tb_INN.Text.get() + m.tb_INN_status.Text.get();
+        if (halves.empty() || halves.back() != half) {
+            halves.push_back(half);
+            if (!GameShot::Folder().isEmpty()) {
+                shot.view.WidgetOf(m.Frame8)->grab().save(
+                    QDir(GameShot::Folder()).filePath(QString::fromStdString("scoreboard-" + half + ".png")));
+            }
+        }
+        return InningFault(shot);
+    };
+    const testing_support::WholeGameResult result = testing_support::PlayWholeGame(shot.headless, game);
+    EXPECT_EQ(result.fault, "");
+    ASSERT_GE(result.plays, game.maxPlays) << result.stall;
+    ASSERT_GE(halves.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(halves.begin(), halves.begin() + 3),
+              (std::vector<std::string>{"1T", "1B", "2T"}));
+}
+
+struct SaveLoadView : savegame_test::SaveGameFixture {
+    // Chooses a command of the game screen's menu as the player does.
+    static void Choose(GameShot& shot, const forms::Menu& command) {
+        auto* action = shot.view.Window().findChild<QAction*>(QString::fromStdString(command.Name()));
+        ASSERT_NE(action, nullptr) << command.Name();
+        action->trigger();
+        Settle();
+    }
+    // The scoreboard as it shows: the inning, then the team names and the runs, hits and errors.
+    static std::vector<std::string> Board(GameShot& shot) {
+        shell::Main& m = shot.program.forms.Get<shell::Main>();
+        std::vector<std::string> shown{
+            qobject_cast<QLineEdit*>(shot.view.WidgetOf(m.tb_INN))->text().toStdString()};
+        for (const forms::Label* count :
+             {&m.lbl_VisitorTeam, &m.lbl_HomeTeam, &m.lbl_VisitorScore, &m.lbl_HomeScore, &m.lbl_VisHit,
+              &m.lbl_HomeHit, &m.lbl_VisitorErrors, &m.lbl_HomeErrors})
+            shown.push_back(
+                static_cast<desktop::LabelWidget*>(shot.view.WidgetOf(*count))->Text().toStdString());
+        return shown;
+    }
+};
+
+TEST_F(SaveLoadView, AGameSavedAndLoadedThroughTheMenuShowsAsItWasSaved) {
+    GameShot playing;
+    shell::Main& played = playing.Start();
+    PlayTo(playing.headless, 3);
+    Settle();
+    ASSERT_GE(std::stoi(played.tb_INN.Text.get()), 2) << "the game should be past its first inning";
+    const std::vector<std::string> saved = Board(playing);
+    EXPECT_EQ(InningFault(playing), "");
+    const std::filesystem::path file = playing.headless.root / "gamedata" / "midgame.klv";
+    playing.headless.io.dialogs.QueueSaveFile(file.string());
+    Choose(playing, played.mnu_SaveGame);
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    // Another program, just started with its ballpark loaded: New Game shows a fresh scoreboard,
+    // and the player, changing his mind before the first pitch, loads the saved game instead.
+    GameShot shot;
+    shell::Main& m = shot.Start();
+    shot.headless.io.dialogs.QueueOpenFile(
+        (testing_support::Ballparks(shot.headless) / testing_support::WholeGameSettings{}.ballpark).string());
+    Choose(shot, m.mnu_Layout);
+    shot.headless.io.clock.Advance(1000);
+    shot.headless.io.modal.OnceModal("LoadTeamsForm", [](forms::Form& form) {
+        auto& dialog = static_cast<teams::LoadTeamsForm&>(form);
+        dialog.Combo1.Text = testing_support::kODowds;
+        dialog.lbl_LoadVisitor.DeliverClick();
+        dialog.Combo1.Text = testing_support::kFoxes;
+        dialog.lbl_LoadHome.DeliverClick();
+        dialog.lbl_SetLineups.DeliverClick();
+    });
+    Choose(shot, m.mnu_LoadTeams);
+    const std::vector<std::string> fresh = Board(shot);
+    EXPECT_EQ(fresh[0], "1");
+    EXPECT_EQ(fresh[1], "*" + testing_support::kODowds);
+    EXPECT_EQ(std::vector<std::string>(fresh.begin() + 3, fresh.end()), std::vector<std::string>(6, "0"));
+
+    shot.headless.io.dialogs.QueueOpenFile(file.string());
+    Choose(shot, m.mnu_LoadGame);
+    EXPECT_FALSE(LastReport(shot.headless).has_value());
+    EXPECT_TRUE(shot.view.WidgetOf(m.Frame8)->isVisibleTo(&shot.view.Window()));
+    EXPECT_EQ(Board(shot), saved);
+    EXPECT_EQ(InningFault(shot), "");
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+// The game's windows under a real pointer and keyboard: the events go in at the game window and
+// Qt routes them, as a player's do. A box opened from a click takes the next click, the keys find
+// the game screen again when a window goes, a modal dialog keeps them, and a double click counts
+// only on the control both clicks landed on.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "Program.h"
+#include "desktop/DesktopView.h"
+#include "desktop/FormView.h"
+#include "desktop/GameWindow.h"
+#include "desktop/Once.h"
+#include "desktop/QtModalHost.h"
+#include "desktop/QtScheduler.h"
+#include "desktop/Settle.h"
+#include "desktop/services/QtDialogs.h"
+#include "desktop/services/QtPrinter.h"
+#include "flow/Flow.h"
+#include "savegame/SaveGame.h"
+#include "shell/Main.h"
+#include "strategy/BBForm.h"
+#include "strategy/Bunt.h"
+#include "strategy/CustMsgBoxStretch.h"
+#include "strategy/CustMsgBoxSwitchHit.h"
+#include "strategy/FlyOut.h"
+#include "strategy/HitNRun.h"
+#include "strategy/SqueezeBunt.h"
+#include "strategy/StealForm.h"
+#include "support/HeadlessProgram.h"
+#include "teams/PlayerDataForm.h"
+
+namespace {
+
+// The game on the desktop's clock, modal loops and message boxes, over the headless rest.
+struct GameInput : ::testing::Test {
+    desktop::QtScheduler clock;
+    desktop::QtModalHost modal;
+    desktop::QtPrinter printer;
+    desktop::QtDialogs dialogs{printer};
+    testing_support::HeadlessProgram game{true, nullptr, nullptr, &clock, &modal, &dialogs};
+    Program& program = *game.program;
+    desktop::DesktopView view{program.forms, 1.0};
+    shell::Main* main = nullptr;
+    // The test's own timers, which end with it.
+    QObject timers;
+
+    GameInput() {
+        view.AttachModalHost(modal);
+        view.AttachDialogs(dialogs);
+        view.SetKeyHook([this](int vk, bool down) {
+            if (down) {
+                game.io.keys.Press(vk);
+            } else {
+                game.io.keys.Release(vk);
+            }
+        });
+    }
+
+    shell::Main& Start() {
+        program.Start();
+        main = &program.forms.Get<shell::Main>();
+        view.SetMainForm(*main);
+        main->Show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&view.Window()));
+        desktop_test::Settle();
+        return *main;
+    }
+    // A ballpark picked in the file dialog, both teams with their starters, and "Next Up..."
+    // ready for the first batter.
+    void ReadyToPlay() {
+        const QString layout =
+            QString::fromStdString((game.root / "ballparks" / "LakeshoreYards.bpk").string());
+        Once([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+             [layout](QWidget& widget) {
+                 auto& dialog = static_cast<QFileDialog&>(widget);
+                 dialog.selectFile(layout);
+                 static_cast<QDialog&>(dialog).accept();
+             });
+        main->mnu_Layout.DeliverClick();
+        testing_support::LoadSampleTeamsWithStarters(program);
+        program.savegame.StartGame();
+        main->lbl_Command3.Enabled = true;
+        desktop_test::Settle();
+        ASSERT_TRUE(main->Picture2.HasPicture());
+    }
+
+    void Once(std::function<QWidget*()> find, std::function<void(QWidget&)> inside) {
+        desktop_test::Once(std::move(find), std::move(inside), &timers);
+    }
+    QWidget* W(const forms::Control& control) const { return view.WidgetOf(control); }
+    QWindow* Window() { return view.Window().windowHandle(); }
+    // A point of a widget in the game window, where the pointer goes.
+    QPoint At(const QWidget& widget) { return widget.mapTo(&view.Window(), widget.rect().center()); }
+    QPoint At(const forms::Control& control) { return At(*W(control)); }
+    void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(Window(), button, {}, at);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(Window(), key, modifiers); }
+    // Whether the keys go to a control of `form` now.
+    bool KeysIn(const forms::Form& form) {
+        QWidget* focus = view.Window().focusWidget();
+        QWidget* frame = view.FrameOf(form);
+        return focus && frame && frame->isAncestorOf(focus);
+    }
+    // Whether the pointer at a point of the game window is over `control` itself, not over a
+    // control drawn on it (every control's widget bears the control's name).
+    bool Over(const forms::Control& control, QPoint at) {
+        for (QWidget* w = view.Window().childAt(at); w; w = w->parentWidget()) {
+            if (w == W(control)) return true;
+            if (!w->objectName().isEmpty()) return false;
+        }
+        return false;
+    }
+    // A point of the window where `control` itself takes the pointer.
+    QPoint BareSpotOf(const forms::Control& control) {
+        const QRect area = W(control)->rect();
+        for (int y = 4; y < area.height(); y += 8) {
+            for (int x = 4; x < area.width(); x += 8) {
+                const QPoint at = W(control)->mapTo(&view.Window(), QPoint(x, y));
+                if (Over(control, at)) return at;
+            }
+        }
+        ADD_FAILURE() << "no bare spot";
+        return {};
+    }
+    QWidget* MessageBox() { return view.Window().findChild<QWidget*>(QStringLiteral("MessageBox")); }
+    // Ends a modal wait that the test's steps failed to end, so that a failure never hangs.
+    void Watchdog(bool& fired, std::function<void()> end) {
+        QTimer::singleShot(10000, &timers, [&fired, end] {
+            fired = true;
+            end();
+        });
+    }
+};
+
+TEST_F(GameInput, ABoxRaisedByNextUpTakesARealClickOnItsOK) {
+    shell::Main& m = Start();
+    ReadyToPlay();
+    // Two third basemen: the position check refuses the lineup and says so in a box.
+    teams::PlayerDataForm& s = program.forms.Get<teams::PlayerDataForm>();
+    const std::string last = s.lb_Team1Players.List(8);
+    s.lb_Team1Players.SetList(8, last.substr(0, last.rfind('=')) + "=3B");
+    std::string text;
+    bool fired = false;
+    Once([this] { return MessageBox(); },
+         [&](QWidget& panel) {
+             auto* box = panel.findChild<QMessageBox*>();
+             text = box->text().toStdString();
+             // Once the upkeep timer has brought back the dialog "Next Up..." unloads: the windows
+             // were stacked again while the box was up.
+             Once([this,
+                   box]() -> QWidget* { return program.forms.IsLoaded<strategy::HitNRun>() ? box : nullptr; },
+                  [this, box](QWidget&) {
+                      const QPoint ok = At(*box->button(QMessageBox::Ok));
+                      QTest::mousePress(Window(), Qt::LeftButton, {}, ok);
+                      QTest::mouseRelease(Window(), Qt::LeftButton, {}, ok);
+                  });
+         });
+    Watchdog(fired, [this] {
+        if (QWidget* panel = MessageBox()) panel->findChild<QMessageBox*>()->close();
+    });
+    Click(At(m.lbl_Command3));
+    EXPECT_FALSE(fired) << "the box ignored the click on its OK";
+    EXPECT_NE(text.find("Duplicate"), std::string::npos) << text;
+    // The user is sent to the rosters to mend the lineup.
+    EXPECT_TRUE(s.Visible.get());
+    EXPECT_TRUE(KeysIn(s));
+}
+
+// A press whose handler opens a box loses the pointer to the box: the release that follows is no
+// click and no MouseUp of the pressed control.
+TEST_F(GameInput, APressThatOpensABoxGivesTheBoxThePointer) {
+    shell::Main& m = Start();
+    ReadyToPlay();
+    std::string log;
+    forms::PictureBox& ballpark = m.Picture2;
+    ballpark.MouseDown.Rebind([&](int, int, float, float) {
+        log += "down ";
+        program.services.dialogs.MsgBox("Please load a ballpark layout.");
+        log += "answered ";
+    });
+    ballpark.MouseUp.Rebind([&](int, int, float, float) { log += "up "; });
+    ballpark.Click.Rebind([&] { log += "click "; });
+    bool fired = false;
+    const QPoint label = BareSpotOf(ballpark);
+    Once([this] { return MessageBox(); },
+         [&](QWidget& panel) {
+             // The button still held comes up over the label, then OK is clicked.
+             QTest::mouseRelease(Window(), Qt::LeftButton, {}, label);
+             Click(At(*panel.findChild<QMessageBox*>()->button(QMessageBox::Ok)));
+         });
+    Watchdog(fired, [this] {
+        if (QWidget* panel = MessageBox()) panel->findChild<QMessageBox*>()->close();
+    });
+    QTest::mousePress(Window(), Qt::LeftButton, {}, label);
+    desktop_test::Settle();
+    EXPECT_FALSE(fired);
+    EXPECT_EQ(log, "down answered ");
+    EXPECT_TRUE(KeysIn(m)) << "the keys are back where they were before the box";
+    // Once the box is gone a click is the label's whole again.
+    ballpark.MouseDown.Rebind([&](int, int, float, float) { log += "down "; });
+    log.clear();
+    Click(label);
+    EXPECT_EQ(log, "down up click ");
+}
+
+TEST_F(GameInput, EnterAfterTheRostersWindowsXIsNextUp) {
+    shell::Main& m = Start();
+    ReadyToPlay();
+    teams::PlayerDataForm& s = program.forms.Get<teams::PlayerDataForm>();
+    // The visitors bat: a right click on a home fielder opens the rosters at his row.
+    program.flow.Home_Defense();
+    desktop_test::Settle();
+    ASSERT_TRUE(Over(m.lbl_SS, At(m.lbl_SS)));
+    Click(At(m.lbl_SS), Qt::RightButton);
+    ASSERT_TRUE(s.Visible.get());
+    EXPECT_FALSE(m.Enabled.get());
+    EXPECT_TRUE(KeysIn(s));
+    Click(At(s.lbl_exit));
+    ASSERT_FALSE(s.Visible.get());
+    ASSERT_TRUE(m.Enabled.get());
+    EXPECT_TRUE(KeysIn(m));
+    Key(Qt::Key_Return);
+    // "Next Up..." ran: the first batter is up and the die waits.
+    EXPECT_FALSE(m.lbl_Command3.Enabled.get());
+    EXPECT_TRUE(m.img_RedDie[0].Visible.get());
+    EXPECT_FALSE(program.errorReport.LastReport().has_value());
+}
+
+// Tab and Shift+Tab keep the keys in a modal decision dialog, so its EXIT key still works; when it
+// is gone the keys are the game screen's again.
+TEST_F(GameInput, TabLeavesTheKeysInEachDecisionDialog) {
+    shell::Main& m = Start();
+    ReadyToPlay();
+    program.flow.lbl_Command3_Click();
+    // A runner on every base, teammates of the batter's, so that every dialog has its play.
+    teams::PlayerDataForm& s = program.forms.Get<teams::PlayerDataForm>();
+    m.lb_BaseRunner.Clear();
+    m.lb_BaseRunner.AddItem(".");
+    forms::Label* runners[] = {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner};
+    forms::Label* bases[] = {&m.lbl_1B, &m.lbl_2B, &m.lbl_3B};
+    for (int i = 0; i < 3; ++i) {
+        const std::string entry = s.lb_Team1Players.List(2 + i);
+        const std::string runner = entry.substr(0, entry.rfind('='));
+        m.lb_BaseRunner.AddItem(runner);
+        runners[i]->Caption = runner;
+        bases[i]->BackColor = forms::vbGreen;
+    }
+    m.Text1[11].Text = "R";  // the switch hitter's side chosen: EXIT may leave
+    desktop_test::Settle();
+
+    const struct {
+        const char* name;
+        std::function<forms::Form&()> get;
+    } dialogsToTry[] = {
+        {"StealForm", [&]() -> forms::Form& { return program.forms.Get<strategy::StealForm>(); }},
+        {"HitNRun", [&]() -> forms::Form& { return program.forms.Get<strategy::HitNRun>(); }},
+        {"Bunt", [&]() -> forms::Form& { return program.forms.Get<strategy::Bunt>(); }},
+        {"SqueezeBunt", [&]() -> forms::Form& { return program.forms.Get<strategy::SqueezeBunt>(); }},
+        {"BBForm", [&]() -> forms::Form& { return program.forms.Get<strategy::BBForm>(); }},
+        {"CustMsgBoxStretch",
+         [&]() -> forms::Form& { return program.forms.Get<strategy::CustMsgBoxStretch>(); }},
+        {"CustMsgBoxStretch2B",
+         [&]() -> forms::Form& { return program.forms.Get<strategy::CustMsgBoxStretch2B>(); }},
+        {"CustMsgBoxStretch3B",
+         [&]() -> forms::Form& { return program.forms.Get<strategy::CustMsgBoxStretch3B>(); }},
+        {"FlyOut", [&]() -> forms::Form& { return program.forms.Get<strategy::FlyOut>(); }},
+        {"CustMsgBoxSwitchHit",
+         [&]() -> forms::Form& { return program.forms.Get<strategy::CustMsgBoxSwitchHit>(); }},
+    };
+    for (const auto& d : dialogsToTry) {
+        SCOPED_TRACE(d.name);
+        forms::Form& dialog = d.get();
+        bool afterTab = false;
+        bool afterBackTab = false;
+        bool fired = false;
+        Once([&] { return view.FrameOf(dialog); },
+             [&](QWidget&) {
+                 Key(Qt::Key_Tab);
+                 afterTab = KeysIn(dialog);
+                 Key(Qt::Key_Tab, Qt::ShiftModifier);
+                 afterBackTab = KeysIn(dialog);
+                 Key(Qt::Key_E);
+             });
+        Watchdog(fired, [&] { dialog.Hide(); });
+        dialog.Show(forms::vbModal);
+        desktop_test::Settle();
+        EXPECT_FALSE(fired) << "EXIT did not close it";
+        EXPECT_TRUE(afterTab);
+        EXPECT_TRUE(afterBackTab);
+        EXPECT_TRUE(KeysIn(m));
+    }
+    EXPECT_FALSE(program.errorReport.LastReport().has_value());
+}
+
+// Two quick clicks on a dialog's EXIT: the first closes the dialog, the second lands on the
+// ballpark, which takes it as a click of its own and not as a double click.
+TEST_F(GameInput, ADoubleClickCountsOnlyWhereBothClicksLanded) {
+    shell::Main& m = Start();
+    ReadyToPlay();
+    int ballparkDoubles = 0;
+    m.Picture2.DblClick.Rebind([&] { ++ballparkDoubles; });
+    std::string clicks;
+    m.Picture2.MouseDown.Rebind([&](int, int, float, float) { clicks += "down "; });
+    m.Picture2.Click.Rebind([&] { clicks += "click "; });
+    strategy::BBForm& walk = program.forms.Get<strategy::BBForm>();
+    QPoint exit;
+    bool fired = false;
+    Once([&] { return view.FrameOf(walk); },
+         [&](QWidget&) {
+             exit = At(walk.lbl_BailOut);
+             QTest::mouseDClick(Window(), Qt::LeftButton, {}, exit);
+         });
+    Watchdog(fired, [&] { walk.Hide(); });
+    walk.Show(forms::vbModal);
+    desktop_test::Settle();
+    EXPECT_FALSE(fired);
+    ASSERT_TRUE(Over(m.Picture2, exit)) << "the ballpark lies under the dialog's EXIT";
+    EXPECT_EQ(ballparkDoubles, 0);
+    // The second click was the ballpark's own.
+    EXPECT_EQ(clicks, "down click ");
+    // Both clicks on the ballpark: a double click.
+    QTest::mouseDClick(Window(), Qt::LeftButton, {}, exit);
+    EXPECT_EQ(ballparkDoubles, 1);
+}
+
+}  // namespace
