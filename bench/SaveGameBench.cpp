@@ -24,9 +24,11 @@ void AsUser(HeadlessProgram& game, F&& action) {
     action();
 }
 
-// A started program with the sample ballpark loaded.
+// A started program with the sample ballpark loaded, its timers on the desktop's tick so that the
+// autoplay wait between two plays shows from one tick to the next.
 std::unique_ptr<HeadlessProgram> Started() {
     auto game = std::make_unique<HeadlessProgram>();
+    game->io.clock.SetTickMs(testing_support::WholeGameSettings{}.tickMs);
     game->program->Start();
     game->io.dialogs.QueueOpenFile(
         (testing_support::Ballparks(*game) / testing_support::WholeGameSettings{}.ballpark).string());

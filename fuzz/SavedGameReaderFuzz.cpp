@@ -1,6 +1,6 @@
 // The saved game reader on any file: what it takes has every field's lines, converts where the
-// load converts, and writes back to a file that reads the same; what it refuses it refuses with a
-// message that names the field.
+// load converts and lies within each field's range, and writes back to a file that reads the same;
+// what it refuses it refuses with a message that names the field.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(static_cast<int>(record.Lines(n).size()) == expected);
         for (const std::string& line : record.Lines(n)) {
             strayCarriageReturn = strayCarriageReturn || line.find('\r') != std::string::npos;
-            if (n > savegame::kLastCheckedField) continue;
+            Check(savegame::InRange(spec.range, line));
             // What the load converts, converts.
             switch (spec.form) {
                 case savegame::ValueForm::Integer:

@@ -15,6 +15,7 @@ std::string ErrorReport::Text(const std::string& code, int number, const std::st
 
 void ErrorReport::Report(const std::string& code, int number, const std::string& description) {
     m_last = ReportedError{code, number, description};
+    ++m_count;
     m_dialogs.MsgBox(Text(code, number, description), MsgBoxButtons::OKOnly, MsgBoxIcon::Critical,
                      kErrorReportTitle);
 }

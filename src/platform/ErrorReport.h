@@ -37,10 +37,13 @@ class ErrorReport : public basic::ErrorSink {
     static std::string Text(const std::string& code, int number, const std::string& description);
 
     const std::optional<ReportedError>& LastReport() const { return m_last; }
+    // The reports made so far: whether the procedures a caller ran reported one.
+    long Count() const { return m_count; }
 
   private:
     Dialogs& m_dialogs;
     std::optional<ReportedError> m_last;
+    long m_count = 0;
 };
 
 }  // namespace platform

@@ -15,17 +15,23 @@
 #include "platform/basic/Trap.h"
 #include "platform/db/GameDatabase.h"
 #include "playbyplay/PlayByPlay.h"
+#include "savegame/GameSnapshot.h"
 #include "savegame/SaveGame.h"
+#include "savegame/SavedGameCheck.h"
 #include "savegame/SavedGameFile.h"
 #include "savegame/Tables.h"
 #include "savegame/TeamColourFields.h"
-#include "savegame/TeamReloadQueries.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
+#include "strategy/Bunt.h"
+#include "strategy/HitNRun.h"
+#include "strategy/SqueezeBunt.h"
+#include "strategy/StealForm.h"
+#include "strategy/Tables.h"
 #include "teams/PlayerDataForm.h"
 #include "teams/StoreAccess.h"
 #include "teams/Teams.h"
@@ -64,10 +70,10 @@ struct CardInputs {
     }
 };
 
-// The row is found as "Next Up..." finds it: the batter's first row of his name, the pitcher's last.
-CardInputs CardInputsOf(const forms::Array<forms::TextBox>& card, const forms::FlexGrid& grid, bool lastRow) {
+// The row of the card's player: the reload keeps each name once.
+CardInputs CardInputsOf(const forms::Array<forms::TextBox>& card, const forms::FlexGrid& grid) {
     int row = 0;
-    for (int r = 1; r < grid.Rows && (lastRow || row == 0); ++r) {
+    for (int r = 1; r < grid.Rows && row == 0; ++r) {
         if (grid.Cols > 1 && grid.TextMatrix(r, 1) == card[0].Text.get()) row = r;
     }
     return CardInputs{card, grid, row};
@@ -123,39 +129,49 @@ void SaveGame::LoadSavedGame(const std::string& path) {
     Program& p = m_program;
     p.forms.Get<shell::Main>().lbl_billboard.Visible = false;
     if (path.empty()) return;
-    // Nothing changes before the whole file has passed: a damaged file leaves the game as it was,
-    // and Load Game can be tried again.
+    // Nothing changes before the whole file has passed, against itself and against both teams as
+    // the game database holds them: a damaged file leaves the game as it was, and Load Game can be
+    // tried again.
     std::optional<SavedGameRecord> record;
+    std::optional<SavedTeams> teams;
     basic::Trap(p.errorReport, codes::kLoadSavedGame, [&] {
         SavedGameRecord read = ReadSavedGame(path);
-        CheckTeams(read);
+        db::Database database = OpenDatabase();
+        SavedTeams rows = ReadSavedTeams(database, read);
+        CheckSavedGame(read, rows);
         record = std::move(read);
+        teams = std::move(rows);
     });
-    if (record) Restore(*record);
-}
+    if (!record) return;
 
-void SaveGame::CheckTeams(const SavedGameRecord& record) {
-    db::Database database = db::OpenGameDatabase(m_program.services.folder, m_program.services.screen,
-                                                 db::Database::Mode::ReadOnly);
-    for (int field : {1, 2}) {
-        const std::string& team = record.Value(field);
-        if (!TeamIsStored(database, team)) {
-            basic::Raise(basic::kErrInvalidCall, "The team \"" + team + "\" of field " +
-                                                     std::to_string(field) +
-                                                     " of the saved game is not in the game database");
-        }
+    // A step that still fails leaves no half-loaded game: everything goes back to how it stood
+    // before Load Game, and New Game and Load Game work as they did.
+    GameSnapshot before(p);
+    const long reports = p.errorReport.Count();
+    std::optional<basic::ErrObject> failure;
+    try {
+        Restore(*record, *teams);
+    } catch (const std::exception& e) {
+        failure = basic::ErrorOf(e);
     }
+    if (!failure && p.errorReport.Count() != reports) {
+        const std::optional<platform::ReportedError>& shown = p.errorReport.LastReport();
+        failure = basic::ErrObject{shown->number, shown->description};
+    }
+    if (!failure) return;
+    before.Restore();
+    p.errorReport.Report(codes::kLoadSavedGame, failure->number,
+                         failure->description + std::string(kLoadUndone));
 }
 
-void SaveGame::Restore(const SavedGameRecord& record) {
-    Program& p = m_program;
-    if (!basic::Trap(p.errorReport, codes::kLoadSavedGame, [&] { RestoreFixedFields(record); })) return;
+void SaveGame::Restore(const SavedGameRecord& record, const SavedTeams& teams) {
+    RestoreFixedFields(record, teams);
     RestoreLooks(record);
     FinishLoad(record);
 }
 
 // Fields 1 to 190. The file has passed its check, so every value here converts.
-void SaveGame::RestoreFixedFields(const SavedGameRecord& record) {
+void SaveGame::RestoreFixedFields(const SavedGameRecord& record, const SavedTeams& teams) {
     Program& p = m_program;
     Vars& v = p.vars;
     shell::Main& m = p.forms.Get<shell::Main>();
@@ -281,8 +297,9 @@ void SaveGame::RestoreFixedFields(const SavedGameRecord& record) {
     Refill(m.lb_NowBatting, lines(142));
     m.tb_PitcherOwnedRunner.Text = text(143);
     Refill(m.lb_PitcherOwnedRunner, lines(144));
-    ReLoad_Visitor();
-    ReLoad_Home();
+    // Both teams' rows as the check read them.
+    BindTeam(false, teams.visitor);
+    BindTeam(true, teams.home);
 
     Refill(s.lb_Team1Players, lines(145));
     Refill(s.lb_Team2Players, lines(146));
@@ -351,8 +368,8 @@ void SaveGame::RestoreFixedFields(const SavedGameRecord& record) {
     m.Ob.Top.SetTwips(static_cast<float>(DoubleValue(text(190)) * height));
 }
 
-// Fields 191 to 233: logos, colours and options. A value that does not convert, or a picture that
-// is missing, leaves its target as it was.
+// Fields 191 to 233: logos, colours and options. A logo whose file is missing leaves its picture
+// as it was; a name that would leave the logos folder loads nothing.
 void SaveGame::RestoreLooks(const SavedGameRecord& record) {
     Program& p = m_program;
     shell::Main& m = p.forms.Get<shell::Main>();
@@ -360,76 +377,48 @@ void SaveGame::RestoreLooks(const SavedGameRecord& record) {
     stats::StatsForm& statistics = p.forms.Get<stats::StatsForm>();
     options::OptionsForm& options = p.forms.Get<options::OptionsForm>();
     const auto text = [&](int field) -> const std::string& { return record.Value(field); };
-    basic::ResumeNext rn;
 
     int field = 191;
     for (forms::Image* logo :
-         {&m.Picture3, &m.Picture4, &s.Picture3, &s.Picture4, &statistics.Picture3, &statistics.Picture4}) {
-        rn.Step([&] { LoadLogo(p, *logo, text(field)); });
-        ++field;
-    }
-    for (forms::Prop<forms::Color>* teamColour : TeamColourFields(m, s)) {  // 197-210
-        rn.Step([&] { *teamColour = ColourValue(text(field)); });
-        ++field;
-    }
+         {&m.Picture3, &m.Picture4, &s.Picture3, &s.Picture4, &statistics.Picture3, &statistics.Picture4})
+        LoadLogo(p, *logo, text(field++));
+    for (forms::Prop<forms::Color>* teamColour : TeamColourFields(m, s))  // 197-210
+        *teamColour = ColourValue(text(field++));
 
     // The rosters' captions read as after the team load, the visitors' with its "*"; the names over
     // the list panels follow the scoreboard, which marks the side at bat.
-    rn.Step([&] { s.lbl_VisitingTeam.Caption = "*" + text(1); });
-    rn.Step([&] { s.lbl_HomeTeam.Caption = text(2); });
-    rn.Step([&] { s.lbl_VisitorTeam2.Caption = m.lbl_VisitorTeam.Caption.get(); });
-    rn.Step([&] { s.lbl_HomeTeam2.Caption = m.lbl_HomeTeam.Caption.get(); });
-    rn.Step([&] {
-        statistics.lbl_HomeTeam.ForeColor = m.lbl_HomeTeam.ForeColor.get();
-        statistics.lbl_HomeTeam.BackColor = m.lbl_HomeTeam.BackColor.get();
-    });
-    rn.Step([&] {
-        statistics.lbl_VisTeam.ForeColor = m.lbl_VisitorTeam.ForeColor.get();
-        statistics.lbl_VisTeam.BackColor = m.lbl_VisitorTeam.BackColor.get();
-    });
+    s.lbl_VisitingTeam.Caption = "*" + text(1);
+    s.lbl_HomeTeam.Caption = text(2);
+    s.lbl_VisitorTeam2.Caption = m.lbl_VisitorTeam.Caption.get();
+    s.lbl_HomeTeam2.Caption = m.lbl_HomeTeam.Caption.get();
+    statistics.lbl_HomeTeam.ForeColor = m.lbl_HomeTeam.ForeColor.get();
+    statistics.lbl_HomeTeam.BackColor = m.lbl_HomeTeam.BackColor.get();
+    statistics.lbl_VisTeam.ForeColor = m.lbl_VisitorTeam.ForeColor.get();
+    statistics.lbl_VisTeam.BackColor = m.lbl_VisitorTeam.BackColor.get();
     // 211 and 212 are read and passed over: the scoreboard goes to the top left corner.
-    rn.Step([&] { m.Frame8.Left = 0; });
+    m.Frame8.Left = 0;
 
     field = 213;
-    for (forms::Image* logo : {&m.Picture3, &s.Picture3, &m.Picture4, &s.Picture4}) {
-        rn.Step([&] { LoadLogo(p, *logo, text(field)); });
-        ++field;
-    }
+    for (forms::Image* logo : {&m.Picture3, &s.Picture3, &m.Picture4, &s.Picture4})
+        LoadLogo(p, *logo, text(field++));
     // Only a name of a file in the logos folder is kept as the team's logo.
     for (forms::TextBox* name : {&s.tb_VisLogo, &s.tb_HomeLogo}) {
-        rn.Step([&] {
-            if (platform::ProgramFolder::JoinInside(p.services.folder.Join(platform::kLogosFolder),
-                                                    text(field)))
-                name->Text = text(field);
-        });
+        if (platform::ProgramFolder::JoinInside(p.services.folder.Join(platform::kLogosFolder), text(field)))
+            name->Text = text(field);
         ++field;
     }
     for (forms::TextBox* box :
-         {&s.tb_VisBackColor, &s.tb_VisForeColor, &s.tb_HomeBackColor, &s.tb_HomeForeColor}) {
-        rn.Step([&] { box->Text = text(field); });
-        ++field;
-    }
-    const auto option = [&](forms::CheckBox& box) {
-        rn.Step([&] {
-            const int value = IntegerValue(text(field));
-            if (value < forms::vbUnchecked || value > forms::vbGrayed)
-                basic::Raise(basic::kErrInvalidProperty);
-            box.Value = value;
-        });
-        ++field;
-    };
-    option(options.Check6);  // 223
-    option(options.Check8);
-    option(options.Check9);
+         {&s.tb_VisBackColor, &s.tb_VisForeColor, &s.tb_HomeBackColor, &s.tb_HomeForeColor})
+        box->Text = text(field++);
+    for (forms::CheckBox* option : {&options.Check6, &options.Check8, &options.Check9})  // 223-225
+        option->Value = IntegerValue(text(field++));
     for (forms::TextBox* box : {&s.tb_VisPreviousPitcher, &s.tb_PreviousPitcher1, &s.tb_HomePreviousPitcher,
-                                &s.tb_PreviousPitcher2}) {
-        rn.Step([&] { box->Text = text(field); });
-        ++field;
-    }
-    option(options.Check10);  // 230
-    option(options.Check11);
-    rn.Step([&] { m.lbl_Batter.Left.SetTwips(SingleValue(text(232))); });
-    rn.Step([&] { m.lbl_Batter.Top.SetTwips(SingleValue(text(233))); });
+                                &s.tb_PreviousPitcher2})
+        box->Text = text(field++);
+    for (forms::CheckBox* option : {&options.Check10, &options.Check11})  // 230-231
+        option->Value = IntegerValue(text(field++));
+    m.lbl_Batter.Left.SetTwips(SingleValue(text(232)));
+    m.lbl_Batter.Top.SetTwips(SingleValue(text(233)));
 }
 
 // What the file does not hold is rebuilt, and play resumes with the card die waiting.
@@ -439,80 +428,89 @@ void SaveGame::FinishLoad(const SavedGameRecord& record) {
     shell::Main& m = p.forms.Get<shell::Main>();
     teams::PlayerDataForm& s = p.forms.Get<teams::PlayerDataForm>();
     options::OptionsForm& options = p.forms.Get<options::OptionsForm>();
-    basic::ResumeNext rn;
 
-    rn.Step([&] { p.teams.SetTeamColors(); });
-    rn.Step([&] {
-        const auto decimal = [](const forms::TextBox& box) {
-            return basic::CStr(basic::CLng(basic::Val(box.Text)));
-        };
-        options.tb_VisFontColor.Text = decimal(s.tb_VisForeColor);
-        options.tb_VisBackColor.Text = decimal(s.tb_VisBackColor);
-        options.tb_HomeFontColor.Text = decimal(s.tb_HomeForeColor);
-        options.tb_HomeBackColor.Text = decimal(s.tb_HomeBackColor);
-    });
-    rn.Step([&] { p.teams.Set_Photos(); });
+    p.teams.SetTeamColors();
+    const auto decimal = [](const forms::TextBox& box) {
+        return basic::CStr(basic::CLng(basic::Val(box.Text)));
+    };
+    options.tb_VisFontColor.Text = decimal(s.tb_VisForeColor);
+    options.tb_VisBackColor.Text = decimal(s.tb_VisBackColor);
+    options.tb_HomeFontColor.Text = decimal(s.tb_HomeForeColor);
+    options.tb_HomeBackColor.Text = decimal(s.tb_HomeBackColor);
+    p.teams.Set_Photos();
     for (forms::ListBox* list :
          {&s.lb_Team1Roster, &s.lb_Team1Players, &s.lb_Team2Roster, &s.lb_Team2Players})
-        rn.Step([&] { list->Enabled = true; });
-    rn.Step([&] { m.lbl6sideA.Visible = false; });
-    rn.Step([&] { m.Command3.Enabled = true; });
-    rn.Step([&] { m.lbl_ScoreboardOuts.Caption = basic::CStr(basic::Val(m.tb_OUTS.Text)); });
-    rn.Step([&] { m.fra_RangeData[0].Caption = m.Text1[0].Text.get(); });
-    rn.Step([&] { m.fra_RangeData[1].Caption = m.Text2[0].Text.get(); });
-    rn.Step([&] { p.atbat.CalcPitcherCardData(); });
+        list->Enabled = true;
+    m.lbl6sideA.Visible = false;
+    m.Command3.Enabled = true;
+    m.lbl_ScoreboardOuts.Caption = basic::CStr(basic::Val(m.tb_OUTS.Text));
+    m.fra_RangeData[0].Caption = m.Text1[0].Text.get();
+    m.fra_RangeData[1].Caption = m.Text2[0].Text.get();
+    p.atbat.CalcPitcherCardData();
 
-    rn.Step([&] {
-        for (const std::string& line : record.Lines(kTickerField))
-            v.TickerText += basic::RTrim(line) + "\r\n";
-        m.lb_ResultsTicker.Text = v.TickerText;
-        m.lb_ResultsTicker.SelStart = static_cast<int>(m.lb_ResultsTicker.Text.get().size());
-    });
-    rn.Step([&] { p.flow.SetHomeTeamColor(); });
-    rn.Step([&] { p.flow.SetVisitorTeamColor(); });
+    for (const std::string& line : record.Lines(kTickerField)) v.TickerText += basic::RTrim(line) + "\r\n";
+    m.lb_ResultsTicker.Text = v.TickerText;
+    m.lb_ResultsTicker.SelStart = static_cast<int>(m.lb_ResultsTicker.Text.get().size());
+    p.flow.SetHomeTeamColor();
+    p.flow.SetVisitorTeamColor();
 
-    rn.Step([&] {
-        m.Picture1.Left.SetTwips(kBaseTrackerLeft);
-        m.Picture1.Top.SetTwips(kBaseTrackerTop);
-    });
-    rn.Step([&] { m.Frame8.Top = 0; });
-    rn.Step([&] { m.Picture1.Visible = true; });
+    m.Picture1.Left.SetTwips(kBaseTrackerLeft);
+    m.Picture1.Top.SetTwips(kBaseTrackerTop);
+    m.Frame8.Top = 0;
+    m.Picture1.Visible = true;
     if (options.Check6.Ticked()) {
-        rn.Step([&] {
-            if (const auto photo = p.teams.PhotoFile(m.lbl_Batter.Caption))
-                teams::LoadPictureInto(p, m.img_BATTER, *photo);
-        });
-        rn.Step([&] { m.img_BATTER.Visible = true; });
-        rn.Step([&] { m.img_PITCHER.Visible = true; });
+        if (const auto photo = p.teams.PhotoFile(m.lbl_Batter.Caption))
+            teams::LoadPictureInto(p, m.img_BATTER, *photo);
+        m.img_BATTER.Visible = true;
+        m.img_PITCHER.Visible = true;
     }
-    rn.Step([&] { p.teams.FormatHomeFlexGrids(); });
-    rn.Step([&] { p.teams.FormatVisFlexGrids(); });
+    p.teams.FormatHomeFlexGrids();
+    p.teams.FormatVisFlexGrids();
 
     // The card inputs as "Next Up..." took them: from the players' rows, before the zero guards
     // turned a 0 on the data cards into 1 (a batter without a triple would otherwise get a card
     // with triples, one without an average against right-handers an average of 1).
-    const CardInputs batter = CardInputsOf(m.Text1, s.BattingGrid(v.TeamAtBat == 2), false);
-    const CardInputs pitcher = CardInputsOf(m.Text2, s.PitchingGrid(v.TeamAtBat == 1), true);
-    rn.Step([&] { v.BatterVsRight = basic::Val(batter.Value(18)); });
-    rn.Step([&] { v.BatterVsLeft = basic::Val(batter.Value(17)); });
-    rn.Step([&] { v.PitcherVsRight = basic::Val(pitcher.Value(3)); });
-    rn.Step([&] { v.PitcherVsLeft = basic::Val(pitcher.Value(16)); });
-    rn.Step([&] { v.BatterHits = basic::CInt(batter.Value(6)); });
-    rn.Step([&] { v.BatterDoubles = basic::CInt(batter.Value(7)); });
-    rn.Step([&] { v.BatterTriples = basic::CInt(batter.Value(8)); });
-    rn.Step([&] { v.BatterHomers = basic::CInt(batter.Value(9)); });
-    rn.Step([&] { p.atbat.CalcBatterCardData(); });
-    rn.Step([&] { p.flow.ColourDataCards(); });
-    rn.Step([&] { m.lbl_Command3.Enabled = false; });
-    rn.Step([&] { m.img_RedDie[0].Visible = true; });
-    rn.Step([&] { options.Check8.Value = forms::vbChecked; });
-    rn.Step([&] { options.Check9.Value = forms::vbChecked; });
+    const CardInputs batter = CardInputsOf(m.Text1, s.BattingGrid(v.TeamAtBat == 2));
+    const CardInputs pitcher = CardInputsOf(m.Text2, s.PitchingGrid(v.TeamAtBat == 1));
+    v.BatterVsRight = basic::Val(batter.Value(18));
+    v.BatterVsLeft = basic::Val(batter.Value(17));
+    v.PitcherVsRight = basic::Val(pitcher.Value(3));
+    v.PitcherVsLeft = basic::Val(pitcher.Value(16));
+    v.BatterHits = basic::CInt(batter.Value(6));
+    v.BatterDoubles = basic::CInt(batter.Value(7));
+    v.BatterTriples = basic::CInt(batter.Value(8));
+    v.BatterHomers = basic::CInt(batter.Value(9));
+    p.atbat.CalcBatterCardData();
+    p.flow.ColourDataCards();
+    m.lbl_Command3.Enabled = false;
+    m.img_RedDie[0].Visible = true;
+    options.Check8.Value = forms::vbChecked;
+    options.Check9.Value = forms::vbChecked;
     // The restored totals counted themselves into the half inning as they were written; its
     // summary counts from here, the file holding no count of its own.
     v.HalfInningRuns = 0;
     v.HalfInningHits = 0;
     v.HalfInningErrors = 0;
-    rn.Step([&] { StartGame(); });
+    StandCall(record);
+    StartGame();
+}
+
+// The call the player made before the save stands again, as its button shows it; the dialogs of
+// the calls open fresh for this plate appearance, as "Next Up..." leaves them, so that their
+// chances are worked out from the game just restored.
+void SaveGame::StandCall(const SavedGameRecord& record) {
+    Program& p = m_program;
+    shell::Main& m = p.forms.Get<shell::Main>();
+    p.forms.Unload<strategy::Bunt>();
+    p.forms.Unload<strategy::HitNRun>();
+    p.forms.Unload<strategy::SqueezeBunt>();
+    p.forms.Unload<strategy::StealForm>();
+    const std::string& call = record.Value(181);
+    forms::CommandButton* button = call == kHitAndRunCall ? &m.Command4
+                                   : call == kBuntCall    ? &m.Command5
+                                   : call == kSqueezeCall ? &m.Command6
+                                                          : nullptr;
+    if (button) button->BackColor = strategy::kCallStands;
 }
 
 }  // namespace savegame

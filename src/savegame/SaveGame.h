@@ -7,9 +7,15 @@
 
 class Program;
 
+namespace db {
+class Database;
+}
+
 namespace savegame {
 
 class SavedGameRecord;
+struct SavedTeams;
+struct TeamRows;
 
 class SaveGame {
   public:
@@ -29,8 +35,9 @@ class SaveGame {
     // --- Load Game ---
     // Main.mnu_LoadGame_Click: the refusals, the open dialog, then the load.
     void mnu_LoadGame_Click();
-    // Main.LoadSavedGame: the whole file is read and checked first, then restored; a file that
-    // fails its check changes nothing.
+    // Main.LoadSavedGame: the whole file is read and checked first, against itself and both
+    // teams, then restored; a file that fails its check changes nothing, and a restore that fails
+    // all the same puts the game back as it was before.
     void LoadSavedGame(const std::string& path);
 
     // Main.ReLoad_Visitor / Main.ReLoad_Home: the side's batting and pitching grids again from
@@ -43,16 +50,19 @@ class SaveGame {
 
   private:
     void ReLoad(bool home);
+    db::Database OpenDatabase();
+    // One side's grids filled with its rows, as the team load leaves them.
+    void BindTeam(bool home, const TeamRows& rows);
 
     // The save's own steps: the counts, and every field from the live game in file order.
     void SetCounts();
     SavedGameRecord Capture();
     // The load's steps after the check, in the order of the fields.
-    void CheckTeams(const SavedGameRecord& record);
-    void Restore(const SavedGameRecord& record);
-    void RestoreFixedFields(const SavedGameRecord& record);
+    void Restore(const SavedGameRecord& record, const SavedTeams& teams);
+    void RestoreFixedFields(const SavedGameRecord& record, const SavedTeams& teams);
     void RestoreLooks(const SavedGameRecord& record);
     void FinishLoad(const SavedGameRecord& record);
+    void StandCall(const SavedGameRecord& record);
 
     Program& m_program;
 };

@@ -1,22 +1,27 @@
 #include "savegame/SavedGameFile.h"
 
 #include <array>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/TextFile.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Error.h"
+#include "platform/basic/Strings.h"
+#include "platform/forms/Types.h"
 
 namespace savegame {
 
 namespace {
 
-// The fields in file order, a row per field or per group of fields of one form. A counted run
-// names its count field, which always comes earlier in the file.
+// The fields in file order, a row per field or per group of fields of one form and range. A
+// counted run names its count field, which always comes earlier in the file.
 struct FieldRow {
     int first;
     int last;
     ValueForm form;
+    ValueRange range;
     int lines;
     int countField;
     int linesPerCount;
@@ -24,91 +29,141 @@ struct FieldRow {
 };
 
 using F = ValueForm;
+using R = ValueRange::Kind;
 constexpr int kCounted = 0;
+// The largest colour of 24 bits: white.
+constexpr double kLargestColour = 0xFFFFFF;
+// The largest count or total the game keeps: its Integer.
+constexpr double kMost = 32767;
+
+constexpr ValueRange kAny{};
+constexpr ValueRange kColourRange{R::Colour, 0, 0, {}, false};
+constexpr ValueRange Whole(double low, double high) { return {R::Whole, low, high, {}, false}; }
+constexpr ValueRange Number(double low, double high, bool orEmpty = false) {
+    return {R::Number, low, high, {}, orEmpty};
+}
+constexpr ValueRange Choice(std::string_view choices) { return {R::Choice, 0, 0, choices, false}; }
+// A flag the game keeps as "0" or "1".
+constexpr ValueRange kFlag = Whole(0, 1);
+constexpr ValueRange kCount = Whole(0, kMost);
 
 constexpr FieldRow kRows[] = {
-    {1, 1, F::Text, 1, 0, 1, "visitor team name"},
-    {2, 2, F::Text, 1, 0, 1, "home team name"},
-    {3, 11, F::Text, 1, 0, 1, "fielder names"},
-    {12, 12, F::Text, 1, 0, 1, "batter name"},
-    {13, 15, F::Text, 1, 0, 1, "runner names"},
-    {16, 17, F::Text, 1, 0, 1, "batter label place"},
-    {18, 18, F::Text, 1, 0, 1, "half inning"},
-    {19, 19, F::Integer, 1, 0, 1, "GroundErrorPending"},
-    {20, 21, F::Text, 1, 0, 1, "screen size and tb_Tavlo"},
-    {22, 22, F::Text, 1, 0, 1, "game state code"},
-    {23, 35, F::Text, 1, 0, 1, "plate appearance state"},
-    {36, 37, F::Colour, 1, 0, 1, "card colours"},
-    {38, 38, F::Boolean, 1, 0, 1, "launch button enabled"},
-    {39, 39, F::Text, 4, 0, 1, "runner queue"},
-    {40, 43, F::Colour, 1, 0, 1, "base colours"},
-    {44, 44, F::Text, 9, 0, 1, "fielding percentages"},
-    {45, 45, F::Text, 20, 0, 1, "batter data card"},
-    {46, 46, F::Text, 20, 0, 1, "pitcher data card"},
-    {47, 47, F::Double, 1, 0, 1, "InningsElapsed"},
-    {48, 49, F::Count, 1, 0, 1, "innings pitched counts"},
-    {50, 51, F::Text, 1, 0, 1, "scoreboard names"},
-    {52, 60, F::Text, 1, 0, 1, "scoreboard"},
-    {61, 63, F::Boolean, 1, 0, 1, "control panel enabled states"},
-    {64, 64, F::Text, 1, 0, 1, "team at bat caption"},
-    {65, 66, F::Boolean, 1, 0, 1, "walk button and batting order enabled"},
-    {67, 67, F::Text, 1, 0, 1, "home innings pitched"},
-    {68, 69, F::Count, 1, 0, 1, "innings pitched counts"},
-    {70, 74, F::Text, 1, 0, 1, "innings pitched and selections"},
-    {75, 79, F::Single, 1, 0, 1, "batter card shares"},
-    {80, 91, F::Integer, 1, 0, 1, "batter card numbers"},
-    {92, 94, F::Double, 1, 0, 1, "batter card rates"},
-    {95, 99, F::Integer, 1, 0, 1, "batter card numbers"},
-    {100, 104, F::Double, 1, 0, 1, "pitcher card rates"},
-    {105, 115, F::Integer, 1, 0, 1, "pitcher card numbers"},
-    {116, 118, F::Double, 1, 0, 1, "pitcher card rates"},
-    {119, 127, F::Integer, 1, 0, 1, "pitcher card numbers and play variables"},
-    {128, 128, F::Text, 1, 0, 1, "lbl_GoFo"},
-    {129, 130, F::Integer, 1, 0, 1, "OutKind and TeamsLoadedCount"},
-    {131, 137, F::Text, 1, 0, 1, "play texts"},
-    {138, 138, F::Text, kCounted, 48, 1, "home innings pitched list"},
-    {139, 139, F::Text, kCounted, 68, 1, "home innings pitched list (all)"},
-    {140, 140, F::Text, kCounted, 49, 1, "visitor innings pitched list"},
-    {141, 141, F::Text, kCounted, 69, 1, "visitor innings pitched list (all)"},
-    {142, 142, F::Text, 9, 0, 1, "batting order"},
-    {143, 143, F::Count, 1, 0, 1, "pitcher-owned runner count"},
-    {144, 144, F::Text, kCounted, 143, 1, "pitcher-owned runners"},
-    {145, 145, F::Text, 9, 0, 1, "visitor lineup"},
-    {146, 146, F::Text, 9, 0, 1, "home lineup"},
-    {147, 147, F::Count, 1, 0, 1, "visitor bench count"},
-    {148, 148, F::Text, kCounted, 147, 1, "visitor bench"},
-    {149, 149, F::Count, 1, 0, 1, "home bench count"},
-    {150, 150, F::Text, kCounted, 149, 1, "home bench"},
-    {151, 158, F::Text, 1, 0, 1, "lineup selections, pitchers and team names"},
-    {159, 159, F::Count, 1, 0, 1, "visitor staff count"},
-    {160, 160, F::Text, kCounted, 159, 1, "visitor pitching staff"},
-    {161, 161, F::Count, 1, 0, 1, "home staff count"},
-    {162, 162, F::Text, kCounted, 161, 1, "home pitching staff"},
-    {163, 165, F::Integer, 1, 0, 1, "play variables"},
-    {166, 166, F::Text, 1, 0, 1, "ballpark photo"},
-    {167, 167, F::Text, 1, 0, 1, "visitor statistics caption"},
-    {168, 168, F::RowCount, 1, 0, 1, "visitor statistics row count"},
-    {169, 169, F::Text, kCounted, 168, kStatsGridColumns, "visitor statistics"},
-    {170, 170, F::Text, 1, 0, 1, "home statistics caption"},
-    {171, 171, F::RowCount, 1, 0, 1, "home statistics row count"},
-    {172, 172, F::Text, kCounted, 171, kStatsGridColumns, "home statistics"},
-    {173, 173, F::Text, 72, 0, 1, "line score"},
-    {174, 174, F::Count, 1, 0, 1, "play-by-play line count"},
-    {175, 179, F::Text, 1, 0, 1, "pitcher fatigue"},
-    {180, 180, F::Boolean, 1, 0, 1, "hit-and-run button enabled"},
-    {181, 182, F::Text, 1, 0, 1, "play call and runner change"},
-    {183, 186, F::Boolean, 1, 0, 1, "batting order buttons shown"},
-    {187, 190, F::Double, 1, 0, 1, "ball places"},
-    {191, 196, F::Text, 1, 0, 1, "logos"},
-    {197, 210, F::Colour, 1, 0, 1, "team colours"},
-    {211, 212, F::Double, 1, 0, 1, "scoreboard place"},
-    {213, 218, F::Text, 1, 0, 1, "logos"},
-    {219, 222, F::Text, 1, 0, 1, "team colour texts"},
-    {223, 225, F::Integer, 1, 0, 1, "options"},
-    {226, 229, F::Text, 1, 0, 1, "previous pitchers"},
-    {230, 231, F::Integer, 1, 0, 1, "options"},
-    {232, 233, F::Single, 1, 0, 1, "batter label place"},
-    {234, 234, F::Text, kCounted, kTickerCountField, 1, "play-by-play"},
+    {1, 1, F::Text, kAny, 1, 0, 1, "visiting team"},
+    {2, 2, F::Text, kAny, 1, 0, 1, "home team"},
+    {3, 11, F::Text, kAny, 1, 0, 1, "fielders"},
+    {12, 12, F::Text, kAny, 1, 0, 1, "batter"},
+    {13, 15, F::Text, kAny, 1, 0, 1, "runners"},
+    {16, 17, F::Text, kAny, 1, 0, 1, "batter's place"},
+    {18, 18, F::Text, Choice("T|B"), 1, 0, 1, "top or bottom of the inning"},
+    {19, 19, F::Integer, kFlag, 1, 0, 1, "ground ball error"},
+    {20, 20, F::Text, kAny, 1, 0, 1, "screen size"},
+    {21, 21, F::Text, kAny, 1, 0, 1, "spare box"},
+    {22, 22, F::Text, Choice("1"), 1, 0, 1, "game under way"},
+    {23, 23, F::Text, kAny, 1, 0, 1, "ground single's outfielder"},
+    {24, 24, F::Text, kFlag, 1, 0, 1, "walk"},
+    {25, 25, F::Text, kFlag, 1, 0, 1, "pop-up"},
+    {26, 26, F::Text, kFlag, 1, 0, 1, "half inning begun"},
+    {27, 28, F::Text, kAny, 1, 0, 1, "die roll and stretch"},
+    {29, 29, F::Text, Choice("|3B|SS|2B|1B"), 1, 0, 1, "pop-up's zone"},
+    {30, 30, F::Text, kAny, 1, 0, 1, "open window"},
+    {31, 31, F::Text, Choice("|Single|Double|Triple|OUT"), 1, 0, 1, "hit"},
+    {32, 35, F::Text, kAny, 1, 0, 1, "runner and stretch chance"},
+    {36, 37, F::Colour, kColourRange, 1, 0, 1, "card colours"},
+    {38, 38, F::Boolean, kAny, 1, 0, 1, "pitch button"},
+    {39, 39, F::Text, kAny, 4, 0, 1, "runner queue"},
+    {40, 42, F::Colour, kColourRange, 1, 0, 1, "bases"},
+    {43, 43, F::Colour, kColourRange, 1, 0, 1, "home plate"},
+    {44, 44, F::Text, Number(0, 1, true), 9, 0, 1, "fielding percentages"},
+    {45, 45, F::Text, kAny, 20, 0, 1, "batter's card"},
+    {46, 46, F::Text, kAny, 20, 0, 1, "pitcher's card"},
+    {47, 47, F::Double, Number(0, kMost), 1, 0, 1, "innings elapsed"},
+    {48, 49, F::Count, kCount, 1, 0, 1, "innings pitched counts"},
+    {50, 51, F::Text, kAny, 1, 0, 1, "scoreboard names"},
+    {52, 52, F::Text, Whole(1, kMost), 1, 0, 1, "inning"},
+    {53, 53, F::Text, kCount, 1, 0, 1, "visitors' runs"},
+    {54, 54, F::Text, kCount, 1, 0, 1, "home team's runs"},
+    {55, 55, F::Text, Whole(0, 6 * kMost), 1, 0, 1, "total outs"},
+    {56, 56, F::Text, kCount, 1, 0, 1, "visitors' hits"},
+    {57, 57, F::Text, kCount, 1, 0, 1, "home team's hits"},
+    {58, 58, F::Text, kCount, 1, 0, 1, "visitors' errors"},
+    {59, 59, F::Text, kCount, 1, 0, 1, "home team's errors"},
+    {60, 60, F::Text, Whole(0, 2), 1, 0, 1, "outs"},
+    {61, 63, F::Boolean, kAny, 1, 0, 1, "control panel, Next Up and SB buttons"},
+    {64, 64, F::Text, kAny, 1, 0, 1, "team at bat's name"},
+    {65, 66, F::Boolean, kAny, 1, 0, 1, "BB button and batting order"},
+    {67, 67, F::Text, Number(0, kMost), 1, 0, 1, "home pitcher's innings"},
+    {68, 69, F::Count, kCount, 1, 0, 1, "innings pitched counts"},
+    {70, 70, F::Text, Number(0, kMost), 1, 0, 1, "home pitchers' innings"},
+    {71, 71, F::Text, Number(0, kMost), 1, 0, 1, "visiting pitcher's innings"},
+    {72, 72, F::Text, Number(0, kMost), 1, 0, 1, "visiting pitchers' innings"},
+    {73, 74, F::Text, kAny, 1, 0, 1, "players looked up"},
+    {75, 79, F::Single, kAny, 1, 0, 1, "batter's card figures"},
+    {80, 91, F::Integer, kAny, 1, 0, 1, "batter's card figures"},
+    {92, 94, F::Double, kAny, 1, 0, 1, "batter's card rates"},
+    {95, 99, F::Integer, kAny, 1, 0, 1, "batter's card figures"},
+    {100, 100, F::Double, Number(0, 1), 1, 0, 1, "pitcher's hit rate"},
+    {101, 104, F::Double, kAny, 1, 0, 1, "pitcher's card rates"},
+    {105, 124, F::Integer, kAny, 1, 0, 1, "pitcher's card figures"},
+    {125, 125, F::Integer, Whole(1, 9), 1, 0, 1, "fielder"},
+    {126, 126, F::Integer, kAny, 1, 0, 1, "batter's row"},
+    {127, 127, F::Integer, Whole(1, 2), 1, 0, 1, "team at bat"},
+    {128, 128, F::Text, kAny, 1, 0, 1, "out's label"},
+    {129, 129, F::Integer, Whole(0, 6), 1, 0, 1, "kind of out"},
+    {130, 130, F::Integer, kAny, 1, 0, 1, "teams loaded"},
+    {131, 137, F::Text, kAny, 1, 0, 1, "play texts"},
+    {138, 138, F::Text, Number(0, kMost), kCounted, 48, 1, "home pitchers' innings list"},
+    {139, 139, F::Text, kAny, kCounted, 68, 1, "home pitchers' innings record"},
+    {140, 140, F::Text, Number(0, kMost), kCounted, 49, 1, "visiting pitchers' innings list"},
+    {141, 141, F::Text, kAny, kCounted, 69, 1, "visiting pitchers' innings record"},
+    {142, 142, F::Text, kAny, 9, 0, 1, "batting order"},
+    {143, 143, F::Count, kCount, 1, 0, 1, "pitcher-owned runner count"},
+    {144, 144, F::Text, kAny, kCounted, 143, 1, "pitcher-owned runners"},
+    {145, 145, F::Text, kAny, 9, 0, 1, "visitors' lineup"},
+    {146, 146, F::Text, kAny, 9, 0, 1, "home lineup"},
+    {147, 147, F::Count, kCount, 1, 0, 1, "visitors' bench count"},
+    {148, 148, F::Text, kAny, kCounted, 147, 1, "visitors' bench"},
+    {149, 149, F::Count, kCount, 1, 0, 1, "home bench count"},
+    {150, 150, F::Text, kAny, kCounted, 149, 1, "home bench"},
+    {151, 152, F::Text, kAny, 1, 0, 1, "lineup picks"},
+    {153, 153, F::Text, kCount, 1, 0, 1, "visiting pitcher's row"},
+    {154, 154, F::Text, kCount, 1, 0, 1, "home pitcher's row"},
+    {155, 155, F::Text, kAny, 1, 0, 1, "home pitcher"},
+    {156, 156, F::Text, kAny, 1, 0, 1, "visiting pitcher"},
+    {157, 158, F::Text, kAny, 1, 0, 1, "team names"},
+    {159, 159, F::Count, kCount, 1, 0, 1, "visitors' staff count"},
+    {160, 160, F::Text, kAny, kCounted, 159, 1, "visitors' pitching staff"},
+    {161, 161, F::Count, kCount, 1, 0, 1, "home staff count"},
+    {162, 162, F::Text, kAny, kCounted, 161, 1, "home pitching staff"},
+    {163, 165, F::Integer, kAny, 1, 0, 1, "play figures"},
+    {166, 166, F::Text, kAny, 1, 0, 1, "ballpark photo"},
+    {167, 167, F::Text, kAny, 1, 0, 1, "visitors' statistics name"},
+    {168, 168, F::RowCount, Whole(1, kMost), 1, 0, 1, "visitors' statistics rows"},
+    {169, 169, F::Text, kAny, kCounted, 168, kStatsGridColumns, "visitors' statistics"},
+    {170, 170, F::Text, kAny, 1, 0, 1, "home statistics name"},
+    {171, 171, F::RowCount, Whole(1, kMost), 1, 0, 1, "home statistics rows"},
+    {172, 172, F::Text, kAny, kCounted, 171, kStatsGridColumns, "home statistics"},
+    {173, 173, F::Text, kAny, 72, 0, 1, "line score"},
+    {174, 174, F::Count, Whole(0, 1e9), 1, 0, 1, "play-by-play line count"},
+    {175, 175, F::Text, Number(0, kMost), 1, 0, 1, "visiting pitcher's fatigue"},
+    {176, 176, F::Text, kCount, 1, 0, 1, "visiting pitcher's innings count"},
+    {177, 177, F::Text, Number(0, kMost), 1, 0, 1, "home pitcher's fatigue"},
+    {178, 178, F::Text, kCount, 1, 0, 1, "home pitcher's innings count"},
+    {179, 179, F::Text, Number(0, kMost), 1, 0, 1, "fatigue shown"},
+    {180, 180, F::Boolean, kAny, 1, 0, 1, "HnR button"},
+    {181, 181, F::Text, Choice("0|1|555|777"), 1, 0, 1, "play call"},
+    {182, 182, F::Text, kFlag, 1, 0, 1, "runner change"},
+    {183, 186, F::Boolean, kAny, 1, 0, 1, "batting order buttons"},
+    {187, 190, F::Double, Number(-1, 2), 1, 0, 1, "ball places"},
+    {191, 196, F::Text, kAny, 1, 0, 1, "logos"},
+    {197, 210, F::Colour, kColourRange, 1, 0, 1, "team colours"},
+    {211, 212, F::Double, kAny, 1, 0, 1, "scoreboard place"},
+    {213, 218, F::Text, kAny, 1, 0, 1, "logos"},
+    {219, 222, F::Text, kColourRange, 1, 0, 1, "team colours"},
+    {223, 225, F::Integer, Whole(0, 2), 1, 0, 1, "options"},
+    {226, 229, F::Text, kAny, 1, 0, 1, "pitchers replaced last"},
+    {230, 231, F::Integer, Whole(0, 2), 1, 0, 1, "options"},
+    {232, 233, F::Single, Number(-1e5, 1e5), 1, 0, 1, "batter's place"},
+    {234, 234, F::Text, kAny, kCounted, kTickerCountField, 1, "play-by-play"},
 };
 
 using SpecTable = std::array<FieldSpec, kFieldCount + 1>;
@@ -121,7 +176,7 @@ SpecTable BuildSpecs() {
             throw std::logic_error("saved game fields out of order");
         for (int n = row.first; n <= row.last; ++n)
             specs[static_cast<std::size_t>(n)] =
-                FieldSpec{n, row.form, row.lines, row.countField, row.linesPerCount, row.holds};
+                FieldSpec{n, row.form, row.range, row.lines, row.countField, row.linesPerCount, row.holds};
         next = row.last + 1;
     }
     if (next != kFieldCount + 1) throw std::logic_error("saved game fields missing");
@@ -189,9 +244,23 @@ void Check(const FieldSpec& spec, const std::string& line) {
         FieldError(e.Number(), spec.number, Quoted(line));
     }
     if (rows < 1) FieldError(basic::kErrInvalidProperty, spec.number, "a grid keeps its header row");
+    if (!InRange(spec.range, line))
+        RaiseFieldError(basic::kErrInvalidProperty, spec.number, line, RangeText(spec.range));
 }
 
-// The file's lines: each ends in CR LF (or LF); a last line without one counts as well.
+// The number a text holds in its whole, as the reader converts it; none for any other text.
+std::optional<double> NumberIn(const std::string& text) {
+    try {
+        return DoubleValue(text);
+    } catch (const basic::Error&) {
+        return std::nullopt;
+    }
+}
+
+std::string NumberText(double value) { return basic::CStr(value); }
+
+// The file's lines: each ends in CR LF (or LF); a last line without one is there as well, and the
+// reader refuses it: the writer ends every line, so the file was cut inside it.
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -218,6 +287,61 @@ const FieldSpec& FieldSpecOf(int number) {
     if (number < 1 || number > kFieldCount)
         throw std::out_of_range("no saved game field " + std::to_string(number));
     return Specs()[static_cast<std::size_t>(number)];
+}
+
+bool InRange(const ValueRange& range, const std::string& text) {
+    if (range.kind == ValueRange::Kind::Any) return true;
+    if (range.kind == ValueRange::Kind::Choice) {
+        for (const std::string& choice : basic::Split(std::string(range.choices), "|")) {
+            if (text == choice) return true;
+        }
+        return false;
+    }
+    if (range.orEmpty && basic::Trim(text).empty()) return true;
+    // A colour text may be hexadecimal ("&H80000005&"), as the teams' colours are stored.
+    const std::optional<double> number =
+        range.kind == ValueRange::Kind::Colour && basic::IsNumeric(text) ? basic::CDbl(text) : NumberIn(text);
+    if (!number) return false;
+    const double value = *number;
+    switch (range.kind) {
+        case ValueRange::Kind::Whole:
+            return value == std::floor(value) && value >= range.low && value <= range.high;
+        case ValueRange::Kind::Number:
+            return value >= range.low && value <= range.high;
+        case ValueRange::Kind::Colour:
+            return (value >= 0 && value <= kLargestColour) ||
+                   (value >= static_cast<double>(forms::kSysScrollBars) &&
+                    value <= static_cast<double>(forms::kSysInfoBackground));
+        default:
+            return true;
+    }
+}
+
+std::string RangeText(const ValueRange& range) {
+    const std::string empty = range.orEmpty ? " (or nothing)" : "";
+    switch (range.kind) {
+        case ValueRange::Kind::Whole:
+            return "a whole number from " + NumberText(range.low) + " to " + NumberText(range.high) + empty;
+        case ValueRange::Kind::Number:
+            return "a number from " + NumberText(range.low) + " to " + NumberText(range.high) + empty;
+        case ValueRange::Kind::Colour:
+            return "a colour";
+        case ValueRange::Kind::Choice: {
+            std::string choices;
+            const std::vector<std::string> all = basic::Split(std::string(range.choices), "|");
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                choices += i == 0 ? "" : (i + 1 == all.size() ? " or " : ", ");
+                choices += all[i].empty() ? "nothing" : all[i];
+            }
+            return choices;
+        }
+        default:
+            return "";
+    }
+}
+
+void RaiseFieldError(int number, int field, const std::string& value, const std::string& why) {
+    FieldError(number, field, Quoted(value) + (why.empty() ? "" : " where the game has " + why));
 }
 
 SavedGameRecord::SavedGameRecord() : m_fields(kFieldCount + 1) {}
@@ -290,6 +414,7 @@ std::vector<std::string> TickerLines(const std::string& collapsedTicker) {
 
 SavedGameRecord ParseSavedGame(std::string_view text) {
     const std::vector<std::string_view> lines = SplitLines(text);
+    const bool lastLineEnded = text.empty() || text.back() == '\n';
     SavedGameRecord record;
     std::size_t at = 0;
     for (int n = 1; n <= kFieldCount; ++n) {
@@ -301,8 +426,10 @@ SavedGameRecord ParseSavedGame(std::string_view text) {
                        "the file ends after " + std::to_string(lines.size()) + " lines");
         }
         for (std::size_t i = 0; i < count; ++i) {
+            if (at + 1 == lines.size() && !lastLineEnded)
+                FieldError(basic::kErrInputPastEnd, n, "the file ends inside its last line");
             std::string line(lines[at++]);
-            if (n <= kLastCheckedField) Check(spec, line);
+            Check(spec, line);
             record.Add(n, std::move(line));
         }
     }

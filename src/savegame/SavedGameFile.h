@@ -19,9 +19,6 @@ inline constexpr int kFieldCount = 234;
 // The play-by-play, the last field, and the field that counts its lines.
 inline constexpr int kTickerField = 234;
 inline constexpr int kTickerCountField = 174;
-// Up to this field a value that does not convert refuses the whole file; after it a value that
-// does not convert only leaves its target as it was.
-inline constexpr int kLastCheckedField = 190;
 // Each row of a team stats grid is this many cells.
 inline constexpr int kStatsGridColumns = 18;
 
@@ -37,16 +34,36 @@ enum class ValueForm {
     RowCount  // the number of rows of a team stats grid, its header row included (at least 1)
 };
 
-// One field: how many lines it takes and what they must convert to.
+// The values the game can reach in a field beyond what its form converts: a whole number or a
+// number within bounds, a colour, or one of a few texts. A text the game reads as a number must
+// be one in its whole (blanks around it allowed); the number is then held to the bounds.
+struct ValueRange {
+    enum class Kind {
+        Any,     // whatever the form takes
+        Whole,   // a whole number from `low` to `high`
+        Number,  // a number from `low` to `high`
+        Colour,  // a colour of 24 bits, or one of the system's colours (negative)
+        Choice   // one of the texts of `choices`, separated by "|" ("T|B")
+    };
+    Kind kind = Kind::Any;
+    double low = 0;
+    double high = 0;
+    std::string_view choices;
+    // An empty text is taken as well (a box the game leaves empty).
+    bool orEmpty = false;
+};
+
+// One field: how many lines it takes, what they must convert to and what they may hold.
 struct FieldSpec {
     int number = 0;
     ValueForm form = ValueForm::Text;
+    ValueRange range;
     // A run of fixed length; 0 for a counted run.
     int lines = 1;
     // A counted run: the count field, and the lines per counted item.
     int countField = 0;
     int linesPerCount = 1;
-    // What it holds, for the messages that name a field.
+    // What it holds in the game's words, for the messages that name a field.
     std::string_view holds;
 };
 
@@ -99,12 +116,22 @@ std::string OneLine(const std::string& value);
 std::string CollapsedTicker(std::string ticker);
 std::vector<std::string> TickerLines(const std::string& collapsedTicker);
 
-// Reads a saved game's text (already decoded from Windows-1252) and checks all of it: every
-// field's lines there, fields 1 to kLastCheckedField converting to their forms, every count within
-// the lines left, both team stats grids with their header row, and no line after the last field.
-// Lines end in CR LF or LF. Raises basic::Error naming the field that fails: 62 for a file that
-// ends before it, 13 or 6 for a value that does not convert, 380 for a grid without rows, 5 for
-// lines left over.
+// Whether `text` is a value of `range` (the form's conversion aside).
+bool InRange(const ValueRange& range, const std::string& text);
+// The range in words for a message: "a whole number from 0 to 2", "T or B".
+std::string RangeText(const ValueRange& range);
+
+// Raises basic::Error `number` naming field `field`, quoting `value` and saying what the game has
+// there instead ("" for nothing more).
+[[noreturn]] void RaiseFieldError(int number, int field, const std::string& value, const std::string& why);
+
+// Reads a saved game's text (already decoded from Windows-1252) and checks each field on its own:
+// every field's lines there, each value converting to its form and within its range, every count
+// within the lines left, both team stats grids with their header row, the last line ended and no
+// line after the last field. Lines end in CR LF or LF. Raises basic::Error naming the field that
+// fails: 62 for a file that ends before it or inside its last line, 13 or 6 for a value that does
+// not convert, 380 for one out of its range (a grid without rows among them), 5 for lines left
+// over. What holds only between fields, or against the teams, is CheckSavedGame's.
 SavedGameRecord ParseSavedGame(std::string_view text);
 
 // The file's lines, field by field. Raises basic::Error when a field holds a line break, when a

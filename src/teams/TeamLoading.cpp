@@ -60,6 +60,31 @@ void RemoveRepeatedPlayers(forms::FlexGrid& grid) {
     }
 }
 
+void MarkPitchersBatting(forms::FlexGrid& batting) {
+    basic::ResumeNext rn;
+    for (int r = 1; r < batting.Rows; ++r) {
+        rn.Step([&] {
+            if (batting.TextMatrix(r, kPosCol) == kPitcherCode)
+                batting.SetTextMatrix(r, kPosCol, std::string(kPitcherBatsCode));
+        });
+    }
+}
+
+void SetPitchersAverages(forms::FlexGrid& batting) {
+    basic::ResumeNext rn;
+    for (int r = 1; r < batting.Rows; ++r) {
+        rn.Step([&] {
+            const std::string& atBats = batting.TextMatrix(r, kAtBatsCol);
+            const bool noAtBats = !basic::IsNumeric(atBats);
+            const bool fewAtBats = batting.TextMatrix(r, kPosCol) == kPitcherBatsCode &&
+                                   basic::Val(atBats) < kPitcherAtBatsFloor;
+            if (!noAtBats && !fewAtBats) return;
+            batting.SetTextMatrix(r, kVsLeftCol, std::string(kPitcherVsLeft));
+            batting.SetTextMatrix(r, kVsRightCol, std::string(kPitcherVsRight));
+        });
+    }
+}
+
 void TeamLoading::Bind(LoadTeamsForm& form) {
     Program& p = m_program;
     form.Load = [this, &form] { Form_Load(form); };
@@ -141,14 +166,7 @@ bool TeamLoading::LoadTable(const Side& side, bool batting) {
         return false;
     }
     rn.Step([&] { RemoveRepeatedPlayers(grid); });
-    if (batting) {
-        for (int r = 1; r < grid.Rows; ++r) {
-            rn.Step([&] {
-                if (grid.TextMatrix(r, kPosCol) == kPitcherCode)
-                    grid.SetTextMatrix(r, kPosCol, std::string(kPitcherBatsCode));
-            });
-        }
-    }
+    if (batting) MarkPitchersBatting(grid);
     rn.Step([&] {
         grid.SetColWidth(0, static_cast<int>(kRowNumberWidth));
         // A bound result comes with default widths: the name and team columns get theirs back.
@@ -335,20 +353,7 @@ void TeamLoading::FormatNumbers() {
 
 void TeamLoading::SetPitchersAverages() {
     PlayerDataForm& s = Store(m_program);
-    basic::ResumeNext rn;
-    for (forms::FlexGrid* grid : {&s.MSHFlexGrid3, &s.MSHFlexGrid4}) {
-        for (int r = 1; r < grid->Rows; ++r) {
-            rn.Step([&] {
-                const std::string& atBats = grid->TextMatrix(r, kAtBatsCol);
-                const bool noAtBats = !basic::IsNumeric(atBats);
-                const bool fewAtBats = grid->TextMatrix(r, kPosCol) == kPitcherBatsCode &&
-                                       basic::Val(atBats) < kPitcherAtBatsFloor;
-                if (!noAtBats && !fewAtBats) return;
-                grid->SetTextMatrix(r, kVsLeftCol, std::string(kPitcherVsLeft));
-                grid->SetTextMatrix(r, kVsRightCol, std::string(kPitcherVsRight));
-            });
-        }
-    }
+    for (forms::FlexGrid* grid : {&s.MSHFlexGrid3, &s.MSHFlexGrid4}) teams::SetPitchersAverages(*grid);
 }
 
 }  // namespace teams

@@ -56,5 +56,10 @@ class TeamLoading {
 // Removes every later row whose name (column 1) repeats an earlier one exactly; row 0 is never
 // compared. Each name keeps its first row.
 void RemoveRepeatedPlayers(forms::FlexGrid& grid);
+// A batting table's pitchers ("P") bat as "Pi".
+void MarkPitchersBatting(forms::FlexGrid& batting);
+// A batting table's rows without at-bats, and its pitchers with few, get the fixed averages
+// against left- and right-handers.
+void SetPitchersAverages(forms::FlexGrid& batting);
 
 }  // namespace teams

@@ -2,6 +2,7 @@
 // handlers the restore sets off, and damaged files, which change nothing.
 #include <clocale>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <locale>
 
@@ -60,12 +61,12 @@ class LoadGameTest : public SaveGameFixture {
     teams::PlayerDataForm& rosters() { return program().forms.Get<teams::PlayerDataForm>(); }
     options::OptionsForm& options() { return program().forms.Get<options::OptionsForm>(); }
 
-    // The saved file with field `field` (its first line) replaced.
-    std::filesystem::path Changed(int field, const std::string& value) {
+    // The saved file with line `line` of field `field` (its first by default) replaced.
+    std::filesystem::path Changed(int field, const std::string& value, std::size_t line = 0) {
         std::vector<std::string> changed = lines;
-        changed[LineOf(field)] = value;
+        changed[LineOf(field) + line] = value;
         const std::filesystem::path path =
-            saved->root / "gamedata" / ("changed_" + std::to_string(field) + ".klv");
+            saved->root / "gamedata" / ("changed_" + std::to_string(++m_files) + ".klv");
         WriteFileLines(path, changed);
         return path;
     }
@@ -82,6 +83,9 @@ class LoadGameTest : public SaveGameFixture {
     std::vector<std::string> lines;
     // The saved file as read, for where each field's lines begin.
     savegame::SavedGameRecord savedRecord;
+
+  private:
+    int m_files = 0;
 };
 
 TEST_F(LoadGameTest, RefusesWithoutABallparkOrWhileAGameIsOn) {
@@ -304,7 +308,6 @@ TEST_F(LoadGameTest, TheRestoresChangeHandlersLeaveTheirLastingEffects) {
     const Case cases[] = {
         {179, "0.8756", [](Program& p) { EXPECT_EQ(MainOf(p).lbl_PitcherFatigue.Caption.get(), ".876"); }},
         {179, "1", [](Program& p) { EXPECT_EQ(MainOf(p).lbl_PitcherFatigue.Caption.get(), "1.000"); }},
-        {181, "1.6", [](Program& p) { EXPECT_EQ(p.forms.Get<Main_ctrls>().tb_HitNRun.Text.get(), "2"); }},
         {181, "777", [](Program& p) { EXPECT_EQ(p.forms.Get<Main_ctrls>().tb_HitNRun.Text.get(), "777"); }},
         {60, "2",
          [](Program& p) {
@@ -312,8 +315,8 @@ TEST_F(LoadGameTest, TheRestoresChangeHandlersLeaveTheirLastingEffects) {
              EXPECT_EQ(MainOf(p).shp_out2.FillColor.get(), 255);
          }},
         // The inning's change handler counts the fatigue up; the saved counters stand.
-        {176, "4",
-         [](Program& p) { EXPECT_EQ(p.forms.Get<Main_ctrls>().tb_VisFatigueCounter.Text.get(), "4"); }},
+        {176, "0",
+         [](Program& p) { EXPECT_EQ(p.forms.Get<Main_ctrls>().tb_VisFatigueCounter.Text.get(), "0"); }},
         {230, "1", [](Program& p) { EXPECT_TRUE(p.vars.CrowdNoiseOn); }},
         {223, "1",
          [](Program& p) {
@@ -336,8 +339,8 @@ TEST_F(LoadGameTest, TheRestoresChangeHandlersLeaveTheirLastingEffects) {
     }
 }
 
-// A damaged file is refused whole and changes nothing but the getting-started text; a damaged
-// value from field 191 on only leaves its target as it was.
+// A damaged or edited file is refused whole, naming the field, and changes nothing but the
+// getting-started text: no game is under way and a good file loads after it.
 TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
     const auto cut = [&](int lastField) {
         const std::filesystem::path path =
@@ -356,6 +359,29 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
     WriteFileLines(shortFile, shortTicker);
     const std::filesystem::path empty = saved->root / "gamedata" / "empty.klv";
     WriteFileLines(empty, {});
+    // Cut inside its last line, as a copy that stopped short leaves it.
+    const std::filesystem::path cutShort = saved->root / "gamedata" / "cut_short.klv";
+    {
+        std::string bytes;
+        for (const std::string& line : lines) bytes += line + "\r\n";
+        std::ofstream(cutShort, std::ios::binary) << bytes.substr(0, bytes.size() - 4);
+    }
+    const auto runnerOn = [&]() -> int {
+        for (int field : {13, 14, 15}) {
+            if (savedRecord.Value(field) != ".") return field;
+        }
+        return 0;
+    };
+    const savegame::SavedGameRecord& r = savedRecord;
+    const bool visitorsBat = r.Value(127) == "1";
+    // One more runner owned by the pitcher, who is nobody of the team at bat.
+    const std::filesystem::path ownedRunner = saved->root / "gamedata" / "owned_runner.klv";
+    {
+        std::vector<std::string> changed = lines;
+        changed[LineOf(143)] = std::to_string(r.Lines(144).size() + 1);
+        changed.insert(changed.begin() + static_cast<long>(LineOf(144)), "Nobody Atall=" + r.Value(3));
+        WriteFileLines(ownedRunner, changed);
+    }
 
     struct Case {
         const char* what;
@@ -369,13 +395,57 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
         {"ending at field 190", cut(190), basic::kErrInputPastEnd, "field 191 "},
         {"ending at field 233", cut(233), basic::kErrInputPastEnd, "field 234 "},
         {"a ticker line short", shortFile, basic::kErrInputPastEnd, "field 234 "},
+        {"cut inside its last line", cutShort, basic::kErrInputPastEnd, "field 234 "},
         {"a ticker line extra", extraFile, basic::kErrInvalidCall, "after its last field"},
         {"not a number in field 19", Changed(19, "x"), basic::kErrTypeMismatch, "field 19 "},
-        {"a count of 2000000000", Changed(147, "2000000000"), basic::kErrInputPastEnd, "field 148 "},
+        {"not a number in field 223", Changed(223, "x"), basic::kErrTypeMismatch, "field 223 "},
+        {"a count of 2000000000", Changed(147, "2000000000"), basic::kErrInvalidProperty, "field 147 "},
         {"an unknown team", Changed(2, "Nowhere Nine"), basic::kErrInvalidCall, "\"Nowhere Nine\""},
         {"the at-bat mark on a team", Changed(1, "*Bramblewick Foxes"), basic::kErrInvalidCall, "field 1 "},
         {"a file that is not there", saved->root / "gamedata" / "none.klv", basic::kErrFileNotFound,
          "none.klv"},
+        // A play call the restore would overflow on.
+        {"a play call of 1e30", Changed(181, "1e30"), basic::kErrInvalidProperty, "field 181 (play call)"},
+        {"a play call of 99999999999", Changed(181, "99999999999"), basic::kErrInvalidProperty, "field 181 "},
+        {"a play call of -1e30", Changed(181, "-1e30"), basic::kErrInvalidProperty, "field 181 "},
+        {"a play call the bases refuse", Changed(181, runnerOn() == 0 ? "555" : "777"),
+         basic::kErrInvalidProperty, "field 181 "},
+        // Values that would leave a game that never ends, or shows what cannot be.
+        {"team at bat 0", Changed(127, "0"), basic::kErrInvalidProperty, "field 127 (team at bat)"},
+        {"team at bat -1", Changed(127, "-1"), basic::kErrInvalidProperty, "field 127 "},
+        {"team at bat 5", Changed(127, "5"), basic::kErrInvalidProperty, "field 127 "},
+        {"the other team at bat", Changed(127, visitorsBat ? "2" : "1"), basic::kErrInvalidProperty,
+         "field "},
+        {"an innings count of 1e30", Changed(176, "1e30"), basic::kErrInvalidProperty, "field 176 "},
+        {"an innings count beyond the innings played", Changed(178, "40"), basic::kErrInvalidProperty,
+         "field 178 "},
+        {"a fatigue of 0.5 shown as 5", Changed(179, "5"), basic::kErrInvalidProperty, "field 179 "},
+        {"inning 0", Changed(52, "0"), basic::kErrInvalidProperty, "field 52 (inning)"},
+        {"runs below 0", Changed(53, "-1"), basic::kErrInvalidProperty, "field 53 "},
+        {"hits of 1.5", Changed(57, "1.5"), basic::kErrInvalidProperty, "field 57 "},
+        {"errors of 1e30", Changed(58, "1e30"), basic::kErrInvalidProperty, "field 58 "},
+        {"outs of 7", Changed(60, "7"), basic::kErrInvalidProperty, "field 60 (outs)"},
+        {"total outs of another inning", Changed(55, "30"), basic::kErrInvalidProperty, "field 55 "},
+        {"a game not under way", Changed(22, "0"), basic::kErrInvalidProperty, "field 22 "},
+        // Players the reloaded teams do not hold.
+        {"a lineup entry of no player", Changed(145, "Nobody Atall=SS", 3), basic::kErrInvalidProperty,
+         "field 145 "},
+        {"a lineup entry without \"=\"", Changed(146, basic::Split(r.Lines(146)[2], "=").front(), 2),
+         basic::kErrInvalidProperty, "field 146 "},
+        {"a position twice in a lineup", Changed(145, basic::Split(r.Lines(145)[0], "=").front() + "=C", 0),
+         basic::kErrInvalidProperty, "field 145 "},
+        {"a bench entry of no player", Changed(148, "Nobody Atall=1B"), basic::kErrInvalidProperty,
+         "field 148 "},
+        {"a staff entry of no pitcher", Changed(160, "Nobody Atall=P"), basic::kErrInvalidProperty,
+         "field 160 "},
+        {"a home pitcher of no team", Changed(155, "Nobody Atall"), basic::kErrInvalidProperty, "field 155 "},
+        {"a visiting pitcher of the home team", Changed(156, r.Value(155)), basic::kErrInvalidProperty,
+         "field 156 "},
+        {"a runner of no team", Changed(13, "Nobody Atall"), basic::kErrInvalidProperty, "field 13 "},
+        {"a batter of no team", Changed(12, "../../KLVBB"), basic::kErrInvalidProperty, "field 12 "},
+        {"a pitcher-owned runner of no team", ownedRunner, basic::kErrInvalidProperty, "field 144 "},
+        {"another stored team at home", Changed(2, "Saltmere Tides"), basic::kErrInvalidProperty,
+         "Saltmere Tides"},
     };
     for (const Case& c : cases) {
         auto fresh = Started();
@@ -389,12 +459,13 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
         EXPECT_NE(report->description.find(c.named), std::string::npos)
             << c.what << ": " << report->description;
         EXPECT_EQ(testing_support::DumpState(*fresh->program), before) << c.what;
+        EXPECT_EQ(fresh->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "0") << c.what;
         // Load Game can be tried again.
         Load(*fresh, file);
         EXPECT_EQ(fresh->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1") << c.what;
     }
 
-    // From field 191 on a bad value is passed over and the game loads.
+    // A logo that cannot be had leaves its picture as it was, and the game loads.
     struct Skip {
         const char* what;
         int field;
@@ -402,10 +473,6 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
         std::function<void(Program&, const std::string& logoBefore, bool photosBefore)> expect;
     };
     const Skip skips[] = {
-        {"not a number in field 223", 223, "x",
-         [](Program& p, const std::string&, bool photosBefore) {
-             EXPECT_EQ(p.forms.Get<options::OptionsForm>().Check6.Ticked(), photosBefore);
-         }},
         {"a logo outside the logos folder", 195, "\\logos\\..\\NoPhoto.jpg",
          [](Program& p, const std::string& logoBefore, bool) {
              EXPECT_EQ(p.forms.Get<stats::StatsForm>().Picture3.Picture.get(), logoBefore);
@@ -415,10 +482,6 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
              EXPECT_EQ(p.forms.Get<teams::PlayerDataForm>().tb_VisLogo.Text.get().find(".."),
                        std::string::npos);
          }},
-        {"a batter's photo outside the photo folder", 12, "../../KLVBB",
-         [](Program& p, const std::string&, bool) {
-             EXPECT_EQ(MainOf(p).img_BATTER.Picture.get().find("KLVBB"), std::string::npos);
-         }},
     };
     for (const Skip& s : skips) {
         auto fresh = Started();
@@ -426,7 +489,6 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
         const bool photosBefore = fresh->program->forms.Get<options::OptionsForm>().Check6.Ticked();
         std::vector<std::string> changed = lines;
         changed[LineOf(s.field)] = s.value;
-        if (s.field == 12) changed[LineOf(223)] = "1";  // the photos are shown
         const std::filesystem::path path = saved->root / "gamedata" / "skip.klv";
         WriteFileLines(path, changed);
         Load(*fresh, path);
@@ -435,6 +497,42 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
         SCOPED_TRACE(s.what);
         s.expect(*fresh->program, logoBefore, photosBefore);
     }
+}
+
+// A step of the restore that fails all the same, late in the load, after both teams' grids were
+// filled: the game goes back to how it stood before Load Game, here two other teams loaded with
+// New Game, and says so; Load Game works as before.
+TEST_F(LoadGameTest, ARestoreThatFailsPutsTheGameBackAsItWas) {
+    testing_support::WholeGameSettings settings;
+    settings.visitor = testing_support::kODowds;
+    settings.home = "Saltmere Tides";
+    ASSERT_EQ(testing_support::SetUpGame(*game, settings), "");
+    bool broke = false;
+    options().tb_HomeBackColor.Change.Rebind([&] {
+        if (broke) return;
+        broke = true;
+        throw basic::Error(basic::kErrOutOfMemory);
+    });
+    m().lbl_billboard.Visible = false;
+    const auto before = testing_support::DumpState(program());
+    program().savegame.LoadSavedGame(file.string());
+    ASSERT_TRUE(broke);
+
+    const auto report = LastReport(*game);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->code, "001F-169");
+    EXPECT_EQ(report->number, basic::kErrOutOfMemory);
+    EXPECT_NE(report->description.find("as it was before Load Game"), std::string::npos)
+        << report->description;
+    EXPECT_EQ(testing_support::DumpState(program()), before);
+    EXPECT_EQ(program().forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "0");
+    EXPECT_EQ(rosters().MSHFlexGrid1.TextMatrix(1, 2), testing_support::kODowds);
+
+    // Load Game works as before: the same file loads.
+    Load(*game, file);
+    EXPECT_EQ(program().forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
+    EXPECT_TRUE(program().savegame.PlateAppearanceWaits());
+    EXPECT_EQ(rosters().MSHFlexGrid1.TextMatrix(1, 2), "Bramblewick Foxes");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/basic/Conversions.h"
 #include "platform/basic/Error.h"
 #include "platform/basic/Strings.h"
 #include "savegame/SavedGameFile.h"
@@ -19,38 +20,52 @@ using savegame::FieldSpecOf;
 using savegame::SavedGameRecord;
 using savegame::ValueForm;
 
-// A record every field of which holds a value of its form: two items in every counted run, a
-// team stats grid of its header row and one more.
+// A value of the field's form and within its range.
+std::string ValidValue(const savegame::FieldSpec& spec) {
+    using Kind = savegame::ValueRange::Kind;
+    switch (spec.range.kind) {
+        case Kind::Whole:
+        case Kind::Number:
+            return basic::CStr(spec.range.low);
+        case Kind::Choice:
+            return basic::Split(std::string(spec.range.choices), "|").front();
+        case Kind::Colour:
+            return "-2147483643";
+        case Kind::Any:
+            break;
+    }
+    switch (spec.form) {
+        case ValueForm::Text:
+            return "t" + std::to_string(spec.number);
+        case ValueForm::Integer:
+            return "-7";
+        case ValueForm::Colour:
+            return "-2147483643";
+        case ValueForm::Boolean:
+            return "True";
+        case ValueForm::Single:
+        case ValueForm::Double:
+            return "0.25";
+        case ValueForm::Count:
+        case ValueForm::RowCount:
+            return "2";
+    }
+    return "";
+}
+
+// A record every field of which holds a value of its form and range: two items in every counted
+// run, a team stats grid of its header row and one more.
 SavedGameRecord ValidRecord() {
     SavedGameRecord record;
     for (int n = 1; n <= savegame::kFieldCount; ++n) {
         const savegame::FieldSpec& spec = FieldSpecOf(n);
-        std::string value = "t" + std::to_string(n);
-        switch (spec.form) {
-            case ValueForm::Text:
-                break;
-            case ValueForm::Integer:
-                value = "-7";
-                break;
-            case ValueForm::Colour:
-                value = "-2147483643";
-                break;
-            case ValueForm::Boolean:
-                value = "True";
-                break;
-            case ValueForm::Single:
-            case ValueForm::Double:
-                value = "0.25";
-                break;
-            case ValueForm::Count:
-            case ValueForm::RowCount:
-                value = "2";
-                break;
-        }
+        std::string value = ValidValue(spec);
+        if (spec.form == ValueForm::Count || spec.form == ValueForm::RowCount) value = "2";
         const int lines = spec.lines > 0
                               ? spec.lines
                               : savegame::RunLength(record.Value(spec.countField)) * spec.linesPerCount;
-        for (int i = 0; i < lines; ++i) record.Add(n, lines == 1 ? value : value + "." + std::to_string(i));
+        const bool numbered = lines > 1 && spec.range.kind == savegame::ValueRange::Kind::Any;
+        for (int i = 0; i < lines; ++i) record.Add(n, numbered ? value + "." + std::to_string(i) : value);
     }
     return record;
 }
@@ -190,7 +205,7 @@ TEST(SavedGameFile, ARecordReadsBackAsItWasWritten) {
     EXPECT_EQ(savegame::ParseSavedGame(TextOf(lines)), record);
 
     // Empty runs and a grid of its header row alone take no lines, and the fields after them stay
-    // in place; a last line without its line end still counts.
+    // in place.
     SavedGameRecord small;
     for (int n = 1; n <= savegame::kFieldCount; ++n) {
         const savegame::FieldSpec& spec = FieldSpecOf(n);
@@ -207,7 +222,6 @@ TEST(SavedGameFile, ARecordReadsBackAsItWasWritten) {
         }
     }
     std::string text = TextOf(savegame::SavedGameLines(small));
-    text.resize(text.size() - 2);
     EXPECT_EQ(savegame::ParseSavedGame(text), small);
     EXPECT_TRUE(small.Lines(148).empty());
     EXPECT_EQ(small.Lines(169).size(), 18u);
@@ -267,18 +281,40 @@ TEST(SavedGameFile, ADamagedFileIsRefusedNamingTheField) {
         {"ending at field 190", cut(190), basic::kErrInputPastEnd, "field 191 "},
         {"ending at field 233", cut(233), basic::kErrInputPastEnd, "field 234 "},
         {"a ticker line short", TextOf(shortTicker), basic::kErrInputPastEnd, "field 234 "},
+        {"cut inside its last line", TextOf(lines).substr(0, TextOf(lines).size() - 3),
+         basic::kErrInputPastEnd, "field 234 "},
+        {"a last line without its line end", TextOf(lines).substr(0, TextOf(lines).size() - 2),
+         basic::kErrInputPastEnd, "field 234 "},
         {"a ticker line extra", TextOf(extraLine), basic::kErrInvalidCall, "after its last field"},
         {"not a number in field 19", with(19, "many"), basic::kErrTypeMismatch, "field 19 "},
-        {"not a number in field 223", with(223, "many"), 0, ""},
-        {"a count of 2000000000", with(147, "2000000000"), basic::kErrInputPastEnd, "field 148 "},
+        {"not a number in field 223", with(223, "many"), basic::kErrTypeMismatch, "field 223 "},
+        {"a count of 2000000000", with(147, "2000000000"), basic::kErrInvalidProperty, "field 147 "},
         {"a count that is no number", with(159, "x"), basic::kErrTypeMismatch, "field 159 "},
+        {"a count that is no whole number", with(143, "1.5"), basic::kErrInvalidProperty, "field 143 "},
         {"a stats grid without rows", with(168, "0"), basic::kErrInvalidProperty, "field 168 "},
         {"an overflowing card number", with(80, "99999"), basic::kErrOverflow, "field 80 "},
         {"not a Boolean in field 38", with(38, "maybe"), basic::kErrTypeMismatch, "field 38 "},
         {"not a fraction in field 190", with(190, "left"), basic::kErrTypeMismatch, "field 190 "},
-        {"not a fraction in field 211", with(211, "left"), 0, ""},
+        {"not a fraction in field 211", with(211, "left"), basic::kErrTypeMismatch, "field 211 "},
         {"a comma fraction", with(187, "0,5"), 0, ""},
         {"LF line ends", basic::Replace(TextOf(lines), "\r\n", "\n"), 0, ""},
+        // Numbers the game keeps as text, held to what the game can reach.
+        {"a play call beyond 32 bits", with(181, "99999999999"), basic::kErrInvalidProperty, "field 181 "},
+        {"a play call of 1e30", with(181, "1e30"), basic::kErrInvalidProperty, "field 181 "},
+        {"a play call that is no call", with(181, "1.6"), basic::kErrInvalidProperty, "field 181 "},
+        {"team at bat 0", with(127, "0"), basic::kErrInvalidProperty, "field 127 "},
+        {"team at bat 5", with(127, "5"), basic::kErrInvalidProperty, "field 127 "},
+        {"inning 0", with(52, "0"), basic::kErrInvalidProperty, "field 52 "},
+        {"outs 7", with(60, "7"), basic::kErrInvalidProperty, "field 60 "},
+        {"runs below 0", with(53, "-1"), basic::kErrInvalidProperty, "field 53 "},
+        {"hits that are no number", with(56, "x"), basic::kErrInvalidProperty, "field 56 "},
+        {"an innings count of 1e30", with(176, "1e30"), basic::kErrInvalidProperty, "field 176 "},
+        {"a game not under way", with(22, "0"), basic::kErrInvalidProperty, "field 22 "},
+        {"a half inning of X", with(18, "X"), basic::kErrInvalidProperty, "field 18 "},
+        {"a colour beyond 24 bits", with(40, "16777216"), basic::kErrInvalidProperty, "field 40 "},
+        {"a system colour", with(40, "-2147483633"), 0, ""},
+        {"a team colour text in hexadecimal", with(219, "&H80000005&"), 0, ""},
+        {"an option of 3", with(230, "3"), basic::kErrInvalidProperty, "field 230 "},
     };
     for (const Case& c : cases) {
         const Refusal refusal = RefusalOf(c.text);

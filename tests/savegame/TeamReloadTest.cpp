@@ -14,14 +14,19 @@ class TeamReload : public teams_test::FixtureTeamsTest {
   protected:
     void Fill(FixtureDatabase& fixture) override {
         fixture.AddTeam("Alpha", "Alpha", 3, 2);
-        fixture.AddBatter("Port Brannagh O'Dowds", {"Dowd", "SS", "345", "0.345", ".3", "1", ""});
+        // A pitcher who bats little, a batter stored twice (the second row with more at-bats), the
+        // leading batter stored after him and a pitcher stored twice.
         fixture.AddBatter("Port Brannagh O'Dowds", {"Keane", "P", "12"});
+        fixture.AddBatter("Port Brannagh O'Dowds", {"Dowd", "SS", "200", "0.2", ".2", ".2", ".9"});
+        fixture.AddBatter("Port Brannagh O'Dowds", {"Dowd", "SS", "345", "0.345", ".3", "1", ""});
+        fixture.AddBatter("Port Brannagh O'Dowds", {"Lynch", "C", "400"});
         fixture.AddPitcher("Port Brannagh O'Dowds", {"Mallon", "P", "182.1", "4"});
+        fixture.AddPitcher("Port Brannagh O'Dowds", {"Mallon", "P", "20", "9"});
     }
     savegame::SaveGame& save() { return program().savegame; }
 };
 
-TEST_F(TeamReload, AnyTeamNameReloadsItsRowsAsTheyWereSaved) {
+TEST_F(TeamReload, AnyTeamNameReloadsItsRowsAsTheTeamLoadHasThem) {
     teams::PlayerDataForm& s = store();
     s.lbl_VisitingTeam.Caption = "Alpha";
     s.lbl_HomeTeam.Caption = "Port Brannagh O'Dowds";
@@ -36,14 +41,20 @@ TEST_F(TeamReload, AnyTeamNameReloadsItsRowsAsTheyWereSaved) {
     EXPECT_EQ(s.MSHFlexGrid1.TextMatrix(0, 1), "Pitcher");
     EXPECT_EQ(s.MSHFlexGrid3.GetCols(), 22);
 
-    // The apostrophe is a name like any other; a batting pitcher keeps "P"; rows are not sorted.
-    EXPECT_EQ(Column(s.MSHFlexGrid4, 1), (std::vector<std::string>{"Dowd", "Keane"}));
-    EXPECT_EQ(s.MSHFlexGrid4.TextMatrix(2, 3), "P");
+    // The apostrophe is a name like any other. As after New Game: the most at-bats (innings) first,
+    // each name once in its first row so sorted, a batting pitcher as "Pi" with the fixed averages
+    // of a pitcher who bats little.
+    EXPECT_EQ(Column(s.MSHFlexGrid4, 1), (std::vector<std::string>{"Lynch", "Dowd", "Keane"}));
+    EXPECT_EQ(Column(s.MSHFlexGrid4, 0), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(s.MSHFlexGrid4.TextMatrix(2, 5), "345");
+    EXPECT_EQ(s.MSHFlexGrid4.TextMatrix(3, 3), "Pi");
+    EXPECT_EQ(s.MSHFlexGrid4.TextMatrix(3, 18), "0.142");
+    EXPECT_EQ(Column(s.MSHFlexGrid2, 1), (std::vector<std::string>{"Mallon"}));
     // Rates in ".000", ERA and IP in ".00".
-    EXPECT_EQ(s.MSHFlexGrid4.TextMatrix(1, 17), ".345");
-    EXPECT_EQ(s.MSHFlexGrid4.TextMatrix(1, 18), ".300");
-    EXPECT_EQ(s.MSHFlexGrid4.TextMatrix(1, 19), "1.000");
-    EXPECT_EQ(s.MSHFlexGrid4.TextMatrix(1, 20), ".000");
+    EXPECT_EQ(s.MSHFlexGrid4.TextMatrix(2, 17), ".345");
+    EXPECT_EQ(s.MSHFlexGrid4.TextMatrix(2, 18), ".300");
+    EXPECT_EQ(s.MSHFlexGrid4.TextMatrix(2, 19), "1.000");
+    EXPECT_EQ(s.MSHFlexGrid4.TextMatrix(2, 20), ".000");
     EXPECT_EQ(s.MSHFlexGrid2.TextMatrix(1, 5), "4.00");
     EXPECT_EQ(s.MSHFlexGrid2.TextMatrix(1, 12), "182.10");
 

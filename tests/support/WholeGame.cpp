@@ -28,6 +28,7 @@
 #include "reports/Form1.h"
 #include "reports/Tables.h"
 #include "shell/Main.h"
+#include "state/Main_ctrls.h"
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
 #include "stats/Tables.h"
@@ -316,6 +317,13 @@ std::string Relieve(HeadlessProgram& game, std::string& reliever) {
     return "";
 }
 
+// What a game draws from after a save made once `plays` plays have ended, in the saved game and in
+// its loaded copy alike; its player draws from the same seed turned.
+std::uint64_t SaveSeed(const WholeGameSettings& settings, int plays) {
+    return settings.seed * 7919 + static_cast<std::uint64_t>(plays);
+}
+std::uint64_t PlayerSeed(std::uint64_t seed) { return seed ^ 0x6d616e61676572ULL; }
+
 // Seeds both of a program's random streams: the same seed gives the same game from here.
 void SeedAlike(HeadlessServices& io, std::uint64_t seed) {
     io.random.Seed(seed);
@@ -352,9 +360,11 @@ class Manager {
         : m_game(game),
           m_program(*game.program),
           m_settings(settings),
-          m_rng(settings.seed ^ 0x6d616e61676572ULL),
+          m_rng(PlayerSeed(settings.seed)),
           m_result(result) {}
 
+    // The player's choices from here on are drawn from `seed`.
+    void Reseed(std::uint64_t seed) { m_rng.seed(seed); }
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_rng) < p; }
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
 
@@ -372,17 +382,27 @@ class Manager {
     void Wait(double ms) { WaitFor(m_game.io, m_settings, ms); }
 
     // One of the six calls, whatever the bases and the moment: the game refuses what it must.
-    void Call() {
+    struct PlannedCall {
+        std::size_t call = 0;  // in strategy::kCallKeys
+        bool byKey = false;
+    };
+    PlannedCall PlanCall() {
+        PlannedCall planned;
+        planned.call = static_cast<std::size_t>(Pick(strategy::kCalls));
+        planned.byKey = Chance(0.5);
+        return planned;
+    }
+    void Call() { Make(PlanCall()); }
+    void Make(const PlannedCall& planned) {
         shell::Main& m = m_program.forms.Get<shell::Main>();
-        const strategy::CallKey& call = strategy::kCallKeys[static_cast<std::size_t>(Pick(strategy::kCalls))];
         ++m_result.calls;
-        if (Chance(0.5)) {
-            Type(m, call.key);
+        if (planned.byKey) {
+            Type(m, strategy::kCallKeys[planned.call].key);
             return;
         }
         forms::CommandButton* buttons[] = {&m.Command1, &m.Command4,  &m.Command5,
                                            &m.Command6, &m.cmd_IntBB, &m.Command3};
-        Click(*buttons[&call - strategy::kCallKeys.data()]);
+        Click(*buttons[planned.call]);
     }
 
     // Every decision dialog gets the player's answer whenever it opens.
@@ -508,6 +528,13 @@ class PlayLoop {
     // Called when a play has ended while the game goes on, after the screen check; returns true
     // when it has started the next play itself.
     std::function<bool()> betweenPlays;
+    // Managed: called when the card die waits and the player has made his calls, before he rolls
+    // it; returns the seed both players draw from after a save whose loaded copy plays on from
+    // here as well.
+    std::function<std::optional<std::uint64_t>()> beforeRoll;
+    // Managed: the loop takes over at the card die of a plate appearance whose calls are made (a
+    // loaded game), its player drawing from this seed.
+    std::optional<std::uint64_t> resumeAtDie;
     // Called at GAME OVER once the last play has settled, before "SAVE to DB".
     std::function<void()> atGameOver;
     // The plays the game had before this loop took it over (a loaded game's plays before its save),
@@ -559,11 +586,22 @@ class PlayLoop {
         bool called = false;
         int playTicks = 0;
         int callDuringPlayAt = -1;
+        // Planned with the plate appearance: whether it comes in time or the play is over first,
+        // the player's later choices are the same.
+        Manager::PlannedCall duringPlay;
         const auto newPlateAppearance = [&] {
             called = false;
             playTicks = 0;
             // Now and then a call key during the flight, which must change nothing.
             callDuringPlayAt = manager.Chance(0.1) ? 1 + manager.Pick(150) : -1;
+            duringPlay = manager.PlanCall();
+        };
+        // After a save the saved game and its loaded copy go on alike: the same player at the same
+        // point, his calls of this plate appearance made.
+        const auto resume = [&](std::uint64_t seed) {
+            manager.Reseed(seed);
+            newPlateAppearance();
+            called = true;
         };
         const auto managePlay = [&] {
             if (m.lbl_Command3.Enabled.get()) {
@@ -604,6 +642,9 @@ class PlayLoop {
                 return;
             }
             if (dieWaits) {
+                if (beforeRoll) {
+                    if (const std::optional<std::uint64_t> seed = beforeRoll()) resume(*seed);
+                }
                 if (manager.Chance(0.5)) {
                     manager.Type(m, strategy::kEnterKey);
                 } else {
@@ -624,12 +665,13 @@ class PlayLoop {
             if (++playTicks == callDuringPlayAt && !m.lbl_Command3.Enabled.get() &&
                 m.lbl_value.Caption.get() != "0000") {
                 ++m_result.callsDuringPlay;
-                manager.Call();
+                manager.Make(duringPlay);
             }
         };
         if (m_settings.managed) {
             manager.AnswerDialogs();
             newPlateAppearance();
+            if (resumeAtDie) resume(*resumeAtDie);
         }
         try {
             while (!m.lbl_GameOver.Visible.get()) {
@@ -1004,8 +1046,11 @@ std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGa
                                         WholeGameResult& result, std::string& why) {
     Program& program = *original.program;
     shell::Main& m = program.forms.Get<shell::Main>();
-    AsUser(program, [&] { m.lbl_Stop.DeliverClick(); });
-    AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
+    // A managed game waits at the card die already.
+    if (!settings.managed) {
+        AsUser(program, [&] { m.lbl_Stop.DeliverClick(); });
+        AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
+    }
     const std::filesystem::path file = original.root / "gamedata" / "round_trip.klv";
     std::filesystem::remove(file);
     original.io.dialogs.QueueSaveFile(file.string());
@@ -1016,6 +1061,7 @@ std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGa
         return nullptr;
     }
     result.savedFile = file;
+    result.savedCall = program.forms.Get<Main_ctrls>().tb_HitNRun.Text;
     // The player closes the message and takes a moment; the game's timers run meanwhile.
     original.io.clock.Advance(1000);
 
@@ -1046,17 +1092,20 @@ std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGa
     }
     if (settings.loaded) settings.loaded(*loaded->game);
 
-    // Autoplay is back in both, as the options would put it once the player may open them, both
-    // without animations as the load leaves the loaded one, and both draw alike from here.
-    const std::uint64_t seed = settings.seed * 7919 + static_cast<std::uint64_t>(result.plays);
+    // Autoplay is back in both (a managed game's switch hitters asked as before), as the options
+    // would put it once the player may open them, both without animations as the load leaves the
+    // loaded one, and both draw alike from here. A managed game's player rolls the die himself.
+    const std::uint64_t seed = SaveSeed(settings, result.plays);
     for (HeadlessProgram* game : {&original, loaded->game.get()}) {
         Program& p = *game->program;
         options::OptionsForm& options = p.forms.Get<options::OptionsForm>();
-        options.Check7.Value = forms::vbChecked;
+        options.Check7.Value = settings.managed ? forms::vbUnchecked : forms::vbChecked;
         options.Check8.Value = forms::vbChecked;
         options.Check9.Value = forms::vbChecked;
+        if (settings.managed)
+            options.Check16.Value = settings.switchHitterAlert ? forms::vbChecked : forms::vbUnchecked;
         SeedAlike(game->io, seed);
-        AsUser(p, [&] { p.forms.Get<shell::Main>().img_RedDie[0].DeliverClick(); });
+        if (!settings.managed) AsUser(p, [&] { p.forms.Get<shell::Main>().img_RedDie[0].DeliverClick(); });
     }
     return loaded;
 }
@@ -1134,10 +1183,6 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         return result;
     }
     const bool roundTrip = settings.saveAt != WholeGameSettings::SavePoint::None;
-    if (roundTrip && settings.managed) {
-        result.stall = "a managed game is not saved and loaded mid-game";
-        return result;
-    }
     if (roundTrip && io.scheduler) {
         result.stall = "a saved game is played on only on the virtual clock";
         return result;
@@ -1159,15 +1204,26 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     std::unique_ptr<LoadedGame> loaded;
     std::size_t tickerLinesAtSave = 0;
     int skips = settings.saveSkips;
-    // Before each "Next Up..." while the save is to come: true once the save has started the play.
+    constexpr int kWaitForCall = 12;
+    int waitedForCall = 0;
+    // Before each "Next Up..." while the save is to come (in a managed game, at the card die once
+    // the calls are made): true once the save has started the play.
     const auto saveHere = [&]() -> bool {
         if (!roundTrip || result.roundTrip || !result.roundTripDifference.empty()) return false;
+        // A hold has no place in the saved game: the player saves at a later plate appearance.
+        if (settings.managed && m.Command3.BackColor.get() == strategy::kCallStands) return false;
         if (!AtSavePoint(program, settings.saveAt) || skips-- > 0) return false;
+        // A manager saves with one of his calls standing when one comes within a few plate
+        // appearances of the point.
+        if (settings.managed && program.forms.Get<Main_ctrls>().tb_HitNRun.Text.get() == "0" &&
+            waitedForCall++ < kWaitForCall)
+            return false;
         result.playsBeforeSave = result.plays;
         std::string why;
         loaded = SaveAndLoad(game, settings, result, why);
         if (!loaded) {
             result.roundTripDifference = why;
+            if (settings.managed) return false;
             // The original goes on on autoplay as before.
             program.forms.Get<options::OptionsForm>().Check7.Value = forms::vbChecked;
             if (!m.lbl_Command3.Enabled.get()) AsUser(program, [&] { m.img_RedDie[0].DeliverClick(); });
@@ -1187,9 +1243,16 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     const std::uintmax_t replayStart = noFile ? 0 : replaySize;
 
     // "Next Up...".
-    if (!saveHere()) AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
+    if (settings.managed || !saveHere()) AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
     PlayLoop loop(game, settings, result);
-    loop.betweenPlays = saveHere;
+    if (settings.managed) {
+        loop.beforeRoll = [&]() -> std::optional<std::uint64_t> {
+            if (!saveHere() || !loaded) return std::nullopt;
+            return PlayerSeed(SaveSeed(settings, result.playsBeforeSave));
+        };
+    } else {
+        loop.betweenPlays = saveHere;
+    }
     loop.atGameOver = [&] {
         if (settings.recordReplay)
             result.replayFault = CheckReplayRows(program, replayFile, replayStart, result.plays);
@@ -1201,6 +1264,7 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         WholeGameResult loadedResult;
         PlayLoop replay(*loaded->game, settings, loadedResult);
         replay.playsBefore = result.playsBeforeSave;
+        if (settings.managed) replay.resumeAtDie = PlayerSeed(SaveSeed(settings, result.playsBeforeSave));
         replay.Run();
         loadedResult.errors = ErrorsOf(loaded->game->io);
         // Its error boxes, the load's own included, are the loaded game's errors; a load that failed

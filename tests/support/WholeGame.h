@@ -87,10 +87,13 @@ struct WholeGameSettings {
 
     // Save and load mid-game. At the first plate appearance that meets `saveAt` (passing over
     // `saveSkips` of them first) autoplay is stopped with "[ STOP ]", "Next Up..." clicked, and the
-    // game saved with Save Game at the card die. A fresh program (its own copy of the program
-    // folder, the same ballpark and window) loads it; both get autoplay back and the same seed, and
-    // their red dice are clicked. Both play to GAME OVER (and "SAVE to DB" when `save`), and the
-    // result says where they differ.
+    // game saved with Save Game at the card die; a managed game is saved at its card die once the
+    // player has made his calls, at the first such plate appearance where one of them stands (a
+    // dozen plate appearances on at most), and not while a hold stands, which the saved game has
+    // no place for. A fresh program (its own copy of the program folder, the same
+    // ballpark and window) loads it; both get autoplay back and the same seed, and their red dice
+    // are clicked (a managed game's player rolls it). Both play to GAME OVER (and "SAVE to DB" when
+    // `save`), and the result says where they differ.
     enum class SavePoint { None, FirstPlateAppearance, RunnersOn, HomeAtBat, ExtraInnings };
     SavePoint saveAt = SavePoint::None;
     int saveSkips = 0;
@@ -139,6 +142,8 @@ struct WholeGameResult {
     int playsBeforeSave = 0;
     int loadedPlays = 0;
     std::filesystem::path savedFile;
+    // The play call the saved game holds ("0" for none).
+    std::string savedCall;
     std::string roundTripDifference;
 };
 

@@ -42,7 +42,8 @@
 // "--save-load on" saves each game mid-game with Save Game (at its first plate appearance, with
 // runners on, with the home team at bat or in extra innings, in turn, later in the game from game
 // to game), loads it into a fresh program and plays both on from the card die alike: the line
-// tells where, and a game whose loaded copy ends otherwise fails.
+// tells where, and a game whose loaded copy ends otherwise fails. With "--managed" the player saves
+// at the card die once he has made his calls, so a call he made stands in the saved game.
 //
 // "--built" plays built teams instead of the sample teams: before each game the team builder makes
 // and saves a season's team of the folder's statistics database (the seasons taken in turn from
@@ -230,8 +231,9 @@ struct Totals {
     double wallMs = 0;
     double tickedMs = 0;
     int otherGames = 0;
-    // Games saved and loaded mid-game.
+    // Games saved and loaded mid-game, and those of them saved with a play call standing.
     int roundTrips = 0;
+    int callsSaved = 0;
     // Managed games: the calls made and the decision dialogs answered, by name.
     long calls = 0;
     std::map<std::string, long> dialogs;
@@ -463,7 +465,6 @@ int main(int argc, char** argv) {
             return Usage("unknown option " + arg);
         }
     }
-    if (options.managed && options.saveLoad) return Usage("--managed and --save-load do not go together");
     if (options.games < 1 && !options.reports) return Usage("--games is required");
     if (options.folder.empty()) return Usage("--folder is required");
     if (options.saveLoad && options.realClock) return Usage("--save-load plays on the virtual clock only");
@@ -608,6 +609,7 @@ int main(int argc, char** argv) {
         if (failure.empty() && !result.roundTripDifference.empty())
             failure = "the loaded game differs: " + result.roundTripDifference;
         if (result.roundTrip) ++totals.roundTrips;
+        if (result.roundTrip && result.savedCall != "0") ++totals.callsSaved;
         if (failure.empty() && options.realClock) {
             if (!ticked.failure.empty()) failure = "on the virtual clock: " + ticked.failure;
             if (failure.empty() && !ticked.result.stall.empty())
@@ -630,8 +632,9 @@ int main(int argc, char** argv) {
         }
         if (options.saveLoad) {
             if (result.roundTrip)
-                std::cout << ", saved after play " << result.playsBeforeSave << " and loaded"
-                          << (result.roundTripDifference.empty() ? ": the same game" : "");
+                std::cout << ", saved after play " << result.playsBeforeSave
+                          << (result.savedCall != "0" ? " with call " + result.savedCall + " standing" : "")
+                          << " and loaded" << (result.roundTripDifference.empty() ? ": the same game" : "");
             else
                 std::cout << ", no save point";
         }
@@ -691,7 +694,9 @@ int main(int argc, char** argv) {
                   << static_cast<double>(totals.plateAppearances) / totals.games << " plate appearances, "
                   << totals.cpuSeconds / (totals.games + failures) << " s CPU";
     std::cout << "\n";
-    if (options.saveLoad) std::cout << "saved and loaded: " << totals.roundTrips << " games\n";
+    if (options.saveLoad)
+        std::cout << "saved and loaded: " << totals.roundTrips << " games, " << totals.callsSaved
+                  << " with a play call standing\n";
     if (options.realClock && totals.tickedMs > 0) {
         std::cout << std::fixed << std::setprecision(1) << "real clock: wall " << totals.wallMs / 1000
                   << " s against ticks x 15.625 ms = " << totals.tickedMs / 1000 << " s (x"

@@ -591,6 +591,26 @@ void FlexGrid::DeliverRowHeight(int row, int twips) {
     SetRowHeight(row, twips);
 }
 
+FlexGrid::Contents FlexGrid::Copy() const {
+    return Contents{m_rows,   m_cols,   m_fixedRows, m_fixedCols, m_row, m_col,
+                    m_rowSel, m_colSel, m_topRow,    m_leftCol,   m_sort};
+}
+
+void FlexGrid::Restore(const Contents& contents) {
+    m_rows = contents.rows;
+    m_cols = contents.cols;
+    m_fixedRows = contents.fixedRows;
+    m_fixedCols = contents.fixedCols;
+    m_row = contents.row;
+    m_col = contents.col;
+    m_rowSel = contents.rowSel;
+    m_colSel = contents.colSel;
+    m_topRow = contents.topRow;
+    m_leftCol = contents.leftCol;
+    m_sort = contents.sort;
+    Announce(PropId::GridLayout);
+}
+
 void FlexGrid::Announce(PropId id, const CellRange& cells) {
     if (Redraw) Parent().Notify(this, id, cells);
 }

@@ -172,6 +172,13 @@ class FlexGrid : public Control {
     // The texts are moved in, so a large result is not copied again.
     void BindRows(std::vector<std::vector<std::string>> rows);
 
+    // Everything the grid holds (texts, sizes, formatting, the fixed part, the current cell, the
+    // selection and the scrolling), to be put back later as one change without any event: for
+    // code that must undo what it changed.
+    struct Contents;
+    Contents Copy() const;
+    void Restore(const Contents& contents);
+
     // --- Focus. SetFocus raises error 5 when the grid cannot take input (hidden or disabled,
     // itself, a container or its form); the view moves the keyboard focus on the Focus notice.
     void SetFocus();
@@ -218,6 +225,18 @@ class FlexGrid : public Control {
         std::vector<std::string> cells;
         int height = kDefaultRowHeight;
         std::unique_ptr<std::vector<CellFormat>> formats;  // only rows with formatting have one
+
+        RowData() = default;
+        RowData(RowData&&) = default;
+        RowData& operator=(RowData&&) = default;
+        RowData(const RowData& other)
+            : cells(other.cells),
+              height(other.height),
+              formats(other.formats ? std::make_unique<std::vector<CellFormat>>(*other.formats) : nullptr) {}
+        RowData& operator=(const RowData& other) {
+            if (this != &other) *this = RowData(other);
+            return *this;
+        }
     };
     struct ColData {
         int width = kDefaultColWidth;
@@ -258,6 +277,14 @@ class FlexGrid : public Control {
     int m_mouseRow = 0;
     int m_mouseCol = 0;
     bool m_hasFocus = false;
+};
+
+struct FlexGrid::Contents {
+    std::vector<RowData> rows;
+    std::vector<ColData> cols;
+    int fixedRows = 0, fixedCols = 0;
+    int row = 0, col = 0, rowSel = 0, colSel = 0, topRow = 0, leftCol = 0;
+    int sort = flexSortNone;
 };
 
 }  // namespace forms

@@ -128,6 +128,20 @@ void ListControl::ShiftSelection(int listIndex) {
 
 void ListControl::ClampTopIndex() { SetTopIndex(m_topIndex); }
 
+ListControl::Contents ListControl::Copy() const {
+    return Contents{m_items, m_listIndex, m_topIndex, m_newIndex};
+}
+
+void ListControl::Restore(const Contents& contents) {
+    m_items = contents.items;
+    m_newIndex = contents.newIndex;
+    NotifyItems(ItemsChange::Kind::Reset, -1);
+    m_listIndex = contents.listIndex;
+    Parent().Notify(this, PropId::ListIndex);
+    m_topIndex = contents.topIndex;
+    Parent().Notify(this, PropId::TopIndex);
+}
+
 void ListControl::NotifyItems(ItemsChange::Kind kind, int index) {
     m_lastChange = ItemsChange{kind, index};
     Parent().Notify(this, PropId::ListItems);

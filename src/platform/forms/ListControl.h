@@ -54,6 +54,13 @@ class ListControl : public Control {
     ProxyProp<ListControl, int, &ListControl::GetTopIndex, &ListControl::SetTopIndex> TopIndex{this};
     Prop<bool> Sorted{this, PropId::Other, false};  // design only: AddItem keeps the items in order
 
+    // Everything the list holds (its items with their data and selection, the selected item and
+    // the first one shown), to be put back later without a Click: for code that must undo what it
+    // changed.
+    struct Contents;
+    Contents Copy() const;
+    void Restore(const Contents& contents);
+
     // The user picked item `index` in the view (-1: none); an index the list does not have is
     // ignored.
     void DeliverUserSelect(int index);
@@ -91,6 +98,13 @@ class ListControl : public Control {
     int m_listIndex = -1;
     int m_topIndex = 0;
     int m_newIndex = -1;
+};
+
+struct ListControl::Contents {
+    std::vector<Item> items;
+    int listIndex = -1;
+    int topIndex = 0;
+    int newIndex = -1;
 };
 
 }  // namespace forms

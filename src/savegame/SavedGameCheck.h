@@ -1,0 +1,30 @@
+// The second half of the check of a saved game, once each field has passed on its own: what must
+// hold between fields (the half inning and the team at bat, the total outs, the runners on the
+// bases, the fatigue within the innings played, a call the bases allow), and every player the
+// file names a player of his team as the reload will hold it.
+#pragma once
+
+#include "platform/db/Database.h"
+
+namespace savegame {
+
+class SavedGameRecord;
+
+// One team's rows as the reload binds them: sorted as the team load sorts them.
+struct TeamRows {
+    db::Result batting;
+    db::Result pitching;
+};
+
+// Both teams of a saved game read from the game database (fields 1 and 2). Raises basic::Error 5
+// naming the field of a team the database does not hold with batters and pitchers.
+struct SavedTeams {
+    TeamRows visitor;
+    TeamRows home;
+};
+SavedTeams ReadSavedTeams(db::Database& database, const SavedGameRecord& record);
+
+// Raises basic::Error naming the first field that does not hold (380), in the game's words.
+void CheckSavedGame(const SavedGameRecord& record, const SavedTeams& teams);
+
+}  // namespace savegame
