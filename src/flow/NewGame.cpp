@@ -56,6 +56,7 @@ void Flow::Discard_New() {
     p.atbat.RangeData();
 
     v.TickerText.clear();
+    v.FinalRowDone = false;
     v.ErrorLabelColour = basic::CStr(IdleColour);
     v.TeamAtBat = 1;
     c.tb_GameInProgress.Text = "0";

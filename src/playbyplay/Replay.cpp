@@ -68,6 +68,8 @@ void PlayByPlay::GameReplayData() {
         play.batter = m.Text1[0].Text.get();
         play.moves = {m.ReplayMoves[3], m.ReplayMoves[2], m.ReplayMoves[1], m.ReplayMoves[0]};
         play.text = v.PopupComment + v.PlayText;
+        // A misplayed grounder has no play line of its own: its error line tells it.
+        if (play.text.empty()) play.text = v.GroundErrorLine;
         WriteReplayPlay(play);
     }
     for (std::string& move : m.ReplayMoves) move.clear();
@@ -122,7 +124,12 @@ void PlayByPlay::WriteReplayHeader() {
                     codes::kReplayHeader);
 }
 
-void PlayByPlay::WriteFinalRow() { AppendReplayRow(ReplayFile::FinalRow(), ""); }
+void PlayByPlay::WriteFinalRow() {
+    Vars& v = m_program.vars;
+    if (v.FinalRowDone) return;
+    v.FinalRowDone = true;
+    AppendReplayRow(ReplayFile::FinalRow(), "");
+}
 
 void PlayByPlay::EndOfGameAfterFinish() {
     FinalRowIfItEnds([&] { m_program.scoring.EndOfGame(); });

@@ -48,6 +48,9 @@ struct PlayByPlayVars {
     basic::Boolean FinalizeRunning;
     // Once per plate appearance: its replay row has been written. "Next Up..." clears it.
     basic::Boolean ReplayRowDone;
+    // Once per game: its FINAL row has been written, whichever of the plays' finishes and the
+    // game's watch saw the end first. New Game clears it.
+    basic::Boolean FinalRowDone;
 };
 
 // Options kept outside the options panel.

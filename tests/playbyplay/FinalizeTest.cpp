@@ -142,8 +142,9 @@ TEST_F(FinalizeTest, ACallInsideARunningFinishReturnsAtOnce) {
     EXPECT_EQ(vars().GroundErrorPending, 1);
 }
 
-// At game over the crowd stops, and each finishing step writes one FINAL row while recording.
-TEST_F(FinalizeTest, AtGameOverTheCrowdStopsAndEachRunWritesAFinalRow) {
+// At game over the crowd stops, and the finishing step writes the game's FINAL row while
+// recording: once, however often a finish runs after the end.
+TEST_F(FinalizeTest, AtGameOverTheCrowdStopsAndTheGameGetsOneFinalRow) {
     const std::filesystem::path file = p.folder / "gamedata" / "Harbor_at_Bay.csv";
     main().tmr_BaserunnerRefresh.Enabled = false;  // as its last tick left it, the batter shown
     main().lbl_GameOver.Visible = true;
@@ -157,8 +158,7 @@ TEST_F(FinalizeTest, AtGameOverTheCrowdStopsAndEachRunWritesAFinalRow) {
     Tick(main().cb_GameReplay, true);
     pbp().ResultsTickerFinalize();
     pbp().ResultsTickerFinalize();
-    EXPECT_EQ(platform::TextFile::ReadText(file),
-              " , , , , , , , , , , ,FINAL\r\n , , , , , , , , , , ,FINAL\r\n");
+    EXPECT_EQ(platform::TextFile::ReadText(file), " , , , , , , , , , , ,FINAL\r\n");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/TextFile.h"
 #include "platform/basic/Strings.h"
 #include "play/ballinplay/BallInPlay.h"
+#include "play/outs/Outs.h"
 #include "playbyplay/ReplayFile.h"
 #include "stats/StatsForm.h"
 #include "strategy/Bunt.h"
@@ -211,6 +212,28 @@ class PlaysOnRecordTest : public CalledPlayFixture {
         SetBases("", "", "Cy");
         OnPitchersCard("1", "250");
     }
+    // The bases loaded in the bottom of the ninth, the score tied: the third baseman misplays the
+    // grounder and the winning run is forced in.
+    void WalkOffGroundError() {
+        // The walk-off hit before ended its game; this one starts anew.
+        main().lbl_GameOver.Visible = false;
+        vars().FinalRowDone = false;
+        vars().TeamAtBat = 2;
+        main().tb_INN.Text = "9";
+        main().tb_INN_status.Text = "B";
+        main().tb_TOTAL_OUTS.Text = "51";
+        main().lbl_VisitorScore.Caption = "3";
+        main().lbl_HomeScore.Caption = "3";
+        SetBases("Ann", "Bo", "Cy");
+        main().lbl_BatterStats.BackColor = CardUsedColour;
+        main().lbl_Command3.Enabled = false;
+        ctrls().tb_FieldPosition[4].Text = ".500";
+        Draws({5, 1000});
+        AsUser([&] { program().outs.Groundout_Location(); });
+        // The run forced in ends the game at once, while the ball still rolls to the fielder.
+        EXPECT_TRUE(main().lbl_GameOver.Visible.get());
+        ASSERT_TRUE(PlayOut());
+    }
 
     // --- Third outs made by the called plays, each with two out (one for a double play) ---
 
@@ -315,6 +338,11 @@ TEST_F(PlaysOnRecordTest, EachPlayIsToldOnceAndWrittenWithItsMoves) {
          false},
         {"walk", &PlaysOnRecordTest::Walk, {"BB ,$B,,,1_2,b_1,BB.......$B"}, "BB.......", false},
         {"walk-off hit", &PlaysOnRecordTest::WalkOffHit, {"Single ?,$B,3_H,,,b_1,", "FINAL"}, "", false},
+        {"walk-off on a misplayed grounder",
+         &PlaysOnRecordTest::WalkOffGroundError,
+         {" ,$B,3_H,2_3,1_2,b_0E1,ERR5--", "FINAL"},
+         "ERR5--",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -102,6 +102,7 @@ void Advancement::BaseMove(Side side) {
 void Advancement::ERR_GO_BatterSafe() {
     Program& p = m_program;
     shell::Main& m = p.forms.Get<shell::Main>();
+    bool runForcedIn = false;
     const bool finished = basic::Trap(p.errorReport, std::string(hits::codes::kBatterSafe), [&] {
         Vars& v = p.vars;
         m.ReplayReady = 1;
@@ -125,6 +126,7 @@ void Advancement::ERR_GO_BatterSafe() {
             // The run forced in on an error: on the board, but nobody batted it in and no pitcher is
             // charged, so the oldest runner's entry goes without a charge.
             RaiseScore();
+            runForcedIn = true;
             m.lb_PitcherOwnedRunner.RemoveItem(0);
         }
         m.pbx_Controls.Enabled = true;
@@ -137,6 +139,9 @@ void Advancement::ERR_GO_BatterSafe() {
     });
     // The play ends whatever happened above, so "Next Up..." comes back.
     p.playByPlay.ResultsTickerFinalize();
+    // The run forced in can end the game while the ball still rolls to the fielder: it ends now,
+    // with its FINAL row after the play's.
+    if (runForcedIn) p.playByPlay.EndOfGameAfterFinish();
     // The fielding test took the control panel away; a failure here must not leave the game with
     // no way on.
     if (!finished) m.pbx_Controls.Enabled = true;
