@@ -101,6 +101,12 @@ Roster RosterOf(const std::string& team, const TeamRows& rows) {
     return Roster{team, NamesOf(rows.batting), NamesOf(rows.pitching)};
 }
 
+// The positions a lineup entry can hold: the fielders', the designated hitter and a pitcher who
+// bats.
+constexpr std::array<std::string_view, 10> kLineupPositions = {"C",  "1B", "2B", "3B", "SS",
+                                                               "LF", "CF", "RF", "DH", "Pi"};
+constexpr std::string_view kLineupPositionsText = "one of C, 1B, 2B, 3B, SS, LF, CF, RF, DH and Pi";
+
 std::string Folded(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -207,12 +213,20 @@ class Checker {
         }
     }
 
-    // Nine entries of the team's batters, no position twice.
+    // Nine entries of the team's batters, each "name=position" read as the defense reads it (the
+    // position after the last "="), with a position a lineup can hold, none twice.
     void Lineup(int field, const Roster& team) const {
         std::set<std::string> positions;
         for (const std::string& entry : Lines(field)) {
             Entry(field, entry, team, false);
-            if (!positions.insert(Folded(entry.substr(entry.rfind('=') + 1))).second)
+            const std::size_t mark = entry.rfind('=');
+            const std::string position = entry.substr(mark + 1);
+            if (!team.Bats(entry.substr(0, mark)) ||
+                std::find(kLineupPositions.begin(), kLineupPositions.end(), position) ==
+                    kLineupPositions.end())
+                Fail(field, entry,
+                     PlayerOf(team, "a batter") + ", \"=\" and " + std::string(kLineupPositionsText));
+            if (!positions.insert(Folded(position)).second)
                 Fail(field, entry, "nine players in nine positions");
         }
     }

@@ -434,6 +434,12 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
          basic::kErrInvalidProperty, "field 146 "},
         {"a position twice in a lineup", Changed(145, basic::Split(r.Lines(145)[0], "=").front() + "=C", 0),
          basic::kErrInvalidProperty, "field 145 "},
+        // Positions the defense cannot place: it reads the text after the last "=".
+        {"a lineup position of no fielder",
+         Changed(146, basic::Split(r.Lines(146)[3], "=").front() + "=S\xffS", 3), basic::kErrInvalidProperty,
+         "field 146 "},
+        {"a lineup entry with two positions", Changed(146, r.Lines(146)[8] + "=2B", 8),
+         basic::kErrInvalidProperty, "field 146 "},
         {"a bench entry of no player", Changed(148, "Nobody Atall=1B"), basic::kErrInvalidProperty,
          "field 148 "},
         {"a staff entry of no pitcher", Changed(160, "Nobody Atall=P"), basic::kErrInvalidProperty,
