@@ -13,6 +13,7 @@
 #include "platform/basic/Error.h"
 #include "platform/basic/Format.h"
 #include "savegame/SavedGameFile.h"
+#include "state/Colours.h"
 #include "strategy/Tables.h"
 #include "teams/TeamStoreQueries.h"
 
@@ -141,6 +142,15 @@ class Checker {
         if (topHalf != m_visitorsBat)
             Fail(18, Text(18), "T with the visitors at bat and B with the home team");
         for (const std::string& runner : queue) Runner(39, runner, batting);
+        // The data cards' colours tell the play whether a roll has been drawn on each card.
+        for (int field : {36, 37}) {
+            const forms::Color card = ColourValue(Text(field));
+            if (card != IdleColour && card != CardUsedColour) {
+                Fail(field, Text(field),
+                     std::to_string(IdleColour) + " (no roll drawn on it) or " +
+                         std::to_string(CardUsedColour) + " (drawn on)");
+            }
+        }
         for (int field = 40; field <= 42; ++field) {
             const bool occupied = Text(field - 27) != kEmptyBase;
             const forms::Color light = occupied ? kBaseOccupied : kBaseEmpty;
