@@ -289,10 +289,16 @@ void SaveGame::RestoreFixedFields(const SavedGameRecord& record, const SavedTeam
     v.PlayResult = text(137);
 
     // The innings-pitched lists hold only their start marks before a game: they end with exactly
-    // the saved items.
-    Refill(m.lb_IP_Home, lines(138));
+    // the saved items. The game reads their marks as numbers later, so a mark written with a
+    // decimal comma goes in as the reader took it.
+    const auto marks = [&](int listField) {
+        std::vector<std::string> pointed = lines(listField);
+        for (std::string& mark : pointed) mark = WithPoint(mark);
+        return pointed;
+    };
+    Refill(m.lb_IP_Home, marks(138));
     Refill(m.lb_IP_Home_ALL, lines(139));
-    Refill(m.lb_IP_Visitor, lines(140));
+    Refill(m.lb_IP_Visitor, marks(140));
     Refill(m.lb_IP_Visitor_ALL, lines(141));
     Refill(m.lb_NowBatting, lines(142));
     m.tb_PitcherOwnedRunner.Text = text(143);

@@ -195,6 +195,8 @@ const SpecTable& Specs() {
     basic::Raise(number, description);
 }
 
+}  // namespace
+
 // A number written where the decimal separator is a comma reads as one written with a point.
 std::string WithPoint(const std::string& text) {
     const std::size_t comma = text.find(',');
@@ -205,6 +207,8 @@ std::string WithPoint(const std::string& text) {
     pointed[comma] = '.';
     return pointed;
 }
+
+namespace {
 
 // A value as short as a number can be quoted in a message; a longer one is cut.
 std::string Quoted(const std::string& value) {

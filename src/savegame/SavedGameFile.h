@@ -101,6 +101,8 @@ std::int32_t ColourValue(const std::string& text);
 bool BooleanValue(const std::string& text);
 float SingleValue(const std::string& text);
 double DoubleValue(const std::string& text);
+// A number text as the reader takes it, kept as text: "," as the decimal separator becomes ".".
+std::string WithPoint(const std::string& text);
 
 // Number texts of the writer: a Single in at most 7 and a Double in at most 15 significant
 // digits, with ".", whatever the locale; "True"/"False".

@@ -509,6 +509,22 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
 // A step of the restore that fails all the same, late in the load, after both teams' grids were
 // filled: the game goes back to how it stood before Load Game, here two other teams loaded with
 // New Game, and says so; Load Game works as before.
+// A file written where the decimal separator is a comma: the innings marks the game later reads
+// as numbers go into their lists as the reader took them.
+TEST_F(LoadGameTest, InningsMarksWrittenWithADecimalCommaLoadAsNumbers) {
+    ASSERT_FALSE(savedRecord.Lines(138).empty());
+    std::vector<std::string> changed = lines;
+    changed[LineOf(138)] = basic::Replace(savedRecord.Lines(138).front(), ".", ",");
+    const std::filesystem::path path = saved->root / "gamedata" / "comma_marks.klv";
+    WriteFileLines(path, changed);
+    auto fresh = Started();
+    fresh->program->savegame.LoadSavedGame(path.string());
+    ASSERT_FALSE(LastReport(*fresh).has_value()) << LastReport(*fresh)->description;
+    const std::string mark = MainOf(*fresh).lb_IP_Home.List(0);
+    EXPECT_EQ(mark, savedRecord.Lines(138).front());
+    EXPECT_NO_THROW(basic::CDbl(mark));
+}
+
 TEST_F(LoadGameTest, ARestoreThatFailsPutsTheGameBackAsItWas) {
     testing_support::WholeGameSettings settings;
     settings.visitor = testing_support::kODowds;
