@@ -142,6 +142,8 @@ class Checker {
         if (topHalf != m_visitorsBat)
             Fail(18, Text(18), "T with the visitors at bat and B with the home team");
         for (const std::string& runner : queue) Runner(39, runner, batting);
+        // A game is saved between plate appearances, when a misplayed grounder's play has ended.
+        if (IntegerValue(Text(19)) != 0) Fail(19, Text(19), "0 between plate appearances");
         // The data cards' colours tell the play whether a roll has been drawn on each card.
         for (int field : {36, 37}) {
             const forms::Color card = ColourValue(Text(field));

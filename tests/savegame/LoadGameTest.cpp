@@ -427,6 +427,7 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
         {"outs of 7", Changed(60, "7"), basic::kErrInvalidProperty, "field 60 (outs)"},
         {"total outs of another inning", Changed(55, "30"), basic::kErrInvalidProperty, "field 55 "},
         {"a game not under way", Changed(22, "0"), basic::kErrInvalidProperty, "field 22 "},
+        {"a misplayed grounder still under way", Changed(19, "1"), basic::kErrInvalidProperty, "field 19 "},
         {"a card colour that tells no roll", Changed(36, "452"), basic::kErrInvalidProperty, "field 36 "},
         // Players the reloaded teams do not hold.
         {"a lineup entry of no player", Changed(145, "Nobody Atall=SS", 3), basic::kErrInvalidProperty,
