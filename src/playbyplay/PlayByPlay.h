@@ -98,7 +98,7 @@ class PlayByPlay {
     void WriteFinalRow();
     // Any banner due, then the play's row.
     void WriteReplayPlay(const ReplayPlay& play);
-    // Runs a step after the play's finish; a game it ends gets its FINAL row.
+    // Runs a step after the play's finish; a game over by then gets its FINAL row, once.
     void FinalRowIfItEnds(basic::FunctionRef<void()> step);
     // Appends one row to the pairing's file; a failure is reported and stops the recording, and
     // the play goes on.

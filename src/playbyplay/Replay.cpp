@@ -137,9 +137,8 @@ void PlayByPlay::EndOfGameAfterFinish() {
 
 void PlayByPlay::FinalRowIfItEnds(basic::FunctionRef<void()> step) {
     shell::Main& m = m_program.forms.Get<shell::Main>();
-    const bool over = m.lbl_GameOver.Visible;
     step();
-    if (!over && m.lbl_GameOver.Visible && m.mnuGameReplay.Checked) WriteFinalRow();
+    if (m.lbl_GameOver.Visible && m.mnuGameReplay.Checked) WriteFinalRow();
 }
 
 void PlayByPlay::cb_GameReplay_Click() { mnuGameReplay_Click(); }

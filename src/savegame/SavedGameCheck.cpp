@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "flow/Tables.h"
+#include "lineups/Tables.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Error.h"
 #include "platform/basic/Format.h"
 #include "savegame/SavedGameFile.h"
 #include "state/Colours.h"
 #include "strategy/Tables.h"
+#include "teams/Tables.h"
 #include "teams/TeamStoreQueries.h"
 
 namespace savegame {
@@ -104,8 +106,8 @@ Roster RosterOf(const std::string& team, const TeamRows& rows) {
 
 // The positions a lineup entry can hold: the fielders', the designated hitter and a pitcher who
 // bats.
-constexpr std::array<std::string_view, 10> kLineupPositions = {"C",  "1B", "2B", "3B", "SS",
-                                                               "LF", "CF", "RF", "DH", "Pi"};
+constexpr std::array<std::string_view, 10> kLineupPositions = {
+    "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", lineups::kDesignatedHitter, teams::kPitcherBatsCode};
 constexpr std::string_view kLineupPositionsText = "one of C, 1B, 2B, 3B, SS, LF, CF, RF, DH and Pi";
 
 std::string Folded(std::string text) {
