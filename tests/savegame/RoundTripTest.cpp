@@ -1,10 +1,17 @@
 // Whole games saved mid-game and loaded into a fresh program: both play on alike to the end.
 #include <gtest/gtest.h>
 
+#include "Program.h"
 #include "platform/ProgramFolder.h"
+#include "platform/basic/Strings.h"
 #include "platform/db/Database.h"
 #include "savegame/SavedGameFile.h"
+#include "shell/Main.h"
+#include "state/Vars.h"
+#include "stats/StatsForm.h"
+#include "stats/Tables.h"
 #include "support/WholeGame.h"
+#include "teams/PlayerDataForm.h"
 
 namespace {
 
@@ -99,6 +106,38 @@ TEST(RoundTripsOfRepeatedNames, TheLoadedGamePlaysTheRowsOfTheUnbrokenOne) {
     EXPECT_EQ(result.roundTripDifference, "");
     const savegame::SavedGameRecord saved = savegame::ReadSavedGame(result.savedFile);
     EXPECT_EQ(saved.Value(156), "Bram_MacAllister");
+}
+
+// The winning run scores on a misplayed grounder while the ball still rolls to the fielder; its
+// arrival gives back the out the error took in advance. The loaded program's first grounder waits
+// longer than one after earlier grounders, as after any start-up: both games end alike once the
+// ball has arrived, the visitors' pitcher credited with both outs of the last half.
+TEST(RoundTripsOfBuiltTeams, AGameWonOnAMisplayedGrounderEndsAlike) {
+    HeadlessProgram game;
+    WholeGameSettings settings;
+    settings.build = WholeGameSettings::BuiltTeams{"1962", "OKV", "Random Nine 16495"};
+    settings.seed = 16495;
+    settings.save = true;
+    settings.saveAt = Point::ExtraInnings;
+    const WholeGameResult result = PlayWholeGame(game, settings);
+    ASSERT_TRUE(result.gameOver) << result.stall;
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+    ASSERT_TRUE(result.roundTrip) << "no save: " << result.roundTripDifference;
+    EXPECT_EQ(result.roundTripDifference, "");
+
+    // The game this seed plays: saved in the 10th, won in the bottom of the 14th on the third
+    // baseman's error with two out.
+    Program& program = *game.program;
+    const shell::Main& m = program.forms.Get<shell::Main>();
+    ASSERT_EQ(m.tb_INN.Text.get(), "14");
+    const std::vector<std::string> ticker = basic::Split(basic::RTrim(program.vars.TickerText), "\r\n");
+    ASSERT_EQ(basic::Left(ticker.back(), 6), "* ERR5");
+    const std::string pitcher = program.forms.Get<teams::PlayerDataForm>().lbl_VisPitcher.Caption;
+    const forms::FlexGrid& grid = program.forms.Get<stats::StatsForm>().grd_VisStats;
+    int row = 1;
+    while (row < grid.Rows && grid.TextMatrix(row, stats::kPitcherNameCol) != pitcher) ++row;
+    ASSERT_LT(row, grid.Rows.get()) << pitcher;
+    EXPECT_EQ(grid.TextMatrix(row, stats::kInningsPitchedCol), "13.67");
 }
 
 }  // namespace

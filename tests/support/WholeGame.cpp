@@ -692,10 +692,12 @@ class PlayLoop {
                 }
             }
             if (m.lbl_GameOver.Visible.get()) {
-                // The last play's own ending runs on: the finalize and the refresh after it.
+                // The last play's own ending runs on: the finalize and the refresh after it, and the
+                // ball still rolling to its fielder, whose arrival counts its out.
                 const auto settled = [&] {
                     return !playOpen && m.lbl_Command3.Enabled.get() &&
-                           !m.tmr_BaserunnerRefresh.Enabled.get() && !m.tmr_AutoPlayWait.Enabled.get();
+                           !m.tmr_BaserunnerRefresh.Enabled.get() && !m.tmr_AutoPlayWait.Enabled.get() &&
+                           !m.Timer2.Enabled.get();
                 };
                 // A real clock's wait may end on any event, not only a tick: there time bounds it too.
                 const double settleBy = clock.NowMs() + 400 * step;
