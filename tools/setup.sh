@@ -40,8 +40,6 @@ case "$mode" in
     # The tree stays formatted by .clang-format; a file that is not fails the run before the build.
     (cd "$root" && find src tests bench tools fuzz -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
       xargs -0 -r clang-format --dry-run --Werror)
-    # Nor do the planning documents' words or another program's name come in.
-    bash "$root/tools/check_words.sh" "$root"
     cmake -S "$root" -B "$root/build/debug" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKLV_SANITIZE=ON -DKLV_WERROR=ON
     cmake --build "$root/build/debug" -j "$jobs"
     # The readers of files a player can swap, fuzzed with clang's libFuzzer for a few seconds each

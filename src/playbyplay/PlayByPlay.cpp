@@ -22,6 +22,7 @@
 #include "stats/StatGrids.h"
 #include "stats/StatsForm.h"
 #include "stats/Tables.h"
+#include "strategy/DecisionDialogs.h"
 #include "strategy/Strategy.h"
 #include "teams/PlayerDataForm.h"
 #include "teams/Teams.h"
@@ -98,6 +99,11 @@ void PlayByPlay::ResultsTicker() {
         p.forms.Get<teams::PlayerDataForm>().Enabled = true;
         // The next batter, or the change of sides at three outs.
         p.flow.WhosAtBat();
+    });
+    // A failed stretch that made the third out has its half summed up now: its hit is counted in
+    // its own half, and the change of sides has shown whether the game goes on.
+    step([&] { p.decisions.StretchHalfInningSummary(); });
+    step([&] {
         for (forms::CommandButton* call : {&m.Command4, &m.Command5, &m.Command6})
             call->BackColor = forms::kSysButtonFace;
         p.scoring.SacBunt_RemoveAtBat();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,10 @@ class DecisionDialogs {
     void StretchSingle();
     void StretchDouble();
     void StretchTriple();
+    // The summary of the half inning a failed stretch ended, when one is due: the results ticker
+    // calls it once it has counted the play's hit and changed sides, so the summary counts that hit
+    // in its own half, and no one is "Coming Up" after the game's last out.
+    void StretchHalfInningSummary();
 
     // --- Tag-up dialog ---
     void FlyOut_Load();
@@ -124,6 +129,14 @@ class DecisionDialogs {
     void FlyOutRolled();
 
     Program& m_program;
+    // The half inning a failed stretch has just ended, as it stood at the third out, until the
+    // results ticker has its summary written.
+    struct StretchHalfEnd {
+        std::string innings;
+        std::string half;
+        std::string nextTeam;
+    };
+    std::optional<StretchHalfEnd> m_stretchHalfEnd;
     // The face pictures of each die colour that load, looked for once.
     std::array<std::array<std::string, kDieFaces>, 4> m_faces{};
     bool m_facesLooked = false;

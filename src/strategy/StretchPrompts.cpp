@@ -1,5 +1,6 @@
 // The stretch prompts' YES and EXIT, and the outcome of their roll: the longer hit or the batter out.
 #include <string>
+#include <utility>
 
 #include "Program.h"
 #include "platform/basic/Conversions.h"
@@ -56,8 +57,9 @@ void DecisionDialogs::StretchOutcome(StretchPrompt& prompt, const StretchTexts& 
         v.PlayResult = std::string(texts.result);
         // The tick moves the batter on, once the hit's own base move has put him on base.
         m.Timer7.Enabled = true;
-        p.playByPlay.ReplayRunnerRow(v.PlayResult + " " + v.HitZone, texts.fromBase, texts.extraBaseCode,
-                                     outsBefore, batter + std::string(texts.successLine));
+        p.playByPlay.ReplayRunnerRow(std::string(kExtraBaseResult) + std::string(texts.baseTried),
+                                     texts.fromBase, texts.extraBaseCode, outsBefore,
+                                     batter + std::string(texts.successLine));
         v.TickerText += std::string(kCrLf) + "*" + batter + std::string(texts.successLine);
         m.lb_ResultsTicker.SelStart = static_cast<int>(v.TickerText.size());
         prompt.Label2.Caption = std::string(texts.successTitle);
@@ -65,8 +67,9 @@ void DecisionDialogs::StretchOutcome(StretchPrompt& prompt, const StretchTexts& 
     } else {
         BaseRunners bases(p);
         bases.AddOut();
-        p.playByPlay.ReplayRunnerRow(v.PlayResult + " " + v.HitZone, texts.fromBase, texts.outCode,
-                                     outsBefore, batter + std::string(texts.failureLine));
+        p.playByPlay.ReplayRunnerRow(std::string(kOutStretchingResult) + std::string(texts.baseTried),
+                                     texts.fromBase, texts.outCode, outsBefore,
+                                     batter + std::string(texts.failureLine));
         v.TickerText += std::string(kCrLf) + "*" + batter + std::string(texts.failureLine);
         if (bases.Outs() > 2) {
             StretchThirdOutLines();
@@ -85,50 +88,67 @@ void DecisionDialogs::StretchOutcome(StretchPrompt& prompt, const StretchTexts& 
     prompt.Label2.FontSize = kStretchResultFontSize;
 }
 
-// The half inning's end as the prompt writes it; a step that fails is left out and the next runs.
+// The half inning's end as the prompt writes it at the third out: the banner now, and what its
+// summary needs as the half stands, for the summary the ticker has written once it has counted the
+// play. A step that fails is left out and the next runs.
 void DecisionDialogs::StretchThirdOutLines() {
     Program& p = m_program;
     Vars& v = p.vars;
     shell::Main& m = p.forms.Get<shell::Main>();
-    teams::PlayerDataForm& store = p.forms.Get<teams::PlayerDataForm>();
     basic::ResumeNext rn;
     rn.Step([&] {
         v.TickerText += std::string(kCrLf) + std::string(kStretchBanner) + m.tb_INN_status.Text.get() +
                         basic::CStr(basic::Val(m.tb_INN.Text.get())) + "]" + std::string(kCrLf);
     });
     if (m.lbl_GameOver.Visible) return;
-    const std::string half = m.tb_INN_status.Text.get();
-    const bool top = half == "T";
-    // The team that comes to bat next.
-    std::string battingTeamName;
     rn.Step([&] {
-        if (top) battingTeamName = m.lbl_HomeTeam.Caption.get();
-        if (half == "B") battingTeamName = m.lbl_VisitorTeam.Caption.get();
+        StretchHalfEnd end;
+        end.half = m.tb_INN_status.Text.get();
+        end.innings = basic::CStr((basic::Val(m.tb_TOTAL_OUTS.Text.get()) + 3) / 6);
+        // The team that comes to bat next.
+        if (end.half == "T") end.nextTeam = m.lbl_HomeTeam.Caption.get();
+        if (end.half == "B") end.nextTeam = m.lbl_VisitorTeam.Caption.get();
+        m_stretchHalfEnd = std::move(end);
+    });
+    rn.Step([&] { BaseRunners(p).Light(forms::vbWhite, forms::vbWhite, forms::vbWhite); });
+}
+
+void DecisionDialogs::StretchHalfInningSummary() {
+    if (!m_stretchHalfEnd) return;
+    const StretchHalfEnd end = std::move(*m_stretchHalfEnd);
+    m_stretchHalfEnd.reset();
+    Program& p = m_program;
+    Vars& v = p.vars;
+    shell::Main& m = p.forms.Get<shell::Main>();
+    teams::PlayerDataForm& store = p.forms.Get<teams::PlayerDataForm>();
+    const bool top = end.half == "T";
+    // The change of sides ended the game: nobody comes up after its last out.
+    const bool gameGoesOn = !m.lbl_GameOver.Visible;
+    basic::ResumeNext rn;
+    rn.Step([&] {
+        v.TickerText += std::string(kSummaryStart) + end.innings + " [ " + basic::CStr(v.HalfInningRuns) +
+                        " Runs, " + basic::CStr(v.HalfInningHits) + " Hits, " +
+                        basic::CStr(v.HalfInningErrors) + " Errors, " + "0" + " LOB" + " ]" +
+                        std::string(kSummaryEnd);
     });
     rn.Step([&] {
-        v.TickerText +=
-            std::string(kSummaryStart) + basic::CStr((basic::Val(m.tb_TOTAL_OUTS.Text.get()) + 3) / 6) +
-            " [ " + basic::CStr(v.HalfInningRuns) + " Runs, " + basic::CStr(v.HalfInningHits) + " Hits, " +
-            basic::CStr(v.HalfInningErrors) + " Errors, " + "0" + " LOB" + " ]" + std::string(kSummaryEnd);
-    });
-    rn.Step([&] {
-        if (!top && half != "B") return;
+        if (!top && end.half != "B") return;
+        v.TickerText += std::string(kScoreStart) + store.lbl_VisitingTeam.Caption.get() +
+                        std::string(kScoreGap) + m.lbl_VisitorScore.Caption.get() +
+                        std::string(top ? kTopScoreComma : kBottomScoreComma) +
+                        store.lbl_HomeTeam.Caption.get() + std::string(kScoreGap) +
+                        m.lbl_HomeScore.Caption.get() + std::string(kCrLf);
+        if (!gameGoesOn) return;
         const forms::ListBox& next = top ? store.lb_Team2Players : store.lb_Team1Players;
-        v.TickerText +=
-            std::string(kScoreStart) + store.lbl_VisitingTeam.Caption.get() + std::string(kScoreGap) +
-            m.lbl_VisitorScore.Caption.get() + std::string(top ? kTopScoreComma : kBottomScoreComma) +
-            store.lbl_HomeTeam.Caption.get() + std::string(kScoreGap) + m.lbl_HomeScore.Caption.get() +
-            std::string(kCrLf) + std::string(kComingUp) + battingTeamName + ": " + next.List(0) + ", " +
-            next.List(1) + ", " + next.List(2) + std::string(kCrLf);
+        v.TickerText += std::string(kComingUp) + end.nextTeam + ": " + next.List(0) + ", " + next.List(1) +
+                        ", " + next.List(2) + std::string(kCrLf);
     });
     rn.Step([&] { v.TickerText += std::string(kStretchRuleLength, '-'); });
     rn.Step([&] {
         v.HalfInningRuns = 0;
         v.HalfInningHits = 0;
         v.HalfInningErrors = 0;
-        battingTeamName.clear();
     });
-    rn.Step([&] { BaseRunners(p).Light(forms::vbWhite, forms::vbWhite, forms::vbWhite); });
 }
 
 }  // namespace strategy

@@ -134,8 +134,10 @@ struct StretchTexts {
     std::string_view successLine;  // after "*" and the batter's name
     std::string_view successTitle;
     std::string_view failureLine;
-    // The replay row: the base the hit put the batter on, and his code on a success or a failure.
+    // The replay row: the base the hit put the batter on, the base he runs for, and his code on a
+    // success or a failure.
     int fromBase;
+    std::string_view baseTried;
     std::string_view extraBaseCode;
     std::string_view outCode;
 };
@@ -145,6 +147,7 @@ inline constexpr StretchTexts kStretchSingle{" chance to stretch this into a DOU
                                              "IT'S A DOUBLE!",
                                              " is OUT trying to stretch the single!",
                                              1,
+                                             "2B",
                                              "1_2",
                                              "1_0"};
 inline constexpr StretchTexts kStretchDouble{" chance to stretch this into a TRIPLE; do you want to attempt?",
@@ -153,6 +156,7 @@ inline constexpr StretchTexts kStretchDouble{" chance to stretch this into a TRI
                                              "IT'S A TRIPLE!",
                                              " is OUT trying to stretch the double!",
                                              2,
+                                             "3B",
                                              "2_3",
                                              "2_0"};
 inline constexpr StretchTexts kStretchTriple{
@@ -162,9 +166,14 @@ inline constexpr StretchTexts kStretchTriple{
     "IT'S A HOME RUN!",
     " is OUT trying to stretch the triple!",
     3,
+    "H",
     "3_H",
     "3_0"};
 inline constexpr float kStretchResultFontSize = 28;
+// The replay row of the batter's run for the extra base, after his hit's own row: a result no hit
+// row has, so a reader counting results counts the hit once ("XB 2B" made it, "XO 2B" out).
+inline constexpr std::string_view kExtraBaseResult = "XB ";
+inline constexpr std::string_view kOutStretchingResult = "XO ";
 // The half-inning lines of a stretch that makes the third out.
 inline constexpr std::string_view kStretchBanner = "******************** [End ";
 inline constexpr std::string_view kSummaryStart = "_____ After ";

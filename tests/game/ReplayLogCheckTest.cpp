@@ -33,7 +33,9 @@ TEST(ReplayLogCheck, FindsLostRowsAndRunsAndLetsOnlyCappedWalkOffsPass) {
         int plays;
         bool homeWon;
         const char* fault;  // "" when the log holds, else the start of what is wrong
+        int visitorHits = 0;
     };
+    const std::string single = Row("Single LF", ",,,b_1", "Single for Al Able");
     const Case cases[] = {
         {"agrees", kHeader + run + Banner("T1") + Play(",,,b_0") + kFinal, "1", "0", 2, false, ""},
         {"a walk-off hit without its FINAL row", kHeader + Play(",,,b_0") + Banner("T1") + run, "0", "1", 2,
@@ -54,8 +56,8 @@ TEST(ReplayLogCheck, FindsLostRowsAndRunsAndLetsOnlyCappedWalkOffsPass) {
          2, false, "T1: the log brings home 0, the line score has 1"},
         {"a steal and a stretch are no plate appearances",
          kHeader + walk + Row("SB 2B", ",,1_2,", "Al Able is SAFE at 2nd with a stolen base!") +
-             Row("Single LF", ",2_3,,", "Al Able stretches it") + Row("Triple LF", "3_H,,,", "home") +
-             Banner("T1") + Play(",,,b_0") + kFinal,
+             Row("XB 3B", ",2_3,,", "Al Able stretches it") + Row("XB H", "3_H,,,", "home") + Banner("T1") +
+             Play(",,,b_0") + kFinal,
          "1", "0", 2, false, ""},
         {"a caught stealing that ends the half ends its plate appearance too",
          kHeader + walk + Row("CS 2B", ",,1_0,", "caught") + Banner("T1") + walk +
@@ -65,6 +67,16 @@ TEST(ReplayLogCheck, FindsLostRowsAndRunsAndLetsOnlyCappedWalkOffsPass) {
          kHeader + walk + Row("CS 2B", ",,1_0,", "caught") + Play(",,,b_0") + Banner("T1") + Play(",,,b_0") +
              kFinal,
          "0", "0", 4, false, "3 plate appearances in the rows for 4"},
+        {"a stretched hit is one hit",
+         kHeader + single + Row("XO 2B", ",,1_0,", "Al Able is OUT trying to stretch the single!") +
+             Banner("T1") + Play(",,,b_0") + kFinal,
+         "0", "0", 2, false, "", 1},
+        {"a stretch's row that repeats its hit",
+         kHeader + single + Row("Single LF", ",,1_0,", "Al Able is OUT trying to stretch the single!") +
+             Banner("T1") + Play(",,,b_0") + kFinal,
+         "0", "0", 2, false, "a row of 'Single LF' in T1 without a move of the batter", 1},
+        {"a hit the rows do not have", kHeader + Play(",,,b_0") + Banner("T1") + Play(",,,b_0") + kFinal, "0",
+         "0", 2, false, "visitors: 0 hits in the rows, the line score has 1", 1},
         {"a walk-off's runs past the winning run",
          kHeader + Play(",,,b_0") + Banner("T1") + Play("3_H,2_H,,b_2", "Double") + kFinal, "0", "1", 2, true,
          ""},
@@ -79,6 +91,7 @@ TEST(ReplayLogCheck, FindsLostRowsAndRunsAndLetsOnlyCappedWalkOffsPass) {
         game.homeCells = {c.home1};
         game.plays = c.plays;
         game.homeWon = c.homeWon;
+        game.visitorHits = c.visitorHits;
         const std::string fault = CheckReplayLog(c.log, game);
         if (*c.fault == '\0') {
             EXPECT_EQ(fault, "");

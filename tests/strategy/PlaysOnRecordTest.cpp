@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/TextFile.h"
+#include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "play/ballinplay/BallInPlay.h"
 #include "play/outs/Outs.h"
@@ -322,7 +324,7 @@ TEST_F(PlaysOnRecordTest, EachPlayIsToldOnceAndWrittenWithItsMoves) {
          true},
         {"failed stretch for the third out",
          &PlaysOnRecordTest::FailedStretchThirdOut,
-         {"Single LF,$B,,,,b_1,Single for $B", "Single LF,$B,,,1_0,,$B is OUT trying to stretch the single!"},
+         {"Single LF,$B,,,,b_1,Single for $B", "XO 2B,$B,,,1_0,,$B is OUT trying to stretch the single!"},
          "is OUT trying to stretch the single!",
          true},
         {"intentional walk",
@@ -384,7 +386,9 @@ TEST_F(PlaysOnRecordTest, EachPlayIsToldOnceAndWrittenWithItsMoves) {
 
 // A third out made by a called play ends its half inning once, whichever procedures look at the
 // outs after it: in mid-game the other side comes up with none out, and at the end of a game the
-// board stays as the last out left it and the game's FINAL row is written once.
+// board stays as the last out left it and the game's FINAL row is written once. The half's summary
+// counts its hits, the play's own among them, the next half starts from none, and nobody is coming
+// up after the game's last out.
 struct ThirdOutPlay {
     const char* name;
     void (PlaysOnRecordTest::*play)();
@@ -439,6 +443,9 @@ TEST_P(ThirdOutTest, ClosesItsHalfInningOnceAndEndsTheGameAsItShould) {
     batter = main().Text1[0].Text.get();
     const std::size_t toldBefore = vars().TickerText.size();
     const std::string before = Written();
+    vars().HalfInningHits = 2;  // the half's hits before the play
+    const forms::Label& hits = s.team == 1 ? main().lbl_VisHit : main().lbl_HomeHit;
+    const double hitsBefore = basic::Val(hits.Caption.get());
     (this->*play.play)();
 
     EXPECT_EQ(vars().TeamAtBat, s.teamAfter);
@@ -452,6 +459,17 @@ TEST_P(ThirdOutTest, ClosesItsHalfInningOnceAndEndsTheGameAsItShould) {
     for (std::size_t at = told.find("[End "); at != std::string::npos; at = told.find("[End ", at + 1))
         ++banners;
     EXPECT_EQ(banners, 1u) << told;
+    static const std::regex kSummaryHits(R"(_____ After [\d.]+ \[ -?\d+ Runs, (-?\d+) Hits,)");
+    std::vector<int> summed;
+    for (auto at = std::sregex_iterator(told.begin(), told.end(), kSummaryHits); at != std::sregex_iterator();
+         ++at)
+        summed.push_back(std::stoi((*at)[1].str()));
+    const int playHits = static_cast<int>(basic::Val(hits.Caption.get()) - hitsBefore);
+    EXPECT_EQ(summed, std::vector<int>{2 + playHits}) << told;
+    EXPECT_EQ(vars().HalfInningHits, 0);
+    if (s.over) {
+        EXPECT_EQ(told.find("Coming Up for"), std::string::npos) << told;
+    }
     std::size_t finals = 0;
     for (const std::vector<std::string>& row : testing_support::CsvRows(Written().substr(before.size())))
         finals += Spelled(row) == "FINAL" ? 1 : 0;

@@ -173,43 +173,69 @@ TEST_F(StretchPromptTest, ASumAboveTheOddsPutsTheBatterOut) {
     EXPECT_TRUE(NoErrorBox());
 }
 
+// The banner comes with the out; the summary once the ticker has counted the play's hit and changed
+// sides, naming who comes up next unless that out ended the game.
 TEST_F(StretchPromptTest, AFailureForTheThirdOutWritesTheHalfInningsEnd) {
-    BatterOn(2);
-    main().tb_OUTS.Text = "2";
-    main().tb_INN.Text = "3";
-    main().tb_INN_status.Text = "T";
-    main().tb_TOTAL_OUTS.Text = "12";
-    main().lbl_VisitorScore.Caption = "2";
-    main().lbl_HomeScore.Caption = "1";
-    store().lbl_VisitingTeam.Caption = "Harbor";
-    store().lbl_HomeTeam.Caption = "Bay";
-    main().lbl_HomeTeam.Caption = "Bay Nine";
-    vars().HalfInningRuns = 1;
-    vars().HalfInningHits = 2;
-    vars().TickerText = "";
-    ctrls().tb_RawHit.Text = "Double";
-    Roll(Form<CustMsgBoxStretch2B>(), 6, 20);
+    struct Case {
+        bool gameEnds;
+        std::string comingUp;
+    };
     forms::ListBox& next = store().lb_Team2Players;
-    EXPECT_EQ(vars().TickerText, "\r\n*" + batter + " is OUT trying to stretch the double!\r\n" +
-                                     "******************** [End T3]\r\n" +
-                                     "_____ After 2.5 [ 1 Runs, 2 Hits, 0 Errors, 0 LOB ]      " +
-                                     " Score:   Harbor    2,     Bay    1\r\n" +
-                                     "_____ Coming Up for Bay Nine: " + next.List(0) + ", " + next.List(1) +
-                                     ", " + next.List(2) + "\r\n" + std::string(53, '-'));
-    EXPECT_EQ(vars().HalfInningRuns + vars().HalfInningHits + vars().HalfInningErrors, 0);
-    EXPECT_EQ(Lights(), "WWW");
-    EXPECT_EQ(main().tb_OUTS.Text.get(), "3");
-    Wait(100);
+    const Case cases[] = {{false, "_____ Coming Up for Bay Nine: " + next.List(0) + ", " + next.List(1) +
+                                      ", " + next.List(2) + "\r\n"},
+                          {true, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gameEnds);
+        BatterOn(2);
+        main().tb_OUTS.Text = "2";
+        main().tb_INN.Text = "3";
+        main().tb_INN_status.Text = "T";
+        main().tb_TOTAL_OUTS.Text = "12";
+        main().lbl_VisitorScore.Caption = "2";
+        main().lbl_HomeScore.Caption = "1";
+        store().lbl_VisitingTeam.Caption = "Harbor";
+        store().lbl_HomeTeam.Caption = "Bay";
+        main().lbl_HomeTeam.Caption = "Bay Nine";
+        vars().HalfInningRuns = 1;
+        vars().HalfInningHits = 2;
+        vars().TickerText = "";
+        ctrls().tb_RawHit.Text = "Double";
+        AsUser([&] { program().forms.Unload<CustMsgBoxStretch2B>(); });
+        Roll(Form<CustMsgBoxStretch2B>(), 6, 20);
+        const std::string banner =
+            "\r\n*" + batter + " is OUT trying to stretch the double!\r\n******************** [End T3]\r\n";
+        EXPECT_EQ(vars().TickerText, banner);
+        EXPECT_EQ(Lights(), "WWW");
+        EXPECT_EQ(main().tb_OUTS.Text.get(), "3");
+        Wait(100);
+        // The ticker counts the double, then the change of sides shows whether the game goes on.
+        vars().HalfInningHits = 3;
+        main().tb_INN_status.Text = "B";
+        main().lbl_HomeTeam.Caption = "*Bay";
+        main().lbl_GameOver.Visible = c.gameEnds;
+        dialogs().StretchHalfInningSummary();
+        EXPECT_EQ(vars().TickerText, banner + "_____ After 2.5 [ 1 Runs, 3 Hits, 0 Errors, 0 LOB ]      " +
+                                         " Score:   Harbor    2,     Bay    1\r\n" + c.comingUp +
+                                         std::string(53, '-'));
+        EXPECT_EQ(vars().HalfInningRuns + vars().HalfInningHits + vars().HalfInningErrors, 0);
+        // Written once.
+        const std::string told = vars().TickerText;
+        dialogs().StretchHalfInningSummary();
+        EXPECT_EQ(vars().TickerText, told);
+        main().lbl_GameOver.Visible = false;
+    }
 
     // At GAME OVER only the failure line and the banner.
     BatterOn(1);
     main().tb_OUTS.Text = "2";
+    main().tb_INN_status.Text = "T";
     main().lbl_GameOver.Visible = true;
     vars().TickerText = "";
     vars().HalfInningHits = 3;
     ctrls().tb_RawHit.Text = "Single";
     AsUser([&] { program().forms.Unload<CustMsgBoxStretch>(); });
     Roll(Form<CustMsgBoxStretch>(), 6, 20);
+    dialogs().StretchHalfInningSummary();
     EXPECT_EQ(
         vars().TickerText,
         "\r\n*" + batter + " is OUT trying to stretch the single!\r\n******************** [End T3]\r\n");

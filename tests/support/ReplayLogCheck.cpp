@@ -1,6 +1,7 @@
 #include "support/ReplayLogCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <map>
 #include <sstream>
@@ -19,9 +20,20 @@ constexpr std::size_t kFirstMoveField = 4;  // runner from third, second, first,
 constexpr std::size_t kMoveFields = 4;
 constexpr std::size_t kResultField = 2;
 constexpr std::size_t kBatterCodeField = 7;
-// The result of a caught stealing's row ("CS 2B").
+// The results of the rows that move a man on base between plate appearances' rows: a steal ("SB 2B"),
+// a caught stealing ("CS 2B"), a stretched hit's extra base ("XB 2B") or its batter out ("XO 2B").
 constexpr std::string_view kCaughtStealing = "CS ";
+constexpr std::array<std::string_view, 4> kRunnerResults = {"SB ", kCaughtStealing, "XB ", "XO "};
+// The results of the rows of hits ("Single LF", "HOME RUN! xRF").
+constexpr std::array<std::string_view, 4> kHitResults = {"Single ", "Double ", "Triple ", "HOME RUN! "};
 constexpr int kLastInningCell = 20;
+
+bool Begins(const std::string& field, std::string_view start) { return field.rfind(start, 0) == 0; }
+
+bool OneOf(const std::string& result, const std::array<std::string_view, 4>& starts) {
+    return std::any_of(starts.begin(), starts.end(),
+                       [&](std::string_view start) { return Begins(result, start); });
+}
 
 bool IsHeader(const std::vector<std::string>& row) {
     return row.size() == kHeaderFields && row[0] == " " && row[8] == " " && row[11].empty();
@@ -42,6 +54,7 @@ struct Half {
     int inning = 1;
     int rows = 0;
     int runs = 0;
+    int hits = 0;
 
     std::string Name() const { return (bottom ? "B" : "T") + std::to_string(inning); }
     Half Next() const {
@@ -130,9 +143,16 @@ std::string CheckReplayLog(std::string_view text, const ReplayLogGame& game) {
             return "a row of " + std::to_string(row.size()) + " fields in " + half.Name();
         ++half.rows;
         // A plate appearance's row names what became of the batter; a steal's or a stretch's row
-        // moves only men on base.
-        if (!row[kBatterCodeField].empty()) ++plateAppearances;
-        caughtLast = row[kResultField].rfind(kCaughtStealing, 0) == 0;
+        // moves only men on base, under a result of its own.
+        const std::string& result = row[kResultField];
+        const bool runnerRow = OneOf(result, kRunnerResults);
+        if (runnerRow != row[kBatterCodeField].empty()) {
+            return "a row of '" + result + "' in " + half.Name() +
+                   (runnerRow ? " with a move of the batter" : " without a move of the batter");
+        }
+        if (!runnerRow) ++plateAppearances;
+        if (OneOf(result, kHitResults)) ++half.hits;
+        caughtLast = Begins(result, kCaughtStealing);
         for (std::size_t f = kFirstMoveField; f < kFirstMoveField + kMoveFields; ++f) {
             const std::string& code = row[f];
             if (code.size() >= 2 && code.compare(code.size() - 2, 2, "_H") == 0) ++half.runs;
@@ -166,6 +186,14 @@ std::string CheckReplayLog(std::string_view text, const ReplayLogGame& game) {
             fault << (bottom ? "B" : "T") << inning << ": the log brings home " << cell.runs
                   << ", the line score has " << runs << "; ";
         }
+    }
+    for (bool bottom : {false, true}) {
+        int hits = 0;
+        for (const Half& half : halves) hits += half.bottom == bottom ? half.hits : 0;
+        const int shown = bottom ? game.homeHits : game.visitorHits;
+        if (hits != shown)
+            fault << (bottom ? "home" : "visitors") << ": " << hits
+                  << " hits in the rows, the line score has " << shown << "; ";
     }
     if (plateAppearances != game.plays)
         fault << plateAppearances << " plate appearances in the rows for " << game.plays << " played; ";

@@ -1,6 +1,6 @@
 // The replay log of one whole game read back and held against the game's line score: every half
-// inning has its banner and its rows, in order, and the runs its move codes bring home are the runs
-// of its line-score cell.
+// inning has its banner and its rows, in order, the runs its move codes bring home are the runs of
+// its line-score cell, and its rows of hits are each side's hits.
 #pragma once
 
 #include <string>
@@ -18,6 +18,8 @@ struct ReplayLogGame {
     // Each side's line-score cells of innings 1 to 20 as they read ("" for none), visitors first;
     // innings past the 20th are counted in the 20th.
     std::vector<std::string> visitorCells, homeCells;
+    // Each side's hits as the line score counts them.
+    int visitorHits = 0, homeHits = 0;
     // The home team won: a last bottom half may have had runs past the winning run taken back.
     bool homeWon = false;
     // The plate appearances the game played.
@@ -26,9 +28,10 @@ struct ReplayLogGame {
 
 // The rows one game appended to its replay file, from its header to its FINAL row, held against
 // the game. Returns "" when they agree, else what is wrong. Every plate appearance has one row that
-// names what became of the batter (but one a caught stealing cut short by closing the half inning),
-// and the game ends with its FINAL row. Only a walk-off whose surplus runs were taken back is not
-// summed.
+// names what became of the batter (but one a caught stealing cut short by closing the half inning);
+// a steal's or a stretch's row names only a man on base and has a result no other row has ("SB",
+// "CS", "XB", "XO"), so each hit has one row with its result; and the game ends with its FINAL row.
+// Only a walk-off whose surplus runs were taken back is not summed.
 std::string CheckReplayLog(std::string_view rows, const ReplayLogGame& game);
 
 }  // namespace testing_support

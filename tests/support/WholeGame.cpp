@@ -1,6 +1,7 @@
 #include "support/WholeGame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ctime>
 #include <exception>
@@ -551,6 +552,12 @@ class PlayLoop {
         const auto playerPause = [&] { PlayerPause(io, m_settings); };
         const double start = clock.NowMs();
         m_toldLines = TickerLinesOf(program.vars.TickerText).size();
+        m_summedLines = m_toldLines;
+        // The half under way began its counts this far back (a loaded game's counts start at the load).
+        m_halfStart = LineCounts(program);
+        m_halfStart[0] -= program.vars.HalfInningRuns;
+        m_halfStart[1] -= program.vars.HalfInningHits;
+        m_halfStart[2] -= program.vars.HalfInningErrors;
         double lastPlayEnd = start;
         bool waiting = m.tmr_AutoPlayWait.Enabled.get();
         // A play starts with "Next Up...": the first by hand, each later one when the autoplay wait
@@ -736,6 +743,7 @@ class PlayLoop {
   private:
     void Check() {
         Fault(ToldTwice());
+        Fault(HalfInningsSummed());
         if (m_settings.afterPlay && m_result.fault.empty()) Fault(m_settings.afterPlay(*m_game.program));
     }
 
@@ -749,6 +757,52 @@ class PlayLoop {
             if (!told.insert(lines[i]).second) return "the play-by-play tells '" + lines[i] + "' twice";
         }
         return "";
+    }
+
+    // The runs, hits and errors of both sides' line scores.
+    static std::array<int, 3> LineCounts(Program& program) {
+        const forms::FlexGrid& line = program.forms.Get<stats::StatsForm>().grd_BoxScore;
+        std::array<int, 3> counts{};
+        const int cols[] = {stats::kRunsCol, stats::kHitsCol, stats::kErrorsCol};
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            for (int row : {stats::kVisitorRow, stats::kHomeRow})
+                counts[i] += static_cast<int>(basic::Val(line.TextMatrix(row, cols[i])));
+        }
+        return counts;
+    }
+
+    // Each half inning's summary written since the last look, against what the half's plays added
+    // to the line scores: only the side at bat adds runs and hits and only its fielders errors, so
+    // what both sides gained since the summary before is the half's own. The play that ended the
+    // game has nobody "Coming Up" after it. "" when each agrees.
+    std::string HalfInningsSummed() {
+        Program& program = *m_game.program;
+        const std::vector<std::string> lines = TickerLinesOf(program.vars.TickerText);
+        const std::size_t from = std::min(m_summedLines, lines.size());
+        m_summedLines = lines.size();
+        static const std::regex kSummary(R"(_____ After \S+ \[ (-?\d+) Runs, (-?\d+) Hits, (-?\d+) Errors,)");
+        static const char* const kCounts[] = {"runs", "hits", "errors"};
+        const std::array<int, 3> now = LineCounts(program);
+        std::string fault;
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            std::smatch summary;
+            if (!std::regex_search(lines[i], summary, kSummary)) continue;
+            for (std::size_t c = 0; c < now.size() && fault.empty(); ++c) {
+                const int summed = std::stoi(summary[c + 1].str());
+                if (summed != now[c] - m_halfStart[c])
+                    fault = "'" + lines[i] + "' where the half's plays made " +
+                            std::to_string(now[c] - m_halfStart[c]) + " " + kCounts[c];
+            }
+            m_halfStart = now;
+        }
+        // The play that ended the game names nobody to come up.
+        if (fault.empty() && program.forms.Get<shell::Main>().lbl_GameOver.Visible.get()) {
+            for (std::size_t i = from; i < lines.size(); ++i) {
+                if (lines[i].find("Coming Up for") != std::string::npos)
+                    fault = "'" + lines[i] + "' after the game's last out";
+            }
+        }
+        return fault;
     }
 
     // A play has ended while the game goes on: the screen is checked, then the cards asked for and
@@ -772,6 +826,10 @@ class PlayLoop {
     shell::Main& m_m;
     // The lines of the play-by-play before the play under way.
     std::size_t m_toldLines = 0;
+    // The lines of the play-by-play whose summaries have been held against the line scores, and the
+    // line scores' runs, hits and errors when the half under way began.
+    std::size_t m_summedLines = 0;
+    std::array<int, 3> m_halfStart{};
 };
 
 // The messages shown from `from` to before `to`.
@@ -1172,6 +1230,8 @@ std::string CheckReplayRows(Program& program, const std::filesystem::path& file,
         game.visitorCells.push_back(line.TextMatrix(stats::kVisitorRow, col));
         game.homeCells.push_back(line.TextMatrix(stats::kHomeRow, col));
     }
+    game.visitorHits = static_cast<int>(basic::Val(line.TextMatrix(stats::kVisitorRow, stats::kHitsCol)));
+    game.homeHits = static_cast<int>(basic::Val(line.TextMatrix(stats::kHomeRow, stats::kHitsCol)));
     game.homeWon = basic::Val(m.lbl_HomeScore.Caption.get()) > basic::Val(m.lbl_VisitorScore.Caption.get());
     game.plays = plays;
     return CheckReplayLog(rows, game);
@@ -1226,7 +1286,7 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         if (!loaded) {
             result.roundTripDifference = why;
             if (settings.managed) return false;
-            // The original goes on on autoplay as before.
+            // The unbroken game goes on on autoplay as before.
             program.forms.Get<options::OptionsForm>().Check7.Value = forms::vbChecked;
             if (!m.lbl_Command3.Enabled.get()) AsUser(program, [&] { m.img_RedDie[0].DeliverClick(); });
             return true;
