@@ -153,13 +153,20 @@ std::string TeamPlayProblem(const std::string& team, const TeamLines& lines) {
     if (lines.pitching.empty()) return start + std::string(kNoPitcher);
     for (const bool pitcher : {false, true}) {
         for (const RosterLine& line : pitcher ? lines.pitching : lines.batting) {
+            const std::string who = start + std::string(kLineOf) + (pitcher ? "pitcher" : "batter") + " \"" +
+                                    line[0] + "\"" + std::string(kLineCannot);
+            // A batter's position is his lineup entry's: one the field has no place for leaves a
+            // fielder unnamed, or the nine refused as it stands.
+            const std::string& position = line[static_cast<std::size_t>(kPosCol - 1)];
+            if (!pitcher && !IsBatterPosition(position)) {
+                return who + "column POS holds \"" + position + "\"" + std::string(kNotFielded) +
+                       BatterPositionsText() + ").";
+            }
             atbat::CardLine card;
             std::copy(line.begin(), line.end(), card.begin());
             const auto fault = pitcher ? atbat::PitcherCardFault(card) : atbat::BatterCardFault(card);
             if (!fault) continue;
-            return start + std::string(kLineOf) + (pitcher ? "pitcher" : "batter") + " \"" + line[0] + "\"" +
-                   std::string(kLineCannot) +
-                   FaultText(pitcher ? kPitchingColumns : kBattingColumns, line, *fault);
+            return who + FaultText(pitcher ? kPitchingColumns : kBattingColumns, line, *fault);
         }
     }
     return "";

@@ -1,6 +1,7 @@
 // A stored team's roster rows as the game plays them: each line as the team load leaves it in the
 // team store, and what keeps a team from playing (a lineup short of batters, no pitcher, a
-// player's line his data card cannot use), said in the game's words. New Game and Load Game hold
+// position the field has no place for, a player's line his data card cannot use), said in the
+// game's words. New Game and Load Game hold
 // every team to it before anything is loaded, so no line stops a game half-way.
 #pragma once
 
@@ -48,7 +49,8 @@ TeamLines LinesOf(const db::Result& batting, const db::Result& pitching);
 TeamLines LinesOf(const forms::FlexGrid& batting, const forms::FlexGrid& pitching);
 
 // What keeps the team `team` from playing a game, "" when nothing does: fewer batters than a
-// lineup takes, no pitcher, or the first line, batters first, that a data card cannot use.
+// lineup takes, no pitcher, or the first line, batters first, with a batter's position the game
+// does not field or that a data card cannot use.
 std::string TeamPlayProblem(const std::string& team, const TeamLines& lines);
 
 }  // namespace teams

@@ -187,6 +187,7 @@ inline constexpr std::string_view kNoPitcher =
     "it has no pitcher (a row of its pitching table whose POS reads P).";
 inline constexpr std::string_view kLineOf = "the line of its ";
 inline constexpr std::string_view kLineCannot = " cannot be used: ";
+inline constexpr std::string_view kNotFielded = ", which is not a position the game fields (";
 inline constexpr std::string_view kLineEmpty = " is empty, and his data card needs every box.";
 inline constexpr std::string_view kLineNotWhole = ", which is not a whole number.";
 inline constexpr std::string_view kLineTooLarge =
