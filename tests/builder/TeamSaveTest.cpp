@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "BuilderFixture.h"
@@ -479,6 +480,61 @@ TEST(BuiltTeamGame, AQuotedNameIsStartedSavedMidGameAndLoaded) {
     EXPECT_TRUE(result.roundTrip);
     EXPECT_EQ(result.roundTripDifference, "");
     EXPECT_GT(result.loadedPlays, 0);
+}
+
+// A pitcher whose walks and strikeouts fill his card's figures as far as they go is stored, and his
+// team plays to GAME OVER with him on the mound, is saved mid-game and loaded, and plays on alike.
+TEST_F(TeamSaveTest, ALineAtTheEdgeOfItsCardIsStoredAndPlays) {
+    Open();
+    reports::Form1& f = window();
+    BuildSeason("1954", "ALD");
+    forms::FlexGrid& g = builderGrid();
+    // Columns of a season's pitcher: PA, IP, BB and SO from column 1. The starter is the pitcher
+    // with the most innings.
+    constexpr int kPA = 11, kIP = 12, kBB = 18, kSO = 19;
+    int starter = f.MSHFlexGrid6.Rows + 1;
+    for (int r = starter; r < g.Rows; ++r) {
+        if (basic::Val(g.TextMatrix(r, kIP)) > basic::Val(g.TextMatrix(starter, kIP))) starter = r;
+    }
+    // 32000 thousandths of his batters faced, rounding aside: the most a card takes is 32767.
+    const double walksAndStrikeouts =
+        basic::Val(g.TextMatrix(starter, kBB)) + basic::Val(g.TextMatrix(starter, kSO));
+    const int faced = static_cast<int>(std::ceil(walksAndStrikeouts / 32));
+    g.SetTextMatrix(starter, kPA, std::to_string(faced));
+    const std::string pitcher = g.TextMatrix(starter, 1);
+    Save();
+    ASSERT_EQ(NewMessages().back(), std::string(builder::kTeamSaved));
+    EXPECT_EQ(Count("SELECT count(*) FROM AllTeamsPitching WHERE Team = '1954ALD' AND PA = ?",
+                    {std::int64_t{faced}}),
+              1);
+
+    using testing_support::WholeGameSettings;
+    WholeGameSettings settings;
+    // The season built again is refused as saved already, and the team plays as it was stored, its
+    // nine filled by drags; a random team is its opponent.
+    settings.build = WholeGameSettings::BuiltTeams{"1954", "ALD", "Harbor Edge Nine"};
+    settings.seed = 4405;
+    settings.animations = false;
+    settings.saveAt = WholeGameSettings::SavePoint::HomeAtBat;
+    const std::filesystem::path stored = p.root / std::string(platform::kGameDatabase);
+    settings.beforeStart = [&](testing_support::HeadlessProgram& game) {
+        std::filesystem::copy_file(stored, game.root / std::string(platform::kGameDatabase),
+                                   std::filesystem::copy_options::overwrite_existing);
+    };
+    // He is the visitors' starter.
+    int pitched = 0;
+    settings.afterPlay = [&](Program& played) {
+        if (played.forms.Get<teams::PlayerDataForm>().lbl_VisPitcher.Caption.get() == pitcher) ++pitched;
+        return std::string();
+    };
+    testing_support::HeadlessProgram game;
+    const testing_support::WholeGameResult result = testing_support::PlayWholeGame(game, settings);
+    EXPECT_EQ(result.fault, "");
+    EXPECT_TRUE(result.gameOver) << result.stall;
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+    EXPECT_TRUE(result.roundTrip);
+    EXPECT_EQ(result.roundTripDifference, "");
+    EXPECT_GT(pitched, 0);
 }
 
 TEST_F(TeamSaveTest, ColoursAndLogoGoWithTheTeamAndSetLogoNamesOnlyARandomGrid) {
