@@ -96,12 +96,14 @@ constexpr int BasesAfter(const std::array<BaseChange, N>& table, int bases) {
 using CardLine = std::array<std::string, kDataCardBoxes>;
 // The zero guard of one box: a box that reads 0 (an empty one too) is taken as 1.
 std::string Guarded(const std::string& box);
-// What keeps "Next Up..." from building a card on a line, by the boxes at fault: a box left empty
-// (the plate appearance is called off, every time the player comes up), a figure read as a whole
-// number that is none, or figures whose card ranges leave the game's 16-bit whole numbers (error
-// 6). The boxes are taken as the build takes them: the batter's hit mix from his figures as they
-// stand and the rest after the zero guards, which guard his card only when no box is empty; the
-// pitcher's card always after its guards, around the highest hit rate a saved game restores.
+// What keeps a line from making a data card the game can play, as "Next Up..." builds it and the
+// die rolls on it, by the boxes at fault: a figure read as a whole number that is none (an error
+// that stops the plate appearance), figures whose card ranges leave the game's 16-bit whole
+// numbers (error 6, the same), or a box left empty (the game calls each of his plate appearances
+// off, with its message). The boxes are taken as the game takes them: the batter's hit mix from
+// his figures as they stand, the rest after the zero guards, which guard his card only when no box
+// is empty; the pitcher's card always after its guards, around the highest hit rate a saved game
+// restores.
 struct CardFault {
     enum class Kind { Empty, NotANumber, TooLarge };
     Kind kind;

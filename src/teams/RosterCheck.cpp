@@ -68,10 +68,12 @@ std::string FaultText(const RosterColumns& columns, const RosterLine& line, cons
     const bool one = fault.boxes.size() == 1;
     switch (fault.kind) {
         case atbat::CardFault::Kind::Empty:
-            return "column " + named + std::string(kLineEmpty);
-        case atbat::CardFault::Kind::NotANumber:
-            return "column " + named + " holds \"" + line[static_cast<std::size_t>(fault.boxes[0])] + "\"" +
+            break;
+        case atbat::CardFault::Kind::NotANumber: {
+            const std::string& text = line[static_cast<std::size_t>(fault.boxes[0])];
+            return "column " + named + (text.empty() ? " holds nothing" : " holds \"" + text + "\"") +
                    std::string(kLineNotWhole);
+        }
         case atbat::CardFault::Kind::TooLarge: {
             std::string values;
             for (std::size_t i = 0; i < fault.boxes.size(); ++i) {
@@ -152,20 +154,25 @@ std::string TeamPlayProblem(const std::string& team, const TeamLines& lines) {
     }
     if (lines.pitching.empty()) return start + std::string(kNoPitcher);
     for (const bool pitcher : {false, true}) {
-        for (const RosterLine& line : pitcher ? lines.pitching : lines.batting) {
+        const std::vector<RosterLine>& side = pitcher ? lines.pitching : lines.batting;
+        for (std::size_t i = 0; i < side.size(); ++i) {
+            const RosterLine& line = side[i];
             const std::string who = start + std::string(kLineOf) + (pitcher ? "pitcher" : "batter") + " \"" +
                                     line[0] + "\"" + std::string(kLineCannot);
-            // A batter's position is his lineup entry's: one the field has no place for leaves a
-            // fielder unnamed, or the nine refused as it stands.
+            // The nine take the field at their rows' positions: one the field has no place for
+            // leaves a fielder unnamed, or the nine refused as they stand. A bench player takes the
+            // position he is dropped on.
             const std::string& position = line[static_cast<std::size_t>(kPosCol - 1)];
-            if (!pitcher && !IsBatterPosition(position)) {
+            if (!pitcher && i < static_cast<std::size_t>(kLineupRows) && !IsBatterPosition(position)) {
                 return who + "column POS holds \"" + position + "\"" + std::string(kNotFielded) +
                        BatterPositionsText() + ").";
             }
+            // Any player can come up or be dropped on "P". A box left empty is the game's own
+            // case: it calls his plate appearances off, and says so.
             atbat::CardLine card;
             std::copy(line.begin(), line.end(), card.begin());
             const auto fault = pitcher ? atbat::PitcherCardFault(card) : atbat::BatterCardFault(card);
-            if (!fault) continue;
+            if (!fault || fault->kind == atbat::CardFault::Kind::Empty) continue;
             return who + FaultText(pitcher ? kPitchingColumns : kBattingColumns, line, *fault);
         }
     }

@@ -1,8 +1,8 @@
 // A stored team's roster rows as the game plays them: each line as the team load leaves it in the
-// team store, and what keeps a team from playing (a lineup short of batters, no pitcher, a
-// position the field has no place for, a player's line his data card cannot use), said in the
-// game's words. New Game and Load Game hold
-// every team to it before anything is loaded, so no line stops a game half-way.
+// team store, and what keeps a team from playing (a lineup short of batters, no pitcher, a nine
+// the field has no place for, a player's line his data card cannot use), said in the game's
+// words. New Game and Load Game hold every team to it before anything is loaded, so no line stops
+// a game half-way.
 #pragma once
 
 #include <array>
@@ -49,8 +49,9 @@ TeamLines LinesOf(const db::Result& batting, const db::Result& pitching);
 TeamLines LinesOf(const forms::FlexGrid& batting, const forms::FlexGrid& pitching);
 
 // What keeps the team `team` from playing a game, "" when nothing does: fewer batters than a
-// lineup takes, no pitcher, or the first line, batters first, with a batter's position the game
-// does not field or that a data card cannot use.
+// lineup takes, no pitcher on its staff, one of the nine at a position the game does not field, or
+// the first line, batters first, whose data card stops a plate appearance (a figure the card
+// cannot read or hold).
 std::string TeamPlayProblem(const std::string& team, const TeamLines& lines);
 
 }  // namespace teams

@@ -188,8 +188,7 @@ inline constexpr std::string_view kNoPitcher =
 inline constexpr std::string_view kLineOf = "the line of its ";
 inline constexpr std::string_view kLineCannot = " cannot be used: ";
 inline constexpr std::string_view kNotFielded = ", which is not a position the game fields (";
-inline constexpr std::string_view kLineEmpty = " is empty, and his data card needs every box.";
-inline constexpr std::string_view kLineNotWhole = ", which is not a whole number.";
+inline constexpr std::string_view kLineNotWhole = ", where the game reads a whole number.";
 inline constexpr std::string_view kLineTooLarge =
     ", figures too large for his card, which keeps them in whole numbers up to 32767.";
 inline constexpr std::string_view kChooseAnotherTeam = "\r\n\r\nChoose another team.";

@@ -5,12 +5,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "atbat/Tables.h"
 #include "platform/ProgramFolder.h"
 #include "platform/db/Database.h"
 #include "savegame/SaveGameFixture.h"
 #include "savegame/Tables.h"
+#include "shell/Main.h"
 #include "support/WholeGame.h"
 #include "teams/PlayerDataForm.h"
 #include "teams/Tables.h"
@@ -39,7 +42,7 @@ const std::string kFoxes = testing_support::kFoxes;
 const std::string kHerons = testing_support::kHerons;
 
 TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlaysOrIsNotSaved) {
-    enum class End { NewGameRefuses, SaveRefuses, SavedAndLoaded };
+    enum class End { NewGameRefuses, CalledOff, SaveRefuses, SavedAndLoaded };
     struct Case {
         const char* what;
         std::string sql;
@@ -60,9 +63,12 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlaysOrIsNotSa
         {"a pitcher's PA 1", "UPDATE AllTeamsPitching SET PA = 1 WHERE rowid = " + Starter(kHerons),
          End::NewGameRefuses, "columns PA, BB and SO hold 1, "},
         {"hits that are no number", "UPDATE AllTeamsBatting SET h = 'many' WHERE rowid = " + Leadoff(kFoxes),
-         End::NewGameRefuses, "column H holds \"many\", which is not a whole number."},
+         End::NewGameRefuses, "column H holds \"many\", where the game reads a whole number."},
+        {"a batter's blank hits", "UPDATE AllTeamsBatting SET h = NULL WHERE rowid = " + Leadoff(kFoxes),
+         End::NewGameRefuses, "column H holds nothing, where the game reads a whole number."},
+        // The game's own case: it calls his plate appearance off, says so, and "Next Up..." goes on.
         {"a batter's blank card cell", "UPDATE AllTeamsBatting SET G = NULL WHERE rowid = " + Leadoff(kFoxes),
-         End::NewGameRefuses, "column G is empty, and his data card needs every box."},
+         End::CalledOff, std::string(atbat::kMissingDataText)},
         {"one name on every batter",
          "UPDATE AllTeamsBatting SET Player = 'Ann_Lee' WHERE Team = '" + kFoxes + "'", End::NewGameRefuses,
          foxesCannot + "it has 1 batter (a name that repeats counts once), and a lineup takes 9."},
@@ -103,6 +109,15 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlaysOrIsNotSa
                 EXPECT_THAT(result.roundTripDifference, HasSubstr(std::string(savegame::kNotSavedStart)));
                 EXPECT_THAT(result.roundTripDifference, HasSubstr(c.said));
                 break;
+            case End::CalledOff: {
+                EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+                const auto said = game.io.dialogs.Messages();
+                EXPECT_TRUE(std::any_of(said.begin(), said.end(), [&](const platform::DialogCall& call) {
+                    return call.title == atbat::kMissingDataTitle && call.text == c.said;
+                }));
+                EXPECT_TRUE(game.program->forms.Get<shell::Main>().lbl_Command3.Enabled.get());
+                break;
+            }
             case End::SavedAndLoaded:
                 EXPECT_TRUE(result.gameOver) << result.stall;
                 EXPECT_TRUE(result.errors.empty()) << result.errors.front();
