@@ -136,14 +136,12 @@ class RowView {
     }
     // "Row 3 (Ann_Lee), column AB: " + why, or ", columns H and AB: " for several.
     std::string Problem(const std::vector<int>& fields, const std::string& why) const {
-        std::string titles;
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            titles += i == 0 ? "" : (i + 1 == fields.size() ? " and " : ", ");
-            titles += Title(fields[i]);
-        }
+        std::vector<std::string> titles;
+        for (const int field : fields) titles.push_back(Title(field));
         const std::string player = Printable(m_grid.TextMatrix(m_row, m_layout.nameCol));
         return std::string(kCellRow) + std::to_string(m_row) + (player.empty() ? "" : " (" + player + ")") +
-               std::string(fields.size() == 1 ? kCellColumn : kCellColumns) + titles + ": " + why;
+               std::string(fields.size() == 1 ? kCellColumn : kCellColumns) + teams::Listed(titles) + ": " +
+               why;
     }
 
   private:
@@ -168,21 +166,21 @@ std::string LineProblem(const RowView& row) {
                                                                Figure(row.Number(kAtBatsField)) +
                                                                std::string(kHitsBeyondAtBats));
         }
-        const std::vector<int> extraBase = {kDoublesField, kTriplesField, kHomersField};
         double sum = 0;
-        for (const int field : extraBase) sum += row.Number(field);
+        std::vector<std::string> titles;
+        for (const int field : {kDoublesField, kTriplesField, kHomersField}) {
+            sum += row.Number(field);
+            titles.push_back(row.Title(field));
+        }
         if (sum > row.Number(kHitsField)) {
             return row.Problem({kDoublesField, kTriplesField, kHomersField, kHitsField},
-                               row.Title(kDoublesField) + ", " + row.Title(kTriplesField) +
-                                   std::string(kAnd) + row.Title(kHomersField) + std::string(kAddUpTo) +
-                                   Figure(sum) + std::string(kAndIs) + is(kHitsField) +
-                                   std::string(kExtraBaseBeyondHits));
+                               Listed(titles) + std::string(kAddUpTo) + Figure(sum) + std::string(kAndIs) +
+                                   is(kHitsField) + std::string(kExtraBaseBeyondHits));
         }
     }
-    atbat::CardLine card;
+    // A roster row is the data card's twenty boxes.
     const RosterLine line = row.Line();
-    std::copy(line.begin(), line.end(), card.begin());
-    const auto fault = row.Pitcher() ? atbat::PitcherCardFault(card) : atbat::BatterCardFault(card);
+    const auto fault = row.Pitcher() ? atbat::PitcherCardFault(line) : atbat::BatterCardFault(line);
     if (!fault) return "";
     // Of a line whose counts and rates are within their bounds, only the walks and strikeouts per
     // at-bat (per batter faced) can still pass the card's figures.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <type_traits>
 
 #include "atbat/Cards.h"
 #include "platform/basic/Conversions.h"
@@ -10,6 +11,8 @@
 #include "platform/forms/FlexGrid.h"
 
 namespace teams {
+
+static_assert(std::is_same_v<RosterLine, atbat::CardLine>, "a roster row is a data card's boxes");
 
 namespace {
 
@@ -75,13 +78,10 @@ std::string FaultText(const RosterColumns& columns, const RosterLine& line, cons
                    std::string(kLineNotWhole);
         }
         case atbat::CardFault::Kind::TooLarge: {
-            std::string values;
-            for (std::size_t i = 0; i < fault.boxes.size(); ++i) {
-                values += i == 0 ? "" : (i + 1 == fault.boxes.size() ? " and " : ", ");
-                values += line[static_cast<std::size_t>(fault.boxes[i])];
-            }
-            return std::string(one ? "column " : "columns ") + named + (one ? " holds " : " hold ") + values +
-                   std::string(kLineTooLarge);
+            std::vector<std::string> values;
+            for (const int box : fault.boxes) values.push_back(line[static_cast<std::size_t>(box)]);
+            return std::string(one ? "column " : "columns ") + named + (one ? " holds " : " hold ") +
+                   Listed(values) + std::string(kLineTooLarge);
         }
     }
     return "";
@@ -94,21 +94,22 @@ bool IsBatterPosition(std::string_view code) {
 }
 
 std::string BatterPositionsText() {
+    return Listed(std::vector<std::string>(kBatterPositions.begin(), kBatterPositions.end()));
+}
+
+std::string Listed(const std::vector<std::string>& items) {
     std::string text;
-    for (std::size_t i = 0; i < kBatterPositions.size(); ++i) {
-        text += i == 0 ? "" : (i + 1 == kBatterPositions.size() ? " and " : ", ");
-        text += kBatterPositions[i];
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        text += i == 0 ? "" : (i + 1 == items.size() ? " and " : ", ");
+        text += items[i];
     }
     return text;
 }
 
 std::string ColumnsText(const RosterColumns& columns, const std::vector<int>& fields) {
-    std::string text;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        text += i == 0 ? "" : (i + 1 == fields.size() ? " and " : ", ");
-        text += columns[static_cast<std::size_t>(fields[i])].title;
-    }
-    return text;
+    std::vector<std::string> titles;
+    for (const int field : fields) titles.emplace_back(columns[static_cast<std::size_t>(field)].title);
+    return Listed(titles);
 }
 
 std::string FormattedNumber(const std::string& text, std::string_view pattern) {
@@ -169,9 +170,7 @@ std::string TeamPlayProblem(const std::string& team, const TeamLines& lines) {
             }
             // Any player can come up or be dropped on "P". A box left empty is the game's own
             // case: it calls his plate appearances off, and says so.
-            atbat::CardLine card;
-            std::copy(line.begin(), line.end(), card.begin());
-            const auto fault = pitcher ? atbat::PitcherCardFault(card) : atbat::BatterCardFault(card);
+            const auto fault = pitcher ? atbat::PitcherCardFault(line) : atbat::BatterCardFault(line);
             if (!fault || fault->kind == atbat::CardFault::Kind::Empty) continue;
             return who + FaultText(pitcher ? kPitchingColumns : kBattingColumns, line, *fault);
         }

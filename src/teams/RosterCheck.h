@@ -19,7 +19,7 @@ class FlexGrid;
 
 namespace teams {
 
-// One roster row: its twenty columns in table order.
+// One roster row: its twenty columns in table order, which are a data card's twenty boxes.
 using RosterLine = std::array<std::string, kRosterColumns>;
 using RosterColumns = std::array<RosterColumn, kRosterColumns>;
 
@@ -27,7 +27,9 @@ using RosterColumns = std::array<RosterColumn, kRosterColumns>;
 bool IsBatterPosition(std::string_view code);
 std::string BatterPositionsText();
 
-// The columns `fields` (indexes into the row) by their titles: "AB", "H and AB", "AB, BB and SO".
+// Items as a message lists them: "AB", "H and AB", "AB, BB and SO".
+std::string Listed(const std::vector<std::string>& items);
+// The columns `fields` (indexes into the row) by their titles, listed.
 std::string ColumnsText(const RosterColumns& columns, const std::vector<int>& fields);
 
 // A number cell as the team load writes it: its number (0 for none) in `pattern` (".000").
