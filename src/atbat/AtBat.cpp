@@ -55,9 +55,7 @@ bool AtBat::PitcherIsBatting() const {
 
 void AtBat::ZeroGuard(Card card) {
     shell::Main& m = m_program.forms.Get<shell::Main>();
-    auto guard = [](forms::TextBox& box) {
-        if (basic::Val(box.Text.get()) == 0) box.Text = "1";
-    };
+    auto guard = [](forms::TextBox& box) { box.Text = Guarded(box.Text); };
     if (card == Card::Batter) {
         for (int i : kBatterGuardedBoxes) guard(m.Text1[i]);
     } else {

@@ -101,6 +101,87 @@ NoHitHalf PitcherNoHits(double faced, double walks, double strikeouts, double hi
     return n;
 }
 
+std::string Guarded(const std::string& box) { return basic::Val(box) == 0 ? "1" : box; }
+
+namespace {
+
+// The first box of the line from `from` on that is empty.
+std::optional<CardFault> EmptyBox(const CardLine& line, int from = 0) {
+    for (int box = from; box < kDataCardBoxes; ++box) {
+        if (line[static_cast<std::size_t>(box)].empty()) return CardFault{CardFault::Kind::Empty, {box}};
+    }
+    return std::nullopt;
+}
+
+// Runs a step of the build; an overflow (or a text that is no number) is the fault of `boxes`.
+template <class Step>
+std::optional<CardFault> Try(std::vector<int> boxes, Step&& step) {
+    try {
+        step();
+    } catch (const basic::Error& e) {
+        const auto kind =
+            e.Number() == basic::kErrOverflow ? CardFault::Kind::TooLarge : CardFault::Kind::NotANumber;
+        return CardFault{kind, std::move(boxes)};
+    }
+    return std::nullopt;
+}
+
+template <std::size_t N>
+CardLine GuardedLine(CardLine line, const std::array<int, N>& guarded) {
+    for (const int box : guarded) {
+        std::string& text = line[static_cast<std::size_t>(box)];
+        text = Guarded(text);
+    }
+    return line;
+}
+
+double Number(const CardLine& line, int box) { return basic::Val(line[static_cast<std::size_t>(box)]); }
+
+}  // namespace
+
+std::optional<CardFault> BatterCardFault(const CardLine& shown) {
+    // The card shows his average against right-handers with three decimals, whatever the row holds.
+    CardLine line = shown;
+    line[kBoxVsRight] = basic::Format(Number(line, kBoxVsRight), kCardAveragePattern);
+    // The hit mix is read first, as whole numbers, from the figures as they stand.
+    std::array<std::int16_t, 4> mix{};
+    for (int box = kBoxHits; box <= kBoxHomers; ++box) {
+        std::int16_t& figure = mix[static_cast<std::size_t>(box - kBoxHits)];
+        if (auto fault = Try({box}, [&] { figure = basic::CInt(line[static_cast<std::size_t>(box)]); }))
+            return fault;
+    }
+    // A box left empty leaves the card unbuilt.
+    if (auto fault = EmptyBox(line, 1)) return fault;
+    if (auto fault = Try({kBoxHits, kBoxHits + 1, kBoxHits + 2, kBoxHomers},
+                         [&] { BatterHits(mix[0], mix[1], mix[2], mix[3]); }))
+        return fault;
+    const CardLine guarded = GuardedLine(line, kBatterGuardedBoxes);
+    // His average in thousandths is his hit limit when the die falls on his card; an average too
+    // large for it is named before the outs it also overruns.
+    const auto average = static_cast<float>(Number(guarded, kBoxVsRight));
+    if (auto fault = Try({kBoxVsRight}, [&] { basic::CInt(static_cast<double>(average) * kPermille); }))
+        return fault;
+    if (auto fault = Try({kBoxAtBats, kBoxWalks, kBoxStrikeouts}, [&] {
+            BatterNoHits(Number(guarded, kBoxAtBats), Number(guarded, kBoxWalks),
+                         Number(guarded, kBoxStrikeouts), average);
+        }))
+        return fault;
+    // The die is rolled only on a card whose every box holds something, his name too.
+    return EmptyBox(guarded);
+}
+
+std::optional<CardFault> PitcherCardFault(const CardLine& shown) {
+    CardLine line = shown;
+    line[kBoxPitcherVsLeft] = basic::Format(Number(line, kBoxPitcherVsLeft), kCardAveragePattern);
+    const CardLine guarded = GuardedLine(line, kPitcherGuardedBoxes);
+    if (auto fault = Try({kBoxPitcherFaced, kBoxPitcherWalks, kBoxPitcherStrikeouts}, [&] {
+            PitcherNoHits(Number(guarded, kBoxPitcherFaced), Number(guarded, kBoxPitcherWalks),
+                          Number(guarded, kBoxPitcherStrikeouts), kHighestHitRate);
+        }))
+        return fault;
+    return EmptyBox(guarded);
+}
+
 HalfTexts FixedHalf(const HalfCard& half) {
     HalfTexts c;
     for (std::size_t row = 0; row < half.size(); ++row) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "atbat/Tables.h"
 
@@ -89,6 +90,27 @@ constexpr int BasesAfter(const std::array<BaseChange, N>& table, int bases) {
     }
     return bases;
 }
+
+// --- A player's line on his data card ---
+// The twenty data card boxes, as the player's row of the team store holds them.
+using CardLine = std::array<std::string, kDataCardBoxes>;
+// The zero guard of one box: a box that reads 0 (an empty one too) is taken as 1.
+std::string Guarded(const std::string& box);
+// What keeps a line from making a data card the game can play, as "Next Up..." builds it and the
+// die rolls on it, by the boxes at fault: a figure read as a whole number that is none (an error
+// that stops the plate appearance), figures whose card ranges leave the game's 16-bit whole
+// numbers (error 6, the same), or a box left empty (the game calls each of his plate appearances
+// off, with its message). The boxes are taken as the game takes them: the batter's hit mix from
+// his figures as they stand, the rest after the zero guards, which guard his card only when no box
+// is empty; the pitcher's card always after its guards, around the highest hit rate a saved game
+// restores.
+struct CardFault {
+    enum class Kind { Empty, NotANumber, TooLarge };
+    Kind kind;
+    std::vector<int> boxes;
+};
+std::optional<CardFault> BatterCardFault(const CardLine& line);
+std::optional<CardFault> PitcherCardFault(const CardLine& line);
 
 // Lifts a 16-bit sum, raising error 6 when it leaves the range.
 std::int16_t Add16(std::int16_t a, std::int16_t b);

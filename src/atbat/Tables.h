@@ -74,6 +74,8 @@ inline constexpr std::array<int, 14> kPitcherGuardedBoxes = {3,  4,  5,  6,  10,
 // Batter boxes: AB, H, BATS, BB, SO, vs-L, vs-R. Pitcher boxes: vs-R, ERA, ARM, PA, vs-L, BB, SO.
 inline constexpr int kBoxName = 0;
 inline constexpr int kBoxAtBats = 4;
+inline constexpr int kBoxHits = 6;  // then doubles, triples and home runs
+inline constexpr int kBoxHomers = 9;
 inline constexpr int kBoxBats = 11;
 inline constexpr int kBoxWalks = 12;
 inline constexpr int kBoxStrikeouts = 13;
@@ -81,6 +83,12 @@ inline constexpr int kBoxPitcherArm = 8;
 inline constexpr int kBoxPitcherFaced = 10;
 inline constexpr int kBoxPitcherWalks = 17;
 inline constexpr int kBoxPitcherStrikeouts = 18;
+inline constexpr int kBoxVsRight = 18;
+inline constexpr int kBoxPitcherVsLeft = 16;
+// "Next Up..." shows these averages with three decimals.
+inline constexpr std::string_view kCardAveragePattern = ".000";
+// The highest hit rate a pitcher's card is built around: a saved game restores one from 0 to 1.
+inline constexpr double kHighestHitRate = 1;
 // The pattern each formatted box shows.
 struct BoxPattern {
     int box;
@@ -89,14 +97,6 @@ struct BoxPattern {
 inline constexpr std::array<BoxPattern, 4> kBatterBoxPatterns = {
     {{16, "#.000"}, {17, "#.000"}, {18, "#.000"}, {19, "#.000"}}};
 inline constexpr std::array<BoxPattern, 3> kPitcherBoxPatterns = {{{3, "#.000"}, {4, "#.00"}, {19, "#.000"}}};
-// The titles of the data card boxes, the columns 1-20 of the players' rows.
-inline constexpr std::array<std::string_view, kDataCardBoxes> kBatterBoxTitles = {
-    "Player", "Team", "POS", "G",  "AB", "R",  "H",   "2B",   "3B",   "HR",
-    "RBI",    "BATS", "BB",  "SO", "SB", "CS", "OBP", "vs-L", "vs-R", "FPCT"};
-inline constexpr std::array<std::string_view, kDataCardBoxes> kPitcherBoxTitles = {
-    "Pitcher", "Team", "POS", "vs-R", "ERA", "G",  "GS",   "CG", "ARM", "SV",
-    "PA",      "IP",   "H",   "R",    "ER",  "HR", "vs-L", "BB", "SO",  "FPCT"};
-
 // --- Card die and the two rolls ------------------------------------------------------------------
 inline constexpr int kAnimationInterval = 25;  // ms, both animations
 inline constexpr int kStepsPerTick = 7;

@@ -6,6 +6,7 @@
 #include "platform/basic/Format.h"
 #include "platform/forms/FlexGrid.h"
 #include "reports/GridWork.h"
+#include "teams/Tables.h"
 
 namespace builder {
 
@@ -125,8 +126,8 @@ NewTeam ReadTeam(const forms::FlexGrid& grid, const Layout& layout, int headerRo
     for (int r = 1; r < grid.Rows; ++r) {
         if (r == headerRow) continue;
         NewTeam::Row row;
-        row.reserve(kRosterColumns);
-        for (int c = layout.firstField; c < layout.firstField + kRosterColumns; ++c) {
+        row.reserve(teams::kRosterColumns);
+        for (int c = layout.firstField; c < layout.firstField + teams::kRosterColumns; ++c) {
             row.push_back(c == layout.teamCol ? name : grid.TextMatrix(r, c));
         }
         const bool pitcher = grid.TextMatrix(r, layout.posCol) == kPitcherPosition;

@@ -8,7 +8,9 @@
 #include "builder/Tables.h"
 #include "platform/Random.h"
 #include "platform/basic/Conversions.h"
+#include "platform/basic/Strings.h"
 #include "reports/ReportQueries.h"
+#include "teams/Tables.h"
 
 namespace builder {
 
@@ -257,10 +259,16 @@ class Draws {
 // Every column is named, in table order: the readers fetch whole rows and take each value by its
 // place. The names compare without regard to case, in every table, as the readers compare them.
 
+// A stored name is compared as a typed one is: without the blanks around it (?2, every blank of
+// the game's character set), and with a no-break space inside it read as a space.
 constexpr const char* kNameTaken =
-    "SELECT EXISTS (SELECT 1 FROM AllTeamsBatting WHERE Team = ?1 COLLATE NOCASE) "
-    "OR EXISTS (SELECT 1 FROM AllTeamsPitching WHERE Team = ?1 COLLATE NOCASE) "
-    "OR EXISTS (SELECT 1 FROM TeamsColorsLogos WHERE TeamName = ?1 COLLATE NOCASE)";
+    "SELECT EXISTS (SELECT 1 FROM AllTeamsBatting WHERE replace(trim(Team, ?2), char(160), ' ') = ?1 "
+    "COLLATE NOCASE) "
+    "OR EXISTS (SELECT 1 FROM AllTeamsPitching WHERE replace(trim(Team, ?2), char(160), ' ') = ?1 "
+    "COLLATE NOCASE) "
+    "OR EXISTS (SELECT 1 FROM TeamsColorsLogos WHERE replace(trim(TeamName, ?2), char(160), ' ') = ?1 "
+    "COLLATE NOCASE)";
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 
 constexpr const char* kInsertBatter =
     "INSERT INTO AllTeamsBatting (Player, Team, POS, G, AB, R, h, \"DO\", TR, HR, RBI, BATS, BB, SO, SB, CS, "
@@ -296,8 +304,8 @@ void InsertRows(db::Database& game, const char* sql, const std::vector<NewTeam::
     db::Statement insert = game.Prepare(sql);
     for (const NewTeam::Row& row : rows) {
         std::vector<db::Param> values;
-        values.reserve(kRosterColumns);
-        for (std::size_t c = 0; c < kRosterColumns; ++c) {
+        values.reserve(teams::kRosterColumns);
+        for (std::size_t c = 0; c < teams::kRosterColumns; ++c) {
             // A blank cell has no value to convert: its column stays empty.
             if (c < row.size() && !row[c].empty()) {
                 values.emplace_back(row[c]);
@@ -356,7 +364,10 @@ void AddDrawTables(db::Database& statistics) {
 
 StoreOutcome StoreNewTeam(db::Database& game, const NewTeam& team) {
     db::Transaction transaction(game);
-    if (game.Query(kNameTaken, {team.name}).Text(0, 0) != "0") return StoreOutcome::NameTaken;
+    const std::string compared =
+        basic::Replace(basic::TrimBlanks(team.name), std::string(kNoBreakSpace), " ");
+    if (game.Query(kNameTaken, {compared, std::string(basic::kBlankCharacters)}).Text(0, 0) != "0")
+        return StoreOutcome::NameTaken;
     InsertRows(game, kInsertBatter, team.batting);
     InsertRows(game, kInsertPitcher, team.pitching);
     game.Execute(kInsertLooks,

@@ -131,45 +131,6 @@ inline constexpr int kLooksBackCol = 3;
 inline constexpr int kLooksFontCol = 4;
 
 // --- Saved teams ---------------------------------------------------------------------------------
-// A roster row of the saved-team tables: player, team, position and seventeen statistics.
-inline constexpr int kRosterColumns = 20;
-
-// What the game reads out of each of a roster row's twenty fields, in table order. The save lets
-// no row go that the game could not read: an empty cell leaves the batter's card unbuilt, a count
-// that is no whole number stops "Next Up...", and a rate out of its range plays a game no season
-// could have.
-enum class Field {
-    Name,      // the player, in lineup and staff entries "name=POS"
-    Team,      // written by the save: the team's name
-    Position,  // a position code; "P" makes the row a pitcher's
-    Hand,      // batting side or throwing arm
-    Count,     // a whole number
-    Rate,      // an average or a percentage
-    Number,    // an ERA or innings
-};
-// The column's title where the grid shows none of its own.
-struct FieldRule {
-    Field kind;
-    std::string_view title;
-};
-inline constexpr std::array<FieldRule, kRosterColumns> kBattingFields = {{
-    {Field::Name, "Player"}, {Field::Team, "Team"}, {Field::Position, "POS"}, {Field::Count, "G"},
-    {Field::Count, "AB"},    {Field::Count, "R"},   {Field::Count, "H"},      {Field::Count, "2B"},
-    {Field::Count, "3B"},    {Field::Count, "HR"},  {Field::Count, "RBI"},    {Field::Hand, "BATS"},
-    {Field::Count, "BB"},    {Field::Count, "SO"},  {Field::Count, "SB"},     {Field::Count, "CS"},
-    {Field::Rate, "OBP"},    {Field::Rate, "vs-L"}, {Field::Rate, "vs-R"},    {Field::Rate, "FPCT"},
-}};
-inline constexpr std::array<FieldRule, kRosterColumns> kPitchingFields = {{
-    {Field::Name, "Pitcher"}, {Field::Team, "Team"}, {Field::Position, "POS"}, {Field::Rate, "vs-R"},
-    {Field::Number, "ERA"},   {Field::Count, "G"},   {Field::Count, "GS"},     {Field::Count, "CG"},
-    {Field::Hand, "ARM"},     {Field::Count, "SAV"}, {Field::Count, "PA"},     {Field::Number, "IP"},
-    {Field::Count, "H"},      {Field::Count, "R"},   {Field::Count, "ER"},     {Field::Count, "HR"},
-    {Field::Rate, "vs-L"},    {Field::Count, "BB"},  {Field::Count, "SO"},     {Field::Rate, "FPCT"},
-}};
-// The game keeps counts in 16-bit whole numbers; innings and ERAs stay within the same bound.
-inline constexpr int kLargestCount = 32767;
-// Averages and percentages run from 0 to 1.
-inline constexpr double kLargestRate = 1;
 // Lineup and staff entries join the player's name and his position with "=".
 inline constexpr char kEntrySeparator = '=';
 // A game starts with a batting order of nine and a pitcher on each side.
@@ -267,6 +228,36 @@ inline constexpr std::string_view kCellUnmappable = " is a character the game's 
 inline constexpr std::string_view kCellSeparator =
     "a name or a position cannot hold \"=\": the game's lineups use it to set a player's name apart from "
     "his position.";
+inline constexpr std::string_view kCellColumns = ", columns ";
+inline constexpr std::string_view kCellNotPosition =
+    " is not a position the game fields: a batter's is one of ";
+inline constexpr std::string_view kCellPitcherPosition = ", and P makes the row a pitcher's.";
+// "H is 150 and AB 100: ..."
+inline constexpr std::string_view kIs = " is ";
+inline constexpr std::string_view kAnd = " and ";
+inline constexpr std::string_view kHitsBeyondAtBats =
+    ": a batter's hits are among his at-bats, so H can be at most AB.";
+inline constexpr std::string_view kAddUpTo = " add up to ";
+inline constexpr std::string_view kAndIs = ", and ";
+inline constexpr std::string_view kExtraBaseBeyondHits =
+    ": doubles, triples and home runs are hits, so together they can be at most H.";
+inline constexpr std::string_view kFor = " for ";
+inline constexpr std::string_view kCardThousandths =
+    ": the player's card counts walks and strikeouts in thousandths of the ";
+inline constexpr std::string_view kCardZeroCounts = " (0 counts as 1)";
+inline constexpr std::string_view kCardWholeNumbers =
+    ", and the game keeps those in whole numbers up to 32767.";
+inline constexpr std::string_view kCardTooLarge =
+    "figures too large for the player's card, which keeps them "
+    "in whole numbers up to 32767.";
+inline constexpr std::string_view kRowsStart = "Rows ";
+inline constexpr std::string_view kRowsHoldOneName = " hold one name, \"";
+inline constexpr std::string_view kRowsEachNeeds =
+    "\": the game finds a player by his name (whatever its letter case), so each ";
+inline constexpr std::string_view kRowsOwnName = " needs a name of his own. Change one of them.";
+inline constexpr std::string_view kColoursEqual =
+    "The team's font color is its back color, so its name would not show on the scoreboard or in the "
+    "rosters window. Choose another with \"Team Font Color\".";
 inline constexpr std::string_view kSaveFailed = "The team could not be saved, and nothing of it was stored:";
 inline constexpr std::string_view kSaveRetry = "The grid is kept for another try.";
 inline constexpr std::string_view kLooksFailed = "The team's colors and logo could not be saved:";

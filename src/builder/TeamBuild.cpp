@@ -195,6 +195,9 @@ bool TeamBuild::FillRandomGrid(forms::FlexGrid& grid, DrawRows draw, std::span<c
     grid.Bind(rows);
     reports::SetWidths(grid, widths);
     RemoveRepeatedRows(grid, 1);
+    // The same player drawn twice (two of his seasons) would give the team one name on two rows,
+    // which the game cannot tell apart: the later draw goes, as a repeated season does.
+    RemoveRepeatedRows(grid, kRandomLayout.nameCol);
     if (batting) ComputeRandomRates(grid);
     FormatRows(grid, formats);
     grid.Visible = true;

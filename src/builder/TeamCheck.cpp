@@ -1,14 +1,20 @@
 #include "builder/TeamCheck.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
+#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "atbat/Cards.h"
 #include "builder/Tables.h"
 #include "platform/TextFile.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "platform/forms/FlexGrid.h"
+#include "teams/RosterCheck.h"
 
 namespace builder {
 
@@ -55,25 +61,31 @@ std::string Counted(int count, std::string_view one, std::string_view many) {
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
-// What is wrong with one cell the game reads as `kind`, "" when nothing is.
-std::string FieldProblem(Field kind, const std::string& text) {
-    if (kind == Field::Team) return "";  // the save writes the team's name there
-    if (basic::Trim(text).empty()) return std::string(kCellEmpty);
+using teams::RosterField;
+
+std::string Largest(RosterField kind) { return std::to_string(static_cast<int>(teams::RangeOf(kind).most)); }
+
+// What is wrong with one cell the game reads as `kind`, "" when nothing is; `pitcher` for a
+// pitcher's row.
+std::string FieldProblem(RosterField kind, const std::string& text, bool pitcher) {
+    if (kind == RosterField::Team) return "";  // the save writes the team's name there
+    if (basic::TrimBlanks(text).empty()) return std::string(kCellEmpty);
+    const teams::RosterRange range = teams::RangeOf(kind);
     switch (kind) {
-        case Field::Count: {
-            const auto value = PlainNumber(text, /*whole=*/true);
-            if (value && *value <= kLargestCount) return "";
-            return Quoted(text) + std::string(kCellNotCount) + std::to_string(kLargestCount) + ".";
+        case RosterField::Count: {
+            const auto value = PlainNumber(text, range.whole);
+            if (value && *value <= range.most) return "";
+            return Quoted(text) + std::string(kCellNotCount) + Largest(kind) + ".";
         }
-        case Field::Rate: {
-            const auto value = PlainNumber(text, /*whole=*/false);
-            if (value && *value <= kLargestRate) return "";
+        case RosterField::Rate: {
+            const auto value = PlainNumber(text, range.whole);
+            if (value && *value <= range.most) return "";
             return Quoted(text) + std::string(kCellNotRate);
         }
-        case Field::Number: {
-            const auto value = PlainNumber(text, /*whole=*/false);
-            if (value && *value <= kLargestCount) return "";
-            return Quoted(text) + std::string(kCellNotNumber) + std::to_string(kLargestCount) +
+        case RosterField::Number: {
+            const auto value = PlainNumber(text, range.whole);
+            if (value && *value <= range.most) return "";
+            return Quoted(text) + std::string(kCellNotNumber) + Largest(kind) +
                    std::string(kCellNumberExample);
         }
         default:
@@ -83,14 +95,116 @@ std::string FieldProblem(Field kind, const std::string& text) {
     if (HasControlCharacter(text)) return std::string(kCellControl);
     if (const auto unmappable = platform::TextFile::FirstUnmappable(text))
         return Quoted(*unmappable) + std::string(kCellUnmappable);
-    if ((kind == Field::Name || kind == Field::Position) && text.find(kEntrySeparator) != std::string::npos)
+    if ((kind == RosterField::Name || kind == RosterField::Position) &&
+        text.find(kEntrySeparator) != std::string::npos)
         return std::string(kCellSeparator);
+    // A pitcher's row is the one whose position reads "P".
+    if (kind == RosterField::Position && !pitcher && !teams::IsBatterPosition(text)) {
+        return Quoted(text) + std::string(kCellNotPosition) + teams::BatterPositionsText() +
+               std::string(kCellPitcherPosition);
+    }
     return "";
+}
+
+// A row's player and its columns as the grid shows them.
+class RowView {
+  public:
+    RowView(const forms::FlexGrid& grid, const Layout& layout, int headerRow, int row)
+        : m_grid(grid),
+          m_layout(layout),
+          m_row(row),
+          m_pitcher(grid.TextMatrix(row, layout.posCol) == kPitcherPosition),
+          m_titles(m_pitcher ? headerRow : 0) {}
+
+    bool Pitcher() const { return m_pitcher; }
+    const teams::RosterColumns& Columns() const {
+        return m_pitcher ? teams::kPitchingColumns : teams::kBattingColumns;
+    }
+    const std::string& Cell(int field) const { return m_grid.TextMatrix(m_row, m_layout.firstField + field); }
+    double Number(int field) const { return basic::Val(Cell(field)); }
+    teams::RosterLine Line() const {
+        teams::RosterLine line;
+        for (int f = 0; f < teams::kRosterColumns; ++f) line[static_cast<std::size_t>(f)] = Cell(f);
+        return line;
+    }
+    // The column as the grid shows it: the batting titles in the header row, the pitching ones in
+    // the pitching header row.
+    std::string Title(int field) const {
+        const std::string shown =
+            m_titles >= 0 ? Printable(m_grid.TextMatrix(m_titles, m_layout.firstField + field)) : "";
+        return shown.empty() ? std::string(Columns()[static_cast<std::size_t>(field)].title) : shown;
+    }
+    // "Row 3 (Ann_Lee), column AB: " + why, or ", columns H and AB: " for several.
+    std::string Problem(const std::vector<int>& fields, const std::string& why) const {
+        std::vector<std::string> titles;
+        for (const int field : fields) titles.push_back(Title(field));
+        const std::string player = Printable(m_grid.TextMatrix(m_row, m_layout.nameCol));
+        return std::string(kCellRow) + std::to_string(m_row) + (player.empty() ? "" : " (" + player + ")") +
+               std::string(fields.size() == 1 ? kCellColumn : kCellColumns) + teams::Listed(titles) + ": " +
+               why;
+    }
+
+  private:
+    const forms::FlexGrid& m_grid;
+    const Layout& m_layout;
+    int m_row;
+    bool m_pitcher;
+    int m_titles;
+};
+
+std::string Figure(double value) { return basic::CStr(value); }
+
+// What no season holds, or the card cannot, in a line whose every cell has passed; "" for none.
+std::string LineProblem(const RowView& row) {
+    using namespace teams;
+    const auto is = [&](int field) {
+        return row.Title(field) + std::string(kIs) + Figure(row.Number(field));
+    };
+    if (!row.Pitcher()) {
+        if (row.Number(kHitsField) > row.Number(kAtBatsField)) {
+            return row.Problem({kHitsField, kAtBatsField}, is(kHitsField) + std::string(kAnd) +
+                                                               Figure(row.Number(kAtBatsField)) +
+                                                               std::string(kHitsBeyondAtBats));
+        }
+        double sum = 0;
+        std::vector<std::string> titles;
+        for (const int field : {kDoublesField, kTriplesField, kHomersField}) {
+            sum += row.Number(field);
+            titles.push_back(row.Title(field));
+        }
+        if (sum > row.Number(kHitsField)) {
+            return row.Problem({kDoublesField, kTriplesField, kHomersField, kHitsField},
+                               Listed(titles) + std::string(kAddUpTo) + Figure(sum) + std::string(kAndIs) +
+                                   is(kHitsField) + std::string(kExtraBaseBeyondHits));
+        }
+    }
+    // A roster row is the data card's twenty boxes.
+    const RosterLine line = row.Line();
+    const auto fault = row.Pitcher() ? atbat::PitcherCardFault(line) : atbat::BatterCardFault(line);
+    if (!fault) return "";
+    // Of a line whose counts and rates are within their bounds, only the walks and strikeouts per
+    // at-bat (per batter faced) can still pass the card's figures.
+    const int base = row.Pitcher() ? atbat::kBoxPitcherFaced : atbat::kBoxAtBats;
+    const int walks = row.Pitcher() ? atbat::kBoxPitcherWalks : atbat::kBoxWalks;
+    const int strikeouts = row.Pitcher() ? atbat::kBoxPitcherStrikeouts : atbat::kBoxStrikeouts;
+    if (fault->boxes != std::vector<int>{base, walks, strikeouts})
+        return row.Problem(fault->boxes, std::string(kCardTooLarge));
+    return row.Problem(
+        fault->boxes,
+        is(walks) + std::string(kAnd) + row.Title(strikeouts) + " " + Figure(row.Number(strikeouts)) +
+            std::string(kFor) + row.Title(base) + " " + Figure(row.Number(base)) +
+            std::string(kCardThousandths) + std::string(row.Columns()[static_cast<std::size_t>(base)].holds) +
+            (row.Number(base) == 0 ? std::string(kCardZeroCounts) : "") + std::string(kCardWholeNumbers));
+}
+
+std::string Folded(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 }  // namespace
 
-std::string TeamNameOf(std::string_view typed) { return basic::Trim(std::string(typed)); }
+std::string TeamNameOf(std::string_view typed) { return basic::TrimBlanks(std::string(typed)); }
 
 std::string TeamNameProblem(std::string_view name) {
     if (name.empty()) return std::string(kTeamNameBlank);
@@ -127,23 +241,35 @@ std::string PlayersProblem(const NewTeam& team) {
 std::string CellsProblem(const forms::FlexGrid& grid, const Layout& layout, int headerRow) {
     for (int r = 1; r < grid.Rows; ++r) {
         if (r == headerRow) continue;
-        const bool pitcher = grid.TextMatrix(r, layout.posCol) == kPitcherPosition;
-        const auto& fields = pitcher ? kPitchingFields : kBattingFields;
-        // The column as the grid shows it: the batting titles in the header row, the pitching ones
-        // in the pitching header row.
-        const int titles = pitcher ? headerRow : 0;
-        for (int f = 0; f < kRosterColumns; ++f) {
-            const int c = layout.firstField + f;
-            const std::string problem = FieldProblem(fields[f].kind, grid.TextMatrix(r, c));
-            if (problem.empty()) continue;
-            const std::string shown = titles >= 0 ? Printable(grid.TextMatrix(titles, c)) : "";
-            const std::string player = Printable(grid.TextMatrix(r, layout.nameCol));
-            return std::string(kCellRow) + std::to_string(r) + (player.empty() ? "" : " (" + player + ")") +
-                   std::string(kCellColumn) + (shown.empty() ? std::string(fields[f].title) : shown) + ": " +
-                   problem;
+        const RowView row(grid, layout, headerRow, r);
+        for (int f = 0; f < teams::kRosterColumns; ++f) {
+            const std::string problem =
+                FieldProblem(row.Columns()[static_cast<std::size_t>(f)].kind, row.Cell(f), row.Pitcher());
+            if (!problem.empty()) return row.Problem({f}, problem);
         }
+        if (std::string problem = LineProblem(row); !problem.empty()) return problem;
     }
     return "";
+}
+
+std::string NamesProblem(const forms::FlexGrid& grid, const Layout& layout, int headerRow) {
+    // The first row of each name, batters and pitchers apart: a pitcher is among the batters too.
+    std::map<std::pair<bool, std::string>, int> first;
+    for (int r = 1; r < grid.Rows; ++r) {
+        if (r == headerRow) continue;
+        const bool pitcher = grid.TextMatrix(r, layout.posCol) == kPitcherPosition;
+        const std::string& name = grid.TextMatrix(r, layout.nameCol);
+        const auto [at, added] = first.emplace(std::pair{pitcher, Folded(name)}, r);
+        if (added) continue;
+        return std::string(kRowsStart) + std::to_string(at->second) + " and " + std::to_string(r) +
+               std::string(kRowsHoldOneName) + Printable(name) + std::string(kRowsEachNeeds) +
+               (pitcher ? "pitcher" : "batter") + std::string(kRowsOwnName);
+    }
+    return "";
+}
+
+std::string ColoursProblem(forms::Color back, forms::Color font) {
+    return back == font ? std::string(kColoursEqual) : "";
 }
 
 bool HasControlCharacter(std::string_view text) {

@@ -132,7 +132,9 @@ void TeamEditing::Command22_Click() {
         const int header = PitchingHeaderRow(g, layout);
         NewTeam team = ReadTeam(g, layout, header, name);
         for (const std::string& problem :
-             {TeamNameProblem(name), PlayersProblem(team), CellsProblem(g, layout, header)}) {
+             {TeamNameProblem(name), PlayersProblem(team), CellsProblem(g, layout, header),
+              NamesProblem(g, layout, header),
+              ColoursProblem(f.lbl_DefBack.BackColor, f.lbl_DefFore.BackColor)}) {
             if (!problem.empty()) return Warn(problem + std::string(kNotSaved));
         }
         team.logoFile = f.tb_logo.Text;

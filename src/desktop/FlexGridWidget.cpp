@@ -6,9 +6,21 @@
 
 namespace desktop {
 
+namespace {
+
+// A grid searches nothing as keys are typed: a printable key is the grid's own key press (a cell
+// that takes typing takes it), and the current cell stays where the player put it.
+class CellTable : public QTableView {
+  public:
+    using QTableView::QTableView;
+    void keyboardSearch(const QString&) override {}
+};
+
+}  // namespace
+
 FlexGridWidget::FlexGridWidget(QWidget* parent)
     : QWidget(parent),
-      m_table(new QTableView(this)),
+      m_table(new CellTable(this)),
       m_vertical(new QScrollBar(Qt::Vertical, this)),
       m_horizontal(new QScrollBar(Qt::Horizontal, this)) {
     m_table->setObjectName(QStringLiteral("Cells"));

@@ -367,7 +367,8 @@ void Flow::SetUpBatterAndPitcher() {
         v.BatterGridRow = basic::CInt(batting.TextMatrix(found, 0));
 
         for (int k = 0; k < 20; ++k) m.Text1[k].Text = batting.TextMatrix(v.BatterGridRow, k + 1);
-        m.Text1[18].Text = basic::Format(basic::Val(m.Text1[18].Text), ".000");
+        m.Text1[atbat::kBoxVsRight].Text =
+            basic::Format(basic::Val(m.Text1[atbat::kBoxVsRight].Text), atbat::kCardAveragePattern);
         if (m.Text1[11].Text.get() == "R")
             m.lbl_Batter.Left = m.lbl_Catch.Left - m.lbl_Batter.Width;
         else
@@ -391,7 +392,8 @@ void Flow::SetUpBatterAndPitcher() {
         pitcherRow.Text = basic::CStr(basic::CLng(pitching.TextMatrix(pitcherFound, 0)));
         const int row = basic::CLng(pitcherRow.Text.get());
         for (int k = 0; k < 20; ++k) m.Text2[k].Text = pitching.TextMatrix(row, k + 1);
-        m.Text2[16].Text = basic::Format(basic::Val(m.Text2[16].Text), ".000");
+        m.Text2[atbat::kBoxPitcherVsLeft].Text =
+            basic::Format(basic::Val(m.Text2[atbat::kBoxPitcherVsLeft].Text), atbat::kCardAveragePattern);
         ColourDataCards();
         // The platoon figures of the pitcher on the card now, not of the one it held before.
         v.PitcherVsRight = basic::Val(m.Text2[3].Text);

@@ -57,6 +57,8 @@ class SaveGame {
     // The save's own steps: the counts, and every field from the live game in file order.
     void SetCounts();
     SavedGameRecord Capture();
+    // Why Load Game would refuse the file of `record` (its description), "" when it takes it.
+    std::string LoadGameRefusal(const SavedGameRecord& record);
     // The load's steps after the check, in the order of the fields.
     void Restore(const SavedGameRecord& record, const SavedTeams& teams);
     void RestoreFixedFields(const SavedGameRecord& record, const SavedTeams& teams);

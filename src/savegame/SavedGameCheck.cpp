@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "flow/Tables.h"
-#include "lineups/Tables.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Error.h"
 #include "platform/basic/Format.h"
 #include "savegame/SavedGameFile.h"
 #include "state/Colours.h"
 #include "strategy/Tables.h"
+#include "teams/RosterCheck.h"
 #include "teams/Tables.h"
 #include "teams/TeamStoreQueries.h"
 
@@ -25,57 +25,20 @@ namespace {
 
 using Kind = ValueRange::Kind;
 
-// The largest count the game keeps: its Integer.
-constexpr double kMost = 32767;
-constexpr ValueRange kCountBox{Kind::Number, 0, kMost, {}, true};
-constexpr ValueRange kRateBox{Kind::Number, 0, 1, {}, true};
-constexpr ValueRange kAnyBox{};
-
-// The boxes of the data cards in their order: what each holds and what the game reads there.
-struct CardBox {
-    std::string_view holds;
-    ValueRange range;
-};
-constexpr std::array<CardBox, 20> kBatterBoxes{{{"name", kAnyBox},
-                                                {"team", kAnyBox},
-                                                {"position", kAnyBox},
-                                                {"games", kCountBox},
-                                                {"at-bats", kCountBox},
-                                                {"runs", kCountBox},
-                                                {"hits", kCountBox},
-                                                {"doubles", kCountBox},
-                                                {"triples", kCountBox},
-                                                {"home runs", kCountBox},
-                                                {"runs batted in", kCountBox},
-                                                {"side he bats from", kAnyBox},
-                                                {"walks", kCountBox},
-                                                {"strikeouts", kCountBox},
-                                                {"stolen bases", kCountBox},
-                                                {"times caught stealing", kCountBox},
-                                                {"on-base average", kRateBox},
-                                                {"average against left-handers", kRateBox},
-                                                {"average against right-handers", kRateBox},
-                                                {"fielding percentage", kRateBox}}};
-constexpr std::array<CardBox, 20> kPitcherBoxes{{{"name", kAnyBox},
-                                                 {"team", kAnyBox},
-                                                 {"position", kAnyBox},
-                                                 {"average against right-handers", kRateBox},
-                                                 {"earned run average", kCountBox},
-                                                 {"games", kCountBox},
-                                                 {"games started", kCountBox},
-                                                 {"complete games", kCountBox},
-                                                 {"arm he throws with", kAnyBox},
-                                                 {"saves", kCountBox},
-                                                 {"batters faced", kCountBox},
-                                                 {"innings", kCountBox},
-                                                 {"hits", kCountBox},
-                                                 {"runs", kCountBox},
-                                                 {"earned runs", kCountBox},
-                                                 {"home runs", kCountBox},
-                                                 {"average against left-handers", kRateBox},
-                                                 {"walks", kCountBox},
-                                                 {"strikeouts", kCountBox},
-                                                 {"fielding percentage", kRateBox}}};
+// What the data cards' boxes may hold: the roster column's numbers, or nothing (a box the game
+// leaves empty); the names are held to the team, the other texts taken as they are.
+ValueRange CardBoxRange(teams::RosterField kind) {
+    switch (kind) {
+        case teams::RosterField::Count:
+        case teams::RosterField::Rate:
+        case teams::RosterField::Number: {
+            const teams::RosterRange range = teams::RangeOf(kind);
+            return ValueRange{range.whole ? Kind::Whole : Kind::Number, 0, range.most, {}, true};
+        }
+        default:
+            return ValueRange{};
+    }
+}
 
 constexpr std::string_view kEmptyBase = ".";
 constexpr forms::Color kBaseOccupied = flow::kBaseOccupied;
@@ -103,12 +66,6 @@ std::set<std::string> NamesOf(const db::Result& rows) {
 Roster RosterOf(const std::string& team, const TeamRows& rows) {
     return Roster{team, NamesOf(rows.batting), NamesOf(rows.pitching)};
 }
-
-// The positions a lineup entry can hold: the fielders', the designated hitter and a pitcher who
-// bats.
-constexpr std::array<std::string_view, 10> kLineupPositions = {
-    "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", lineups::kDesignatedHitter, teams::kPitcherBatsCode};
-constexpr std::string_view kLineupPositionsText = "one of C, 1B, 2B, 3B, SS, LF, CF, RF, DH and Pi";
 
 std::string Folded(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -164,8 +121,8 @@ class Checker {
                          (occupied ? " (green) with a runner there" : " (white) with none"));
             }
         }
-        Card(45, kBatterBoxes, batting, false);
-        Card(46, kPitcherBoxes, fielding, true);
+        Card(45, teams::kBattingColumns, batting, false);
+        Card(46, teams::kPitchingColumns, fielding, true);
         const bool visitorMarked = Text(50).rfind('*', 0) == 0;
         const bool homeMarked = Text(51).rfind('*', 0) == 0;
         if (visitorMarked != m_visitorsBat)
@@ -235,11 +192,9 @@ class Checker {
             Entry(field, entry, team, false);
             const std::size_t mark = entry.rfind('=');
             const std::string position = entry.substr(mark + 1);
-            if (!team.Bats(entry.substr(0, mark)) ||
-                std::find(kLineupPositions.begin(), kLineupPositions.end(), position) ==
-                    kLineupPositions.end())
+            if (!team.Bats(entry.substr(0, mark)) || !teams::IsBatterPosition(position))
                 Fail(field, entry,
-                     PlayerOf(team, "a batter") + ", \"=\" and " + std::string(kLineupPositionsText));
+                     PlayerOf(team, "a batter") + ", \"=\" and one of " + teams::BatterPositionsText());
             if (!positions.insert(Folded(position)).second)
                 Fail(field, entry, "nine players in nine positions");
         }
@@ -264,18 +219,18 @@ class Checker {
         }
     }
 
-    // A data card: its player's name, then numbers where the card counts.
-    template <std::size_t N>
-    void Card(int field, const std::array<CardBox, N>& boxes, const Roster& team, bool pitcher) const {
+    // A data card: its player's name, then each box as his roster column takes it.
+    void Card(int field, const teams::RosterColumns& boxes, const Roster& team, bool pitcher) const {
         const std::vector<std::string>& card = Lines(field);
         if (pitcher) {
             Pitcher(field, card[0], team);
         } else {
             Batter(field, card[0], team);
         }
-        for (std::size_t i = 1; i < N; ++i) {
-            if (!InRange(boxes[i].range, card[i]))
-                Fail(field, card[i], RangeText(boxes[i].range) + " for the " + std::string(boxes[i].holds));
+        for (std::size_t i = 1; i < boxes.size(); ++i) {
+            const ValueRange range = CardBoxRange(boxes[i].kind);
+            if (!InRange(range, card[i]))
+                Fail(field, card[i], RangeText(range) + " for the " + std::string(boxes[i].holds));
         }
     }
 
@@ -329,6 +284,13 @@ SavedTeams ReadSavedTeams(db::Database& database, const SavedGameRecord& record)
             basic::Raise(basic::kErrInvalidCall, "The team \"" + team + "\" of field " +
                                                      std::to_string(field) +
                                                      " of the saved game is not in the game database");
+        }
+        // The team as the database holds it now: a line edited since the save that the game
+        // cannot play stops the load here.
+        const std::string problem = teams::TeamPlayProblem(team, teams::LinesOf(rows.batting, rows.pitching));
+        if (!problem.empty()) {
+            basic::Raise(basic::kErrInvalidCall,
+                         problem + " (field " + std::to_string(field) + " of the saved game)");
         }
     }
     return teams;

@@ -10,6 +10,7 @@
 #include "platform/basic/Trap.h"
 #include "playbyplay/PlayByPlay.h"
 #include "savegame/SaveGame.h"
+#include "savegame/SavedGameCheck.h"
 #include "savegame/SavedGameFile.h"
 #include "savegame/Tables.h"
 #include "savegame/TeamColourFields.h"
@@ -123,7 +124,16 @@ void SaveGame::SaveSettings() {
 
         p.shell.SetFormOnTop(m, true);
         onTop = true;
-        WriteSavedGame(dialog.FileName, Capture());
+        const SavedGameRecord record = Capture();
+        // Only a file Load Game takes is written: one it would refuse leaves any file of that name
+        // as it was, and the message says which field and why.
+        if (const std::string refused = LoadGameRefusal(record); !refused.empty()) {
+            p.services.dialogs.MsgBox(std::string(kNotSavedStart) + refused + std::string(kNotSavedEnd),
+                                      platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation,
+                                      std::string(kNotSavedTitle));
+            return;
+        }
+        WriteSavedGame(dialog.FileName, record);
         p.shell.SetFormOnTop(m, false);
         onTop = false;
         // The walk through the staffs showed the rosters window, and the window placement would
@@ -141,6 +151,20 @@ void SaveGame::SaveSettings() {
         rosters.Hide();
         rosters.Left = m.Left;
     }
+}
+
+std::string SaveGame::LoadGameRefusal(const SavedGameRecord& record) {
+    try {
+        // The file as Load Game would read it back, checked as Load Game checks it.
+        std::string text;
+        for (const std::string& line : SavedGameLines(record)) text += line + "\r\n";
+        const SavedGameRecord read = ParseSavedGame(text);
+        db::Database database = OpenDatabase();
+        CheckSavedGame(read, ReadSavedTeams(database, read));
+    } catch (const basic::Error& e) {
+        return e.Description();
+    }
+    return "";
 }
 
 void SaveGame::SetCounts() {

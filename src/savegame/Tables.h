@@ -45,6 +45,12 @@ inline constexpr std::string_view kBackToBackText =
     "Cannot save exact state of interface back-to-back; something must change.";
 inline constexpr std::string_view kSavedTitle = "Game saved";
 inline constexpr std::string_view kSavedText = "Game has been saved.";
+// A game whose file Load Game would refuse is not written.
+inline constexpr std::string_view kNotSavedTitle = "Game not saved";
+inline constexpr std::string_view kNotSavedStart =
+    "The game cannot be saved: Load Game would refuse its file.\r\n\r\n";
+inline constexpr std::string_view kNotSavedEnd =
+    ".\r\n\r\nNo file was written; a saved game of that name stays as it was.";
 // The rosters window waits out of sight while its lists are walked for the file.
 inline constexpr float kRostersParkedLeft = 99000;
 

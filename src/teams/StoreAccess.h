@@ -14,6 +14,7 @@
 #include "state/Main_ctrls.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
+#include "teams/RosterCheck.h"
 #include "teams/Tables.h"
 
 namespace teams {
@@ -36,7 +37,7 @@ inline bool LoadPictureInto(Program& p, forms::Image& image, const std::filesyst
 
 // Rewrites the number in a grid cell in a Format pattern (".000"); a cell without one reads as 0.
 inline void FormatCell(forms::FlexGrid& grid, int row, int col, std::string_view pattern) {
-    grid.SetTextMatrix(row, col, basic::Format(basic::Val(grid.TextMatrix(row, col)), pattern));
+    grid.SetTextMatrix(row, col, FormattedNumber(grid.TextMatrix(row, col), pattern));
 }
 
 // Whether a position code is exactly the pitching staff's "P".

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "lineups/Tables.h"
 #include "platform/forms/Types.h"
 
 namespace teams {
@@ -20,17 +21,103 @@ inline constexpr int kHiddenCol = 21;
 // The batting order is the first nine batting rows; the bench starts below them.
 inline constexpr int kLineupRows = 9;
 
-// Header texts of row 0, columns 1-20 (index 0 is column 1).
-inline constexpr std::array<std::string_view, 20> kBattingHeaders = {
-    "Player", "Team", "POS", "G",  "AB", "R",  "H",   "2B",   "3B",   "HR",
-    "RBI",    "BATS", "BB",  "SO", "SB", "CS", "OBP", "vs-L", "vs-R", "FPCT"};
-inline constexpr std::array<std::string_view, 20> kPitchingHeaders = {
-    "Pitcher", "Team", "POS", "vs-R", "ERA", "G",  "GS",   "CG", "ARM", "SAV",
-    "PA",      "IP",   "H",   "R",    "ER",  "HR", "vs-L", "BB", "SO",  "FPCT"};
+// --- Saved teams' roster rows ---------------------------------------------------------------------
+// A roster row of the saved-team tables is twenty columns: the player, the team, the position and
+// seventeen statistics. What the game reads out of each:
+enum class RosterField {
+    Name,      // the player, in lineup and staff entries "name=POS"
+    Team,      // the team's name
+    Position,  // a position code; "P" makes a pitcher's row
+    Hand,      // batting side or throwing arm
+    Count,     // a whole number
+    Rate,      // an average or a percentage
+    Number,    // an ERA or innings
+};
+// One column: its title in the team grids' header row (columns 1-20), what it holds in the game's
+// words, and how the game reads it.
+struct RosterColumn {
+    std::string_view title;
+    std::string_view holds;
+    RosterField kind;
+};
+inline constexpr int kRosterColumns = 20;
+inline constexpr std::array<RosterColumn, kRosterColumns> kBattingColumns = {{
+    {"Player", "name", RosterField::Name},
+    {"Team", "team", RosterField::Team},
+    {"POS", "position", RosterField::Position},
+    {"G", "games", RosterField::Count},
+    {"AB", "at-bats", RosterField::Count},
+    {"R", "runs", RosterField::Count},
+    {"H", "hits", RosterField::Count},
+    {"2B", "doubles", RosterField::Count},
+    {"3B", "triples", RosterField::Count},
+    {"HR", "home runs", RosterField::Count},
+    {"RBI", "runs batted in", RosterField::Count},
+    {"BATS", "side he bats from", RosterField::Hand},
+    {"BB", "walks", RosterField::Count},
+    {"SO", "strikeouts", RosterField::Count},
+    {"SB", "stolen bases", RosterField::Count},
+    {"CS", "times caught stealing", RosterField::Count},
+    {"OBP", "on-base average", RosterField::Rate},
+    {"vs-L", "average against left-handers", RosterField::Rate},
+    {"vs-R", "average against right-handers", RosterField::Rate},
+    {"FPCT", "fielding percentage", RosterField::Rate},
+}};
+inline constexpr std::array<RosterColumn, kRosterColumns> kPitchingColumns = {{
+    {"Pitcher", "name", RosterField::Name},
+    {"Team", "team", RosterField::Team},
+    {"POS", "position", RosterField::Position},
+    {"vs-R", "average against right-handers", RosterField::Rate},
+    {"ERA", "earned run average", RosterField::Number},
+    {"G", "games", RosterField::Count},
+    {"GS", "games started", RosterField::Count},
+    {"CG", "complete games", RosterField::Count},
+    {"ARM", "arm he throws with", RosterField::Hand},
+    {"SAV", "saves", RosterField::Count},
+    {"PA", "batters faced", RosterField::Count},
+    {"IP", "innings", RosterField::Number},
+    {"H", "hits", RosterField::Count},
+    {"R", "runs", RosterField::Count},
+    {"ER", "earned runs", RosterField::Count},
+    {"HR", "home runs", RosterField::Count},
+    {"vs-L", "average against left-handers", RosterField::Rate},
+    {"BB", "walks", RosterField::Count},
+    {"SO", "strikeouts", RosterField::Count},
+    {"FPCT", "fielding percentage", RosterField::Rate},
+}};
+// The batting columns a season's figures tie together, from 0 in the row.
+inline constexpr int kAtBatsField = 4;
+inline constexpr int kHitsField = 6;
+inline constexpr int kDoublesField = 7;
+inline constexpr int kTriplesField = 8;
+inline constexpr int kHomersField = 9;
+
+// The numbers a column of each kind takes: the game keeps counts in its 16-bit whole numbers, and
+// ERAs and innings within the same bound; averages and percentages run from 0 to 1.
+struct RosterRange {
+    bool whole;
+    double most;
+};
+inline constexpr double kLargestCount = 32767;
+inline constexpr double kLargestRate = 1;
+constexpr RosterRange RangeOf(RosterField kind) {
+    switch (kind) {
+        case RosterField::Count:
+            return {true, kLargestCount};
+        case RosterField::Rate:
+            return {false, kLargestRate};
+        default:
+            return {false, kLargestCount};
+    }
+}
 
 // Position codes: a pitcher in the pitching table, and a pitcher in the batting table.
 inline constexpr std::string_view kPitcherCode = "P";
 inline constexpr std::string_view kPitcherBatsCode = "Pi";
+// The positions a batter's row holds, as the lineups, the field and the saved games read them: the
+// eight fielders' (the drops of the field diagram), the designated hitter and a pitcher who bats.
+inline constexpr std::array<std::string_view, 10> kBatterPositions = {
+    "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", lineups::kDesignatedHitter, kPitcherBatsCode};
 
 // Columns that carry a colour on every row, the header row included.
 struct ColumnColour {
@@ -91,6 +178,20 @@ inline constexpr std::string_view kDefaultForeColour = "0";
 // --- Team loading ---------------------------------------------------------------------------------
 inline constexpr std::string_view kMissingVisitorData = "Missing team data. Unable to continue.";
 inline constexpr std::string_view kMissingHomeData = "HOME team data not found.";
+// A stored team the game cannot play, named with what keeps it from playing.
+inline constexpr std::string_view kTeamCannotPlayStart = "The team \"";
+inline constexpr std::string_view kTeamCannotPlay = "\" cannot play: ";
+inline constexpr std::string_view kHasOnly = "it has ";
+inline constexpr std::string_view kLineupTakes = " (a name that repeats counts once), and a lineup takes ";
+inline constexpr std::string_view kNoPitcher =
+    "it has no pitcher (a row of its pitching table whose POS reads P).";
+inline constexpr std::string_view kLineOf = "the line of its ";
+inline constexpr std::string_view kLineCannot = " cannot be used: ";
+inline constexpr std::string_view kNotFielded = ", which is not a position the game fields (";
+inline constexpr std::string_view kLineNotWhole = ", where the game reads a whole number.";
+inline constexpr std::string_view kLineTooLarge =
+    ", figures too large for his card, which keeps them in whole numbers up to 32767.";
+inline constexpr std::string_view kChooseAnotherTeam = "\r\n\r\nChoose another team.";
 
 // Label buttons: grey at rest, white under the pointer.
 inline constexpr forms::Color kButtonGrey = 8421504;

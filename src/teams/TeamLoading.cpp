@@ -12,6 +12,7 @@
 #include "shell/Tables.h"
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
+#include "teams/RosterCheck.h"
 #include "teams/StoreAccess.h"
 #include "teams/TeamStoreQueries.h"
 #include "teams/Teams.h"
@@ -74,11 +75,8 @@ void SetPitchersAverages(forms::FlexGrid& batting) {
     basic::ResumeNext rn;
     for (int r = 1; r < batting.Rows; ++r) {
         rn.Step([&] {
-            const std::string& atBats = batting.TextMatrix(r, kAtBatsCol);
-            const bool noAtBats = !basic::IsNumeric(atBats);
-            const bool fewAtBats = batting.TextMatrix(r, kPosCol) == kPitcherBatsCode &&
-                                   basic::Val(atBats) < kPitcherAtBatsFloor;
-            if (!noAtBats && !fewAtBats) return;
+            if (!BatsWithFixedAverages(batting.TextMatrix(r, kAtBatsCol), batting.TextMatrix(r, kPosCol)))
+                return;
             batting.SetTextMatrix(r, kVsLeftCol, std::string(kPitcherVsLeft));
             batting.SetTextMatrix(r, kVsRightCol, std::string(kPitcherVsRight));
         });
@@ -316,6 +314,15 @@ void TeamLoading::lbl_SetLineups_Click(LoadTeamsForm& form) {
     LoadTable(visitor, false);
     if (!LoadTable(home, true)) return;
     LoadTable(home, false);
+    // A team the game cannot play is named here, before anything else of the game changes, and the
+    // dialog stays for another choice.
+    for (const Side* side : {&visitor, &home}) {
+        const std::string problem = TeamPlayProblem(side->name, LinesOf(side->batting, side->pitching));
+        if (problem.empty()) continue;
+        p.services.dialogs.MsgBox(problem + std::string(kChooseAnotherTeam), platform::MsgBoxButtons::OKOnly,
+                                  platform::MsgBoxIcon::Exclamation, platform::kApplicationTitle);
+        return;
+    }
 
     FinishSide(visitor, form);
     FinishSide(home, form);

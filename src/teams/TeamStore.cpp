@@ -12,11 +12,10 @@ namespace teams {
 namespace {
 
 // Writes a header row; the fixed column's header and the hidden column stay as they are.
-template <std::size_t N>
-void WriteHeaders(forms::FlexGrid& grid, const std::array<std::string_view, N>& headers) {
+void WriteHeaders(forms::FlexGrid& grid, const std::array<RosterColumn, kRosterColumns>& columns) {
     grid.Cols = kGridCols;
-    for (std::size_t i = 0; i < N; ++i)
-        grid.SetTextMatrix(0, static_cast<int>(i) + 1, std::string(headers[i]));
+    for (int i = 0; i < kRosterColumns; ++i)
+        grid.SetTextMatrix(0, i + 1, std::string(columns[static_cast<std::size_t>(i)].title));
 }
 
 // The statistics window shows each team's name over its grid, in its line score and over its
@@ -60,10 +59,10 @@ void TeamStore::Form_Load(PlayerDataForm& form) {
 void TeamStore::FlexGrid_Headers() {
     basic::Trap(m_program.errorReport, codes::kFlexGridHeaders, [&] {
         PlayerDataForm& s = Store(m_program);
-        WriteHeaders(s.MSHFlexGrid1, kPitchingHeaders);
-        WriteHeaders(s.MSHFlexGrid3, kBattingHeaders);
-        WriteHeaders(s.MSHFlexGrid2, kPitchingHeaders);
-        WriteHeaders(s.MSHFlexGrid4, kBattingHeaders);
+        WriteHeaders(s.MSHFlexGrid1, kPitchingColumns);
+        WriteHeaders(s.MSHFlexGrid3, kBattingColumns);
+        WriteHeaders(s.MSHFlexGrid2, kPitchingColumns);
+        WriteHeaders(s.MSHFlexGrid4, kBattingColumns);
     });
 }
 

@@ -2,6 +2,10 @@
 // the play-call decisions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "atbat/Cards.h"
 #include "platform/basic/Error.h"
 
@@ -96,6 +100,150 @@ TEST(PitcherCardTest, EveryPitcherHasOneHitHalfAndHisOwnNoHitHalf) {
         EXPECT_EQ(Text(PitcherNoHits(c.pa, c.bb, c.so, c.hitRate).cells), c.card);
     }
     EXPECT_EQ(ErrorOf([] { PitcherNoHits(1, 33, 1, 0); }), basic::kErrOverflow);
+}
+
+// A line is judged as "Next Up..." builds its card: the zero guards first (the batter's only when
+// no box is empty), then the card's own arithmetic, so the bound is the card's and nothing stricter.
+TEST(CardLineTest, AFaultNamesTheBoxesTheCardCannotBuildOn) {
+    using Kind = CardFault::Kind;
+    // G, AB, R, H, 2B, 3B, HR, RBI, BATS, BB, SO, SB, CS, OBP, vs-L, vs-R, FPCT after the name,
+    // the team and the position.
+    const auto batter = [](const std::vector<std::string>& figures) {
+        CardLine line{"Ann_Lee", "Tides", "SS"};
+        std::copy(figures.begin(), figures.end(), line.begin() + 3);
+        return line;
+    };
+    // vs-R, ERA, G, GS, CG, ARM, SAV, PA, IP, H, R, ER, HR, vs-L, BB, SO, FPCT.
+    const auto pitcher = [](const std::vector<std::string>& figures) {
+        CardLine line{"Bo_Cole", "Tides", "P"};
+        std::copy(figures.begin(), figures.end(), line.begin() + 3);
+        return line;
+    };
+    struct Case {
+        const char* what;
+        bool pitcher;
+        CardLine line;
+        std::optional<Kind> kind;
+        std::vector<int> boxes;
+    };
+    const Case cases[] = {
+        {"a season",
+         false,
+         batter({"150", "600", "90", "180", "30", "5", "20", "80", "R", "60", "100", "10", "5", ".370",
+                 ".290", ".300", ".980"}),
+         std::nullopt,
+         {}},
+        // 16 + 16 walks and strikeouts an at-bat are 32000 thousandths; one more is past 32767.
+        {"at the card's limit",
+         false,
+         batter({"1", "1", "0", "0", "0", "0", "0", "0", "R", "16", "16", "0", "0", ".0", ".0", ".0", ".0"}),
+         std::nullopt,
+         {}},
+        {"a walk past it",
+         false,
+         batter({"1", "1", "0", "0", "0", "0", "0", "0", "R", "17", "16", "0", "0", ".0", ".0", ".0", ".0"}),
+         Kind::TooLarge,
+         {4, 12, 13}},
+        {"one at-bat with a season's walks and strikeouts",
+         false,
+         batter({"150", "1", "90", "0", "0", "0", "0", "80", "R", "60", "100", "10", "5", ".370", ".290",
+                 ".300", ".980"}),
+         Kind::TooLarge,
+         {4, 12, 13}},
+        {"no at-bats: a pitcher's rates, whatever the figures",
+         false,
+         batter({"1", "0", "0", "0", "0", "0", "0", "0", "R", "60", "100", "0", "0", ".0", ".0", ".0", ".0"}),
+         std::nullopt,
+         {}},
+        {"one hit with a season's extra-base hits",
+         false,
+         batter({"150", "600", "90", "1", "30", "5", "20", "80", "R", "60", "100", "10", "5", ".370", ".290",
+                 ".300", ".980"}),
+         Kind::TooLarge,
+         {6, 7, 8, 9}},
+        {"hits that are no number",
+         false,
+         batter({"150", "600", "90", "abc", "30", "5", "20", "80", "R", "60", "100", "10", "5", ".370",
+                 ".290", ".300", ".980"}),
+         Kind::NotANumber,
+         {6}},
+        {"empty hits",
+         false,
+         batter({"150", "600", "90", "", "30", "5", "20", "80", "R", "60", "100", "10", "5", ".370", ".290",
+                 ".300", ".980"}),
+         Kind::NotANumber,
+         {6}},
+        // A box left empty leaves the card unbuilt: its figures cannot stop it.
+        {"an empty box",
+         false,
+         batter({"", "1", "90", "180", "30", "5", "20", "80", "R", "60", "100", "10", "5", ".370", ".290",
+                 ".300", ".980"}),
+         Kind::Empty,
+         {3}},
+        // The card shows the average with three decimals, never empty.
+        {"an empty average",
+         false,
+         batter({"150", "600", "90", "180", "30", "5", "20", "80", "R", "60", "100", "10", "5", ".370",
+                 ".290", "", ".980"}),
+         std::nullopt,
+         {}},
+        {"an average the hit limit cannot hold",
+         false,
+         batter({"150", "600", "90", "180", "30", "5", "20", "80", "R", "60", "100", "10", "5", ".370",
+                 ".290", "40", ".980"}),
+         Kind::TooLarge,
+         {18}},
+        {"a pitcher's season",
+         true,
+         pitcher({".250", "3.46", "30", "30", "5", "R", "0", "800", "200", "180", "80", "70", "15", ".260",
+                  "64", "144", ".950"}),
+         std::nullopt,
+         {}},
+        {"a pitcher without his arm, PA 1: the card first",
+         true,
+         pitcher({".250", "3.46", "30", "30", "5", "", "0", "1", "200", "180", "80", "70", "15", ".260", "64",
+                  "144", ".950"}),
+         Kind::TooLarge,
+         {10, 17, 18}},
+        {"a pitcher's empty figures: the guards make them 1",
+         true,
+         pitcher({".250", "", "30", "30", "5", "R", "0", "", "200", "180", "80", "70", "15", ".260", "", "",
+                  ".950"}),
+         std::nullopt,
+         {}},
+        {"a pitcher without his arm",
+         true,
+         pitcher({".250", "3.46", "30", "30", "5", "", "0", "800", "200", "180", "80", "70", "15", ".260",
+                  "64", "144", ".950"}),
+         Kind::Empty,
+         {8}},
+        {"PA 0 counts as 1",
+         true,
+         pitcher({".250", "3.46", "30", "30", "5", "R", "0", "0", "200", "180", "80", "70", "15", ".260",
+                  "64", "144", ".950"}),
+         Kind::TooLarge,
+         {10, 17, 18}},
+        {"PA 1",
+         true,
+         pitcher({".250", "3.46", "30", "30", "5", "R", "0", "1", "200", "180", "80", "70", "15", ".260",
+                  "64", "144", ".950"}),
+         Kind::TooLarge,
+         {10, 17, 18}},
+        {"PA 0, no walks or strikeouts",
+         true,
+         pitcher({".250", "3.46", "1", "0", "0", "R", "0", "0", "0", "0", "0", "0", "0", ".260", "0", "0",
+                  ".950"}),
+         std::nullopt,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<CardFault> fault = c.pitcher ? PitcherCardFault(c.line) : BatterCardFault(c.line);
+        ASSERT_EQ(fault.has_value(), c.kind.has_value());
+        if (!fault) continue;
+        EXPECT_EQ(fault->kind, *c.kind);
+        EXPECT_EQ(fault->boxes, c.boxes);
+    }
 }
 
 TEST(FixedSplitTest, BattingPitcherSplits) {

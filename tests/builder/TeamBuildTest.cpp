@@ -2,6 +2,7 @@
 // statistics database, a random team from a fixed seed, the guards and failures, and RESET.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "BuilderFixture.h"
@@ -332,6 +333,45 @@ TEST_F(TeamBuildTest, ARandomTeamComesFromTheCosmeticStream) {
     EXPECT_TRUE(f.Command23.Enabled.get());
     Click(f.Command23);
     EXPECT_NE(GridRows(g, 1, 22), team);
+}
+
+// A player drawn twice, in two of his seasons, plays once: the draw keeps his first season only, as it
+// keeps a season drawn twice once.
+TEST_F(TeamBuildTest, ARandomTeamHoldsEachPlayerOnce) {
+    {
+        const std::unique_ptr<StatsFixture> stats = OwnStatistics();
+        for (const char* position : {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"}) {
+            const std::string id = std::string("b") + position;
+            stats->Player(id, "Bo", id);
+            stats->Fielding(id, 1990, "HBR", position, 100, 20);
+            for (const int year : {1990, 1991}) {
+                stats->Batting(id, year, "HBR");
+                stats->BatSplit(id, year);
+            }
+        }
+        for (const char* id : {"p1", "p2"}) {
+            stats->Player(id, "Cy", id);
+            stats->Fielding(id, 1990, "HBR", "P", 10, 20);
+            for (const int year : {1990, 1991}) {
+                stats->Pitching(id, year, "HBR");
+                stats->PitchSplit(id, year);
+            }
+        }
+    }
+    Open();
+    BuildRandom("Harbor O'Malleys");
+    forms::FlexGrid& g = builderGrid();
+    const int header = window().MSHFlexGrid6.Rows;
+    std::vector<std::string> batters;
+    std::vector<std::string> pitchers;
+    for (int r = 1; r < g.Rows; ++r) {
+        if (r != header) (r < header ? batters : pitchers).push_back(g.TextMatrix(r, 3));
+    }
+    std::sort(batters.begin(), batters.end());
+    std::sort(pitchers.begin(), pitchers.end());
+    EXPECT_EQ(batters, (std::vector<std::string>{"Bo_b1B", "Bo_b2B", "Bo_b3B", "Bo_bC", "Bo_bCF", "Bo_bLF",
+                                                 "Bo_bRF", "Bo_bSS"}));
+    EXPECT_EQ(pitchers, (std::vector<std::string>{"Cy_p1", "Cy_p2"}));
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "BuilderFixture.h"
 #include "builder/Tables.h"
 #include "builder/TeamCheck.h"
 #include "platform/ProgramFolder.h"
+#include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "support/WholeGame.h"
 #include "teams/LoadTeamsForm.h"
@@ -265,6 +268,119 @@ TEST_F(TeamSaveTest, EditedCellsAreRefusedByRowAndColumnOrStored) {
     }
 }
 
+// A team the game could not play to its end, or whose saved games Load Game would refuse, is
+// refused before anything is stored, the rows and columns named as the grid shows them; a line at
+// the very edge of what the card holds is stored, and plays, is saved mid-game and loaded.
+TEST_F(TeamSaveTest, LinesPositionsNamesAndColoursTheGameCannotPlayAreRefused) {
+    const std::string card = ", and the game keeps those in whole numbers up to 32767.";
+    const std::string positions =
+        " is not a position the game fields: a batter's is one of C, 1B, 2B, 3B, SS, LF, CF, RF, DH and Pi, "
+        "and P makes the row a pitcher's.";
+    Open();
+    reports::Form1& f = window();
+    forms::FlexGrid& g = builderGrid();
+    // Columns of a season's grid, from its first field in column 1.
+    constexpr int kAB = 5, kH = 7, k2B = 8, k3B = 9, kHR = 10, kBB = 13, kSO = 14;
+    constexpr int kPA = 11, kPitcherBB = 18, kPitcherSO = 19;
+    struct Case {
+        const char* what;
+        std::function<void(int batter, int pitcher)> edit;
+        // The refusal after "Row r (name), column(s) ": r is the first batter's row or, `pitcher`,
+        // the first pitcher's.
+        bool pitcher;
+        std::function<std::string(int batter, int pitcher)> refusal;
+    };
+    const auto cell = [&](int row, int col) { return g.TextMatrix(row, col); };
+    const Case cases[] = {
+        {"AB 1 with his hits", [&](int r, int) { g.SetTextMatrix(r, kAB, "1"); }, false,
+         [&](int r, int) {
+             return "columns H and AB: H is " + cell(r, kH) +
+                    " and 1: a batter's hits are among "
+                    "his at-bats, so H can be at most AB.";
+         }},
+        {"AB 1 without hits, his walks and strikeouts as built",
+         [&](int r, int) {
+             for (int c : {kAB, kH, k2B, k3B, kHR}) g.SetTextMatrix(r, c, c == kAB ? "1" : "0");
+         },
+         false,
+         [&](int r, int) {
+             return "columns AB, BB and SO: BB is " + cell(r, kBB) + " and SO " + cell(r, kSO) +
+                    " for AB 1: the player's card counts walks and strikeouts in thousandths of the at-bats" +
+                    card;
+         }},
+        {"H 1 with his extra-base hits", [&](int r, int) { g.SetTextMatrix(r, kH, "1"); }, false,
+         [&](int r, int) {
+             const double sum =
+                 basic::Val(cell(r, k2B)) + basic::Val(cell(r, k3B)) + basic::Val(cell(r, kHR));
+             return "columns 2B, 3B, HR and H: 2B, 3B and HR add up to " + basic::CStr(sum) +
+                    ", and H is 1: doubles, triples and home runs are hits, so together they can be at most "
+                    "H.";
+         }},
+        {"a pitcher's PA 0", [&](int, int r) { g.SetTextMatrix(r, kPA, "0"); }, true,
+         [&](int, int r) {
+             return "columns BFP, BB and SO: BB is " + cell(r, kPitcherBB) + " and SO " +
+                    cell(r, kPitcherSO) +
+                    " for BFP 0: the player's card counts walks and strikeouts in thousandths of the batters "
+                    "faced (0 counts as 1)" +
+                    card;
+         }},
+        {"a pitcher's PA 1", [&](int, int r) { g.SetTextMatrix(r, kPA, "1"); }, true,
+         [&](int, int r) {
+             return "columns BFP, BB and SO: BB is " + cell(r, kPitcherBB) + " and SO " +
+                    cell(r, kPitcherSO) +
+                    " for BFP 1: the player's card counts walks and strikeouts in thousandths of the batters "
+                    "faced" +
+                    card;
+         }},
+        {"position XX", [&](int r, int) { g.SetTextMatrix(r, 3, "XX"); }, false,
+         [&](int, int) { return "column POS: \"XX\"" + positions; }},
+        {"position cf", [&](int r, int) { g.SetTextMatrix(r, 3, "cf"); }, false,
+         [&](int, int) { return "column POS: \"cf\"" + positions; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!g.Visible.get()) BuildSeason("1954", "ALD");
+        const int batter = 1;
+        const int pitcher = f.MSHFlexGrid6.Rows + 1;
+        c.edit(batter, pitcher);
+        const int row = c.pitcher ? pitcher : batter;
+        const std::string expected = "Row " + std::to_string(row) + " (" + cell(row, 1) + "), " +
+                                     c.refusal(batter, pitcher) + std::string(builder::kNotSaved);
+        const long long before = AllRows();
+        NewMessages();
+        Save();
+        EXPECT_EQ(NewMessages().back(), expected);
+        EXPECT_EQ(AllRows(), before);
+        Click(f.Command24);  // RESET: the next case builds afresh
+    }
+
+    // One name on every batter: the game tells them by their names (whatever the letter case).
+    BuildSeason("1954", "ALD");
+    const std::string name = g.TextMatrix(1, 1);
+    for (int r = 2; r < f.MSHFlexGrid6.Rows; ++r)
+        g.SetTextMatrix(r, 1, r % 2 == 0 ? basic::UCase(name) : name);
+    Save();
+    EXPECT_EQ(
+        NewMessages().back(),
+        "Rows 1 and 2 hold one name, \"" + basic::UCase(name) +
+            "\": the game finds a player by his name (whatever its letter case), so each batter needs a "
+            "name of his own. Change one of them." +
+            std::string(builder::kNotSaved));
+    Click(f.Command24);
+
+    // The font colour of the back colour would hide the name.
+    BuildSeason("1954", "ALD");
+    p.io.dialogs.QueueColor(0x336699);
+    Click(f.Command26);
+    p.io.dialogs.QueueColor(0x336699);
+    Click(f.Command27);
+    const long long before = AllRows();
+    Save();
+    EXPECT_EQ(NewMessages().back(), std::string(builder::kColoursEqual) + std::string(builder::kNotSaved));
+    EXPECT_EQ(AllRows(), before);
+    Click(f.Command24);
+}
+
 // A name is saved without the blanks around it when every screen, list and file of the game can
 // carry it; otherwise the save says why and stores nothing.
 TEST_F(TeamSaveTest, TeamNamesAreRefusedOrStoredTrimmed) {
@@ -298,12 +414,25 @@ TEST_F(TeamSaveTest, TeamNamesAreRefusedOrStoredTrimmed) {
          "The team name \"HarborO'Malleys\" holds a control character (such as Enter or Tab), which a saved "
          "team "
          "cannot keep."},
+        // Every blank of the game's character set is a blank: the no-break space too.
+        {"\xC2\xA0\xC2\xA0\xC2\xA0", std::string(builder::kTeamNameBlank)},
+        {"Quillan Herons\xC2\xA0",
+         std::string(builder::kNameTakenStart) + "Quillan Herons" + std::string(builder::kNameTakenEnd)},
+        {"\tquillan\xC2\xA0herons ", std::string(builder::kNameTakenStart) + "quillan\xC2\xA0herons" +
+                                         std::string(builder::kNameTakenEnd)},
+        // A name stored with blanks around it is compared without them.
+        {"Ferris Wheelers",
+         std::string(builder::kNameTakenStart) + "Ferris Wheelers" + std::string(builder::kNameTakenEnd)},
         {"Cinder Falls Stokers II", ""},
         {"  Harbor \"Big\" O'Malley's  ", ""},
         {"Montr\xC3\xA9"
          "al \xC2\xA3 \xE2\x82\xAC",
          ""},  // Windows-1252 has é, £ and €
     };
+    GameDatabase().Execute(
+        "INSERT INTO TeamsColorsLogos (TeamName, LogoFile) VALUES ('\xC2\xA0"
+        "Ferris Wheelers\xC2\xA0 ', "
+        "'no_logo.jpg')");
     Open();
     reports::Form1& f = window();
     for (const Case& c : cases) {
@@ -314,7 +443,9 @@ TEST_F(TeamSaveTest, TeamNamesAreRefusedOrStoredTrimmed) {
         NewMessages();
         Save();
         if (!c.refusal.empty()) {
-            EXPECT_EQ(NewMessages().back(), c.refusal + std::string(builder::kNotSaved));
+            // A name that is taken says so in its own words.
+            const bool taken = c.refusal.rfind(std::string(builder::kNameTakenStart), 0) == 0;
+            EXPECT_EQ(NewMessages().back(), c.refusal + (taken ? "" : std::string(builder::kNotSaved)));
             EXPECT_EQ(AllRows(), before);
             EXPECT_TRUE(builderGrid().Visible.get());
             continue;
@@ -349,6 +480,61 @@ TEST(BuiltTeamGame, AQuotedNameIsStartedSavedMidGameAndLoaded) {
     EXPECT_TRUE(result.roundTrip);
     EXPECT_EQ(result.roundTripDifference, "");
     EXPECT_GT(result.loadedPlays, 0);
+}
+
+// A pitcher whose walks and strikeouts fill his card's figures as far as they go is stored, and his
+// team plays to GAME OVER with him on the mound, is saved mid-game and loaded, and plays on alike.
+TEST_F(TeamSaveTest, ALineAtTheEdgeOfItsCardIsStoredAndPlays) {
+    Open();
+    reports::Form1& f = window();
+    BuildSeason("1954", "ALD");
+    forms::FlexGrid& g = builderGrid();
+    // Columns of a season's pitcher: PA, IP, BB and SO from column 1. The starter is the pitcher
+    // with the most innings.
+    constexpr int kPA = 11, kIP = 12, kBB = 18, kSO = 19;
+    int starter = f.MSHFlexGrid6.Rows + 1;
+    for (int r = starter; r < g.Rows; ++r) {
+        if (basic::Val(g.TextMatrix(r, kIP)) > basic::Val(g.TextMatrix(starter, kIP))) starter = r;
+    }
+    // 32000 thousandths of his batters faced, rounding aside: the most a card takes is 32767.
+    const double walksAndStrikeouts =
+        basic::Val(g.TextMatrix(starter, kBB)) + basic::Val(g.TextMatrix(starter, kSO));
+    const int faced = static_cast<int>(std::ceil(walksAndStrikeouts / 32));
+    g.SetTextMatrix(starter, kPA, std::to_string(faced));
+    const std::string pitcher = g.TextMatrix(starter, 1);
+    Save();
+    ASSERT_EQ(NewMessages().back(), std::string(builder::kTeamSaved));
+    EXPECT_EQ(Count("SELECT count(*) FROM AllTeamsPitching WHERE Team = '1954ALD' AND PA = ?",
+                    {std::int64_t{faced}}),
+              1);
+
+    using testing_support::WholeGameSettings;
+    WholeGameSettings settings;
+    // The season built again is refused as saved already, and the team plays as it was stored, its
+    // nine filled by drags; a random team is its opponent.
+    settings.build = WholeGameSettings::BuiltTeams{"1954", "ALD", "Harbor Edge Nine"};
+    settings.seed = 4405;
+    settings.animations = false;
+    settings.saveAt = WholeGameSettings::SavePoint::HomeAtBat;
+    const std::filesystem::path stored = p.root / std::string(platform::kGameDatabase);
+    settings.beforeStart = [&](testing_support::HeadlessProgram& game) {
+        std::filesystem::copy_file(stored, game.root / std::string(platform::kGameDatabase),
+                                   std::filesystem::copy_options::overwrite_existing);
+    };
+    // He is the visitors' starter.
+    int pitched = 0;
+    settings.afterPlay = [&](Program& played) {
+        if (played.forms.Get<teams::PlayerDataForm>().lbl_VisPitcher.Caption.get() == pitcher) ++pitched;
+        return std::string();
+    };
+    testing_support::HeadlessProgram game;
+    const testing_support::WholeGameResult result = testing_support::PlayWholeGame(game, settings);
+    EXPECT_EQ(result.fault, "");
+    EXPECT_TRUE(result.gameOver) << result.stall;
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+    EXPECT_TRUE(result.roundTrip);
+    EXPECT_EQ(result.roundTripDifference, "");
+    EXPECT_GT(pitched, 0);
 }
 
 TEST_F(TeamSaveTest, ColoursAndLogoGoWithTheTeamAndSetLogoNamesOnlyARandomGrid) {

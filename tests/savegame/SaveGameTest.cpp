@@ -5,6 +5,7 @@
 
 #include "savegame/SaveGameFixture.h"
 #include "savegame/SavedGameFile.h"
+#include "savegame/Tables.h"
 #include "shell/CustMsgBox.h"
 #include "shell/frmAbout.h"
 #include "strategy/StealForm.h"
@@ -193,20 +194,37 @@ TEST_F(SaveGameTest, AFailedSaveKeepsTheOldFileWhole) {
     const std::string before = Bytes(File());
     NextPlateAppearance();
 
-    // A name a saved game cannot hold stops the save: it would come back as another name.
-    m().Text1[0].Text = "Łukasz_Wiśniewski";
-    Save(*game, File());
-    const auto report = LastReport(*game);
-    ASSERT_TRUE(report.has_value());
-    EXPECT_EQ(report->code, "001F-167");
-    EXPECT_NE(report->description.find("\"Ł\""), std::string::npos) << report->description;
-    EXPECT_EQ(Bytes(File()), before);
-    EXPECT_EQ(companion().lbl_SaveGame.Caption.get(), "0");
-    EXPECT_FALSE(rosters().Visible.get());
-    EXPECT_EQ(rosters().Left.Twips(), m().Left.Twips());
+    // What Load Game would refuse is not written, and the message says which field and why: a name
+    // a saved game cannot hold (it would come back as another name), an average no card holds.
+    struct Case {
+        int box;
+        const char* value;
+        std::string said;
+    };
+    const Case cases[] = {
+        {0, "Łukasz_Wiśniewski", "\"Ł\""},
+        {18, "1.200",
+         "field 45 (batter's card) of the saved game: \"1.200\" where the game has a number from 0 to 1 (or "
+         "nothing) for the average against right-handers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string was = m().Text1[c.box].Text;
+        m().Text1[c.box].Text = c.value;
+        const long reports = program().errorReport.Count();
+        Save(*game, File());
+        EXPECT_EQ(program().errorReport.Count(), reports);
+        EXPECT_EQ(game->io.dialogs.LastMessage()->title, std::string(savegame::kNotSavedTitle));
+        EXPECT_EQ(LastText(*game).rfind(std::string(savegame::kNotSavedStart), 0), 0u) << LastText(*game);
+        EXPECT_NE(LastText(*game).find(c.said), std::string::npos) << LastText(*game);
+        EXPECT_EQ(Bytes(File()), before);
+        EXPECT_EQ(companion().lbl_SaveGame.Caption.get(), "0");
+        EXPECT_FALSE(rosters().Visible.get());
+        EXPECT_EQ(rosters().Left.Twips(), m().Left.Twips());
+        m().Text1[c.box].Text = was;
+    }
 
     // A folder that is not there.
-    m().Text1[0].Text = "Plain_Name";
     Save(*game, game->root / "nowhere" / "game.klv");
     ASSERT_TRUE(LastReport(*game).has_value());
     EXPECT_EQ(LastReport(*game)->number, 76);

@@ -53,8 +53,9 @@ TEST_F(SampleLoadingTest, NewGameListsTheSavedTeamsAndFillsTheStore) {
     forms::FlexGrid& batting = s.MSHFlexGrid3;
     ASSERT_EQ(batting.GetRows(), 20);  // 9 starters, 8 on the bench, 2 pitchers who bat
     EXPECT_EQ(batting.GetCols(), 22);
-    for (int c = 1; c <= 20; ++c) EXPECT_EQ(batting.TextMatrix(0, c), teams::kBattingHeaders[c - 1]);
-    for (int c = 1; c <= 20; ++c) EXPECT_EQ(s.MSHFlexGrid2.TextMatrix(0, c), teams::kPitchingHeaders[c - 1]);
+    for (int c = 1; c <= 20; ++c) EXPECT_EQ(batting.TextMatrix(0, c), teams::kBattingColumns[c - 1].title);
+    for (int c = 1; c <= 20; ++c)
+        EXPECT_EQ(s.MSHFlexGrid2.TextMatrix(0, c), teams::kPitchingColumns[c - 1].title);
     EXPECT_EQ(batting.TextMatrix(0, 0), "");
     EXPECT_EQ(batting.TextMatrix(19, 0), "19");
     EXPECT_EQ(batting.ColWidth(21), 0);

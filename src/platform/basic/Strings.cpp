@@ -71,6 +71,28 @@ std::string RTrim(const std::string& s) {
 
 std::string Trim(const std::string& s) { return LTrim(RTrim(s)); }
 
+namespace {
+
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+
+// The length of the blank that `text` begins (or, `atEnd`, ends) with; 0 for none.
+std::size_t BlankAt(std::string_view text, bool atEnd) {
+    if (text.empty()) return 0;
+    const char c = atEnd ? text.back() : text.front();
+    if (c == ' ' || (c >= '\t' && c <= '\r')) return 1;
+    const bool noBreak = atEnd ? text.ends_with(kNoBreakSpace) : text.starts_with(kNoBreakSpace);
+    return noBreak ? kNoBreakSpace.size() : 0;
+}
+
+}  // namespace
+
+std::string TrimBlanks(const std::string& s) {
+    std::string_view text = s;
+    while (const std::size_t n = BlankAt(text, false)) text.remove_prefix(n);
+    while (const std::size_t n = BlankAt(text, true)) text.remove_suffix(n);
+    return std::string(text);
+}
+
 std::string UCase(const std::string& s) {
     std::string out = s;
     for (char& c : out) c = ToUpper(c);

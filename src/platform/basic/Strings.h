@@ -32,6 +32,11 @@ int InStrRev(const std::string& s, const std::string& find, int start = -1);
 std::string Trim(const std::string& s);
 std::string LTrim(const std::string& s);
 std::string RTrim(const std::string& s);
+// Every blank of the game's character set, Windows-1252, at both ends: the space, the no-break
+// space (U+00A0, as the UTF-8 strings hold it), the tab and the line breaks.
+std::string TrimBlanks(const std::string& s);
+// Those blanks, each character once, as a set of UTF-8 characters (SQLite's trim takes one).
+inline constexpr std::string_view kBlankCharacters = " \t\n\v\f\r\xC2\xA0";
 std::string UCase(const std::string& s);
 std::string LCase(const std::string& s);
 

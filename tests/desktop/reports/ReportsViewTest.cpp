@@ -316,6 +316,52 @@ TEST_F(ReportsView, AClickOnAGameIdOpensTheGamesReport) {
     if (!desktop_test::GameShot::Folder().isEmpty()) shot.Save(QStringLiteral("reports-game-report.png"));
 }
 
+// A key typed into a grid that takes typing goes into the selected cell and nowhere else: the keys
+// that begin the texts of other cells in its column leave the current cell where it is.
+TEST_F(ReportsView, TypingEditsOnlyTheSelectedCell) {
+    const auto typeInto = [&](forms::FlexGrid& grid, int row, int col, int shown) {
+        SCOPED_TRACE(grid.Name());
+        QTableView* table = Table(grid);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualRect(Cell(grid, shown, col)).center());
+        desktop_test::Settle();
+        ASSERT_EQ(grid.GetRow(), row);
+        ASSERT_EQ(grid.GetCol(), col);
+        // The first characters of the texts below it, with a key that begins none between them.
+        std::string typed;
+        for (int r = row + 1; r < grid.Rows && typed.size() < 3; ++r) {
+            if (!grid.TextMatrix(r, col).empty()) typed += grid.TextMatrix(r, col).front();
+            if (typed.size() == 1) typed += '~';
+        }
+        ASSERT_GE(typed.size(), 2u);
+        std::vector<std::string> column;
+        for (int r = 0; r < grid.Rows; ++r) column.push_back(grid.TextMatrix(r, col));
+        const QModelIndex current = table->currentIndex();
+        QTest::keyClicks(table, QString::fromStdString(typed));
+        desktop_test::Settle();
+        EXPECT_EQ(grid.GetRow(), row);
+        EXPECT_EQ(grid.GetCol(), col);
+        EXPECT_EQ(table->currentIndex(), current);
+        column[static_cast<std::size_t>(row)] += typed;
+        for (int r = 0; r < grid.Rows; ++r)
+            EXPECT_EQ(grid.TextMatrix(r, col), column[static_cast<std::size_t>(r)]) << r;
+    };
+
+    ChooseTab(reports::kWinLossTab);
+    typeInto(f->MSHFlexGrid9, 1, 1, 1);
+
+    ChooseTab(reports::kTeamBuilderTab);
+    for (const auto& [combo, text] : {std::pair{&f->Combo1, "1954"}, std::pair{&f->Combo2, "ALD"}}) {
+        auto* box = qobject_cast<QComboBox*>(W(*combo));
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QString::fromLatin1(text));
+    }
+    Click(f->Command23);  // BUILD TEAM
+    ASSERT_TRUE(Shown(f->MSHFlexGrid8));
+    constexpr int kAtBats = 5;
+    typeInto(f->MSHFlexGrid8, 1, kAtBats, 1);
+}
+
 TEST_F(ReportsView, TheTeamBuilderBuildsAndSavesASeasonThroughItsControls) {
     ChooseTab(reports::kTeamBuilderTab);
     for (const auto& [combo, text] : {std::pair{&f->Combo1, "1954"}, std::pair{&f->Combo2, "ALD"}}) {

@@ -1,0 +1,181 @@
+#include "teams/RosterCheck.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <type_traits>
+
+#include "atbat/Cards.h"
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Format.h"
+#include "platform/forms/FlexGrid.h"
+
+namespace teams {
+
+static_assert(std::is_same_v<RosterLine, atbat::CardLine>, "a roster row is a data card's boxes");
+
+namespace {
+
+// The columns of the load's number formats are counted from the grid's fixed column.
+template <std::size_t N>
+void FormatNumbers(RosterLine& line, const std::array<ColumnFormat, N>& formats) {
+    for (const ColumnFormat& format : formats) {
+        std::string& cell = line[static_cast<std::size_t>(format.col - 1)];
+        cell = FormattedNumber(cell, format.pattern);
+    }
+}
+
+RosterLine BatterAsLoaded(RosterLine line) {
+    std::string& position = line[static_cast<std::size_t>(kPosCol - 1)];
+    if (position == kPitcherCode) position = std::string(kPitcherBatsCode);
+    FormatNumbers(line, kBattingFormats);
+    if (BatsWithFixedAverages(line[static_cast<std::size_t>(kAtBatsCol - 1)], position)) {
+        line[static_cast<std::size_t>(kVsLeftCol - 1)] = std::string(kPitcherVsLeft);
+        line[static_cast<std::size_t>(kVsRightCol - 1)] = std::string(kPitcherVsRight);
+    }
+    return line;
+}
+
+RosterLine PitcherAsLoaded(RosterLine line) {
+    FormatNumbers(line, kPitchingFormats);
+    return line;
+}
+
+// Each name's first row, as the load keeps it; `Row(r)` gives row r's twenty columns.
+template <class Row>
+TeamLines Lines(int batters, int pitchers, Row&& batting, Row&& pitching) {
+    TeamLines lines;
+    const auto take = [](int rows, auto& row, std::vector<RosterLine>& into, auto&& keep) {
+        std::set<std::string> names;
+        for (int r = 0; r < rows; ++r) {
+            const RosterLine line = row(r);
+            if (!names.insert(line[0]).second || !keep(line)) continue;
+            into.push_back(line);
+        }
+    };
+    take(batters, batting, lines.batting, [](const RosterLine&) { return true; });
+    take(pitchers, pitching, lines.pitching,
+         [](const RosterLine& line) { return line[static_cast<std::size_t>(kPosCol - 1)] == kPitcherCode; });
+    for (RosterLine& line : lines.batting) line = BatterAsLoaded(line);
+    for (RosterLine& line : lines.pitching) line = PitcherAsLoaded(line);
+    return lines;
+}
+
+std::string Plural(std::size_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+// Why the card cannot use `line`, by its fault, naming the columns.
+std::string FaultText(const RosterColumns& columns, const RosterLine& line, const atbat::CardFault& fault) {
+    const std::string named = ColumnsText(columns, fault.boxes);
+    const bool one = fault.boxes.size() == 1;
+    switch (fault.kind) {
+        case atbat::CardFault::Kind::Empty:
+            break;
+        case atbat::CardFault::Kind::NotANumber: {
+            const std::string& text = line[static_cast<std::size_t>(fault.boxes[0])];
+            return "column " + named + (text.empty() ? " holds nothing" : " holds \"" + text + "\"") +
+                   std::string(kLineNotWhole);
+        }
+        case atbat::CardFault::Kind::TooLarge: {
+            std::vector<std::string> values;
+            for (const int box : fault.boxes) values.push_back(line[static_cast<std::size_t>(box)]);
+            return std::string(one ? "column " : "columns ") + named + (one ? " holds " : " hold ") +
+                   Listed(values) + std::string(kLineTooLarge);
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+bool IsBatterPosition(std::string_view code) {
+    return std::find(kBatterPositions.begin(), kBatterPositions.end(), code) != kBatterPositions.end();
+}
+
+std::string BatterPositionsText() {
+    return Listed(std::vector<std::string>(kBatterPositions.begin(), kBatterPositions.end()));
+}
+
+std::string Listed(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        text += i == 0 ? "" : (i + 1 == items.size() ? " and " : ", ");
+        text += items[i];
+    }
+    return text;
+}
+
+std::string ColumnsText(const RosterColumns& columns, const std::vector<int>& fields) {
+    std::vector<std::string> titles;
+    for (const int field : fields) titles.emplace_back(columns[static_cast<std::size_t>(field)].title);
+    return Listed(titles);
+}
+
+std::string FormattedNumber(const std::string& text, std::string_view pattern) {
+    return basic::Format(basic::Val(text), pattern);
+}
+
+bool BatsWithFixedAverages(const std::string& atBats, const std::string& position) {
+    return !basic::IsNumeric(atBats) ||
+           (position == kPitcherBatsCode && basic::Val(atBats) < kPitcherAtBatsFloor);
+}
+
+TeamLines LinesOf(const db::Result& batting, const db::Result& pitching) {
+    const auto row = [](const db::Result& rows) {
+        return [&rows](int r) {
+            RosterLine line;
+            for (int c = 0; c < kRosterColumns; ++c)
+                line[static_cast<std::size_t>(c)] =
+                    rows.Text(static_cast<std::size_t>(r), static_cast<std::size_t>(c));
+            return line;
+        };
+    };
+    return Lines(static_cast<int>(batting.rows.size()), static_cast<int>(pitching.rows.size()), row(batting),
+                 row(pitching));
+}
+
+TeamLines LinesOf(const forms::FlexGrid& batting, const forms::FlexGrid& pitching) {
+    const auto row = [](const forms::FlexGrid& grid) {
+        return [&grid](int r) {
+            RosterLine line;
+            for (int c = 0; c < kRosterColumns; ++c)
+                line[static_cast<std::size_t>(c)] = grid.TextMatrix(r + 1, c + 1);
+            return line;
+        };
+    };
+    return Lines(batting.Rows - 1, pitching.Rows - 1, row(batting), row(pitching));
+}
+
+std::string TeamPlayProblem(const std::string& team, const TeamLines& lines) {
+    const std::string start = std::string(kTeamCannotPlayStart) + team + std::string(kTeamCannotPlay);
+    if (lines.batting.size() < static_cast<std::size_t>(kLineupRows)) {
+        return start + std::string(kHasOnly) + Plural(lines.batting.size(), "batter", "batters") +
+               std::string(kLineupTakes) + std::to_string(kLineupRows) + ".";
+    }
+    if (lines.pitching.empty()) return start + std::string(kNoPitcher);
+    for (const bool pitcher : {false, true}) {
+        const std::vector<RosterLine>& side = pitcher ? lines.pitching : lines.batting;
+        for (std::size_t i = 0; i < side.size(); ++i) {
+            const RosterLine& line = side[i];
+            const std::string who = start + std::string(kLineOf) + (pitcher ? "pitcher" : "batter") + " \"" +
+                                    line[0] + "\"" + std::string(kLineCannot);
+            // The nine take the field at their rows' positions: one the field has no place for
+            // leaves a fielder unnamed, or the nine refused as they stand. A bench player takes the
+            // position he is dropped on.
+            const std::string& position = line[static_cast<std::size_t>(kPosCol - 1)];
+            if (!pitcher && i < static_cast<std::size_t>(kLineupRows) && !IsBatterPosition(position)) {
+                return who + "column POS holds \"" + position + "\"" + std::string(kNotFielded) +
+                       BatterPositionsText() + ").";
+            }
+            // Any player can come up or be dropped on "P". A box left empty is the game's own
+            // case: it calls his plate appearances off, and says so.
+            const auto fault = pitcher ? atbat::PitcherCardFault(line) : atbat::BatterCardFault(line);
+            if (!fault || fault->kind == atbat::CardFault::Kind::Empty) continue;
+            return who + FaultText(pitcher ? kPitchingColumns : kBattingColumns, line, *fault);
+        }
+    }
+    return "";
+}
+
+}  // namespace teams

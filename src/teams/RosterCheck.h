@@ -1,0 +1,59 @@
+// A stored team's roster rows as the game plays them: each line as the team load leaves it in the
+// team store, and what keeps a team from playing (a lineup short of batters, no pitcher, a nine
+// the field has no place for, a player's line his data card cannot use), said in the game's
+// words. New Game and Load Game hold every team to it before anything is loaded, so no line stops
+// a game half-way.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/Database.h"
+#include "teams/Tables.h"
+
+namespace forms {
+class FlexGrid;
+}
+
+namespace teams {
+
+// One roster row: its twenty columns in table order, which are a data card's twenty boxes.
+using RosterLine = std::array<std::string, kRosterColumns>;
+using RosterColumns = std::array<RosterColumn, kRosterColumns>;
+
+// Whether a batter's row may hold `code`; the codes in words, "C, 1B, ... and Pi".
+bool IsBatterPosition(std::string_view code);
+std::string BatterPositionsText();
+
+// Items as a message lists them: "AB", "H and AB", "AB, BB and SO".
+std::string Listed(const std::vector<std::string>& items);
+// The columns `fields` (indexes into the row) by their titles, listed.
+std::string ColumnsText(const RosterColumns& columns, const std::vector<int>& fields);
+
+// A number cell as the team load writes it: its number (0 for none) in `pattern` (".000").
+std::string FormattedNumber(const std::string& text, std::string_view pattern);
+// Whether a batter bats with the fixed averages of a pitcher at the plate: a row without a number
+// of at-bats, or a pitcher who bats ("Pi") with fewer than 50.
+bool BatsWithFixedAverages(const std::string& atBats, const std::string& position);
+
+// One team's lines as the team store holds them once loaded: each name's first row only, the
+// batters' pitchers batting as "Pi" and every batter's row kept, of the pitching rows the staff's
+// ("P") only, every average and number written as the load writes it.
+struct TeamLines {
+    std::vector<RosterLine> batting;
+    std::vector<RosterLine> pitching;
+};
+// From the rows as the game database returns them (the twenty columns first).
+TeamLines LinesOf(const db::Result& batting, const db::Result& pitching);
+// From the team grids as the load binds them (the twenty columns from column 1, each name once).
+TeamLines LinesOf(const forms::FlexGrid& batting, const forms::FlexGrid& pitching);
+
+// What keeps the team `team` from playing a game, "" when nothing does: fewer batters than a
+// lineup takes, no pitcher on its staff, one of the nine at a position the game does not field, or
+// the first line, batters first, whose data card stops a plate appearance (a figure the card
+// cannot read or hold).
+std::string TeamPlayProblem(const std::string& team, const TeamLines& lines);
+
+}  // namespace teams

@@ -1,0 +1,180 @@
+// Teams put into the game database by hand, with lines the team builder would not store: New Game
+// names the player whose line the game cannot play and leaves the choice open; a team the game can
+// play is played, and Save Game either writes a file Load Game takes, which plays on alike, or says
+// which field Load Game would refuse and writes nothing.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "atbat/Tables.h"
+#include "platform/ProgramFolder.h"
+#include "platform/db/Database.h"
+#include "savegame/SaveGameFixture.h"
+#include "savegame/Tables.h"
+#include "shell/Main.h"
+#include "support/WholeGame.h"
+#include "teams/PlayerDataForm.h"
+#include "teams/Tables.h"
+
+namespace teams_test {
+namespace {
+
+using ::testing::HasSubstr;
+using testing_support::HeadlessProgram;
+using testing_support::WholeGameSettings;
+
+void Execute(const std::filesystem::path& root, const std::string& sql) {
+    db::Database::Open((root / std::string(platform::kGameDatabase)).string()).Execute(sql);
+}
+
+// The team's batter with the most at-bats: the first of its lineup.
+std::string Leadoff(const std::string& team) {
+    return "(SELECT rowid FROM AllTeamsBatting WHERE Team = '" + team + "' ORDER BY AB DESC LIMIT 1)";
+}
+// The team's pitcher with the most innings: its starter in the games below.
+std::string Starter(const std::string& team) {
+    return "(SELECT rowid FROM AllTeamsPitching WHERE Team = '" + team + "' ORDER BY IP DESC LIMIT 1)";
+}
+
+const std::string kFoxes = testing_support::kFoxes;
+const std::string kHerons = testing_support::kHerons;
+
+TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlaysOrIsNotSaved) {
+    enum class End { NewGameRefuses, CalledOff, SaveRefuses, SavedAndLoaded };
+    struct Case {
+        const char* what;
+        std::string sql;
+        End end;
+        std::string said;  // what New Game or Save Game says, in part
+    };
+    const std::string foxesCannot = "The team \"" + kFoxes + "\" cannot play: ";
+    const std::string heronsCannot = "The team \"" + kHerons + "\" cannot play: ";
+    const Case cases[] = {
+        {"a batter's AB 1 with a season's walks and strikeouts",
+         "UPDATE AllTeamsBatting SET AB = 1 WHERE rowid = " + Leadoff(kFoxes), End::NewGameRefuses,
+         "columns AB, BB and SO hold 1, "},
+        {"a batter's H 1 with a season's extra-base hits",
+         "UPDATE AllTeamsBatting SET h = 1, \"DO\" = 40 WHERE rowid = " + Leadoff(kFoxes),
+         End::NewGameRefuses, "columns H, 2B, 3B and HR hold 1, 40, "},
+        {"a pitcher's PA 0", "UPDATE AllTeamsPitching SET PA = 0 WHERE rowid = " + Starter(kHerons),
+         End::NewGameRefuses, "columns PA, BB and SO hold 0, "},
+        {"a pitcher's PA 1", "UPDATE AllTeamsPitching SET PA = 1 WHERE rowid = " + Starter(kHerons),
+         End::NewGameRefuses, "columns PA, BB and SO hold 1, "},
+        {"hits that are no number", "UPDATE AllTeamsBatting SET h = 'many' WHERE rowid = " + Leadoff(kFoxes),
+         End::NewGameRefuses, "column H holds \"many\", where the game reads a whole number."},
+        {"a batter's blank hits", "UPDATE AllTeamsBatting SET h = NULL WHERE rowid = " + Leadoff(kFoxes),
+         End::NewGameRefuses, "column H holds nothing, where the game reads a whole number."},
+        // The game's own case: it calls his plate appearance off, says so, and "Next Up..." goes on.
+        {"a batter's blank card cell", "UPDATE AllTeamsBatting SET G = NULL WHERE rowid = " + Leadoff(kFoxes),
+         End::CalledOff, std::string(atbat::kMissingDataText)},
+        {"one name on every batter",
+         "UPDATE AllTeamsBatting SET Player = 'Ann_Lee' WHERE Team = '" + kFoxes + "'", End::NewGameRefuses,
+         foxesCannot + "it has 1 batter (a name that repeats counts once), and a lineup takes 9."},
+        {"no pitcher", "UPDATE AllTeamsPitching SET POS = 'X' WHERE Team = '" + kHerons + "'",
+         End::NewGameRefuses, heronsCannot + "it has no pitcher"},
+        {"position XX", "UPDATE AllTeamsBatting SET POS = 'XX' WHERE rowid = " + Leadoff(kHerons),
+         End::NewGameRefuses,
+         "column POS holds \"XX\", which is not a position the game fields (C, 1B, 2B, 3B, SS, LF, CF, RF, "
+         "DH and Pi)."},
+        {"position cf", "UPDATE AllTeamsBatting SET POS = 'cf' WHERE rowid = " + Leadoff(kFoxes),
+         End::NewGameRefuses, "column POS holds \"cf\""},
+        // What plays, and what Save Game makes of it at the first plate appearance.
+        {"an average of 1.2", "UPDATE AllTeamsBatting SET \"vs-R\" = 1.2 WHERE Team = '" + kFoxes + "'",
+         End::SaveRefuses, "field 45 (batter's card) of the saved game: \"1.200\""},
+        {"a pitcher's blank card cell, which his card counts as 1",
+         "UPDATE AllTeamsPitching SET SO = NULL WHERE Team = '" + kHerons + "'", End::SavedAndLoaded, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WholeGameSettings settings;
+        settings.visitor = kFoxes;
+        settings.home = kHerons;
+        settings.animations = false;
+        settings.seed = 5150;
+        settings.saveAt = WholeGameSettings::SavePoint::FirstPlateAppearance;
+        settings.beforeStart = [&](HeadlessProgram& game) { Execute(game.root, c.sql); };
+        HeadlessProgram game;
+        const testing_support::WholeGameResult result = testing_support::PlayWholeGame(game, settings);
+        switch (c.end) {
+            case End::NewGameRefuses:
+                EXPECT_THAT(result.stall, HasSubstr("New Game did not show the rosters: \"The team \""));
+                EXPECT_THAT(result.stall, HasSubstr(c.said));
+                EXPECT_THAT(result.stall, HasSubstr(std::string(teams::kChooseAnotherTeam)));
+                break;
+            case End::SaveRefuses:
+                EXPECT_TRUE(result.gameOver) << result.stall;
+                EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+                EXPECT_THAT(result.roundTripDifference, HasSubstr(std::string(savegame::kNotSavedStart)));
+                EXPECT_THAT(result.roundTripDifference, HasSubstr(c.said));
+                break;
+            case End::CalledOff: {
+                EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+                const auto said = game.io.dialogs.Messages();
+                EXPECT_TRUE(std::any_of(said.begin(), said.end(), [&](const platform::DialogCall& call) {
+                    return call.title == atbat::kMissingDataTitle && call.text == c.said;
+                }));
+                EXPECT_TRUE(game.program->forms.Get<shell::Main>().lbl_Command3.Enabled.get());
+                break;
+            }
+            case End::SavedAndLoaded:
+                EXPECT_TRUE(result.gameOver) << result.stall;
+                EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+                EXPECT_TRUE(result.roundTrip);
+                EXPECT_EQ(result.roundTripDifference, "");
+                break;
+        }
+    }
+}
+
+// After New Game has named a team it cannot play, another choice loads and starts as ever.
+TEST(StoredTeams, NewGameGoesOnWithAnotherTeam) {
+    HeadlessProgram game;
+    Execute(game.root, "UPDATE AllTeamsBatting SET AB = 1 WHERE rowid = " + Leadoff(kFoxes));
+    game.program->Start();
+    Program& program = *game.program;
+    testing_support::LoadTeams(program, kFoxes, kHerons);
+    ASSERT_TRUE(game.io.dialogs.LastMessage().has_value());
+    EXPECT_THAT(game.io.dialogs.LastMessage()->text, HasSubstr("The team \"" + kFoxes + "\" cannot play"));
+    EXPECT_FALSE(program.forms.Get<teams::PlayerDataForm>().Visible.get());
+    // New Game starts the team store afresh.
+    testing_support::LoadTeams(program, testing_support::kODowds, kHerons);
+    const teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
+    EXPECT_TRUE(rosters.Visible.get());
+    EXPECT_EQ(rosters.lb_Team1Players.ListCount(), 9);
+    EXPECT_EQ(rosters.lb_Team2Players.ListCount(), 9);
+    EXPECT_EQ(rosters.MSHFlexGrid1.TextMatrix(1, teams::kTeamCol), testing_support::kODowds);
+}
+
+// A team edited in the game database since its game was saved, into a line the game cannot play:
+// Load Game names it and changes nothing.
+class StoredTeamsLoad : public savegame_test::SaveGameFixture {};
+
+TEST_F(StoredTeamsLoad, ATeamEditedSinceTheSaveIsNamedAndNothingLoads) {
+    const std::unique_ptr<HeadlessProgram> saved = Started();
+    PlayTo(*saved, 3);
+    const std::filesystem::path file = saved->root / "gamedata" / "saved.klv";
+    Save(*saved, file);
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    const std::unique_ptr<HeadlessProgram> game = Started();
+    Execute(game->root, "UPDATE AllTeamsPitching SET PA = 0 WHERE rowid = " + Starter(kHerons));
+    Load(*game, file);
+    const auto report = LastReport(*game);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_THAT(report->description,
+                HasSubstr("The team \"" + kHerons + "\" cannot play: the line of its pitcher"));
+    EXPECT_THAT(report->description, HasSubstr("(field 2 of the saved game)"));
+    EXPECT_NE(game->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
+
+    // Mended, the same file loads.
+    Execute(game->root, "UPDATE AllTeamsPitching SET PA = 800 WHERE PA = 0");
+    const long reports = game->program->errorReport.Count();
+    Load(*game, file);
+    EXPECT_EQ(game->program->errorReport.Count(), reports);
+    EXPECT_EQ(game->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
+}
+
+}  // namespace
+}  // namespace teams_test
