@@ -183,7 +183,7 @@ void SaveGame::RestoreFixedFields(const SavedGameRecord& record, const SavedTeam
     const auto integer = [&](int field) { return IntegerValue(text(field)); };
     const auto flag = [&](int field) { return BooleanValue(text(field)); };
 
-    // The reloads below look the teams up by these plain names.
+    // The plain names the teams' rows were read by; the rows are bound by the reloads below.
     s.lbl_VisitingTeam.Caption = text(1);
     s.lbl_HomeTeam.Caption = text(2);
     int field = 3;
@@ -304,8 +304,8 @@ void SaveGame::RestoreFixedFields(const SavedGameRecord& record, const SavedTeam
     m.tb_PitcherOwnedRunner.Text = text(143);
     Refill(m.lb_PitcherOwnedRunner, lines(144));
     // Both teams' rows as the check read them.
-    BindTeam(false, teams.visitor);
-    BindTeam(true, teams.home);
+    ReLoad_Visitor(teams.visitor);
+    ReLoad_Home(teams.home);
 
     Refill(s.lb_Team1Players, lines(145));
     Refill(s.lb_Team2Players, lines(146));
