@@ -63,8 +63,17 @@ class LoadGameTest : public SaveGameFixture {
 
     // The saved file with line `line` of field `field` (its first by default) replaced.
     std::filesystem::path Changed(int field, const std::string& value, std::size_t line = 0) {
+        return Changed({{field, line, value}});
+    }
+    struct Change {
+        int field;
+        std::size_t line;
+        std::string value;
+    };
+    // The saved file with each line of `changes` replaced.
+    std::filesystem::path Changed(const std::vector<Change>& changes) {
         std::vector<std::string> changed = lines;
-        changed[LineOf(field) + line] = value;
+        for (const Change& c : changes) changed[LineOf(c.field) + c.line] = c.value;
         const std::filesystem::path path =
             saved->root / "gamedata" / ("changed_" + std::to_string(++m_files) + ".klv");
         WriteFileLines(path, changed);
@@ -304,9 +313,12 @@ TEST_F(LoadGameTest, TheRestoresChangeHandlersLeaveTheirLastingEffects) {
         int field;
         std::string value;
         std::function<void(Program&)> expect;
+        // The fielding pitcher's own fatigue with it.
+        bool pitchersFatigue = false;
     };
     const Case cases[] = {
-        {179, "0.8756", [](Program& p) { EXPECT_EQ(MainOf(p).lbl_PitcherFatigue.Caption.get(), ".876"); }},
+        {179, "0.8756", [](Program& p) { EXPECT_EQ(MainOf(p).lbl_PitcherFatigue.Caption.get(), ".876"); },
+         true},
         {179, "1", [](Program& p) { EXPECT_EQ(MainOf(p).lbl_PitcherFatigue.Caption.get(), "1.000"); }},
         {181, "777", [](Program& p) { EXPECT_EQ(p.forms.Get<Main_ctrls>().tb_HitNRun.Text.get(), "777"); }},
         {60, "2",
@@ -332,7 +344,10 @@ TEST_F(LoadGameTest, TheRestoresChangeHandlersLeaveTheirLastingEffects) {
     };
     for (const Case& c : cases) {
         auto fresh = Started();
-        Load(*fresh, Changed(c.field, c.value));
+        const int fatigue = savedRecord.Value(127) == "1" ? 177 : 175;
+        std::vector<Change> changes = {{c.field, 0, c.value}};
+        if (c.pitchersFatigue) changes.push_back({fatigue, 0, c.value});
+        Load(*fresh, Changed(changes));
         ASSERT_FALSE(LastReport(*fresh).has_value()) << c.field << ": " << LastReport(*fresh)->description;
         SCOPED_TRACE("field " + std::to_string(c.field) + " = " + c.value);
         c.expect(*fresh->program);
