@@ -511,12 +511,13 @@ void SaveGame::StandCall(const SavedGameRecord& record) {
     p.forms.Unload<strategy::HitNRun>();
     p.forms.Unload<strategy::SqueezeBunt>();
     p.forms.Unload<strategy::StealForm>();
-    const std::string& call = record.Value(181);
-    forms::CommandButton* button = call == kHitAndRunCall ? &m.Command4
-                                   : call == kBuntCall    ? &m.Command5
-                                   : call == kSqueezeCall ? &m.Command6
-                                                          : nullptr;
-    if (button) button->BackColor = strategy::kCallStands;
+    for (const strategy::ArmedCall& armed : strategy::kArmedCalls) {
+        if (record.Value(181) != armed.code.text) continue;
+        forms::CommandButton& button = armed.call == strategy::Call::HitAndRun ? m.Command4
+                                       : armed.call == strategy::Call::Bunt    ? m.Command5
+                                                                               : m.Command6;
+        button.BackColor = strategy::kCallStands;
+    }
 }
 
 }  // namespace savegame

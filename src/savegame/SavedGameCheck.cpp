@@ -234,7 +234,8 @@ class Checker {
         if (!team.Bats(name)) Fail(field, name, PlayerOf(team, "a batter"));
     }
     void Runner(int field, const std::string& name, const Roster& team) const {
-        if (name != kEmptyBase && !team.Bats(name)) Fail(field, name, PlayerOf(team, "\".\" or a batter"));
+        if (name != kEmptyBase && !team.Bats(name))
+            Fail(field, name, PlayerOf(team, "\"" + std::string(kEmptyBase) + "\" or a batter"));
     }
     void Pitcher(int field, const std::string& name, const Roster& team) const {
         if (!team.Pitches(name)) Fail(field, name, PlayerOf(team, "a pitcher"));
@@ -353,17 +354,26 @@ class Checker {
     }
 
     // The fielders stand where the fielding side's lineup puts them, and its pitcher in the game is
-    // the one on the mound and on the pitcher's card.
+    // the one on the mound and on the pitcher's card: of the three fields that name him, the one
+    // the other two disagree with is named.
     void Defense() const {
         const Roster& fielding = m_visitorsBat ? m_home : m_visitor;
         const int lineup = m_visitorsBat ? 146 : 145;
-        const int pitcherField = m_visitorsBat ? 155 : 156;
-        const std::string& pitcher = Text(pitcherField);
-        if (Text(3) != pitcher) {
-            Fail(3, Text(3),
-                 "the " + fielding.team + " pitcher in the game (field " + std::to_string(pitcherField) +
-                     "), \"" + pitcher + "\"");
+        const int inGame = m_visitorsBat ? 155 : 156;
+        const std::string& mound = Text(3);
+        const std::string& card = Lines(46).front();
+        const std::string& pitcher = Text(inGame);
+        if (mound == card && pitcher != mound) {
+            Fail(inGame, pitcher,
+                 "the " + fielding.team + " pitcher on the mound and on the pitcher's card, \"" + mound +
+                     "\"");
         }
+        if (mound != pitcher) {
+            Fail(3, mound,
+                 "the " + fielding.team + " pitcher in the game (field " + std::to_string(inGame) + "), \"" +
+                     pitcher + "\"");
+        }
+        if (card != pitcher) Fail(46, card, "the pitcher on the mound, \"" + pitcher + "\"");
         for (int field = 4; field <= 11; ++field) {
             const std::string_view position = kLineupPositions[static_cast<std::size_t>(field - 4)];
             const std::string holder = Holder(lineup, position);
@@ -373,8 +383,6 @@ class Checker {
                          "\"");
             }
         }
-        if (Lines(46).front() != pitcher)
-            Fail(46, Lines(46).front(), "the pitcher on the mound, \"" + pitcher + "\"");
     }
 
     // The batter and the runners are players in the game, none of them on his bench, and each man
@@ -387,7 +395,8 @@ class Checker {
         const std::string inTheGame = PlayerOf(batting, "a player in the game, not one on the bench,");
         const std::string& batter = Text(12);
         if (bench.count(batter) > 0) Fail(12, batter, inTheGame);
-        if (Lines(45).front() != batter) Fail(45, Lines(45).front(), "the batter at the plate (field 12), \"" + batter + "\"");
+        if (Lines(45).front() != batter)
+            Fail(45, Lines(45).front(), "the batter at the plate (field 12), \"" + batter + "\"");
         std::set<std::string> onBase;
         for (int field = 13; field <= 15; ++field) {
             const std::string& runner = Text(field);
@@ -548,15 +557,16 @@ class Checker {
 
     // A call stands only where the bases allow it.
     void Call() const {
-        const int code = static_cast<int>(DoubleValue(Text(181)));
-        strategy::Call call = strategy::Call::HitAndRun;
-        if (code == 0) return;
-        if (code == 555) call = strategy::Call::Squeeze;
-        if (code == 777) call = strategy::Call::Bunt;
+        const strategy::ArmedCall* armed = nullptr;
+        for (const strategy::ArmedCall& call : strategy::kArmedCalls) {
+            if (Text(181) == call.code.text) armed = &call;
+        }
+        if (!armed) return;
         const int bases = (Text(13) != kEmptyBase ? strategy::kOnFirst : 0) |
                           (Text(14) != kEmptyBase ? strategy::kOnSecond : 0) |
                           (Text(15) != kEmptyBase ? strategy::kOnThird : 0);
-        if (!strategy::BasesAllow(call, bases)) Fail(181, Text(181), "a call the runners on base allow");
+        if (!strategy::BasesAllow(armed->call, bases))
+            Fail(181, Text(181), "a call the runners on base allow");
     }
 
     const SavedGameRecord& m_record;
