@@ -428,7 +428,6 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
     // The line of field 173 of the line score's cell in `row` (1 the visitors, 2 the home team).
     const auto cell = [](int row, int col) { return static_cast<std::size_t>(row * 24 + col); };
     const int batting = visitorsBat ? 145 : 146;
-    const int fielding = visitorsBat ? 146 : 145;
     const std::string pitcher = r.Value(3);
     const std::string otherPitcher = name(r.Lines(visitorsBat ? 162 : 160).front());
     const std::string benchPlayer = name(r.Lines(visitorsBat ? 148 : 150).front());
