@@ -234,9 +234,9 @@ void Flow::CheckLineupPositions() {
         std::set<std::string> codes;
         for (int i = 0; i < lineup->ListCount(); ++i) {
             const std::string item = lineup->List(i);
-            const std::size_t mark = item.rfind('=');
-            if (mark == std::string::npos) continue;
-            if (!codes.insert(Folded(item.substr(mark + 1))).second) throw PositionError{};
+            // An item without "=" holds no position.
+            if (lineups::NamePart(item) == item) continue;
+            if (!codes.insert(Folded(lineups::PositionCode(item))).second) throw PositionError{};
         }
     }
 }
