@@ -80,10 +80,10 @@ class SaveGameFixture : public ::testing::Test {
 
     // The game of the fixture on seed `seed` started in `game` (or, when it is under way and waits
     // at the card die, resumed) and played on autoplay (animations off, the game's own tick) until
-    // a play ends with `reached` holding; then stopped and the next plate appearance prepared.
-    // False when the game ended first.
+    // a play ends with `reached` holding; then stopped, `betweenPlays` done as a player does it a
+    // moment later, and the next plate appearance prepared. False when the game ended first.
     static bool PlayUntil(HeadlessProgram& game, const std::function<bool(const shell::Main&)>& reached,
-                          std::uint64_t seed) {
+                          std::uint64_t seed, const std::function<void()>& betweenPlays = nullptr) {
         shell::Main& m = MainOf(game);
         const bool underWay = game.program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get() == "1";
         if (!underWay) {
@@ -106,6 +106,10 @@ class SaveGameFixture : public ::testing::Test {
             game.io.clock.Advance(15.625);
             if (!m.tmr_AutoPlayWait.Enabled.get() || !m.lbl_Command3.Enabled.get() || !reached(m)) continue;
             AsUser(game, [&] { m.lbl_Stop.DeliverClick(); });
+            if (betweenPlays) {
+                game.io.clock.Advance(250);
+                betweenPlays();
+            }
             AsUser(game, [&] { m.lbl_Command3.DeliverClick(); });
             game.io.dialogs.ClearCalls();
             return game.program->savegame.PlateAppearanceWaits();
