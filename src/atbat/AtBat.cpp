@@ -3,6 +3,7 @@
 #include "atbat/AtBat.h"
 
 #include "Program.h"
+#include "lineups/PlayerEntry.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
 #include "platform/basic/Strings.h"
@@ -46,8 +47,7 @@ HalfTexts AtBat::ReadHalf(Card card, bool hits) const {
 
 bool AtBat::PitcherIsBatting() const {
     Program& p = m_program;
-    const std::string entry = p.forms.Get<shell::Main>().lb_NowBatting.List(0);
-    const std::string name = entry.substr(0, entry.find('='));
+    const std::string name = lineups::NamePart(p.forms.Get<shell::Main>().lb_NowBatting.List(0));
     if (name.empty()) return false;  // nobody is being set up
     const teams::PlayerDataForm& rosters = p.forms.Get<teams::PlayerDataForm>();
     return name == rosters.lbl_VisPitcher.Caption.get() || name == rosters.lbl_HomePitcher.Caption.get();

@@ -6,6 +6,7 @@
 #include "platform/basic/Trap.h"
 #include "play/ballinplay/BallInPlay.h"
 #include "play/hits/Advancement.h"
+#include "play/hits/Tables.h"
 #include "play/outs/Outs.h"
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
@@ -13,6 +14,7 @@
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
 #include "stats/Scoring.h"
+#include "strategy/Tables.h"
 #include "teams/Teams.h"
 
 namespace atbat {
@@ -85,7 +87,7 @@ void AtBat::MoveQueue(const QueueMoves& moves) {
                 m.lb_BaseRunner.AddItem(m.Text1[kBoxName].Text.get());
                 break;
             case QueueOp::Empty:
-                m.lb_BaseRunner.AddItem(std::string(kEmptyBase));
+                m.lb_BaseRunner.AddItem(std::string(play::hits::kEmptyBase));
                 break;
         }
     }
@@ -150,7 +152,7 @@ void AtBat::Stats2(Card card) {
     }
 
     const int call = static_cast<int>(basic::Val(c.tb_HitNRun.Text.get()));
-    if (call == kCallHitAndRun && HitAndRunFails(card)) return;
+    if (call == strategy::kHitAndRunCode.code && HitAndRunFails(card)) return;
 
     double average = 0;
     if (batter) {
@@ -160,7 +162,7 @@ void AtBat::Stats2(Card card) {
         const Hand hand = PitcherCardHand(m.Text1[kBoxBats].Text.get(), m.Text2[kBoxPitcherArm].Text.get());
         average = hand == Hand::Left ? v.PitcherVsLeft : v.PitcherVsRight;
     }
-    if (call == kCallNone && basic::Val(m.lbl_value.Caption.get()) > Threshold(average)) {
+    if (call == strategy::kNoCallCode.code && basic::Val(m.lbl_value.Caption.get()) > Threshold(average)) {
         ResultColour(card) = kYellow;
         NoHitResult(card);
         return;
@@ -169,7 +171,7 @@ void AtBat::Stats2(Card card) {
     (batter ? v.BatterRangeRoll : v.PitcherRangeRoll) = basic::CInt(basic::Val(m.lbl_value2.Caption.get()));
     ResultColour(card) = kGreen;
     p.playByPlay.PlayCrackOfBat();
-    if (call == kCallHitAndRun) {
+    if (call == strategy::kHitAndRunCode.code) {
         p.playByPlay.PlayCrackOfBat();
         AppendTickerLine(kHitAndRunLine);
     }
@@ -179,12 +181,12 @@ void AtBat::Stats2(Card card) {
         v.BatterHomerTop = Add16(v.BatterTripleTop, v.BatterHomerPermille);
         v.BatterSingleTop = Add16(v.BatterHomerTop, v.BatterSinglePermille);
     }
-    if (call == kCallSqueeze) {
+    if (call == strategy::kSqueezeCode.code) {
         SqueezeBunt();
-    } else if (call == kCallBunt) {
+    } else if (call == strategy::kBuntCode.code) {
         SacrificeBunt(card);
     } else {
-        HitType(card, call == kCallHitAndRun);
+        HitType(card, call == strategy::kHitAndRunCode.code);
     }
 }
 
@@ -286,10 +288,10 @@ void AtBat::HitType(Card card, bool hitAndRun) {
             Highlight(card, Range::Homer);
             // Everybody scores after the flight; the names go now and the labels keep their place.
             for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner}) {
-                runner->Caption = std::string(kEmptyBase);
+                runner->Caption = std::string(play::hits::kEmptyBase);
             }
             m.lb_BaseRunner.Clear();
-            for (int i = 0; i < 4; ++i) m.lb_BaseRunner.AddItem(std::string(kEmptyBase));
+            for (int i = 0; i < 4; ++i) m.lb_BaseRunner.AddItem(std::string(play::hits::kEmptyBase));
             AddPitcherOwnedRunner();
             ball.Coordinates_Homer();
             v.GroundoutPathCode = 0;

@@ -138,7 +138,6 @@ inline constexpr std::string_view kYellow = "Yellow";
 inline constexpr std::string_view kBlue = "Blue";
 inline constexpr std::string_view kWhite = "White";
 inline constexpr std::string_view kDots = ".......";
-inline constexpr std::string_view kEmptyBase = ".";
 inline constexpr int kOutfieldSingleDraw = 10;  // 1 in 10 singles reaches the outfield
 inline constexpr int kTripleDraw = 100;
 inline constexpr int kTripleLimit = 45;  // a triple-range roll up to 45 stays a triple
@@ -203,10 +202,6 @@ inline constexpr std::array<BaseChange, 4> kSacrificeBases = {
     {{0, kFirst}, {kFirst | kSecond, kSecond | kThird}, {kFirst, kSecond}, {kSecond, kThird}}};
 
 // --- Play calls ----------------------------------------------------------------------------------
-inline constexpr int kCallNone = 0;
-inline constexpr int kCallHitAndRun = 1;
-inline constexpr int kCallSqueeze = 555;
-inline constexpr int kCallBunt = 777;
 inline constexpr int kBuntChanceDraw = 1000;
 inline constexpr int kBuntOutcomeDraw = 100;
 inline constexpr int kBuntSingleLimit = 9;

@@ -4,10 +4,12 @@
 #include "atbat/AtBat.h"
 #include "flow/Flow.h"
 #include "flow/Tables.h"
+#include "lineups/PlayerEntry.h"
 #include "options/OptionsForm.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
+#include "play/hits/Tables.h"
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "state/Main_ctrls.h"
@@ -123,8 +125,9 @@ void Flow::CloseHalfInning(bool visitorsComeToBat) {
 void Flow::EmptyRunners() {
     shell::Main& m = m_program.forms.Get<shell::Main>();
     m.lb_BaseRunner.Clear();
-    for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner}) runner->Caption = ".";
-    for (int i = 0; i < 4; ++i) m.lb_BaseRunner.AddItem(".");
+    for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner})
+        runner->Caption = std::string(play::hits::kEmptyBase);
+    for (int i = 0; i < 4; ++i) m.lb_BaseRunner.AddItem(std::string(play::hits::kEmptyBase));
 }
 
 // The new fielding pitcher's row onto the pitcher's data card; the last row of his name wins.
@@ -163,7 +166,7 @@ void Flow::LineupAtBat() {
         for (int i = 0; i < lineup.ListCount(); ++i) m.lb_NowBatting.AddItem(lineup.List(i));
         basic::ResumeNext rn;
         rn.Step([&] {
-            const std::string name = basic::Split(m.lb_NowBatting.List(0), "=").at(0);
+            const std::string name = lineups::NamePart(m.lb_NowBatting.List(0));
             if (name != m.lbl_Batter.Caption.get()) m.lbl_Batter.Caption = name;
         });
     });

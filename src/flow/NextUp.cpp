@@ -9,6 +9,7 @@
 #include "atbat/AtBat.h"
 #include "flow/Flow.h"
 #include "flow/Tables.h"
+#include "lineups/PlayerEntry.h"
 #include "options/OptionsForm.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Error.h"
@@ -17,6 +18,7 @@
 #include "platform/basic/Trap.h"
 #include "play/ballinplay/BallInPlay.h"
 #include "play/hits/Advancement.h"
+#include "play/hits/Tables.h"
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
@@ -30,6 +32,7 @@
 #include "strategy/HitNRun.h"
 #include "strategy/SqueezeBunt.h"
 #include "strategy/StealForm.h"
+#include "strategy/Tables.h"
 #include "teams/PlayerDataForm.h"
 #include "teams/StoreAccess.h"
 #include "teams/Teams.h"
@@ -192,7 +195,7 @@ bool Flow::PrepareScreen() {
     m.Command5.BackColor = forms::kSysButtonFace;
     // The rosters window has no frame of its own for the lineup editing controls; disabling the
     // whole window at step 21 covers them.
-    c.tb_HitNRun.Text = "0";
+    c.tb_HitNRun.Text = std::string(strategy::kNoCallCode.text);
     c.tb_HitNRun.BackColor = kHitAndRunIdle;
     store.tb_ChangeRunner.Text = "0";
     p.forms.Unload<strategy::HitNRun>();
@@ -231,9 +234,9 @@ void Flow::CheckLineupPositions() {
         std::set<std::string> codes;
         for (int i = 0; i < lineup->ListCount(); ++i) {
             const std::string item = lineup->List(i);
-            const std::size_t mark = item.rfind('=');
-            if (mark == std::string::npos) continue;
-            if (!codes.insert(Folded(item.substr(mark + 1))).second) throw PositionError{};
+            // An item without "=" holds no position.
+            if (lineups::NamePart(item) == item) continue;
+            if (!codes.insert(Folded(lineups::PositionCode(item))).second) throw PositionError{};
         }
     }
 }
@@ -430,7 +433,7 @@ void Flow::SetUpBatterAndPitcher() {
     if (!options.Check6.Ticked()) return;
     basic::ResumeNext rn;
     std::string batter;
-    rn.Step([&] { batter = basic::Split(m.lb_NowBatting.List(0), "=").at(0); });
+    rn.Step([&] { batter = lineups::NamePart(m.lb_NowBatting.List(0)); });
     rn.Step([&] {
         if (const auto photo = p.teams.PhotoFile(batter)) teams::LoadPictureInto(p, m.img_BATTER, *photo);
     });
@@ -479,9 +482,9 @@ void Flow::ResetFielderNumber() {
 
 void Flow::ShowBasesFromRunners() {
     shell::Main& m = m_program.forms.Get<shell::Main>();
-    m.lbl_1B.BackColor = m.lbl_1Brunner.Caption.get() == "." ? kBaseEmpty : kBaseOccupied;
-    m.lbl_2B.BackColor = m.lbl_2Brunner.Caption.get() == "." ? kBaseEmpty : kBaseOccupied;
-    m.lbl_3B.BackColor = m.lbl_3Brunner.Caption.get() == "." ? kBaseEmpty : kBaseOccupied;
+    m.lbl_1B.BackColor = m.lbl_1Brunner.Caption.get() == play::hits::kEmptyBase ? kBaseEmpty : kBaseOccupied;
+    m.lbl_2B.BackColor = m.lbl_2Brunner.Caption.get() == play::hits::kEmptyBase ? kBaseEmpty : kBaseOccupied;
+    m.lbl_3B.BackColor = m.lbl_3Brunner.Caption.get() == play::hits::kEmptyBase ? kBaseEmpty : kBaseOccupied;
 }
 
 void Flow::PlayBaseOutClip() {
@@ -498,9 +501,9 @@ void Flow::PlayBaseOutClip() {
 void Flow::ShowBasesFromQueue() {
     shell::Main& m = m_program.forms.Get<shell::Main>();
     if (m.lb_BaseRunner.ListCount() < 4) return;
-    if (m.lb_BaseRunner.List(3) != ".") m.lbl_1B.BackColor = kBaseOccupied;
-    if (m.lb_BaseRunner.List(2) != ".") m.lbl_2B.BackColor = kBaseOccupied;
-    if (m.lb_BaseRunner.List(1) != ".") m.lbl_3B.BackColor = kBaseOccupied;
+    if (m.lb_BaseRunner.List(3) != play::hits::kEmptyBase) m.lbl_1B.BackColor = kBaseOccupied;
+    if (m.lb_BaseRunner.List(2) != play::hits::kEmptyBase) m.lbl_2B.BackColor = kBaseOccupied;
+    if (m.lb_BaseRunner.List(1) != play::hits::kEmptyBase) m.lbl_3B.BackColor = kBaseOccupied;
 }
 
 // --- Game start ---

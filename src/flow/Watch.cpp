@@ -10,6 +10,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
 #include "platform/basic/Trap.h"
+#include "play/hits/Tables.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
 #include "state/Colours.h"
@@ -92,7 +93,7 @@ void Flow::tmr_AlwaysRefresh_Timer() {
 
     if (!options.Check4.Ticked()) {
         for (forms::Label* runner : {&m.lbl_1Brunner, &m.lbl_2Brunner, &m.lbl_3Brunner}) {
-            if (runner->Caption.get() == ".") runner->Visible = false;
+            if (runner->Caption.get() == play::hits::kEmptyBase) runner->Visible = false;
         }
     }
 

@@ -10,6 +10,7 @@
 #include "options/Options.h"
 #include "platform/Dialogs.h"
 #include "platform/basic/Trap.h"
+#include "play/hits/Tables.h"
 #include "state/Vars.h"
 #include "teams/StoreAccess.h"
 #include "teams/Teams.h"
@@ -156,7 +157,8 @@ void PositionDrops::ReplaceRunner(const Side&, std::string replaced, const std::
         {&m.lbl_1Brunner, 3}, {&m.lbl_2Brunner, 2}, {&m.lbl_3Brunner, 1}};
     for (const auto& [label, item] : bases) {
         const std::string runner = label->Caption;
-        if (runner == "." || runner != replaced || basic::Val(s.tb_ChangeRunner.Text) == 1) continue;
+        if (runner == play::hits::kEmptyBase || runner != replaced || basic::Val(s.tb_ChangeRunner.Text) == 1)
+            continue;
         m.lb_BaseRunner.SetList(item, substitute);
         label->Caption = substitute;
         s.tb_ChangeRunner.Text = "1";

@@ -12,6 +12,7 @@
 #include "options/Tables.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
+#include "play/hits/Tables.h"
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
@@ -278,7 +279,7 @@ void Options::Check4_Click() {
         if (!ticked && !game) {
             for (forms::Label* label : offense) {
                 label->Visible = false;
-                label->Caption = ".";
+                label->Caption = std::string(play::hits::kEmptyBase);
             }
             main.chk_move.Value = vbUnchecked;
         }

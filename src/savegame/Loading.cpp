@@ -183,7 +183,7 @@ void SaveGame::RestoreFixedFields(const SavedGameRecord& record, const SavedTeam
     const auto integer = [&](int field) { return IntegerValue(text(field)); };
     const auto flag = [&](int field) { return BooleanValue(text(field)); };
 
-    // The reloads below look the teams up by these plain names.
+    // The plain names the teams' rows were read by; the rows are bound by the reloads below.
     s.lbl_VisitingTeam.Caption = text(1);
     s.lbl_HomeTeam.Caption = text(2);
     int field = 3;
@@ -304,8 +304,8 @@ void SaveGame::RestoreFixedFields(const SavedGameRecord& record, const SavedTeam
     m.tb_PitcherOwnedRunner.Text = text(143);
     Refill(m.lb_PitcherOwnedRunner, lines(144));
     // Both teams' rows as the check read them.
-    BindTeam(false, teams.visitor);
-    BindTeam(true, teams.home);
+    ReLoad_Visitor(teams.visitor);
+    ReLoad_Home(teams.home);
 
     Refill(s.lb_Team1Players, lines(145));
     Refill(s.lb_Team2Players, lines(146));
@@ -511,12 +511,13 @@ void SaveGame::StandCall(const SavedGameRecord& record) {
     p.forms.Unload<strategy::HitNRun>();
     p.forms.Unload<strategy::SqueezeBunt>();
     p.forms.Unload<strategy::StealForm>();
-    const std::string& call = record.Value(181);
-    forms::CommandButton* button = call == kHitAndRunCall ? &m.Command4
-                                   : call == kBuntCall    ? &m.Command5
-                                   : call == kSqueezeCall ? &m.Command6
-                                                          : nullptr;
-    if (button) button->BackColor = strategy::kCallStands;
+    for (const strategy::ArmedCall& armed : strategy::kArmedCalls) {
+        if (record.Value(181) != armed.code.text) continue;
+        forms::CommandButton& button = armed.call == strategy::Call::HitAndRun ? m.Command4
+                                       : armed.call == strategy::Call::Bunt    ? m.Command5
+                                                                               : m.Command6;
+        button.BackColor = strategy::kCallStands;
+    }
 }
 
 }  // namespace savegame

@@ -8,28 +8,9 @@
 #include "state/Vars.h"
 #include "teams/StoreAccess.h"
 #include "teams/TeamLoading.h"
-#include "teams/TeamStoreQueries.h"
 #include "teams/Teams.h"
 
 namespace savegame {
-
-void SaveGame::ReLoad(bool home) {
-    Program& p = m_program;
-    basic::Trap(p.errorReport, home ? codes::kReLoadHome : codes::kReLoadVisitor, [&] {
-        const std::string team =
-            (home ? teams::Store(p).lbl_HomeTeam : teams::Store(p).lbl_VisitingTeam).Caption;
-        TeamRows rows;
-        {
-            db::Database database = OpenDatabase();
-            rows.batting = teams::QueryBattingRows(database, team);
-        }
-        {
-            db::Database database = OpenDatabase();
-            rows.pitching = teams::QueryPitchingRows(database, team);
-        }
-        BindTeam(home, rows);
-    });
-}
 
 db::Database SaveGame::OpenDatabase() {
     return db::OpenGameDatabase(m_program.services.folder, m_program.services.screen,
@@ -39,39 +20,41 @@ db::Database SaveGame::OpenDatabase() {
 // The side's grids as the team load leaves them: the rows in its order, each name once, the
 // pitchers batting as "Pi" with their fixed averages, then the reload's headers, widths, row
 // numbers and number formats.
-void SaveGame::BindTeam(bool home, const TeamRows& rows) {
+void SaveGame::ReLoad(bool home, const TeamRows& rows) {
     Program& p = m_program;
-    teams::PlayerDataForm& s = teams::Store(p);
-    forms::FlexGrid& batting = s.BattingGrid(home);
-    forms::FlexGrid& pitching = s.PitchingGrid(home);
-    batting.Bind(rows.batting);
-    pitching.Bind(rows.pitching);
-    teams::RemoveRepeatedPlayers(batting);
-    teams::RemoveRepeatedPlayers(pitching);
-    teams::MarkPitchersBatting(batting);
-    p.teams.FlexGrid_Headers();
-    for (forms::FlexGrid* grid : {&batting, &pitching}) {
-        grid->SetColWidth(teams::kHiddenCol, 0);
-        grid->SetColWidth(0, static_cast<int>(kRowNumberWidth));
-        for (int c = kFirstStatCol; c <= kLastStatCol; ++c)
-            grid->SetColWidth(c, static_cast<int>(kStatWidth));
-    }
-    if (home) {
-        s.MSHFlexGrid1.SetColWidth(kInningsCol, static_cast<int>(kInningsWidth));
-        s.MSHFlexGrid2.SetColWidth(kInningsCol, static_cast<int>(kInningsWidth));
-    }
-    // The game finds a player's row by his name, then takes its number from column 0.
-    for (forms::FlexGrid* grid : {&batting, &pitching}) {
-        for (int r = 0; r < grid->Rows; ++r) grid->SetTextMatrix(r, 0, std::to_string(r));
-        grid->SetTextMatrix(0, 0, "");
-    }
-    for (int r = 1; r < batting.Rows; ++r) {
-        for (const ColumnFormat& f : kBattingFormats) teams::FormatCell(batting, r, f.col, f.pattern);
-    }
-    for (int r = 1; r < pitching.Rows; ++r) {
-        for (const ColumnFormat& f : kPitchingFormats) teams::FormatCell(pitching, r, f.col, f.pattern);
-    }
-    teams::SetPitchersAverages(batting);
+    basic::Trap(p.errorReport, home ? codes::kReLoadHome : codes::kReLoadVisitor, [&] {
+        teams::PlayerDataForm& s = teams::Store(p);
+        forms::FlexGrid& batting = s.BattingGrid(home);
+        forms::FlexGrid& pitching = s.PitchingGrid(home);
+        batting.Bind(rows.batting);
+        pitching.Bind(rows.pitching);
+        teams::RemoveRepeatedPlayers(batting);
+        teams::RemoveRepeatedPlayers(pitching);
+        teams::MarkPitchersBatting(batting);
+        p.teams.FlexGrid_Headers();
+        for (forms::FlexGrid* grid : {&batting, &pitching}) {
+            grid->SetColWidth(teams::kHiddenCol, 0);
+            grid->SetColWidth(0, static_cast<int>(kRowNumberWidth));
+            for (int c = kFirstStatCol; c <= kLastStatCol; ++c)
+                grid->SetColWidth(c, static_cast<int>(kStatWidth));
+        }
+        if (home) {
+            s.MSHFlexGrid1.SetColWidth(kInningsCol, static_cast<int>(kInningsWidth));
+            s.MSHFlexGrid2.SetColWidth(kInningsCol, static_cast<int>(kInningsWidth));
+        }
+        // The game finds a player's row by his name, then takes its number from column 0.
+        for (forms::FlexGrid* grid : {&batting, &pitching}) {
+            for (int r = 0; r < grid->Rows; ++r) grid->SetTextMatrix(r, 0, std::to_string(r));
+            grid->SetTextMatrix(0, 0, "");
+        }
+        for (int r = 1; r < batting.Rows; ++r) {
+            for (const ColumnFormat& f : kBattingFormats) teams::FormatCell(batting, r, f.col, f.pattern);
+        }
+        for (int r = 1; r < pitching.Rows; ++r) {
+            for (const ColumnFormat& f : kPitchingFormats) teams::FormatCell(pitching, r, f.col, f.pattern);
+        }
+        teams::SetPitchersAverages(batting);
+    });
 }
 
 void SaveGame::StartGame() {

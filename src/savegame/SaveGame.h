@@ -40,19 +40,19 @@ class SaveGame {
     // all the same puts the game back as it was before.
     void LoadSavedGame(const std::string& path);
 
-    // Main.ReLoad_Visitor / Main.ReLoad_Home: the side's batting and pitching grids again from
-    // the game database, by the team name on the rosters window.
-    void ReLoad_Visitor() { ReLoad(false); }
-    void ReLoad_Home() { ReLoad(true); }
+    // Main.ReLoad_Visitor / Main.ReLoad_Home: the side's batting and pitching grids filled again
+    // with its rows of the game database, as Load Game has read them by the team's name and checked
+    // the file against them. A failure shows the side's own error box.
+    void ReLoad_Visitor(const TeamRows& rows) { ReLoad(false, rows); }
+    void ReLoad_Home(const TeamRows& rows) { ReLoad(true, rows); }
 
     // Main.StartGame: the play panels appear and the options open up.
     void StartGame();
 
   private:
-    void ReLoad(bool home);
-    db::Database OpenDatabase();
     // One side's grids filled with its rows, as the team load leaves them.
-    void BindTeam(bool home, const TeamRows& rows);
+    void ReLoad(bool home, const TeamRows& rows);
+    db::Database OpenDatabase();
 
     // The save's own steps: the counts, and every field from the live game in file order.
     void SetCounts();

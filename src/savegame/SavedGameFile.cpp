@@ -10,6 +10,7 @@
 #include "platform/basic/Error.h"
 #include "platform/basic/Strings.h"
 #include "platform/forms/Types.h"
+#include "strategy/Tables.h"
 
 namespace savegame {
 
@@ -35,6 +36,23 @@ constexpr int kCounted = 0;
 constexpr double kLargestColour = 0xFFFFFF;
 // The largest count or total the game keeps: its Integer.
 constexpr double kMost = 32767;
+
+// The play call codes a saved game may hold, as one choice of texts: "0|1|555|777".
+struct CallChoices {
+    std::array<char, 32> text{};
+    std::size_t size = 0;
+};
+constexpr CallChoices JoinedCallCodes() {
+    CallChoices joined;
+    const auto add = [&joined](std::string_view code) {
+        if (joined.size > 0) joined.text[joined.size++] = '|';
+        for (const char c : code) joined.text[joined.size++] = c;
+    };
+    add(strategy::kNoCallCode.text);
+    for (const strategy::ArmedCall& armed : strategy::kArmedCalls) add(armed.code.text);
+    return joined;
+}
+constexpr CallChoices kCallChoices = JoinedCallCodes();
 
 constexpr ValueRange kAny{};
 constexpr ValueRange kColourRange{R::Colour, 0, 0, {}, false};
@@ -150,7 +168,8 @@ constexpr FieldRow kRows[] = {
     {178, 178, F::Text, kCount, 1, 0, 1, "home pitcher's innings count"},
     {179, 179, F::Text, Number(0, kMost), 1, 0, 1, "fatigue shown"},
     {180, 180, F::Boolean, kAny, 1, 0, 1, "HnR button"},
-    {181, 181, F::Text, Choice("0|1|555|777"), 1, 0, 1, "play call"},
+    {181, 181, F::Text, Choice(std::string_view(kCallChoices.text.data(), kCallChoices.size)), 1, 0, 1,
+     "play call"},
     {182, 182, F::Text, kFlag, 1, 0, 1, "runner change"},
     {183, 186, F::Boolean, kAny, 1, 0, 1, "batting order buttons"},
     {187, 190, F::Double, Number(-1, 2), 1, 0, 1, "ball places"},

@@ -62,10 +62,6 @@ inline constexpr std::string_view kGameOverText = "You must EXIT this game befor
 // Said after the error of a restore that failed and was undone.
 inline constexpr std::string_view kLoadUndone =
     ". The saved game could not be loaded: the game is as it was before Load Game.";
-// The play calls a saved game may hold standing (field 181).
-inline constexpr std::string_view kHitAndRunCall = "1";
-inline constexpr std::string_view kSqueezeCall = "555";
-inline constexpr std::string_view kBuntCall = "777";
 // Where a loaded game puts the base tracker, in twips.
 inline constexpr float kBaseTrackerLeft = 11736;
 inline constexpr float kBaseTrackerTop = 1620;

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "play/hits/Tables.h"
 #include "state/Colours.h"
 
 namespace shell {
@@ -144,7 +145,7 @@ Main::Main() : Form("Main") {
         fielder->Alignment.Init(vbCenter);
     }
     for (Label* runner : {&lbl_Batter, &lbl_1Brunner, &lbl_2Brunner, &lbl_3Brunner}) {
-        runner->Caption.Init(".");
+        runner->Caption.Init(std::string(play::hits::kEmptyBase));
         runner->Design(0, 0, 1335, 255);
         runner->Alignment.Init(vbCenter);
     }

@@ -14,6 +14,7 @@
 #include "platform/basic/Format.h"
 #include "platform/basic/Trap.h"
 #include "play/hits/Advancement.h"
+#include "play/hits/Tables.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
@@ -241,10 +242,11 @@ void Startup::GuardedSteps(Main& m) {
 
     // 37, 38. The companion form stays hidden; the runner queue holds four empty places.
     rn.Step([&] { p.forms.Get<Main_ctrls>().Hide(); });
-    for (int i = 0; i < 4; ++i) rn.Step([&] { m.lb_BaseRunner.AddItem("."); });
-    rn.Step([&] { m.lbl_3Brunner.Caption = "."; });
-    rn.Step([&] { m.lbl_2Brunner.Caption = "."; });
-    rn.Step([&] { m.lbl_1Brunner.Caption = "."; });
+    const std::string empty(play::hits::kEmptyBase);
+    for (int i = 0; i < 4; ++i) rn.Step([&] { m.lb_BaseRunner.AddItem(empty); });
+    rn.Step([&] { m.lbl_3Brunner.Caption = empty; });
+    rn.Step([&] { m.lbl_2Brunner.Caption = empty; });
+    rn.Step([&] { m.lbl_1Brunner.Caption = empty; });
     rn.Step([&] { m.lbl_Batter.Caption = ". "; });
 
     // 39.

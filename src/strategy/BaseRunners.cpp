@@ -4,13 +4,14 @@
 
 #include "Program.h"
 #include "platform/basic/Conversions.h"
+#include "play/hits/Tables.h"
 #include "shell/Main.h"
 #include "teams/PlayerDataForm.h"
 
 namespace strategy {
 
 namespace {
-constexpr std::string_view kEmptyBase = ".";
+using play::hits::kEmptyBase;
 constexpr int kQueueLength = 4;
 // The batting grids' columns.
 constexpr int kPlayerCol = 1;

@@ -6,6 +6,7 @@
 #include "flow/Flow.h"
 #include "platform/basic/Trap.h"
 #include "play/hits/Advancement.h"
+#include "play/hits/Tables.h"
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
@@ -277,7 +278,7 @@ void Strategy::SqueezeBunt_Fail() {
         bases.AddOut();
         bases.RecordShift(0, "b_0");
         m.ReplayMoves[kFromThird] = "3_0";
-        bases.Advance(".");
+        bases.Advance(std::string(play::hits::kEmptyBase));
         bases.ShowQueue();
         bases.DropOldestEntry();
         p.playByPlay.GameReplayData();

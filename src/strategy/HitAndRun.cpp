@@ -9,6 +9,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "play/ballinplay/BallInPlay.h"
+#include "play/hits/Tables.h"
 #include "play/outs/Outs.h"
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
@@ -60,7 +61,7 @@ constexpr int kLastGroundAdvance = 90;
 constexpr int kLastGroundDoublePlay = 95;
 constexpr int kRundownDraw = 3;
 
-constexpr std::string_view kEmptyBase = ".";
+using play::hits::kEmptyBase;
 // The replay code slots: the batter, the runners who started on first and on second.
 constexpr std::size_t kBatterCode = 0;
 constexpr std::size_t kFromFirst = 1;

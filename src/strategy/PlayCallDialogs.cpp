@@ -21,14 +21,8 @@ namespace strategy {
 
 namespace {
 
-// The play call codes the resolution reads.
-constexpr std::string_view kNoCall = "0";
-constexpr std::string_view kHitAndRunCall = "1";
-constexpr std::string_view kSqueezeCall = "555";
-constexpr std::string_view kBuntCall = "777";
-
-void SetCallCode(Program& p, std::string_view code) {
-    p.forms.Get<Main_ctrls>().tb_HitNRun.Text = std::string(code);
+void SetCallCode(Program& p, const CallCode& code) {
+    p.forms.Get<Main_ctrls>().tb_HitNRun.Text = std::string(code.text);
 }
 
 }  // namespace
@@ -46,14 +40,14 @@ void DecisionDialogs::HitNRun_Form_Load() {
 void DecisionDialogs::HitNRun_GoForIt_Click() {
     Program& p = m_program;
     p.forms.Get<HitNRun>().Hide();
-    SetCallCode(p, kHitAndRunCall);
+    SetCallCode(p, kHitAndRunCode);
     p.forms.Get<shell::Main>().Command4.BackColor = kCallStands;
 }
 
 void DecisionDialogs::HitNRun_BailOut_Click() {
     Program& p = m_program;
     basic::Trap(p.errorReport, codes::kHitAndRunExit, [&] {
-        SetCallCode(p, kNoCall);
+        SetCallCode(p, kNoCallCode);
         p.forms.Get<shell::Main>().Command4.BackColor = forms::kSysButtonFace;
         p.forms.Unload<HitNRun>();
     });
@@ -76,14 +70,14 @@ void DecisionDialogs::HitNRun_Form_Unload() {
 void DecisionDialogs::Bunt_GoForIt_Click() {
     Program& p = m_program;
     p.forms.Get<Bunt>().Hide();
-    SetCallCode(p, kBuntCall);
+    SetCallCode(p, kBuntCode);
     p.forms.Get<shell::Main>().Command5.BackColor = kCallStands;
 }
 
 void DecisionDialogs::Bunt_BailOut_Click() {
     Program& p = m_program;
     basic::Trap(p.errorReport, codes::kBuntExit, [&] {
-        SetCallCode(p, kNoCall);
+        SetCallCode(p, kNoCallCode);
         p.forms.Get<shell::Main>().Command5.BackColor = forms::kSysButtonFace;
         p.forms.Unload<Bunt>();
     });
@@ -109,7 +103,7 @@ void DecisionDialogs::SqueezeBunt_GoForIt_MouseDown() {
         SqueezeBunt& f = p.forms.Get<SqueezeBunt>();
         f.lbl_GoForIt.BorderStyle = forms::vbFixedSingle;
         f.Hide();
-        SetCallCode(p, kSqueezeCall);
+        SetCallCode(p, kSqueezeCode);
     });
 }
 
@@ -117,7 +111,7 @@ void DecisionDialogs::SqueezeBunt_Form_KeyPress() {
     ChoiceKeys({{kKeyGo,
                  [this] {
                      m_program.forms.Get<SqueezeBunt>().Hide();
-                     SetCallCode(m_program, kSqueezeCall);
+                     SetCallCode(m_program, kSqueezeCode);
                  }},
                 {kKeyExit, [this] { SqueezeBunt_BailOut_Click(); }}});
 }
@@ -125,7 +119,7 @@ void DecisionDialogs::SqueezeBunt_Form_KeyPress() {
 void DecisionDialogs::SqueezeBunt_BailOut_Click() {
     Program& p = m_program;
     basic::Trap(p.errorReport, codes::kSqueezeExit, [&] {
-        SetCallCode(p, kNoCall);
+        SetCallCode(p, kNoCallCode);
         p.forms.Unload<SqueezeBunt>();
     });
 }

@@ -7,6 +7,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
 #include "platform/basic/Trap.h"
+#include "play/hits/Tables.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
 #include "state/Main_ctrls.h"
@@ -37,7 +38,7 @@ constexpr double kRunningNoRecord = 0.5;
 constexpr double kRunningPerfectRecord = 0.75;
 constexpr double kFieldingShare = 0.5;
 constexpr std::string_view kChancePattern = "#.000";
-constexpr std::string_view kEmptyBase = ".";
+using play::hits::kEmptyBase;
 
 double Number(const forms::Label& label) { return basic::Val(label.Caption.get()); }
 

@@ -5,6 +5,7 @@
 #include "flow/Flow.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
+#include "play/hits/Tables.h"
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
@@ -161,7 +162,7 @@ void DecisionDialogs::Steal_Second() {
         m.lbl_1B.BackColor = forms::vbWhite;
         // Every runner one base on: the runner who scored leaves the queue and first base empties.
         BaseRunners bases(p);
-        bases.Advance(".");
+        bases.Advance(std::string(play::hits::kEmptyBase));
         bases.ShowQueue();
     });
 }
@@ -175,7 +176,7 @@ void DecisionDialogs::Steal_Third() {
         m.lbl_3B.BackColor = forms::vbGreen;
         // Every runner one base on: the runner who scored leaves the queue and first base empties.
         BaseRunners bases(p);
-        bases.Advance(".");
+        bases.Advance(std::string(play::hits::kEmptyBase));
         bases.ShowQueue();
     });
 }

@@ -7,6 +7,7 @@
 #include "platform/basic/Format.h"
 #include "platform/basic/Trap.h"
 #include "play/hits/Advancement.h"
+#include "play/hits/Tables.h"
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Shell.h"
 #include "state/Colours.h"
@@ -73,7 +74,7 @@ void Strategy::StretchMove(std::string_view code, forms::Color first, forms::Col
     Program& p = m_program;
     basic::Trap(p.errorReport, code, [&] {
         BaseRunners bases(p);
-        bases.Advance(".");
+        bases.Advance(std::string(play::hits::kEmptyBase));
         bases.ShowQueue();
         bases.Light(first, second, third);
         if (scores && (p.vars.TeamAtBat == 1 || p.vars.TeamAtBat == 2)) {

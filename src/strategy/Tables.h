@@ -43,6 +43,25 @@ constexpr bool BasesAllow(Call call, int bases) {
 // A call stands while its button is yellow.
 inline constexpr forms::Color kCallStands = forms::vbYellow;
 
+// The code of the call the pitch plays out, as Main_ctrls.tb_HitNRun holds it: GO of a call's
+// dialog sets it and "Next Up..." puts it back to none. A saved game keeps it, so a code never
+// changes.
+struct CallCode {
+    int code;
+    std::string_view text;
+};
+inline constexpr CallCode kNoCallCode{0, "0"};
+inline constexpr CallCode kHitAndRunCode{1, "1"};
+inline constexpr CallCode kSqueezeCode{555, "555"};
+inline constexpr CallCode kBuntCode{777, "777"};
+// The calls that stand armed until the pitch, with their codes.
+struct ArmedCall {
+    Call call;
+    CallCode code;
+};
+inline constexpr std::array<ArmedCall, 3> kArmedCalls{
+    {{Call::HitAndRun, kHitAndRunCode}, {Call::Squeeze, kSqueezeCode}, {Call::Bunt, kBuntCode}}};
+
 // The game screen's shortcut keys, in the order the key handler asks for them.
 inline constexpr int kEnterKey = 13;
 inline constexpr int kControlKey = 17;

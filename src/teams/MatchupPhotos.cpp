@@ -1,5 +1,6 @@
 #include "teams/MatchupPhotos.h"
 
+#include "lineups/PlayerEntry.h"
 #include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
 #include "state/Vars.h"
@@ -44,8 +45,7 @@ void MatchupPhotos::Set_Photos() {
     // The batter's photo follows only while the home team bats.
     if (atBat == 2) {
         rn.Step([&] {
-            const std::string& entry = p.vars.BattingOrder[0];
-            const std::string batter = entry.substr(0, entry.find('='));
+            const std::string batter = lineups::NamePart(p.vars.BattingOrder[0]);
             if (const auto photo = PhotoFile(batter)) LoadPictureInto(p, m.img_BATTER, *photo);
         });
     }

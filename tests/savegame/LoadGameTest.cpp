@@ -5,7 +5,10 @@
 #include <fstream>
 #include <functional>
 #include <locale>
+#include <map>
 
+#include "flow/Tables.h"
+#include "lineups/PlayerEntry.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "savegame/SaveGameFixture.h"
@@ -19,6 +22,9 @@
 
 namespace savegame_test {
 namespace {
+
+// The fixture's game on this seed goes into extra innings.
+constexpr std::uint64_t kExtraInningsSeed = 4;
 
 // glibc keeps a copy of LOCPATH it never frees when a locale is loaded from there: not a leak of
 // the game's, so the leak check passes over what the locale calls allocate.
@@ -63,16 +69,39 @@ class LoadGameTest : public SaveGameFixture {
 
     // The saved file with line `line` of field `field` (its first by default) replaced.
     std::filesystem::path Changed(int field, const std::string& value, std::size_t line = 0) {
-        std::vector<std::string> changed = lines;
-        changed[LineOf(field) + line] = value;
-        const std::filesystem::path path =
-            saved->root / "gamedata" / ("changed_" + std::to_string(++m_files) + ".klv");
+        return Changed({{field, line, value}});
+    }
+    struct Change {
+        int field;
+        std::size_t line;
+        std::string value;
+    };
+    // The saved file (or `from`) with each line of `changes` replaced.
+    std::filesystem::path Changed(const std::vector<Change>& changes) { return ChangedFrom(file, changes); }
+    std::filesystem::path ChangedFrom(const std::filesystem::path& from, const std::vector<Change>& changes) {
+        const savegame::SavedGameRecord record = savegame::ReadSavedGame(from);
+        std::vector<std::string> changed = FileLines(from);
+        for (const Change& c : changes) changed[LineOf(record, c.field) + c.line] = c.value;
+        const std::filesystem::path path = NextPath();
         WriteFileLines(path, changed);
         return path;
     }
-    std::size_t LineOf(int field) const {
+    // The saved file with whole fields replaced, their count fields with them.
+    std::filesystem::path WithFields(const std::map<int, std::vector<std::string>>& fields) {
+        savegame::SavedGameRecord record;
+        for (int n = 1; n <= savegame::kFieldCount; ++n) {
+            const auto replaced = fields.find(n);
+            for (const std::string& line : replaced != fields.end() ? replaced->second : savedRecord.Lines(n))
+                record.Add(n, line);
+        }
+        const std::filesystem::path path = NextPath();
+        savegame::WriteSavedGame(path, record);
+        return path;
+    }
+    std::size_t LineOf(int field) const { return LineOf(savedRecord, field); }
+    static std::size_t LineOf(const savegame::SavedGameRecord& record, int field) {
         std::size_t line = 0;
-        for (int f = 1; f < field; ++f) line += savedRecord.Lines(f).size();
+        for (int f = 1; f < field; ++f) line += record.Lines(f).size();
         return line;
     }
 
@@ -85,6 +114,9 @@ class LoadGameTest : public SaveGameFixture {
     savegame::SavedGameRecord savedRecord;
 
   private:
+    std::filesystem::path NextPath() {
+        return saved->root / "gamedata" / ("changed_" + std::to_string(++m_files) + ".klv");
+    }
     int m_files = 0;
 };
 
@@ -304,9 +336,12 @@ TEST_F(LoadGameTest, TheRestoresChangeHandlersLeaveTheirLastingEffects) {
         int field;
         std::string value;
         std::function<void(Program&)> expect;
+        // The fielding pitcher's own fatigue with it.
+        bool pitchersFatigue = false;
     };
     const Case cases[] = {
-        {179, "0.8756", [](Program& p) { EXPECT_EQ(MainOf(p).lbl_PitcherFatigue.Caption.get(), ".876"); }},
+        {179, "0.8756", [](Program& p) { EXPECT_EQ(MainOf(p).lbl_PitcherFatigue.Caption.get(), ".876"); },
+         true},
         {179, "1", [](Program& p) { EXPECT_EQ(MainOf(p).lbl_PitcherFatigue.Caption.get(), "1.000"); }},
         {181, "777", [](Program& p) { EXPECT_EQ(p.forms.Get<Main_ctrls>().tb_HitNRun.Text.get(), "777"); }},
         {60, "2",
@@ -332,7 +367,10 @@ TEST_F(LoadGameTest, TheRestoresChangeHandlersLeaveTheirLastingEffects) {
     };
     for (const Case& c : cases) {
         auto fresh = Started();
-        Load(*fresh, Changed(c.field, c.value));
+        const int fatigue = savedRecord.Value(127) == "1" ? 177 : 175;
+        std::vector<Change> changes = {{c.field, 0, c.value}};
+        if (c.pitchersFatigue) changes.push_back({fatigue, 0, c.value});
+        Load(*fresh, Changed(changes));
         ASSERT_FALSE(LastReport(*fresh).has_value()) << c.field << ": " << LastReport(*fresh)->description;
         SCOPED_TRACE("field " + std::to_string(c.field) + " = " + c.value);
         c.expect(*fresh->program);
@@ -382,6 +420,76 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
         changed.insert(changed.begin() + static_cast<long>(LineOf(144)), "Nobody Atall=" + r.Value(3));
         WriteFileLines(ownedRunner, changed);
     }
+
+    // What the file says of the game, to write files that disagree with themselves.
+    const auto number = [](const std::string& text) { return text.empty() ? 0 : std::stoi(text); };
+    const auto plus = [&](int field, int more) { return std::to_string(number(r.Value(field)) + more); };
+    const auto name = [](const std::string& entry) { return lineups::NamePart(entry); };
+    // The line of field 173 of the line score's cell in `row` (1 the visitors, 2 the home team).
+    const auto cell = [](int row, int col) { return static_cast<std::size_t>(row * 24 + col); };
+    const int batting = visitorsBat ? 145 : 146;
+    const std::string pitcher = r.Value(3);
+    const std::string otherPitcher = name(r.Lines(visitorsBat ? 162 : 160).front());
+    const std::string benchPlayer = name(r.Lines(visitorsBat ? 148 : 150).front());
+    // A player of the nine at bat who is neither the batter nor on base.
+    std::string idle;
+    for (const std::string& entry : r.Lines(batting)) {
+        const std::string player = name(entry);
+        if (player != r.Value(12) && player != r.Value(13) && player != r.Value(14) && player != r.Value(15))
+            idle = player;
+    }
+    const std::string green = std::to_string(flow::kBaseOccupied);
+    // `player` on first base: the label, the runner queue's last place and the base light.
+    const auto onFirst = [&](const std::string& player) {
+        return std::vector<Change>{{13, 0, player}, {39, 3, player}, {40, 0, green}};
+    };
+    // The home lineup's catcher moved to the one place of the nine nobody holds, DH or Pi.
+    std::vector<Change> noCatcher;
+    {
+        const std::vector<std::string>& nine = r.Lines(146);
+        bool designatedHitter = false;
+        for (const std::string& entry : nine) designatedHitter |= lineups::PositionCode(entry) == "DH";
+        for (std::size_t i = 0; i < nine.size(); ++i) {
+            if (lineups::PositionCode(nine[i]) == "C")
+                noCatcher.push_back({146, i, lineups::Entry(name(nine[i]), designatedHitter ? "Pi" : "DH")});
+        }
+    }
+    // The statistics grids of the two teams swapped.
+    const std::filesystem::path swappedGrids =
+        WithFields({{168, r.Lines(171)}, {169, r.Lines(172)}, {171, r.Lines(168)}, {172, r.Lines(169)}});
+    // One more runner owned by the pitcher: a player at bat who is not on base.
+    const std::filesystem::path idleOwned = WithFields([&] {
+        std::vector<std::string> owned = r.Lines(144);
+        owned.push_back(lineups::Entry(idle, pitcher));
+        return std::map<int, std::vector<std::string>>{{143, {std::to_string(owned.size())}}, {144, owned}};
+    }());
+    int runners = 0;
+    for (int field : {13, 14, 15}) runners += r.Value(field) != "." ? 1 : 0;
+    const std::string ownedNamed =
+        static_cast<int>(r.Lines(144).size()) + 1 > runners ? "field 143 " : "field 144 ";
+    // The same game in the top of the tenth and in the bottom of it: an extra inning begins tied,
+    // and the home team's half ends with its first lead.
+    auto late = Started();
+    const auto extraInning = [](const shell::Main& m) { return basic::Val(m.tb_INN.Text) >= 10; };
+    ASSERT_TRUE(PlayUntil(*late, extraInning, kExtraInningsSeed));
+    const std::filesystem::path topOfTenth = late->root / "gamedata" / "top_of_tenth.klv";
+    Save(*late, topOfTenth);
+    ASSERT_TRUE(PlayUntil(
+        *late, [](const shell::Main& m) { return m.tb_INN_status.Text.get() == "B"; }, kExtraInningsSeed));
+    const std::filesystem::path bottomOfTenth = late->root / "gamedata" / "bottom_of_tenth.klv";
+    Save(*late, bottomOfTenth);
+    const savegame::SavedGameRecord top = savegame::ReadSavedGame(topOfTenth);
+    const savegame::SavedGameRecord bottom = savegame::ReadSavedGame(bottomOfTenth);
+    ASSERT_EQ(top.Value(52), "10");
+    ASSERT_EQ(bottom.Value(52), "10");
+    // The home team's runs one more on the scoreboard and in the line score, in inning `col`.
+    const auto homeRunMore = [&](const savegame::SavedGameRecord& record, int col, int more) {
+        const auto one = [&](const std::string& text) { return std::to_string(number(text) + more); };
+        return std::vector<Change>{{54, 0, one(record.Value(54))},
+                                   {173, cell(2, 21), one(record.Lines(173)[cell(2, 21)])},
+                                   {173, cell(2, col), one(record.Lines(173)[cell(2, col)])}};
+    };
+    const int homeBehind = number(bottom.Value(53)) - number(bottom.Value(54));
 
     struct Case {
         const char* what;
@@ -454,6 +562,61 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
         {"a pitcher-owned runner of no team", ownedRunner, basic::kErrInvalidProperty, "field 144 "},
         {"another stored team at home", Changed(2, "Saltmere Tides"), basic::kErrInvalidProperty,
          "Saltmere Tides"},
+        // Files that disagree with themselves. The scoreboard against the line score.
+        {"the home runs at 32767", Changed(54, "32767"), basic::kErrInvalidProperty, "field 54 "},
+        {"the visitors nine runs up on the scoreboard only", Changed(53, plus(53, 9)),
+         basic::kErrInvalidProperty, "field 53 "},
+        {"a hit on the scoreboard only", Changed(56, plus(56, 1)), basic::kErrInvalidProperty, "field 56 "},
+        {"an error on the scoreboard only", Changed(59, plus(59, 1)), basic::kErrInvalidProperty,
+         "field 59 "},
+        {"a line score count below 0", Changed(173, "-1", cell(1, 2)), basic::kErrInvalidProperty,
+         "field 173 "},
+        {"runs in the line score that no inning holds",
+         Changed({{53, 0, plus(53, 1)}, {173, cell(1, 21), plus(53, 1)}}), basic::kErrInvalidProperty,
+         "field 173 "},
+        // An inning, half and score a game under way cannot have.
+        {"inning 30 with its total outs",
+         Changed({{52, 0, "30"}, {55, 0, std::to_string(6 * 29 + (visitorsBat ? 0 : 3))}}),
+         basic::kErrInvalidProperty, "field 52 "},
+        {"inning 32767 with its total outs",
+         Changed({{52, 0, "32767"}, {55, 0, std::to_string(6 * 32766 + (visitorsBat ? 0 : 3))}}),
+         basic::kErrInvalidProperty, "field 52 "},
+        {"a count in an inning to come", Changed(173, "0", cell(1, 7)), basic::kErrInvalidProperty,
+         "field 52 "},
+        {"a home lead in the bottom of the tenth",
+         ChangedFrom(bottomOfTenth, homeRunMore(bottom, 10, homeBehind + 1)), basic::kErrInvalidProperty,
+         "field 54 "},
+        {"an extra inning begun with the home team ahead", ChangedFrom(topOfTenth, homeRunMore(top, 9, 1)),
+         basic::kErrInvalidProperty, "field 54 "},
+        // The statistics grids of the other team.
+        {"the statistics grids swapped", swappedGrids, basic::kErrInvalidProperty, "field 169 "},
+        // Nines no one could field.
+        {"a player twice in a lineup",
+         Changed(145, lineups::Entry(name(r.Lines(145)[0]), lineups::PositionCode(r.Lines(145)[1])), 1),
+         basic::kErrInvalidProperty, "field 145 "},
+        {"a lineup without a catcher", Changed(noCatcher), basic::kErrInvalidProperty, "field 146 "},
+        // The defense against the fielding side's lineup and its pitcher.
+        {"the pitcher also in left field", Changed(9, pitcher), basic::kErrInvalidProperty, "field 9 "},
+        {"two fielders in each other's places", Changed({{5, 0, r.Value(6)}, {6, 0, r.Value(5)}}),
+         basic::kErrInvalidProperty, "field 5 "},
+        {"another pitcher on the mound", Changed(3, otherPitcher), basic::kErrInvalidProperty, "field 3 "},
+        {"another pitcher in the game", Changed(visitorsBat ? 155 : 156, otherPitcher),
+         basic::kErrInvalidProperty, visitorsBat ? "field 155 " : "field 156 "},
+        {"another pitcher's card", Changed(46, otherPitcher), basic::kErrInvalidProperty, "field 46 "},
+        {"another batter's card", Changed(45, idle), basic::kErrInvalidProperty, "field 45 "},
+        // The men on base.
+        {"the same runner on two bases",
+         Changed(
+             {{13, 0, idle}, {39, 3, idle}, {40, 0, green}, {14, 0, idle}, {39, 2, idle}, {41, 0, green}}),
+         basic::kErrInvalidProperty, "field 14 "},
+        {"the batter also on first", Changed(onFirst(r.Value(12))), basic::kErrInvalidProperty, "field 13 "},
+        {"a bench player at bat", Changed(12, benchPlayer), basic::kErrInvalidProperty, "field 12 "},
+        {"a bench player on base", Changed(onFirst(benchPlayer)), basic::kErrInvalidProperty, "field 13 "},
+        {"a batting order that is not the lineup at bat",
+         Changed(142, r.Lines(visitorsBat ? 148 : 150).front()), basic::kErrInvalidProperty, "field 142 "},
+        {"a pitcher-owned runner not on base", idleOwned, basic::kErrInvalidProperty, ownedNamed},
+        {"a fatigue shown that is not the pitcher's", Changed(179, "0.123"), basic::kErrInvalidProperty,
+         "field 179 "},
     };
     for (const Case& c : cases) {
         auto fresh = Started();

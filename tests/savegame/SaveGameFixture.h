@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,45 @@ class SaveGameFixture : public ::testing::Test {
         AsUser(game, [&] { m.lbl_Command3.DeliverClick(); });
         ASSERT_TRUE(game.program->savegame.PlateAppearanceWaits());
         game.io.dialogs.ClearCalls();
+    }
+
+    // The game of the fixture on seed `seed` started in `game` (or, when it is under way and waits
+    // at the card die, resumed) and played on autoplay (animations off, the game's own tick) until
+    // a play ends with `reached` holding; then stopped, `betweenPlays` done as a player does it a
+    // moment later, and the next plate appearance prepared. False when the game ended first.
+    static bool PlayUntil(HeadlessProgram& game, const std::function<bool(const shell::Main&)>& reached,
+                          std::uint64_t seed, const std::function<void()>& betweenPlays = nullptr) {
+        shell::Main& m = MainOf(game);
+        const bool underWay = game.program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get() == "1";
+        if (!underWay) {
+            testing_support::WholeGameSettings settings;
+            settings.visitor = testing_support::kFoxes;
+            settings.home = testing_support::kHerons;
+            settings.animations = false;
+            game.io.clock.SetTickMs(settings.tickMs);
+            game.io.random.Seed(seed);
+            const std::string trouble = testing_support::SetUpGame(game, settings);
+            EXPECT_EQ(trouble, "");
+            if (!trouble.empty()) return false;
+            AsUser(game, [&] { m.lbl_Command3.DeliverClick(); });
+        } else {
+            game.program->forms.Get<options::OptionsForm>().Check7.Value = forms::vbChecked;
+            AsUser(game, [&] { m.img_RedDie[0].DeliverClick(); });
+        }
+        // Between two plays "Next Up..." is back and autoplay waits to press it.
+        for (int tick = 0; tick < 400000 && !m.lbl_GameOver.Visible.get(); ++tick) {
+            game.io.clock.Advance(15.625);
+            if (!m.tmr_AutoPlayWait.Enabled.get() || !m.lbl_Command3.Enabled.get() || !reached(m)) continue;
+            AsUser(game, [&] { m.lbl_Stop.DeliverClick(); });
+            if (betweenPlays) {
+                game.io.clock.Advance(250);
+                betweenPlays();
+            }
+            AsUser(game, [&] { m.lbl_Command3.DeliverClick(); });
+            game.io.dialogs.ClearCalls();
+            return game.program->savegame.PlateAppearanceWaits();
+        }
+        return false;
     }
 
     // Save Game with `file` picked in its dialog.

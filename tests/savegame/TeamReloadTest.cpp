@@ -1,9 +1,13 @@
-// Fetching both teams' rows again by name, and the start of play.
+// Both teams' rows read again by name and bound by the reloads, and the start of play.
 #include <gtest/gtest.h>
 
 #include "Program.h"
 #include "options/OptionsForm.h"
+#include "platform/ProgramFolder.h"
 #include "savegame/SaveGame.h"
+#include "savegame/SavedGameCheck.h"
+#include "savegame/SavedGameFile.h"
+#include "teams/TeamStoreQueries.h"
 #include "teams/TeamsFixture.h"
 
 namespace {
@@ -24,14 +28,24 @@ class TeamReload : public teams_test::FixtureTeamsTest {
         fixture.AddPitcher("Port Brannagh O'Dowds", {"Mallon", "P", "20", "9"});
     }
     savegame::SaveGame& save() { return program().savegame; }
+    // Both teams' rows as Load Game reads them from the team store, by name. The fixture's teams
+    // are too small to start a game, which the load's own read refuses: here only the binding counts.
+    savegame::SavedTeams Rows(const std::string& visitor, const std::string& home) {
+        db::Database database =
+            db::Database::Open((p.root / platform::kGameDatabase).string(), db::Database::Mode::ReadOnly);
+        savegame::SavedTeams rows;
+        rows.visitor = {teams::QueryBattingRows(database, visitor),
+                        teams::QueryPitchingRows(database, visitor)};
+        rows.home = {teams::QueryBattingRows(database, home), teams::QueryPitchingRows(database, home)};
+        return rows;
+    }
 };
 
 TEST_F(TeamReload, AnyTeamNameReloadsItsRowsAsTheTeamLoadHasThem) {
     teams::PlayerDataForm& s = store();
-    s.lbl_VisitingTeam.Caption = "Alpha";
-    s.lbl_HomeTeam.Caption = "Port Brannagh O'Dowds";
-    save().ReLoad_Visitor();
-    save().ReLoad_Home();
+    const savegame::SavedTeams rows = Rows("Alpha", "Port Brannagh O'Dowds");
+    save().ReLoad_Visitor(rows.visitor);
+    save().ReLoad_Home(rows.home);
     EXPECT_FALSE(LastReport().has_value());
 
     EXPECT_EQ(Column(s.MSHFlexGrid3, 1), (std::vector<std::string>{"Alpha_1", "Alpha_2", "Alpha_3"}));
@@ -65,22 +79,6 @@ TEST_F(TeamReload, AnyTeamNameReloadsItsRowsAsTheTeamLoadHasThem) {
         EXPECT_EQ(grid->ColWidth(21), 0);
         EXPECT_EQ(grid->ColWidth(0), 300);
     }
-}
-
-TEST_F(TeamReload, AnUnknownTeamLeavesOnlyTheHeaderRow) {
-    store().lbl_VisitingTeam.Caption = "Nobody";
-    save().ReLoad_Visitor();
-    EXPECT_FALSE(LastReport().has_value());
-    EXPECT_EQ(store().MSHFlexGrid3.GetRows(), 1);
-    EXPECT_EQ(store().MSHFlexGrid1.GetRows(), 1);
-}
-
-TEST_F(TeamReload, AMissingDatabaseIsReportedWithTheSidesCode) {
-    std::filesystem::remove(p.folder.Path() / "KLVBB.db");
-    store().lbl_HomeTeam.Caption = "Alpha";
-    save().ReLoad_Home();
-    ASSERT_TRUE(LastReport().has_value());
-    EXPECT_EQ(LastReport()->code, "001F-170");
 }
 
 TEST_F(TeamReload, StartGameShowsThePlayPanelsAndOpensTheOptions) {

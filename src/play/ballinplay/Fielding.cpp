@@ -7,6 +7,7 @@
 #include "platform/basic/Trap.h"
 #include "play/ballinplay/BallInPlay.h"
 #include "play/hits/Advancement.h"
+#include "play/hits/Tables.h"
 #include "play/outs/Outs.h"
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
@@ -15,6 +16,7 @@
 #include "state/Vars.h"
 #include "stats/Scoring.h"
 #include "strategy/Strategy.h"
+#include "strategy/Tables.h"
 #include "teams/Teams.h"
 
 namespace play {
@@ -100,7 +102,7 @@ void BallInPlay::MotionEnd() {
 
         const int call = static_cast<int>(basic::Val(c.tb_HitNRun.Text.get()));
         const bool flyOrPopup = v.OutKind == 1 || v.OutKind == 2 || v.OutKind == 6;
-        if (call != atbat::kCallHitAndRun && flyOrPopup) {
+        if (call != strategy::kHitAndRunCode.code && flyOrPopup) {
             const std::pair<forms::Label*, int> cards[] = {{&m.lbl_BatterStats, 0}, {&m.lbl_PitcherStats, 1}};
             for (const auto& [label, grid] : cards) {
                 if (label->BackColor != CardUsedColour) continue;
@@ -126,13 +128,13 @@ void BallInPlay::MotionEnd() {
                 if (infielder.spot != spot) continue;
                 if (Catches(infielder.position)) {
                     AddOut();
-                    if (call == atbat::kCallHitAndRun) HitNRun_Popout_AltResult();
+                    if (call == strategy::kHitAndRunCode.code) HitNRun_Popout_AltResult();
                     break;
                 }
                 v.FlyErrorPending = 1;
                 ERR_Popout();
                 m.ErrorBases = 1;
-                if (call != atbat::kCallNone) {
+                if (call != strategy::kNoCallCode.code) {
                     c.tb_HitNRun.BackColor = kHitAndRunRed;
                     // The batter and the runner already on the move take their base before the
                     // play's replay row is written, so their moves belong to this play.
@@ -141,7 +143,7 @@ void BallInPlay::MotionEnd() {
                 p.playByPlay.GameReplayData();
                 // On a hit-and-run no one-base move has finished the play: the play is told and
                 // finished here, so "Next Up..." comes back.
-                if (call == atbat::kCallHitAndRun) {
+                if (call == strategy::kHitAndRunCode.code) {
                     // The play's line, which ends with the play's finish.
                     p.playByPlay.ResultsTicker();
                 }
@@ -151,14 +153,14 @@ void BallInPlay::MotionEnd() {
             }
         }
 
-        if (call == atbat::kCallHitAndRun) {
+        if (call == strategy::kHitAndRunCode.code) {
             ERR_Flyout_HitNRun();
             p.strategy.BaseMove_HitNRun();
         }
         // The row of a caught pop-up, or of a hit-and-run fly ball (a dropped one has written its
         // row with the error's moves), with what the hit-and-run took with it, before a third
         // out's banner is due.
-        if (v.OutKind == 6 || (call == atbat::kCallHitAndRun && v.OutKind == 1))
+        if (v.OutKind == 6 || (call == strategy::kHitAndRunCode.code && v.OutKind == 1))
             p.playByPlay.GameReplayData();
         // The play's line, the statistics and the next batter.
         p.playByPlay.ResultsTicker();
@@ -197,7 +199,7 @@ void BallInPlay::HitNRun_Popout_AltResult() {
         AddOut();
         m.ReplayMoves[1] = "1_0";
         m.lb_BaseRunner.Clear();
-        for (int i = 0; i < 4; ++i) m.lb_BaseRunner.AddItem(std::string(kEmptyBase));
+        for (int i = 0; i < 4; ++i) m.lb_BaseRunner.AddItem(std::string(hits::kEmptyBase));
         p.advancement.ShowQueueOnLabels();
         SetBases(0, kFirst | kSecond);
         // The runner doubled off takes his entry with him before the play is told: a third out
@@ -218,7 +220,8 @@ void BallInPlay::ERR_Flyout() {
         RecordError();
         for (const ErrorSentence& row : kFlyErrors) {
             if (row.spot != v.HitZone) continue;
-            if (basic::Val(p.forms.Get<Main_ctrls>().tb_HitNRun.Text.get()) != 0) v.PopupComment.clear();
+            if (basic::Val(p.forms.Get<Main_ctrls>().tb_HitNRun.Text.get()) != strategy::kNoCallCode.code)
+                v.PopupComment.clear();
             v.ErrorPlayText = ErrorText(m, row);
             ERR_Base_Move2();
             break;
@@ -239,7 +242,7 @@ void BallInPlay::ERR_Popout() {
             if (row.spot != c.tb_Popout_Loc.Text.get()) continue;
             v.PopupComment = ErrorText(m, row);
             v.ErrorPlayText = v.PopupComment;
-            if (basic::Val(c.tb_HitNRun.Text.get()) != 1) ERR_Base_Move();
+            if (basic::Val(c.tb_HitNRun.Text.get()) != strategy::kHitAndRunCode.code) ERR_Base_Move();
             break;
         }
     });
@@ -300,7 +303,7 @@ void BallInPlay::ERR_Base_Move2() {
         m.lb_BaseRunner.RemoveItem(0);
         m.lb_BaseRunner.RemoveItem(0);
         m.lb_BaseRunner.AddItem(m.Text1[0].Text.get());
-        m.lb_BaseRunner.AddItem(std::string(kEmptyBase));
+        m.lb_BaseRunner.AddItem(std::string(hits::kEmptyBase));
         p.advancement.ShowQueueOnLabels();
         p.teams.Set_Photos();
         for (int run = 0; run < runs; ++run) {

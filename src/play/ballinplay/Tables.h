@@ -271,7 +271,6 @@ inline constexpr std::array<SpotFielder, 4> kPopupFielders = {{{"3B", 4}, {"SS",
 inline constexpr std::string_view kErrorLampRed = "255";
 inline constexpr forms::Color kHitAndRunRed = 255;
 inline constexpr forms::Color kHitAndRunBlue = 0xFF0000;
-inline constexpr std::string_view kEmptyBase = ".";
 
 // Bases as a mask: 1 first, 2 second, 4 third.
 inline constexpr int kFirst = 1;

@@ -8,6 +8,7 @@
 #include "shell/Main.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
+#include "strategy/Tables.h"
 
 namespace play {
 
@@ -178,7 +179,7 @@ void BallInPlay::Coordinates_Popout() {
         v.BallKind = std::string(kPopout);
         StartBlinking();
         const int roll = Draw(kPopupRolls);
-        const bool hitAndRun = basic::Val(c.tb_HitNRun.Text.get()) == 1;
+        const bool hitAndRun = basic::Val(c.tb_HitNRun.Text.get()) == strategy::kHitAndRunCode.code;
         if (!hitAndRun) v.PopupComment.clear();
         v.HitZone.clear();
         c.tb_Popout_Loc.Text = "";

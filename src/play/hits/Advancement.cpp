@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "Program.h"
+#include "lineups/PlayerEntry.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "shell/Main.h"
@@ -86,7 +87,7 @@ void Advancement::tmr_BaserunnerRefresh_Timer() {
             // The batter's name is his batting order entry up to its "=". With no entry there is
             // no name to show; the timer stops all the same rather than look again every tick.
             const std::string& entry = p.vars.BattingOrder[0];
-            if (!entry.empty()) m.lbl_Batter.Caption = entry.substr(0, entry.find('='));
+            if (!entry.empty()) m.lbl_Batter.Caption = lineups::NamePart(entry);
             m.tmr_BaserunnerRefresh.Enabled = false;
         }
         HideOffenseLabels();

@@ -7,6 +7,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "play/hits/Advancement.h"
+#include "play/hits/Tables.h"
 #include "play/outs/Tables.h"
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
@@ -14,6 +15,7 @@
 #include "state/Vars.h"
 #include "stats/Scoring.h"
 #include "strategy/FlyOut.h"
+#include "strategy/Tables.h"
 
 namespace play {
 
@@ -25,7 +27,7 @@ constexpr int kFirst = 1;
 constexpr int kSecond = 2;
 constexpr int kThird = 4;
 constexpr int kBasesLoaded = kFirst | kSecond | kThird;
-constexpr std::string_view kEmptyBase = ".";
+using hits::kEmptyBase;
 constexpr forms::Color kErrorBannerRed = 255;
 
 // The replay move code slots: the batter, the runners who started on first, second and third.
@@ -127,7 +129,7 @@ void Outs::Groundout_Location() {
                 std::string(fielder.playText) + std::string(kGroundballDots) + m.lbl_Batter.Caption.get();
             v.PlayText = v.GroundErrorText;
             // A called hit-and-run moves its runners itself.
-            if (basic::Val(c.tb_HitNRun.Text.get()) != 1) Base_Move_Groundout();
+            if (basic::Val(c.tb_HitNRun.Text.get()) != strategy::kHitAndRunCode.code) Base_Move_Groundout();
             return;
         }
         const forms::Label* labels[] = {&m.lbl_Pitch, &m.lbl_Catch, &m.lbl_1st,
@@ -465,7 +467,7 @@ void Outs::Base_Move_Flyout() {
         shell::Main& m = p.forms.Get<shell::Main>();
         Main_ctrls& c = p.forms.Get<Main_ctrls>();
         if (v.OutKind != 1 && v.OutKind != 2) return;
-        const bool hitAndRun = basic::Val(c.tb_HitNRun.Text.get()) == 1;
+        const bool hitAndRun = basic::Val(c.tb_HitNRun.Text.get()) == strategy::kHitAndRunCode.code;
         // A fly ball on a called hit-and-run meets its fielder after this step: its row waits for
         // the catch, or for the error's runner moves.
         const auto row = [&] {
