@@ -258,6 +258,9 @@ inline constexpr std::string_view kRowsOwnName = " needs a name of his own. Chan
 inline constexpr std::string_view kColoursEqual =
     "The team's font color is its back color, so its name would not show on the scoreboard or in the "
     "rosters window. Choose another with \"Team Font Color\".";
+inline constexpr std::string_view kOptionsColoursEqual =
+    "The team's font color and back color would be the same, so its name would not show on the "
+    "scoreboard or in the rosters window. The team keeps its colors: choose another.";
 inline constexpr std::string_view kSaveFailed = "The team could not be saved, and nothing of it was stored:";
 inline constexpr std::string_view kSaveRetry = "The grid is kept for another try.";
 inline constexpr std::string_view kLooksFailed = "The team's colors and logo could not be saved:";

@@ -5,6 +5,7 @@
 #include "builder/BuilderQueries.h"
 #include "builder/LogoChoice.h"
 #include "builder/Tables.h"
+#include "builder/TeamCheck.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Trap.h"
 #include "reports/Form1.h"
@@ -75,17 +76,25 @@ void TeamOptions::GetTeamRosterData() {
     FormatRows(f.grd_RealPitchingData, kRosterPitchingFormats);
 }
 
-void TeamOptions::PickColour(forms::Control& button) {
+void TeamOptions::PickColour(forms::Control& button, const forms::Control& other) {
     basic::Trap(m_program.errorReport, tags::kOptionsLooks, [&] {
         const std::int32_t chosen = m_program.shell.ShowColorDialog(true, kChooserStart);
+        // A back colour that is the font colour would hide the team's name: the team keeps its
+        // colours.
+        if (chosen != kColourCancelled && !ColoursProblem(chosen, other.BackColor).empty()) {
+            m_program.services.dialogs.MsgBox(std::string(kOptionsColoursEqual),
+                                              platform::MsgBoxButtons::OKOnly,
+                                              platform::MsgBoxIcon::Exclamation);
+            return;
+        }
         if (chosen != kColourCancelled) button.BackColor = chosen;
         CustomTeamColors();
     });
 }
 
-void TeamOptions::cmd_BackColor_Click() { PickColour(Window().cmd_BackColor); }
+void TeamOptions::cmd_BackColor_Click() { PickColour(Window().cmd_BackColor, Window().cmd_FontColor); }
 
-void TeamOptions::cmd_FontColor_Click() { PickColour(Window().cmd_FontColor); }
+void TeamOptions::cmd_FontColor_Click() { PickColour(Window().cmd_FontColor, Window().cmd_BackColor); }
 
 void TeamOptions::img_Logo_Click() {
     basic::Trap(m_program.errorReport, tags::kOptionsLooks, [&] {

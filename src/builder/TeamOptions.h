@@ -32,7 +32,8 @@ class TeamOptions {
 
   private:
     reports::Form1& Window();
-    void PickColour(forms::Control& button);
+    // The colour chosen for `button`, kept unless it is the colour of `other`.
+    void PickColour(forms::Control& button, const forms::Control& other);
 
     Program& m_program;
 };

@@ -116,6 +116,25 @@ TEST_F(TeamOptionsTest, NewLooksAreWrittenIntoTheShownTeamOnly) {
     EXPECT_TRUE(NewMessages().empty());
 }
 
+// A colour that is the other colour of the team would hide its name: refused, the looks kept.
+TEST_F(TeamOptionsTest, AColourEqualToTheOtherIsRefusedAndTheLooksKept) {
+    Open();
+    reports::Form1& f = window();
+    Show(kODowds);
+    const auto looks = Looks(kODowds);
+    const std::int32_t font = f.cmd_FontColor.BackColor;
+    const std::int32_t back = f.cmd_BackColor.BackColor;
+    p.io.dialogs.QueueColor(font);
+    Click(f.cmd_BackColor);
+    p.io.dialogs.QueueColor(back);
+    Click(f.cmd_FontColor);
+    EXPECT_EQ(NewMessages(), (std::vector<std::string>{std::string(builder::kOptionsColoursEqual),
+                                                       std::string(builder::kOptionsColoursEqual)}));
+    EXPECT_EQ(f.cmd_BackColor.BackColor.get(), back);
+    EXPECT_EQ(f.cmd_FontColor.BackColor.get(), font);
+    EXPECT_EQ(Looks(kODowds), looks);
+}
+
 // A stored logo name never leads out of the logos folder.
 TEST_F(TeamOptionsTest, ALogoNameLeadingOutOfTheLogosFolderShowsNothing) {
     GameDatabase().Execute("UPDATE TeamsColorsLogos SET LogoFile = '../NoPhoto.jpg' WHERE TeamName = ?",
