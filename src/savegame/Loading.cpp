@@ -27,6 +27,7 @@
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
+#include "stats/Tables.h"
 #include "strategy/Bunt.h"
 #include "strategy/HitNRun.h"
 #include "strategy/SqueezeBunt.h"
@@ -178,8 +179,13 @@ void SaveGame::RestoreFixedFields(const SavedGameRecord& record, const SavedTeam
     Main_ctrls& c = p.forms.Get<Main_ctrls>();
     teams::PlayerDataForm& s = p.forms.Get<teams::PlayerDataForm>();
     stats::StatsForm& statistics = p.forms.Get<stats::StatsForm>();
-    const auto text = [&](int field) -> const std::string& { return record.Value(field); };
-    const auto lines = [&](int field) -> const std::vector<std::string>& { return record.Lines(field); };
+    // A number goes into its box as the reader took it: the game reads the box as a number later.
+    const auto text = [&](int field) { return AsRead(FieldSpecOf(field).range, record.Value(field)); };
+    const auto lines = [&](int field) {
+        std::vector<std::string> values = record.Lines(field);
+        for (std::string& value : values) value = AsRead(FieldSpecOf(field).range, value);
+        return values;
+    };
     const auto integer = [&](int field) { return IntegerValue(text(field)); };
     const auto flag = [&](int field) { return BooleanValue(text(field)); };
 
@@ -289,16 +295,10 @@ void SaveGame::RestoreFixedFields(const SavedGameRecord& record, const SavedTeam
     v.PlayResult = text(137);
 
     // The innings-pitched lists hold only their start marks before a game: they end with exactly
-    // the saved items. The game reads their marks as numbers later, so a mark written with a
-    // decimal comma goes in as the reader took it.
-    const auto marks = [&](int listField) {
-        std::vector<std::string> pointed = lines(listField);
-        for (std::string& mark : pointed) mark = WithPoint(mark);
-        return pointed;
-    };
-    Refill(m.lb_IP_Home, marks(138));
+    // the saved items.
+    Refill(m.lb_IP_Home, lines(138));
     Refill(m.lb_IP_Home_ALL, lines(139));
-    Refill(m.lb_IP_Visitor, marks(140));
+    Refill(m.lb_IP_Visitor, lines(140));
     Refill(m.lb_IP_Visitor_ALL, lines(141));
     Refill(m.lb_NowBatting, lines(142));
     m.tb_PitcherOwnedRunner.Text = text(143);
@@ -346,9 +346,14 @@ void SaveGame::RestoreFixedFields(const SavedGameRecord& record, const SavedTeam
         }
     }
     const std::vector<std::string>& lineScore = lines(173);
-    for (std::size_t i = 0; i < lineScore.size(); ++i)
-        statistics.grd_BoxScore.SetTextMatrix(static_cast<int>(i / 24), static_cast<int>(i % 24),
-                                              lineScore[i]);
+    for (std::size_t i = 0; i < lineScore.size(); ++i) {
+        const int row = static_cast<int>(i) / stats::kLineCols;
+        const int col = static_cast<int>(i) % stats::kLineCols;
+        // The teams' innings and totals are counts the game adds to; the headings and names stand.
+        const bool count = (row == stats::kVisitorRow || row == stats::kHomeRow) && col > 0;
+        statistics.grd_BoxScore.SetTextMatrix(row, col,
+                                              count ? AsRead(kLineScoreCell, lineScore[i]) : lineScore[i]);
+    }
     c.lbl_ResultsTicker_linecount.Caption = text(174);
     v.ErrorLabelColour = basic::CStr(IdleColour);
     m.Command5.Enabled = true;

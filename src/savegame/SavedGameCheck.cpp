@@ -76,9 +76,6 @@ Roster RosterOf(const std::string& team, const TeamRows& rows) {
 // The first eight positions a batter's row holds are the positions of the field.
 constexpr std::size_t kFieldPositions = 8;
 
-// A cell of the line score's innings and totals: a count, or blank before the half inning begins.
-constexpr ValueRange kLineCell{Kind::Whole, 0, teams::kLargestCount, {}, true};
-
 std::string Folded(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -418,9 +415,9 @@ class Checker {
             double innings = 0;
             for (int col = 1; col < stats::kLineCols; ++col) {
                 const std::string& cell = LineCell(side.row, col);
-                if (!InRange(kLineCell, cell)) {
+                if (!InRange(kLineScoreCell, cell)) {
                     Fail(173, cell,
-                         RangeText(kLineCell) + " in column " + std::to_string(col) + " of the " +
+                         RangeText(kLineScoreCell) + " in column " + std::to_string(col) + " of the " +
                              side.team.team + " line");
                 }
                 if (col <= stats::kLastInningCol) innings += Number(cell);

@@ -227,6 +227,18 @@ std::string WithPoint(const std::string& text) {
     return pointed;
 }
 
+std::string AsRead(const ValueRange& range, const std::string& text) {
+    if (basic::Trim(text).empty()) return text;
+    switch (range.kind) {
+        case ValueRange::Kind::Whole:
+            return basic::CStr(DoubleValue(text));
+        case ValueRange::Kind::Number:
+            return WithPoint(text);
+        default:
+            return text;
+    }
+}
+
 namespace {
 
 // A value as short as a number can be quoted in a message; a longer one is cut.

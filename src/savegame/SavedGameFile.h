@@ -52,6 +52,9 @@ struct ValueRange {
     // An empty text is taken as well (a box the game leaves empty).
     bool orEmpty = false;
 };
+// A cell of the line score's innings and totals (field 173): a count the game keeps, or blank
+// before its half inning begins.
+inline constexpr ValueRange kLineScoreCell{ValueRange::Kind::Whole, 0, 32767, {}, true};
 
 // One field: how many lines it takes, what they must convert to and what they may hold.
 struct FieldSpec {
@@ -103,6 +106,10 @@ float SingleValue(const std::string& text);
 double DoubleValue(const std::string& text);
 // A number text as the reader takes it, kept as text: "," as the decimal separator becomes ".".
 std::string WithPoint(const std::string& text);
+// A value of a field held to `range`, as the game reads it back from the box it goes into: a whole
+// number as its digits ("3,0" and " 3" as "3"), another number with "." as its decimal separator,
+// any other text (a blank one too) as it stands. The value has passed the range.
+std::string AsRead(const ValueRange& range, const std::string& text);
 
 // Number texts of the writer: a Single in at most 7 and a Double in at most 15 significant
 // digits, with ".", whatever the locale; "True"/"False".

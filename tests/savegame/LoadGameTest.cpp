@@ -14,6 +14,8 @@
 #include "savegame/SaveGameFixture.h"
 #include "savegame/SavedGameFile.h"
 #include "shell/CustMsgBox.h"
+#include "stats/StatsForm.h"
+#include "stats/Tables.h"
 
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
 #include <sanitizer/lsan_interface.h>
@@ -670,25 +672,49 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
     }
 }
 
+// Numbers written with a decimal comma, or a whole number with a decimal part of nothing: the
+// reader takes them, so they go into their boxes as the reader took them, for the game reads the
+// boxes as numbers later (a hit, a run or an out adds to them).
+TEST_F(LoadGameTest, NumbersWrittenWithADecimalCommaLoadAsTheReaderTookThem) {
+    ASSERT_FALSE(savedRecord.Lines(138).empty());
+    const std::string mark = savedRecord.Lines(138).front();
+    const std::string hits = savedRecord.Value(56);
+    const std::size_t runsCell = stats::kVisitorRow * stats::kLineCols + stats::kRunsCol;
+    const std::string runs = savedRecord.Lines(173)[runsCell];
+    const struct {
+        const char* what;
+        Change change;
+        std::function<std::string(Program&)> box;
+        std::string expected;
+    } cases[] = {
+        {"an innings mark",
+         {138, 0, basic::Replace(mark, ".", ",")},
+         [](Program& p) { return MainOf(p).lb_IP_Home.List(0); },
+         mark},
+        {"the visitors' hits with a decimal part of nothing",
+         {56, 0, hits + ",0"},
+         [](Program& p) { return MainOf(p).lbl_VisHit.Caption.get(); },
+         hits},
+        {"a line score total",
+         {173, runsCell, runs + ",0"},
+         [=](Program& p) {
+             return p.forms.Get<stats::StatsForm>().grd_BoxScore.TextMatrix(stats::kVisitorRow,
+                                                                            stats::kRunsCol);
+         },
+         runs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto fresh = Started();
+        fresh->program->savegame.LoadSavedGame(Changed({c.change}).string());
+        ASSERT_FALSE(LastReport(*fresh).has_value()) << LastReport(*fresh)->description;
+        EXPECT_EQ(c.box(*fresh->program), c.expected);
+    }
+}
+
 // A step of the restore that fails all the same, late in the load, after both teams' grids were
 // filled: the game goes back to how it stood before Load Game, here two other teams loaded with
 // New Game, and says so; Load Game works as before.
-// A file written where the decimal separator is a comma: the innings marks the game later reads
-// as numbers go into their lists as the reader took them.
-TEST_F(LoadGameTest, InningsMarksWrittenWithADecimalCommaLoadAsNumbers) {
-    ASSERT_FALSE(savedRecord.Lines(138).empty());
-    std::vector<std::string> changed = lines;
-    changed[LineOf(138)] = basic::Replace(savedRecord.Lines(138).front(), ".", ",");
-    const std::filesystem::path path = saved->root / "gamedata" / "comma_marks.klv";
-    WriteFileLines(path, changed);
-    auto fresh = Started();
-    fresh->program->savegame.LoadSavedGame(path.string());
-    ASSERT_FALSE(LastReport(*fresh).has_value()) << LastReport(*fresh)->description;
-    const std::string mark = MainOf(*fresh).lb_IP_Home.List(0);
-    EXPECT_EQ(mark, savedRecord.Lines(138).front());
-    EXPECT_NO_THROW(basic::CDbl(mark));
-}
-
 TEST_F(LoadGameTest, ARestoreThatFailsPutsTheGameBackAsItWas) {
     testing_support::WholeGameSettings settings;
     settings.visitor = testing_support::kODowds;
