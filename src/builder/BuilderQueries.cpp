@@ -268,7 +268,6 @@ constexpr const char* kNameTaken =
     "COLLATE NOCASE) "
     "OR EXISTS (SELECT 1 FROM TeamsColorsLogos WHERE replace(trim(TeamName, ?2), char(160), ' ') = ?1 "
     "COLLATE NOCASE)";
-constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 
 constexpr const char* kInsertBatter =
     "INSERT INTO AllTeamsBatting (Player, Team, POS, G, AB, R, h, \"DO\", TR, HR, RBI, BATS, BB, SO, SB, CS, "
@@ -365,7 +364,7 @@ void AddDrawTables(db::Database& statistics) {
 StoreOutcome StoreNewTeam(db::Database& game, const NewTeam& team) {
     db::Transaction transaction(game);
     const std::string compared =
-        basic::Replace(basic::TrimBlanks(team.name), std::string(kNoBreakSpace), " ");
+        basic::Replace(basic::TrimBlanks(team.name), std::string(basic::kNoBreakSpace), " ");
     if (game.Query(kNameTaken, {compared, std::string(basic::kBlankCharacters)}).Text(0, 0) != "0")
         return StoreOutcome::NameTaken;
     InsertRows(game, kInsertBatter, team.batting);

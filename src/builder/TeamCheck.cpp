@@ -1,6 +1,5 @@
 #include "builder/TeamCheck.h"
 
-#include <algorithm>
 #include <cctype>
 #include <limits>
 #include <map>
@@ -57,10 +56,7 @@ int CharacterCount(std::string_view text) {
 // A cell's text to name in a message.
 std::string Quoted(std::string_view text) { return "\"" + Printable(text) + "\""; }
 
-std::string Counted(int count, std::string_view one, std::string_view many) {
-    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
+using teams::Counted;
 using teams::RosterField;
 
 std::string Largest(RosterField kind) { return std::to_string(static_cast<int>(teams::RangeOf(kind).most)); }
@@ -197,11 +193,6 @@ std::string LineProblem(const RowView& row) {
             (row.Number(base) == 0 ? std::string(kCardZeroCounts) : "") + std::string(kCardWholeNumbers));
 }
 
-std::string Folded(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 }  // namespace
 
 std::string TeamNameOf(std::string_view typed) { return basic::TrimBlanks(std::string(typed)); }
@@ -259,7 +250,7 @@ std::string NamesProblem(const forms::FlexGrid& grid, const Layout& layout, int 
         if (r == headerRow) continue;
         const bool pitcher = grid.TextMatrix(r, layout.posCol) == kPitcherPosition;
         const std::string& name = grid.TextMatrix(r, layout.nameCol);
-        const auto [at, added] = first.emplace(std::pair{pitcher, Folded(name)}, r);
+        const auto [at, added] = first.emplace(std::pair{pitcher, basic::LCase(name)}, r);
         if (added) continue;
         return std::string(kRowsStart) + std::to_string(at->second) + " and " + std::to_string(r) +
                std::string(kRowsHoldOneName) + Printable(name) + std::string(kRowsEachNeeds) +

@@ -1,7 +1,5 @@
 // "Next Up...": the guards, resets, game start and defense that ready the game screen for the next
 // plate appearance, then the batter and pitcher setup.
-#include <algorithm>
-#include <cctype>
 #include <exception>
 #include <set>
 
@@ -52,11 +50,6 @@ std::string EntryName(const std::string& entry) {
     if (mark == std::string::npos)
         throw basic::Error(basic::kErrInvalidCall, "Lineup item without a position: " + entry);
     return entry.substr(0, mark);
-}
-
-std::string Folded(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 }  // namespace
@@ -235,8 +228,8 @@ void Flow::CheckLineupPositions() {
         for (int i = 0; i < lineup->ListCount(); ++i) {
             const std::string item = lineup->List(i);
             // An item without "=" holds no position.
-            if (lineups::NamePart(item) == item) continue;
-            if (!codes.insert(Folded(lineups::PositionCode(item))).second) throw PositionError{};
+            if (item.find('=') == std::string::npos) continue;
+            if (!codes.insert(basic::LCase(lineups::PositionCode(item))).second) throw PositionError{};
         }
     }
 }

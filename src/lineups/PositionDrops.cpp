@@ -1,7 +1,6 @@
 #include "lineups/PositionDrops.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "flow/Flow.h"
@@ -9,6 +8,7 @@
 #include "lineups/Tables.h"
 #include "options/Options.h"
 #include "platform/Dialogs.h"
+#include "platform/basic/Strings.h"
 #include "platform/basic/Trap.h"
 #include "play/hits/Tables.h"
 #include "state/Vars.h"
@@ -23,13 +23,6 @@ int GameState(Program& p) { return static_cast<int>(basic::Val(teams::Companion(
 
 int DragSource(Program& p) {
     return static_cast<int>(basic::Val(teams::Store(p).tb_Player_LB_Selected.Text));
-}
-
-std::string Folded(const std::string& text) {
-    std::string folded = text;
-    std::transform(folded.begin(), folded.end(), folded.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return folded;
 }
 
 }  // namespace
@@ -232,7 +225,7 @@ void PositionDrops::RemoveDuplicates(forms::ListBox& list) {
     for (int i = 0; i < list.ListCount(); ++i) {
         rn.Step([&] {
             const std::string item = list.List(i);
-            const std::string key = Folded(item);
+            const std::string key = basic::LCase(item);
             if (std::find(keys.begin(), keys.end(), key) != keys.end()) return;
             keys.push_back(key);
             kept.push_back(item);

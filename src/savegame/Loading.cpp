@@ -137,9 +137,7 @@ void SaveGame::LoadSavedGame(const std::string& path) {
     std::optional<SavedTeams> teams;
     basic::Trap(p.errorReport, codes::kLoadSavedGame, [&] {
         SavedGameRecord read = ReadSavedGame(path);
-        db::Database database = OpenDatabase();
-        SavedTeams rows = ReadSavedTeams(database, read);
-        CheckSavedGame(read, rows);
+        SavedTeams rows = CheckedTeams(read);
         record = std::move(read);
         teams = std::move(rows);
     });
@@ -163,6 +161,13 @@ void SaveGame::LoadSavedGame(const std::string& path) {
     before.Restore();
     p.errorReport.Report(codes::kLoadSavedGame, failure->number,
                          failure->description + std::string(kLoadUndone));
+}
+
+SavedTeams SaveGame::CheckedTeams(const SavedGameRecord& record) {
+    db::Database database = OpenDatabase();
+    SavedTeams rows = ReadSavedTeams(database, record);
+    CheckSavedGame(record, rows);
+    return rows;
 }
 
 void SaveGame::Restore(const SavedGameRecord& record, const SavedTeams& teams) {

@@ -59,6 +59,9 @@ class SaveGame {
     SavedGameRecord Capture();
     // Why Load Game would refuse the file of `record` (its description), "" when it takes it.
     std::string LoadGameRefusal(const SavedGameRecord& record);
+    // Both teams' rows of the game database for the file of `record`, once the whole file has
+    // passed its check against itself and against them; raises the check's error otherwise.
+    SavedTeams CheckedTeams(const SavedGameRecord& record);
     // The load's steps after the check, in the order of the fields.
     void Restore(const SavedGameRecord& record, const SavedTeams& teams);
     void RestoreFixedFields(const SavedGameRecord& record, const SavedTeams& teams);

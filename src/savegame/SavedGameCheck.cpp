@@ -1,8 +1,6 @@
 #include "savegame/SavedGameCheck.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -75,11 +73,6 @@ Roster RosterOf(const std::string& team, const TeamRows& rows) {
 
 // The first eight positions a batter's row holds are the positions of the field.
 constexpr std::size_t kFieldPositions = 8;
-
-std::string Folded(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 class Checker {
   public:
@@ -223,7 +216,7 @@ class Checker {
             if (!teams::IsBatterPosition(position))
                 Fail(field, entry,
                      PlayerOf(team, "a batter") + ", \"=\" and one of " + teams::BatterPositionsText());
-            if (!positions.insert(Folded(position)).second)
+            if (!positions.insert(basic::LCase(position)).second)
                 Fail(field, entry, "nine players in nine positions");
         }
     }

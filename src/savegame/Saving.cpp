@@ -158,9 +158,7 @@ std::string SaveGame::LoadGameRefusal(const SavedGameRecord& record) {
         // The file as Load Game would read it back, checked as Load Game checks it.
         std::string text;
         for (const std::string& line : SavedGameLines(record)) text += line + "\r\n";
-        const SavedGameRecord read = ParseSavedGame(text);
-        db::Database database = OpenDatabase();
-        CheckSavedGame(read, ReadSavedTeams(database, read));
+        CheckedTeams(ParseSavedGame(text));
     } catch (const basic::Error& e) {
         return e.Description();
     }

@@ -61,10 +61,6 @@ TeamLines Lines(int batters, int pitchers, Row&& batting, Row&& pitching) {
     return lines;
 }
 
-std::string Plural(std::size_t count, std::string_view one, std::string_view many) {
-    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
 // Why the card cannot use `line`, by its fault, naming the columns.
 std::string FaultText(const RosterColumns& columns, const RosterLine& line, const atbat::CardFault& fault) {
     const std::string named = ColumnsText(columns, fault.boxes);
@@ -95,6 +91,10 @@ bool IsBatterPosition(std::string_view code) {
 
 std::string BatterPositionsText() {
     return Listed(std::vector<std::string>(kBatterPositions.begin(), kBatterPositions.end()));
+}
+
+std::string Counted(int count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
 std::string Listed(const std::vector<std::string>& items) {
@@ -150,7 +150,8 @@ TeamLines LinesOf(const forms::FlexGrid& batting, const forms::FlexGrid& pitchin
 std::string TeamPlayProblem(const std::string& team, const TeamLines& lines) {
     const std::string start = std::string(kTeamCannotPlayStart) + team + std::string(kTeamCannotPlay);
     if (lines.batting.size() < static_cast<std::size_t>(kLineupRows)) {
-        return start + std::string(kHasOnly) + Plural(lines.batting.size(), "batter", "batters") +
+        return start + std::string(kHasOnly) +
+               Counted(static_cast<int>(lines.batting.size()), "batter", "batters") +
                std::string(kLineupTakes) + std::to_string(kLineupRows) + ".";
     }
     if (lines.pitching.empty()) return start + std::string(kNoPitcher);

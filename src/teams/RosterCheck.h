@@ -27,6 +27,8 @@ using RosterColumns = std::array<RosterColumn, kRosterColumns>;
 bool IsBatterPosition(std::string_view code);
 std::string BatterPositionsText();
 
+// A count as a message says it: "1 batter", "3 batters".
+std::string Counted(int count, std::string_view one, std::string_view many);
 // Items as a message lists them: "AB", "H and AB", "AB, BB and SO".
 std::string Listed(const std::vector<std::string>& items);
 // The columns `fields` (indexes into the row) by their titles, listed.

@@ -73,8 +73,6 @@ std::string Trim(const std::string& s) { return LTrim(RTrim(s)); }
 
 namespace {
 
-constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
-
 // The length of the blank that `text` begins (or, `atEnd`, ends) with; 0 for none.
 std::size_t BlankAt(std::string_view text, bool atEnd) {
     if (text.empty()) return 0;

@@ -35,6 +35,8 @@ std::string RTrim(const std::string& s);
 // Every blank of the game's character set, Windows-1252, at both ends: the space, the no-break
 // space (U+00A0, as the UTF-8 strings hold it), the tab and the line breaks.
 std::string TrimBlanks(const std::string& s);
+// The no-break space as the game's UTF-8 strings hold it.
+inline constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 // Those blanks, each character once, as a set of UTF-8 characters (SQLite's trim takes one).
 inline constexpr std::string_view kBlankCharacters = " \t\n\v\f\r\xC2\xA0";
 std::string UCase(const std::string& s);
