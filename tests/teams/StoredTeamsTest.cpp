@@ -80,6 +80,9 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
          starterLine + "column CG holds nothing, where the game reads the complete games."},
         {"every batter's blank BB", "UPDATE AllTeamsBatting SET BB = NULL WHERE Team = '" + kFoxes + "'",
          End::NewGameRefuses, leadoffLine + "column BB holds nothing, where the game reads the walks."},
+        {"a batter's blank AB, which bats him with a pitcher's averages",
+         "UPDATE AllTeamsBatting SET AB = NULL WHERE rowid = " + Leadoff(kFoxes), End::NewGameRefuses,
+         "column AB holds nothing, where the game reads the at-bats."},
         {"a batter's blank hits", "UPDATE AllTeamsBatting SET h = NULL WHERE rowid = " + Leadoff(kFoxes),
          End::NewGameRefuses, leadoffLine + "column H holds nothing, where the game reads the hits."},
         // A figure out of its column's range, or no number.
@@ -155,6 +158,7 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
             continue;
         }
         EXPECT_TRUE(result.gameOver) << result.stall;
+        EXPECT_GT(result.plays, 40);  // nine innings' plate appearances, never one called off
         EXPECT_TRUE(result.errors.empty()) << result.errors.front();
         const auto said = game.io.dialogs.Messages();
         EXPECT_TRUE(std::none_of(said.begin(), said.end(), [](const platform::DialogCall& call) {
