@@ -66,7 +66,7 @@ void AtBat::ZeroGuard(Card card) {
 void AtBat::CalcBatterCardData() {
     shell::Main& m = m_program.forms.Get<shell::Main>();
     for (int i = 1; i < kDataCardBoxes; ++i) {
-        if (m.Text1[i].Text.get().empty()) {
+        if (BatterBoxRead(i) && m.Text1[i].Text.get().empty()) {
             m.pbx_Controls.BackColor = kBlankBoxPanelColour;
             return;
         }

@@ -1,8 +1,12 @@
 #include "atbat/Cards.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Error.h"
 #include "platform/basic/Format.h"
+#include "teams/Tables.h"
 
 namespace atbat {
 
@@ -105,12 +109,11 @@ std::string Guarded(const std::string& box) { return basic::Val(box) == 0 ? "1" 
 
 namespace {
 
-// The first box of the line from `from` on that is empty.
-std::optional<CardFault> EmptyBox(const CardLine& line, int from = 0) {
-    for (int box = from; box < kDataCardBoxes; ++box) {
-        if (line[static_cast<std::size_t>(box)].empty()) return CardFault{CardFault::Kind::Empty, {box}};
-    }
-    return std::nullopt;
+using Columns = std::array<teams::RosterColumn, teams::kRosterColumns>;
+static_assert(teams::kRosterColumns == kDataCardBoxes, "a data card's boxes are a roster row's columns");
+
+bool Read(const Columns& columns, int box) {
+    return box >= 0 && box < kDataCardBoxes && teams::IsRead(columns[static_cast<std::size_t>(box)]);
 }
 
 // Runs a step of the build; an overflow (or a text that is no number) is the fault of `boxes`.
@@ -137,49 +140,68 @@ CardLine GuardedLine(CardLine line, const std::array<int, N>& guarded) {
 
 double Number(const CardLine& line, int box) { return basic::Val(line[static_cast<std::size_t>(box)]); }
 
+// Each box on its own, in the line's order: one the game reads left empty (unless `filled`, a box
+// the card's own steps fill before anything reads it), and a figure that is no number or out of
+// its column's range, read or not.
+template <class Filled>
+std::optional<CardFault> BoxFault(const CardLine& line, const Columns& columns, Filled&& filled) {
+    for (int box = 0; box < kDataCardBoxes; ++box) {
+        const std::string& text = line[static_cast<std::size_t>(box)];
+        const teams::RosterColumn& column = columns[static_cast<std::size_t>(box)];
+        if (text.empty()) {
+            if (teams::IsRead(column) && !filled(box)) return CardFault{CardFault::Kind::Empty, {box}};
+            continue;
+        }
+        if (column.kind != teams::RosterField::Count && column.kind != teams::RosterField::Rate &&
+            column.kind != teams::RosterField::Number)
+            continue;
+        if (!basic::IsNumeric(text)) return CardFault{CardFault::Kind::NotANumber, {box}};
+        const teams::RosterRange range = teams::RangeOf(column.kind);
+        const double value = basic::CDbl(text);
+        if (value < 0 || value > range.most || (range.whole && value != std::floor(value)))
+            return CardFault{CardFault::Kind::OutOfRange, {box}};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<CardFault> BatterCardFault(const CardLine& shown) {
-    // The card shows his average against right-handers with three decimals, whatever the row holds.
-    CardLine line = shown;
-    line[kBoxVsRight] = basic::Format(Number(line, kBoxVsRight), kCardAveragePattern);
+bool BatterBoxRead(int box) { return Read(teams::kBattingColumns, box); }
+bool PitcherBoxRead(int box) { return Read(teams::kPitchingColumns, box); }
+
+std::optional<CardFault> BatterCardFault(const CardLine& line) {
+    // His card has no guard before its blank check: every box read must hold something.
+    if (auto fault = BoxFault(line, teams::kBattingColumns, [](int) { return false; })) return fault;
     // The hit mix is read first, as whole numbers, from the figures as they stand.
     std::array<std::int16_t, 4> mix{};
-    for (int box = kBoxHits; box <= kBoxHomers; ++box) {
-        std::int16_t& figure = mix[static_cast<std::size_t>(box - kBoxHits)];
-        if (auto fault = Try({box}, [&] { figure = basic::CInt(line[static_cast<std::size_t>(box)]); }))
-            return fault;
-    }
-    // A box left empty leaves the card unbuilt.
-    if (auto fault = EmptyBox(line, 1)) return fault;
+    for (int box = kBoxHits; box <= kBoxHomers; ++box)
+        mix[static_cast<std::size_t>(box - kBoxHits)] = basic::CInt(line[static_cast<std::size_t>(box)]);
     if (auto fault = Try({kBoxHits, kBoxHits + 1, kBoxHits + 2, kBoxHomers},
                          [&] { BatterHits(mix[0], mix[1], mix[2], mix[3]); }))
         return fault;
-    const CardLine guarded = GuardedLine(line, kBatterGuardedBoxes);
-    // His average in thousandths is his hit limit when the die falls on his card; an average too
-    // large for it is named before the outs it also overruns.
+    // The card shows his average against right-handers with three decimals; the guards follow.
+    CardLine shown = line;
+    shown[kBoxVsRight] = basic::Format(Number(line, kBoxVsRight), kCardAveragePattern);
+    const CardLine guarded = GuardedLine(shown, kBatterGuardedBoxes);
     const auto average = static_cast<float>(Number(guarded, kBoxVsRight));
-    if (auto fault = Try({kBoxVsRight}, [&] { basic::CInt(static_cast<double>(average) * kPermille); }))
-        return fault;
-    if (auto fault = Try({kBoxAtBats, kBoxWalks, kBoxStrikeouts}, [&] {
-            BatterNoHits(Number(guarded, kBoxAtBats), Number(guarded, kBoxWalks),
-                         Number(guarded, kBoxStrikeouts), average);
-        }))
-        return fault;
-    // The die is rolled only on a card whose every box holds something, his name too.
-    return EmptyBox(guarded);
+    return Try({kBoxAtBats, kBoxWalks, kBoxStrikeouts}, [&] {
+        BatterNoHits(Number(guarded, kBoxAtBats), Number(guarded, kBoxWalks), Number(guarded, kBoxStrikeouts),
+                     average);
+    });
 }
 
-std::optional<CardFault> PitcherCardFault(const CardLine& shown) {
-    CardLine line = shown;
-    line[kBoxPitcherVsLeft] = basic::Format(Number(line, kBoxPitcherVsLeft), kCardAveragePattern);
-    const CardLine guarded = GuardedLine(line, kPitcherGuardedBoxes);
-    if (auto fault = Try({kBoxPitcherFaced, kBoxPitcherWalks, kBoxPitcherStrikeouts}, [&] {
-            PitcherNoHits(Number(guarded, kBoxPitcherFaced), Number(guarded, kBoxPitcherWalks),
-                          Number(guarded, kBoxPitcherStrikeouts), kHighestHitRate);
-        }))
-        return fault;
-    return EmptyBox(guarded);
+std::optional<CardFault> PitcherCardFault(const CardLine& line) {
+    // His card's zero guard runs as soon as he is on it: a box it guards is never read empty.
+    const auto guarded = [](int box) {
+        return std::find(kPitcherGuardedBoxes.begin(), kPitcherGuardedBoxes.end(), box) !=
+               kPitcherGuardedBoxes.end();
+    };
+    if (auto fault = BoxFault(line, teams::kPitchingColumns, guarded)) return fault;
+    const CardLine card = GuardedLine(line, kPitcherGuardedBoxes);
+    return Try({kBoxPitcherFaced, kBoxPitcherWalks, kBoxPitcherStrikeouts}, [&] {
+        PitcherNoHits(Number(card, kBoxPitcherFaced), Number(card, kBoxPitcherWalks),
+                      Number(card, kBoxPitcherStrikeouts), kHighestHitRate);
+    });
 }
 
 HalfTexts FixedHalf(const HalfCard& half) {

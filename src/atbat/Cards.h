@@ -96,16 +96,21 @@ constexpr int BasesAfter(const std::array<BaseChange, N>& table, int bases) {
 using CardLine = std::array<std::string, kDataCardBoxes>;
 // The zero guard of one box: a box that reads 0 (an empty one too) is taken as 1.
 std::string Guarded(const std::string& box);
-// What keeps a line from making a data card the game can play, as "Next Up..." builds it and the
-// die rolls on it, by the boxes at fault: a figure read as a whole number that is none (an error
-// that stops the plate appearance), figures whose card ranges leave the game's 16-bit whole
-// numbers (error 6, the same), or a box left empty (the game calls each of his plate appearances
-// off, with its message). The boxes are taken as the game takes them: the batter's hit mix from
-// his figures as they stand, the rest after the zero guards, which guard his card only when no box
-// is empty; the pitcher's card always after its guards, around the highest hit rate a saved game
-// restores.
+// Whether the game reads a box of the batter's (the pitcher's) data card, or the column of the team
+// store it comes from, anywhere in a game: such a box must hold something when the plate
+// appearance starts. A box no one reads may stay empty.
+bool BatterBoxRead(int box);
+bool PitcherBoxRead(int box);
+// The card box rule: what keeps a line from making a data card the game can play, by the boxes at
+// fault. A box the game reads left empty where it reads it (the pitcher's card fills the boxes of
+// its zero guard first; the batter's card guards nothing before its blank check); a figure that is
+// no number, or a number out of its box's range (a count a whole number from 0 to 32767, an
+// average or a percentage from 0 to 1, an ERA or innings from 0 to 32767), whether read or not;
+// then figures whose card ranges leave the game's 16-bit whole numbers (error 6) as "Next Up..."
+// builds the card: the batter's hit mix from his figures as they stand, the rest after the zero
+// guards; the pitcher's card after its guards, around the highest hit rate a saved game restores.
 struct CardFault {
-    enum class Kind { Empty, NotANumber, TooLarge };
+    enum class Kind { Empty, NotANumber, OutOfRange, TooLarge };
     Kind kind;
     std::vector<int> boxes;
 };

@@ -108,9 +108,12 @@ void AtBat::BeginAtBat() {
         m.Ob.ZOrder(0);
         p.vars.ErrorLabelColour = basic::CStr(IdleColour);
 
+        // Only the boxes the game reads: one it reads nowhere may stay empty. New Game and Load Game
+        // refuse a line that leaves one it reads empty, so this is the last guard, not the rule.
         for (forms::Array<forms::TextBox>* card : {&m.Text1, &m.Text2}) {
+            const auto read = card == &m.Text1 ? BatterBoxRead : PitcherBoxRead;
             for (int i = 0; i < kDataCardBoxes; ++i) {
-                if ((*card)[i].Text.get().empty()) {
+                if (read(i) && (*card)[i].Text.get().empty()) {
                     p.services.dialogs.MsgBox(std::string(kMissingDataText), platform::MsgBoxButtons::OKOnly,
                                               platform::MsgBoxIcon::Critical, std::string(kMissingDataTitle));
                     // No pitch: the plate appearance is called off and the next one can start.
@@ -181,7 +184,7 @@ void AtBat::Batter_Stats() {
         shell::Main& m = m_program.forms.Get<shell::Main>();
         v.BatterDoubleTop = v.BatterTripleTop = v.BatterHomerTop = v.BatterSingleTop = 0;
         for (int i = 1; i < kDataCardBoxes; ++i) {
-            if (m.Text1[i].Text.get().empty()) {
+            if (BatterBoxRead(i) && m.Text1[i].Text.get().empty()) {
                 m.pbx_Controls.BackColor = kBlankBoxPanelColour;
                 return;
             }

@@ -100,24 +100,25 @@ void MergeBuildGrids(const forms::FlexGrid& batting, const forms::FlexGrid& pitc
     copy(pitching, batting.Rows);
 }
 
-void MoveRowUp(forms::FlexGrid& grid) {
+bool MoveRowUp(forms::FlexGrid& grid) {
     const int r = grid.Row;
-    if (r <= 1) return;
+    if (r <= 1) return false;
     SwapRowsAndSelect(grid, r, r - 1);
+    return true;
 }
 
-void MoveRowDown(forms::FlexGrid& grid) {
+bool MoveRowDown(forms::FlexGrid& grid) {
     const int r = grid.Row;
     // The two lowest rows stay where they are.
-    if (r > grid.Rows - 3 || r <= 0) return;
+    if (r > grid.Rows - 3 || r <= 0) return false;
     SwapRowsAndSelect(grid, r, r + 1);
+    return true;
 }
 
-int PitchingHeaderRow(const forms::FlexGrid& grid, const Layout& layout) {
-    for (int r = 1; r < grid.Rows; ++r) {
-        if (grid.TextMatrix(r, layout.nameCol) == kPitchingHeaderName) return r;
-    }
-    return -1;
+int RowAfterSwap(int row, int a, int b) {
+    if (row == a) return b;
+    if (row == b) return a;
+    return row;
 }
 
 NewTeam ReadTeam(const forms::FlexGrid& grid, const Layout& layout, int headerRow, const std::string& name) {

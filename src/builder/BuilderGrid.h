@@ -48,13 +48,12 @@ void MergeBuildGrids(const forms::FlexGrid& batting, const forms::FlexGrid& pitc
                      forms::FlexGrid& builder);
 
 // "Move UP" and "Move DOWN": the current row changes places with the one above (below) and, moved,
-// is selected whole. Row 1 cannot move up, and neither of the two lowest rows down.
-void MoveRowUp(forms::FlexGrid& grid);
-void MoveRowDown(forms::FlexGrid& grid);
-
-// The first row from row 1 whose name column reads "Player": the pitching header row FINALIZE
-// copied; -1 when there is none.
-int PitchingHeaderRow(const forms::FlexGrid& grid, const Layout& layout);
+// is selected whole; false when it stays. Row 1 cannot move up, and neither of the two lowest rows
+// down.
+bool MoveRowUp(forms::FlexGrid& grid);
+bool MoveRowDown(forms::FlexGrid& grid);
+// Where a row is once rows `a` and `b` have changed places.
+int RowAfterSwap(int row, int a, int b);
 
 // The team the builder grid holds, as "SAVE TEAM" stores it: every row from row 1 to the last but
 // `headerRow`, a pitcher when its position reads "P" (exactly), a batter otherwise; each row's

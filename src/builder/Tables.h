@@ -43,8 +43,6 @@ inline constexpr int kBuilderCols = 24;
 inline constexpr int kEmptiedCol = 23;
 // The column FINALIZE formats: a rate in every player row but a season's pitchers' (strikeouts).
 inline constexpr int kFinalizeRateCol = 19;
-// The name column of the pitching build grid's header row, copied into the builder grid.
-inline constexpr std::string_view kPitchingHeaderName = "Player";
 // A builder row whose position reads this (exactly) is saved as a pitcher.
 inline constexpr std::string_view kPitcherPosition = "P";
 // A pitcher in a season's batting order.
@@ -232,6 +230,14 @@ inline constexpr std::string_view kCellColumns = ", columns ";
 inline constexpr std::string_view kCellNotPosition =
     " is not a position the game fields: a batter's is one of ";
 inline constexpr std::string_view kCellPitcherPosition = ", and P makes the row a pitcher's.";
+// A row whose position says it is a pitcher's (a batter's) while it stands among the batters (the
+// pitchers) and holds a line of that place.
+inline constexpr std::string_view kPositionAmongBatters =
+    "\"P\" makes the row a pitcher's, but it stands among the batters, above the pitchers' header row, "
+    "and holds a batter's line: a batter's position is one of ";
+inline constexpr std::string_view kPositionAmongPitchers =
+    " makes the row a batter's, but it stands among the pitchers, below the pitchers' header row, and "
+    "holds a pitcher's line: a pitcher's row reads P.";
 // "H is 150 and AB 100: ..."
 inline constexpr std::string_view kIs = " is ";
 inline constexpr std::string_view kAnd = " and ";

@@ -230,6 +230,7 @@ void TeamBuild::Command18_Click() {
     // From here the grid holds this build: the save and the logo go by what it is.
     m_built = m_pending;
     const int pitchingHeader = f.MSHFlexGrid6.Rows;
+    m_built.pitchingHeader = pitchingHeader;
     basic::ResumeNext rn;
     rn.Step([&] {
         reports::SetWidths(g, m_built.random ? std::span<const ColumnWidth>(kRandomBuilderWidths)
@@ -249,6 +250,10 @@ void TeamBuild::Command18_Click() {
     }
     for (int r = 0; r < g.Rows; ++r) rn.Step([&] { g.SetTextMatrix(r, kEmptiedCol, ""); });
     rn.Step([&] { g.SetColWidth(kEmptiedCol, 0); });
+}
+
+void TeamBuild::RowsSwapped(int a, int b) {
+    m_built.pitchingHeader = RowAfterSwap(m_built.pitchingHeader, a, b);
 }
 
 void TeamBuild::Command24_Click() {

@@ -32,6 +32,9 @@ struct BuiltTeam {
     bool random = false;
     // A season's team: its year and team id as the statistics database has them ("1954XYZ").
     std::string seasonName;
+    // The row FINALIZE put the pitching build grid's header row into, followed through the moves:
+    // the rows above it were built as batters, those below as pitchers. -1 before a build.
+    int pitchingHeader = -1;
 };
 
 class TeamBuild {
@@ -41,6 +44,8 @@ class TeamBuild {
     // The window was created: nothing is built.
     void Reset() { m_built = m_pending = {}; }
     const BuiltTeam& Built() const { return m_built; }
+    // "Move UP" or "Move DOWN" has swapped rows `a` and `b` of the builder grid.
+    void RowsSwapped(int a, int b);
 
     void Command23_Click();  // "BUILD TEAM"
     void Command15_Click();  // the season's batters

@@ -61,11 +61,12 @@ using teams::RosterField;
 
 std::string Largest(RosterField kind) { return std::to_string(static_cast<int>(teams::RangeOf(kind).most)); }
 
-// What is wrong with one cell the game reads as `kind`, "" when nothing is; `pitcher` for a
-// pitcher's row.
-std::string FieldProblem(RosterField kind, const std::string& text, bool pitcher) {
+// What is wrong with one cell of `column`, "" when nothing is; `pitcher` for a pitcher's row.
+std::string FieldProblem(const teams::RosterColumn& column, const std::string& text, bool pitcher) {
+    const RosterField kind = column.kind;
     if (kind == RosterField::Team) return "";  // the save writes the team's name there
-    if (basic::TrimBlanks(text).empty()) return std::string(kCellEmpty);
+    // A cell the game reads nowhere may stay empty.
+    if (basic::TrimBlanks(text).empty()) return teams::IsRead(column) ? std::string(kCellEmpty) : "";
     const teams::RosterRange range = teams::RangeOf(kind);
     switch (kind) {
         case RosterField::Count: {
@@ -105,11 +106,13 @@ std::string FieldProblem(RosterField kind, const std::string& text, bool pitcher
 // A row's player and its columns as the grid shows them.
 class RowView {
   public:
-    RowView(const forms::FlexGrid& grid, const Layout& layout, int headerRow, int row)
+    // The row as its position says (a pitcher's when it reads "P"), or as `pitcher` says.
+    RowView(const forms::FlexGrid& grid, const Layout& layout, int headerRow, int row,
+            std::optional<bool> pitcher = std::nullopt)
         : m_grid(grid),
           m_layout(layout),
           m_row(row),
-          m_pitcher(grid.TextMatrix(row, layout.posCol) == kPitcherPosition),
+          m_pitcher(pitcher.value_or(grid.TextMatrix(row, layout.posCol) == kPitcherPosition)),
           m_titles(m_pitcher ? headerRow : 0) {}
 
     bool Pitcher() const { return m_pitcher; }
@@ -118,9 +121,11 @@ class RowView {
     }
     const std::string& Cell(int field) const { return m_grid.TextMatrix(m_row, m_layout.firstField + field); }
     double Number(int field) const { return basic::Val(Cell(field)); }
-    teams::RosterLine Line() const {
+    // The line as the save stores it, under the team's name.
+    teams::RosterLine Line(const std::string& team) const {
         teams::RosterLine line;
         for (int f = 0; f < teams::kRosterColumns; ++f) line[static_cast<std::size_t>(f)] = Cell(f);
+        line[static_cast<std::size_t>(teams::kTeamCol - 1)] = team;
         return line;
     }
     // The column as the grid shows it: the batting titles in the header row, the pitching ones in
@@ -151,7 +156,7 @@ class RowView {
 std::string Figure(double value) { return basic::CStr(value); }
 
 // What no season holds, or the card cannot, in a line whose every cell has passed; "" for none.
-std::string LineProblem(const RowView& row) {
+std::string LineProblem(const RowView& row, const std::string& team) {
     using namespace teams;
     const auto is = [&](int field) {
         return row.Title(field) + std::string(kIs) + Figure(row.Number(field));
@@ -174,12 +179,12 @@ std::string LineProblem(const RowView& row) {
                                    is(kHitsField) + std::string(kExtraBaseBeyondHits));
         }
     }
-    // A roster row is the data card's twenty boxes.
-    const RosterLine line = row.Line();
+    // A roster row is the data card's twenty boxes, held to the card box rule. Its cells have passed
+    // the same rule one by one: of their line, only the walks and strikeouts per at-bat (per batter
+    // faced) can still pass the card's figures.
+    const RosterLine line = row.Line(team);
     const auto fault = row.Pitcher() ? atbat::PitcherCardFault(line) : atbat::BatterCardFault(line);
     if (!fault) return "";
-    // Of a line whose counts and rates are within their bounds, only the walks and strikeouts per
-    // at-bat (per batter faced) can still pass the card's figures.
     const int base = row.Pitcher() ? atbat::kBoxPitcherFaced : atbat::kBoxAtBats;
     const int walks = row.Pitcher() ? atbat::kBoxPitcherWalks : atbat::kBoxWalks;
     const int strikeouts = row.Pitcher() ? atbat::kBoxPitcherStrikeouts : atbat::kBoxStrikeouts;
@@ -229,16 +234,38 @@ std::string PlayersProblem(const NewTeam& team) {
            std::string(kMissing) + lacking + std::string(kPitcherRows);
 }
 
-std::string CellsProblem(const forms::FlexGrid& grid, const Layout& layout, int headerRow) {
+// The first cell, then the line, of the row that the game could not read; "" for none. The position
+// is left out when `withPosition` is false.
+std::string RowProblem(const RowView& row, const std::string& team, bool withPosition) {
+    for (int f = 0; f < teams::kRosterColumns; ++f) {
+        if (!withPosition && f == teams::kPosCol - 1) continue;
+        const std::string problem =
+            FieldProblem(row.Columns()[static_cast<std::size_t>(f)], row.Cell(f), row.Pitcher());
+        if (!problem.empty()) return row.Problem({f}, problem);
+    }
+    return LineProblem(row, team);
+}
+
+std::string CellsProblem(const forms::FlexGrid& grid, const Layout& layout, int headerRow,
+                         const std::string& team) {
     for (int r = 1; r < grid.Rows; ++r) {
         if (r == headerRow) continue;
         const RowView row(grid, layout, headerRow, r);
-        for (int f = 0; f < teams::kRosterColumns; ++f) {
-            const std::string problem =
-                FieldProblem(row.Columns()[static_cast<std::size_t>(f)].kind, row.Cell(f), row.Pitcher());
-            if (!problem.empty()) return row.Problem({f}, problem);
+        const std::string problem = RowProblem(row, team, true);
+        if (problem.empty()) continue;
+        // Rows stand where they were built, batters above the pitchers' header row and pitchers below
+        // it: a row whose position says otherwise, and whose line reads as its place's, has the wrong
+        // position, not the wrong figures.
+        const bool amongPitchers = headerRow > 0 && r > headerRow;
+        if (headerRow > 0 && row.Pitcher() != amongPitchers &&
+            RowProblem(RowView(grid, layout, headerRow, r, amongPitchers), team, false).empty()) {
+            const std::string position = Printable(grid.TextMatrix(r, layout.posCol));
+            return row.Problem({teams::kPosCol - 1},
+                               row.Pitcher()
+                                   ? std::string(kPositionAmongBatters) + teams::BatterPositionsText() + "."
+                                   : Quoted(position) + std::string(kPositionAmongPitchers));
         }
-        if (std::string problem = LineProblem(row); !problem.empty()) return problem;
+        return problem;
     }
     return "";
 }

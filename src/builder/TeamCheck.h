@@ -28,11 +28,15 @@ std::string TeamNameProblem(std::string_view name);
 std::string PlayersProblem(const NewTeam& team);
 
 // The first player row of the builder grid (every row from row 1 but `headerRow`) with a cell the
-// game could not read, a batter's position the game does not field, or a line no season can hold
-// (more hits than at-bats, more extra-base hits than hits) or his card cannot (more walks and
-// strikeouts than its figures hold for his at-bats or batters faced), named by its row, its player
-// and its columns as the grid shows them.
-std::string CellsProblem(const forms::FlexGrid& grid, const Layout& layout, int headerRow);
+// game could not read (by the card box rule: a cell the game reads left empty, a figure that is no
+// number or out of its column's range), a batter's position the game does not field, or a line no
+// season can hold (more hits than at-bats, more extra-base hits than hits) or his card cannot (more
+// walks and strikeouts than its figures hold for his at-bats or batters faced), named by its row,
+// its player and its columns as the grid shows them. A row whose position disagrees with its place
+// (a "P" among the batters, another among the pitchers) while its line is one of its place is named
+// by its position. The line is held as it is stored, under the team's name `team`.
+std::string CellsProblem(const forms::FlexGrid& grid, const Layout& layout, int headerRow,
+                         const std::string& team);
 
 // The first two batters, or pitchers, with one name (letter case aside), named by their rows.
 std::string NamesProblem(const forms::FlexGrid& grid, const Layout& layout, int headerRow);

@@ -41,11 +41,19 @@ void TeamEditing::Warn(const std::string& text) {
 // --- Editing the grid -------------------------------------------------------------------------------
 
 void TeamEditing::Command19_Click() {
-    basic::Trap(m_program.errorReport, tags::kMoveRow, [&] { MoveRowUp(Window().MSHFlexGrid8); });
+    basic::Trap(m_program.errorReport, tags::kMoveRow, [&] {
+        forms::FlexGrid& g = Window().MSHFlexGrid8;
+        const int row = g.Row;
+        if (MoveRowUp(g)) m_build.RowsSwapped(row, row - 1);
+    });
 }
 
 void TeamEditing::Command20_Click() {
-    basic::Trap(m_program.errorReport, tags::kMoveRow, [&] { MoveRowDown(Window().MSHFlexGrid8); });
+    basic::Trap(m_program.errorReport, tags::kMoveRow, [&] {
+        forms::FlexGrid& g = Window().MSHFlexGrid8;
+        const int row = g.Row;
+        if (MoveRowDown(g)) m_build.RowsSwapped(row, row + 1);
+    });
 }
 
 void TeamEditing::MSHFlexGrid8_KeyPress(int& ascii) {
@@ -129,10 +137,11 @@ void TeamEditing::Command22_Click() {
         // Everything the game will read is checked before anything is stored: a team that is saved
         // can be picked, started, played, saved mid-game and read on screen.
         const std::string name = TeamNameOf(typed);
-        const int header = PitchingHeaderRow(g, layout);
+        // The pitching header row is found by its place: a batter may be named "Player" too.
+        const int header = built.pitchingHeader;
         NewTeam team = ReadTeam(g, layout, header, name);
         for (const std::string& problem :
-             {TeamNameProblem(name), PlayersProblem(team), CellsProblem(g, layout, header),
+             {TeamNameProblem(name), PlayersProblem(team), CellsProblem(g, layout, header, name),
               NamesProblem(g, layout, header),
               ColoursProblem(f.lbl_DefBack.BackColor, f.lbl_DefFore.BackColor)}) {
             if (!problem.empty()) return Warn(problem + std::string(kNotSaved));

@@ -29,21 +29,6 @@ namespace {
 
 using Kind = ValueRange::Kind;
 
-// What the data cards' boxes may hold: the roster column's numbers, or nothing (a box the game
-// leaves empty); the names are held to the team, the other texts taken as they are.
-ValueRange CardBoxRange(teams::RosterField kind) {
-    switch (kind) {
-        case teams::RosterField::Count:
-        case teams::RosterField::Rate:
-        case teams::RosterField::Number: {
-            const teams::RosterRange range = teams::RangeOf(kind);
-            return ValueRange{range.whole ? Kind::Whole : Kind::Number, 0, range.most, {}, true};
-        }
-        default:
-            return ValueRange{};
-    }
-}
-
 using play::hits::kEmptyBase;
 constexpr forms::Color kBaseOccupied = flow::kBaseOccupied;
 constexpr forms::Color kBaseEmpty = flow::kBaseEmpty;
@@ -123,8 +108,8 @@ class Checker {
                          (occupied ? " (green) with a runner there" : " (white) with none"));
             }
         }
-        Card(45, teams::kBattingColumns, batting, false);
-        Card(46, teams::kPitchingColumns, fielding, true);
+        Card(45, batting, false);
+        Card(46, fielding, true);
         const bool visitorMarked = Text(50).rfind('*', 0) == 0;
         const bool homeMarked = Text(51).rfind('*', 0) == 0;
         if (visitorMarked != m_visitorsBat)
@@ -239,19 +224,16 @@ class Checker {
         }
     }
 
-    // A data card: its player's name, then each box as his roster column takes it.
-    void Card(int field, const teams::RosterColumns& boxes, const Roster& team, bool pitcher) const {
+    // A data card: its player's name, then its boxes by the card box rule of the team store.
+    void Card(int field, const Roster& team, bool pitcher) const {
         const std::vector<std::string>& card = Lines(field);
         if (pitcher) {
             Pitcher(field, card[0], team);
         } else {
             Batter(field, card[0], team);
         }
-        for (std::size_t i = 1; i < boxes.size(); ++i) {
-            const ValueRange range = CardBoxRange(boxes[i].kind);
-            if (!InRange(range, card[i]))
-                Fail(field, card[i], RangeText(range) + " for the " + std::string(boxes[i].holds));
-        }
+        if (const auto problem = teams::DataCardProblem(card, pitcher))
+            Fail(field, card[static_cast<std::size_t>(problem->box)], problem->expected);
     }
 
     // A pitcher's count goes up by one an inning, and his fatigue follows from it: neither can be

@@ -61,18 +61,33 @@ TeamLines Lines(int batters, int pitchers, Row&& batting, Row&& pitching) {
     return lines;
 }
 
+const RosterColumns& ColumnsOf(bool pitcher) { return pitcher ? kPitchingColumns : kBattingColumns; }
+
+std::optional<atbat::CardFault> FaultOf(const RosterLine& line, bool pitcher) {
+    return pitcher ? atbat::PitcherCardFault(line) : atbat::BatterCardFault(line);
+}
+
+// What a column of `kind` takes, in words: "a whole number from 0 to 32767".
+std::string RangeWords(RosterField kind) {
+    const RosterRange range = RangeOf(kind);
+    return std::string(range.whole ? "a whole number" : "a number") + " from 0 to " + basic::CStr(range.most);
+}
+
 // Why the card cannot use `line`, by its fault, naming the columns.
 std::string FaultText(const RosterColumns& columns, const RosterLine& line, const atbat::CardFault& fault) {
     const std::string named = ColumnsText(columns, fault.boxes);
     const bool one = fault.boxes.size() == 1;
+    const RosterColumn& first = columns[static_cast<std::size_t>(fault.boxes[0])];
+    const std::string& text = line[static_cast<std::size_t>(fault.boxes[0])];
     switch (fault.kind) {
         case atbat::CardFault::Kind::Empty:
-            break;
-        case atbat::CardFault::Kind::NotANumber: {
-            const std::string& text = line[static_cast<std::size_t>(fault.boxes[0])];
-            return "column " + named + (text.empty() ? " holds nothing" : " holds \"" + text + "\"") +
-                   std::string(kLineNotWhole);
-        }
+            return "column " + named + std::string(kLineEmpty) + std::string(first.holds) + ".";
+        case atbat::CardFault::Kind::NotANumber:
+            return "column " + named + " holds \"" + text + "\"" + std::string(kLineNoNumber) +
+                   RangeWords(first.kind) + " (the " + std::string(first.holds) + ").";
+        case atbat::CardFault::Kind::OutOfRange:
+            return "column " + named + " holds " + text + std::string(kLineOutOfRange) +
+                   RangeWords(first.kind) + " (the " + std::string(first.holds) + ").";
         case atbat::CardFault::Kind::TooLarge: {
             std::vector<std::string> values;
             for (const int box : fault.boxes) values.push_back(line[static_cast<std::size_t>(box)]);
@@ -169,14 +184,37 @@ std::string TeamPlayProblem(const std::string& team, const TeamLines& lines) {
                 return who + "column POS holds \"" + position + "\"" + std::string(kNotFielded) +
                        BatterPositionsText() + ").";
             }
-            // Any player can come up or be dropped on "P". A box left empty is the game's own
-            // case: it calls his plate appearances off, and says so.
-            const auto fault = pitcher ? atbat::PitcherCardFault(line) : atbat::BatterCardFault(line);
-            if (!fault || fault->kind == atbat::CardFault::Kind::Empty) continue;
-            return who + FaultText(pitcher ? kPitchingColumns : kBattingColumns, line, *fault);
+            // Any player can come up or be dropped on "P": every line is held to the card box rule.
+            if (const auto fault = FaultOf(line, pitcher))
+                return who + FaultText(ColumnsOf(pitcher), line, *fault);
         }
     }
     return "";
+}
+
+std::optional<CardBoxProblem> DataCardProblem(const std::vector<std::string>& card, bool pitcher) {
+    RosterLine line;
+    for (std::size_t box = 0; box < line.size() && box < card.size(); ++box) line[box] = card[box];
+    const auto fault = FaultOf(line, pitcher);
+    if (!fault) return std::nullopt;
+    const RosterColumns& columns = ColumnsOf(pitcher);
+    std::vector<std::string> holds;
+    for (const int box : fault->boxes) holds.emplace_back(columns[static_cast<std::size_t>(box)].holds);
+    const RosterColumn& first = columns[static_cast<std::size_t>(fault->boxes[0])];
+    std::string expected;
+    switch (fault->kind) {
+        case atbat::CardFault::Kind::Empty:
+            expected = "something for the " + std::string(first.holds) + ", which it reads";
+            break;
+        case atbat::CardFault::Kind::NotANumber:
+        case atbat::CardFault::Kind::OutOfRange:
+            expected = RangeWords(first.kind) + " for the " + std::string(first.holds);
+            break;
+        case atbat::CardFault::Kind::TooLarge:
+            expected = "figures the card can hold for the " + Listed(holds) + std::string(kCardFiguresHeld);
+            break;
+    }
+    return CardBoxProblem{fault->boxes[0], expected};
 }
 
 }  // namespace teams

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +55,17 @@ TeamLines LinesOf(const forms::FlexGrid& batting, const forms::FlexGrid& pitchin
 
 // What keeps the team `team` from playing a game, "" when nothing does: fewer batters than a
 // lineup takes, no pitcher on its staff, one of the nine at a position the game does not field, or
-// the first line, batters first, whose data card stops a plate appearance (a figure the card
-// cannot read or hold).
+// the first line, batters first, that the card box rule refuses (a box the game reads left empty, a
+// figure that is no number or out of its column's range, figures the card cannot hold).
 std::string TeamPlayProblem(const std::string& team, const TeamLines& lines);
+
+// A data card (a saved game's twenty boxes of the batter's or the pitcher's card) held to the card
+// box rule: its first box at fault, and what the game has there in words ("a number from 0 to 1 for
+// the average against right-handers"); std::nullopt when the card holds.
+struct CardBoxProblem {
+    int box;
+    std::string expected;
+};
+std::optional<CardBoxProblem> DataCardProblem(const std::vector<std::string>& card, bool pitcher);
 
 }  // namespace teams

@@ -33,57 +33,74 @@ enum class RosterField {
     Rate,      // an average or a percentage
     Number,    // an ERA or innings
 };
+// Who reads a column's value in a game (the data card box of the same place included), beyond the
+// checks that a box holds something, the copies into the data cards and the saved games. A column
+// no one reads may stay empty; one that is read must hold something where it is read.
+enum Reader : unsigned {
+    kReadNowhere = 0,
+    kReadAsName = 1u << 0,     // the lookups, lists, runner queue, statistics rows and play-by-play
+    kReadAsPlace = 1u << 1,    // the lineups, the bench and the staff, the field's positions
+    kReadByCard = 1u << 2,     // the range card's build
+    kReadByHitTest = 1u << 3,  // the hand that picks an average, the average that sets the hit limit
+    kReadInField = 1u << 4,    // the fielding test
+    kReadForCalls = 1u << 5,   // the odds of a steal, a bunt and a squeeze
+    kReadOnPopUp = 1u << 6,    // the player's pop-up card
+};
 // One column: its title in the team grids' header row (columns 1-20), what it holds in the game's
-// words, and how the game reads it.
+// words, how the game reads it and who does.
 struct RosterColumn {
     std::string_view title;
     std::string_view holds;
     RosterField kind;
+    unsigned readers;
 };
+constexpr bool IsRead(const RosterColumn& column) { return column.readers != kReadNowhere; }
 inline constexpr int kRosterColumns = 20;
 inline constexpr std::array<RosterColumn, kRosterColumns> kBattingColumns = {{
-    {"Player", "name", RosterField::Name},
-    {"Team", "team", RosterField::Team},
-    {"POS", "position", RosterField::Position},
-    {"G", "games", RosterField::Count},
-    {"AB", "at-bats", RosterField::Count},
-    {"R", "runs", RosterField::Count},
-    {"H", "hits", RosterField::Count},
-    {"2B", "doubles", RosterField::Count},
-    {"3B", "triples", RosterField::Count},
-    {"HR", "home runs", RosterField::Count},
-    {"RBI", "runs batted in", RosterField::Count},
-    {"BATS", "side he bats from", RosterField::Hand},
-    {"BB", "walks", RosterField::Count},
-    {"SO", "strikeouts", RosterField::Count},
-    {"SB", "stolen bases", RosterField::Count},
-    {"CS", "times caught stealing", RosterField::Count},
-    {"OBP", "on-base average", RosterField::Rate},
-    {"vs-L", "average against left-handers", RosterField::Rate},
-    {"vs-R", "average against right-handers", RosterField::Rate},
-    {"FPCT", "fielding percentage", RosterField::Rate},
+    {"Player", "name", RosterField::Name, kReadAsName},
+    {"Team", "team", RosterField::Team, kReadAsName},
+    {"POS", "position", RosterField::Position, kReadAsPlace},
+    {"G", "games", RosterField::Count, kReadNowhere},
+    {"AB", "at-bats", RosterField::Count, kReadByCard | kReadAsPlace},  // the lineup: the nine with most
+    {"R", "runs", RosterField::Count, kReadNowhere},
+    {"H", "hits", RosterField::Count, kReadByCard},
+    {"2B", "doubles", RosterField::Count, kReadByCard},
+    {"3B", "triples", RosterField::Count, kReadByCard},
+    {"HR", "home runs", RosterField::Count, kReadByCard | kReadOnPopUp},
+    {"RBI", "runs batted in", RosterField::Count, kReadOnPopUp},
+    {"BATS", "side he bats from", RosterField::Hand, kReadByHitTest | kReadOnPopUp},
+    {"BB", "walks", RosterField::Count, kReadByCard},
+    {"SO", "strikeouts", RosterField::Count, kReadByCard},
+    {"SB", "stolen bases", RosterField::Count, kReadForCalls | kReadOnPopUp},
+    {"CS", "times caught stealing", RosterField::Count, kReadForCalls},
+    {"OBP", "on-base average", RosterField::Rate, kReadOnPopUp},
+    {"vs-L", "average against left-handers", RosterField::Rate, kReadByHitTest | kReadOnPopUp},
+    {"vs-R", "average against right-handers", RosterField::Rate,
+     kReadByCard | kReadByHitTest | kReadForCalls | kReadOnPopUp},
+    {"FPCT", "fielding percentage", RosterField::Rate, kReadInField | kReadForCalls | kReadOnPopUp},
 }};
 inline constexpr std::array<RosterColumn, kRosterColumns> kPitchingColumns = {{
-    {"Pitcher", "name", RosterField::Name},
-    {"Team", "team", RosterField::Team},
-    {"POS", "position", RosterField::Position},
-    {"vs-R", "average against right-handers", RosterField::Rate},
-    {"ERA", "earned run average", RosterField::Number},
-    {"G", "games", RosterField::Count},
-    {"GS", "games started", RosterField::Count},
-    {"CG", "complete games", RosterField::Count},
-    {"ARM", "arm he throws with", RosterField::Hand},
-    {"SAV", "saves", RosterField::Count},
-    {"PA", "batters faced", RosterField::Count},
-    {"IP", "innings", RosterField::Number},
-    {"H", "hits", RosterField::Count},
-    {"R", "runs", RosterField::Count},
-    {"ER", "earned runs", RosterField::Count},
-    {"HR", "home runs", RosterField::Count},
-    {"vs-L", "average against left-handers", RosterField::Rate},
-    {"BB", "walks", RosterField::Count},
-    {"SO", "strikeouts", RosterField::Count},
-    {"FPCT", "fielding percentage", RosterField::Rate},
+    {"Pitcher", "name", RosterField::Name, kReadAsName},
+    {"Team", "team", RosterField::Team, kReadAsName},
+    {"POS", "position", RosterField::Position, kReadAsPlace},
+    {"vs-R", "average against right-handers", RosterField::Rate,
+     kReadByHitTest | kReadForCalls | kReadOnPopUp},
+    {"ERA", "earned run average", RosterField::Number, kReadOnPopUp},
+    {"G", "games", RosterField::Count, kReadNowhere},
+    {"GS", "games started", RosterField::Count, kReadNowhere},
+    {"CG", "complete games", RosterField::Count, kReadOnPopUp},
+    {"ARM", "arm he throws with", RosterField::Hand, kReadByHitTest | kReadOnPopUp},
+    {"SAV", "saves", RosterField::Count, kReadNowhere},
+    {"PA", "batters faced", RosterField::Count, kReadByCard | kReadOnPopUp},
+    {"IP", "innings", RosterField::Number, kReadAsPlace | kReadOnPopUp},  // the staff: most innings first
+    {"H", "hits", RosterField::Count, kReadNowhere},
+    {"R", "runs", RosterField::Count, kReadNowhere},
+    {"ER", "earned runs", RosterField::Count, kReadNowhere},
+    {"HR", "home runs", RosterField::Count, kReadOnPopUp},
+    {"vs-L", "average against left-handers", RosterField::Rate, kReadByHitTest},
+    {"BB", "walks", RosterField::Count, kReadByCard},
+    {"SO", "strikeouts", RosterField::Count, kReadByCard},
+    {"FPCT", "fielding percentage", RosterField::Rate, kReadInField | kReadOnPopUp},
 }};
 // The batting columns a season's figures tie together, from 0 in the row.
 inline constexpr int kAtBatsField = 4;
@@ -188,9 +205,12 @@ inline constexpr std::string_view kNoPitcher =
 inline constexpr std::string_view kLineOf = "the line of its ";
 inline constexpr std::string_view kLineCannot = " cannot be used: ";
 inline constexpr std::string_view kNotFielded = ", which is not a position the game fields (";
-inline constexpr std::string_view kLineNotWhole = ", where the game reads a whole number.";
+inline constexpr std::string_view kLineEmpty = " holds nothing, where the game reads the ";
+inline constexpr std::string_view kLineNoNumber = ", which is no number: the column takes ";
+inline constexpr std::string_view kLineOutOfRange = ": the column takes ";
 inline constexpr std::string_view kLineTooLarge =
     ", figures too large for his card, which keeps them in whole numbers up to 32767.";
+inline constexpr std::string_view kCardFiguresHeld = ", in whole numbers up to 32767";
 inline constexpr std::string_view kChooseAnotherTeam = "\r\n\r\nChoose another team.";
 
 // Label buttons: grey at rest, white under the pointer.

@@ -102,22 +102,29 @@ TEST(PitcherCardTest, EveryPitcherHasOneHitHalfAndHisOwnNoHitHalf) {
     EXPECT_EQ(ErrorOf([] { PitcherNoHits(1, 33, 1, 0); }), basic::kErrOverflow);
 }
 
-// A line is judged as "Next Up..." builds its card: the zero guards first (the batter's only when
-// no box is empty), then the card's own arithmetic, so the bound is the card's and nothing stricter.
-TEST(CardLineTest, AFaultNamesTheBoxesTheCardCannotBuildOn) {
+// The card box rule: a box the game reads must hold something where it is read (the pitcher's card
+// fills its guarded boxes first), every figure is a number within its column's range, read or not,
+// and the card's own arithmetic, after the zero guards, stays within its whole numbers.
+TEST(CardLineTest, AFaultNamesTheBoxesTheCardCannotPlay) {
     using Kind = CardFault::Kind;
     // G, AB, R, H, 2B, 3B, HR, RBI, BATS, BB, SO, SB, CS, OBP, vs-L, vs-R, FPCT after the name,
     // the team and the position.
-    const auto batter = [](const std::vector<std::string>& figures) {
-        CardLine line{"Ann_Lee", "Tides", "SS"};
-        std::copy(figures.begin(), figures.end(), line.begin() + 3);
+    const auto batter = [](std::vector<std::pair<int, std::string>> edits = {}) {
+        CardLine line{"Ann_Lee", "Tides", "SS", "150", "600", "90", "180",  "30",   "5",    "20",
+                      "80",      "R",     "60", "100", "10",  "5",  ".370", ".290", ".300", ".980"};
+        for (const auto& [box, text] : edits) line[static_cast<std::size_t>(box)] = text;
         return line;
     };
     // vs-R, ERA, G, GS, CG, ARM, SAV, PA, IP, H, R, ER, HR, vs-L, BB, SO, FPCT.
-    const auto pitcher = [](const std::vector<std::string>& figures) {
-        CardLine line{"Bo_Cole", "Tides", "P"};
-        std::copy(figures.begin(), figures.end(), line.begin() + 3);
+    const auto pitcher = [](std::vector<std::pair<int, std::string>> edits = {}) {
+        CardLine line{"Bo_Cole", "Tides", "P",   ".250", "3.46", "30", "30",   "5",  "R",   "0",
+                      "800",     "200",   "180", "80",   "70",   "15", ".260", "64", "144", ".950"};
+        for (const auto& [box, text] : edits) line[static_cast<std::size_t>(box)] = text;
         return line;
+    };
+    // 16 + 16 walks and strikeouts an at-bat are 32000 thousandths; one more is past 32767.
+    const auto oneAtBat = [&](const std::string& walks) {
+        return batter({{4, "1"}, {6, "0"}, {7, "0"}, {8, "0"}, {9, "0"}, {12, walks}, {13, "16"}});
     };
     struct Case {
         const char* what;
@@ -127,114 +134,65 @@ TEST(CardLineTest, AFaultNamesTheBoxesTheCardCannotBuildOn) {
         std::vector<int> boxes;
     };
     const Case cases[] = {
-        {"a season",
-         false,
-         batter({"150", "600", "90", "180", "30", "5", "20", "80", "R", "60", "100", "10", "5", ".370",
-                 ".290", ".300", ".980"}),
-         std::nullopt,
-         {}},
-        // 16 + 16 walks and strikeouts an at-bat are 32000 thousandths; one more is past 32767.
-        {"at the card's limit",
-         false,
-         batter({"1", "1", "0", "0", "0", "0", "0", "0", "R", "16", "16", "0", "0", ".0", ".0", ".0", ".0"}),
-         std::nullopt,
-         {}},
-        {"a walk past it",
-         false,
-         batter({"1", "1", "0", "0", "0", "0", "0", "0", "R", "17", "16", "0", "0", ".0", ".0", ".0", ".0"}),
-         Kind::TooLarge,
-         {4, 12, 13}},
+        {"a season", false, batter(), std::nullopt, {}},
+        {"at the card's limit", false, oneAtBat("16"), std::nullopt, {}},
+        {"a walk past it", false, oneAtBat("17"), Kind::TooLarge, {4, 12, 13}},
         {"one at-bat with a season's walks and strikeouts",
          false,
-         batter({"150", "1", "90", "0", "0", "0", "0", "80", "R", "60", "100", "10", "5", ".370", ".290",
-                 ".300", ".980"}),
+         batter({{4, "1"}, {6, "0"}}),
          Kind::TooLarge,
          {4, 12, 13}},
         {"no at-bats: a pitcher's rates, whatever the figures",
          false,
-         batter({"1", "0", "0", "0", "0", "0", "0", "0", "R", "60", "100", "0", "0", ".0", ".0", ".0", ".0"}),
+         batter({{4, "0"}, {6, "0"}, {7, "0"}}),
          std::nullopt,
          {}},
-        {"one hit with a season's extra-base hits",
+        {"one hit with a season's extra-base hits", false, batter({{6, "1"}}), Kind::TooLarge, {6, 7, 8, 9}},
+        {"hits that are no number", false, batter({{6, "abc"}}), Kind::NotANumber, {6}},
+        {"hits in part", false, batter({{6, "150.5"}}), Kind::OutOfRange, {6}},
+        {"hits below none", false, batter({{6, "-3"}}), Kind::OutOfRange, {6}},
+        {"hits past the whole numbers", false, batter({{6, "40000"}}), Kind::OutOfRange, {6}},
+        {"empty hits, which the card reads", false, batter({{6, ""}}), Kind::Empty, {6}},
+        {"empty walks", false, batter({{12, ""}}), Kind::Empty, {12}},
+        {"an empty average: his card guards nothing before its blank check",
          false,
-         batter({"150", "600", "90", "1", "30", "5", "20", "80", "R", "60", "100", "10", "5", ".370", ".290",
-                 ".300", ".980"}),
-         Kind::TooLarge,
-         {6, 7, 8, 9}},
-        {"hits that are no number",
-         false,
-         batter({"150", "600", "90", "abc", "30", "5", "20", "80", "R", "60", "100", "10", "5", ".370",
-                 ".290", ".300", ".980"}),
-         Kind::NotANumber,
-         {6}},
-        {"empty hits",
-         false,
-         batter({"150", "600", "90", "", "30", "5", "20", "80", "R", "60", "100", "10", "5", ".370", ".290",
-                 ".300", ".980"}),
-         Kind::NotANumber,
-         {6}},
-        // A box left empty leaves the card unbuilt: its figures cannot stop it.
-        {"an empty box",
-         false,
-         batter({"", "1", "90", "180", "30", "5", "20", "80", "R", "60", "100", "10", "5", ".370", ".290",
-                 ".300", ".980"}),
+         batter({{18, ""}}),
          Kind::Empty,
-         {3}},
-        // The card shows the average with three decimals, never empty.
-        {"an empty average",
-         false,
-         batter({"150", "600", "90", "180", "30", "5", "20", "80", "R", "60", "100", "10", "5", ".370",
-                 ".290", "", ".980"}),
-         std::nullopt,
-         {}},
-        {"an average the hit limit cannot hold",
-         false,
-         batter({"150", "600", "90", "180", "30", "5", "20", "80", "R", "60", "100", "10", "5", ".370",
-                 ".290", "40", ".980"}),
-         Kind::TooLarge,
          {18}},
-        {"a pitcher's season",
+        {"an empty fielding percentage, which the fielding reads",
+         false,
+         batter({{19, ""}}),
+         Kind::Empty,
+         {19}},
+        {"empty games and runs, which no one reads", false, batter({{3, ""}, {5, ""}}), std::nullopt, {}},
+        {"games that are no number, read or not", false, batter({{3, "many"}}), Kind::NotANumber, {3}},
+        {"an average above 1", false, batter({{18, "1.200"}}), Kind::OutOfRange, {18}},
+        {"an average of 1", false, batter({{17, "1.000"}}), std::nullopt, {}},
+        {"an on-base average above 1", false, batter({{16, "1.2"}}), Kind::OutOfRange, {16}},
+        {"an average far past 1", false, batter({{18, "40"}}), Kind::OutOfRange, {18}},
+        {"a pitcher's season", true, pitcher(), std::nullopt, {}},
+        {"a pitcher without his arm", true, pitcher({{8, ""}}), Kind::Empty, {8}},
+        {"a pitcher without his complete games, which his pop-up card shows",
          true,
-         pitcher({".250", "3.46", "30", "30", "5", "R", "0", "800", "200", "180", "80", "70", "15", ".260",
-                  "64", "144", ".950"}),
+         pitcher({{7, ""}}),
+         Kind::Empty,
+         {7}},
+        {"a pitcher without saves, games or runs, which no one reads",
+         true,
+         pitcher({{9, ""}, {5, ""}, {6, ""}, {12, ""}, {13, ""}, {14, ""}}),
          std::nullopt,
          {}},
-        {"a pitcher without his arm, PA 1: the card first",
-         true,
-         pitcher({".250", "3.46", "30", "30", "5", "", "0", "1", "200", "180", "80", "70", "15", ".260", "64",
-                  "144", ".950"}),
-         Kind::TooLarge,
-         {10, 17, 18}},
         {"a pitcher's empty figures: the guards make them 1",
          true,
-         pitcher({".250", "", "30", "30", "5", "R", "0", "", "200", "180", "80", "70", "15", ".260", "", "",
-                  ".950"}),
+         pitcher({{4, ""}, {10, ""}, {17, ""}, {18, ""}}),
          std::nullopt,
          {}},
-        {"a pitcher without his arm",
-         true,
-         pitcher({".250", "3.46", "30", "30", "5", "", "0", "800", "200", "180", "80", "70", "15", ".260",
-                  "64", "144", ".950"}),
-         Kind::Empty,
-         {8}},
-        {"PA 0 counts as 1",
-         true,
-         pitcher({".250", "3.46", "30", "30", "5", "R", "0", "0", "200", "180", "80", "70", "15", ".260",
-                  "64", "144", ".950"}),
-         Kind::TooLarge,
-         {10, 17, 18}},
-        {"PA 1",
-         true,
-         pitcher({".250", "3.46", "30", "30", "5", "R", "0", "1", "200", "180", "80", "70", "15", ".260",
-                  "64", "144", ".950"}),
-         Kind::TooLarge,
-         {10, 17, 18}},
-        {"PA 0, no walks or strikeouts",
-         true,
-         pitcher({".250", "3.46", "1", "0", "0", "R", "0", "0", "0", "0", "0", "0", "0", ".260", "0", "0",
-                  ".950"}),
-         std::nullopt,
-         {}},
+        {"a PA that is no number", true, pitcher({{10, "abc"}}), Kind::NotANumber, {10}},
+        {"a pitcher's average above 1", true, pitcher({{16, "1.5"}}), Kind::OutOfRange, {16}},
+        {"an ERA is no average", true, pitcher({{4, "12.5"}}), std::nullopt, {}},
+        {"PA 0 counts as 1", true, pitcher({{10, "0"}}), Kind::TooLarge, {10, 17, 18}},
+        {"PA 1", true, pitcher({{10, "1"}}), Kind::TooLarge, {10, 17, 18}},
+        {"PA 0, no walks or strikeouts", true, pitcher({{10, "0"}, {17, "0"}, {18, "0"}}), std::nullopt, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -358,11 +358,19 @@ TEST_F(ResolutionTest, NothingIsResolvedWithoutADie) {
 }
 
 TEST_F(ResolutionTest, ABlankBatterBoxAtResolutionReddensThePanel) {
-    main().Text1[5].Text = "";
+    main().Text1[10].Text = "";
     Resolve(2, 1, 100);
     EXPECT_EQ(main().pbx_Controls.BackColor.get(), forms::vbRed);
     EXPECT_EQ(vars().ResultColour, "Gray");
     EXPECT_EQ(main().lbl_BatterStats.BackColor.get(), CardUsedColour);
+}
+
+// His runs are read nowhere: left blank, they stop nothing.
+TEST_F(ResolutionTest, ABlankBoxNoOneReadsResolvesAsEver) {
+    main().Text1[5].Text = "";
+    Resolve(2, 1, 100);
+    EXPECT_NE(main().pbx_Controls.BackColor.get(), forms::vbRed);
+    EXPECT_NE(vars().ResultColour, "Gray");
 }
 
 }  // namespace

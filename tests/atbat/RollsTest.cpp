@@ -83,7 +83,7 @@ TEST_F(RollsTest, TheNumbersHandOffToTheAtBatOnceAndThePitchResolvesIt) {
 }
 
 TEST_F(RollsTest, BeginAtBatRunsOnceEvenThoughTheCountEndsAt154) {
-    main().Text2[5].Text = "";  // every start shows the "Missing data" message
+    main().Text2[8].Text = "";  // no arm: every start shows the "Missing data" message
     main().lbl_Command3.Enabled = false;
     ClickDie();
     Tick(22);
@@ -106,6 +106,8 @@ TEST_F(RollsTest, AtBatStartChecks) {
     EXPECT_EQ(main().tb_OutsAdjust.Text.get(), "2");  // the resets come before the checks
 
     main().Text1[0].Text = "Batterman";  // only the exact placeholder stops it
+    main().Text2[9].Text = "";           // saves, and the batter's games: read nowhere, so no stop
+    main().Text1[3].Text = "";
     atbat().BeginAtBat();
     EXPECT_TRUE(main().Timer4.Enabled.get());
     EXPECT_FALSE(main().cmd_IntBB.Enabled.get());

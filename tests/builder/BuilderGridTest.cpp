@@ -118,7 +118,8 @@ TEST(BuilderGrid, RowsMoveUpFromRowTwoAndDownToTheSecondLowestAtMost) {
                    {"", "4", "3B"},
                    {"", "5", "SS"}});
         f.a.Row = c.row;
-        c.up ? builder::MoveRowUp(f.a) : builder::MoveRowDown(f.a);
+        const bool moved = c.up ? builder::MoveRowUp(f.a) : builder::MoveRowDown(f.a);
+        EXPECT_EQ(moved, c.current != c.row);
         std::vector<std::string> names = Column(f.a, 1);
         names.erase(names.begin());
         EXPECT_EQ(names, c.names);
@@ -150,8 +151,7 @@ TEST(BuilderGrid, TheSaveReadsEveryRowButThePitchingHeaderWithTheTeamsName) {
     for (auto& row : rows) row.resize(24);
     rows[1][22] = ".933";
     Fill(f.a, rows);
-    const int header = builder::PitchingHeaderRow(f.a, builder::kRandomLayout);
-    EXPECT_EQ(header, 3);
+    const int header = 3;
     const builder::NewTeam team = builder::ReadTeam(f.a, builder::kRandomLayout, header, "Harbor O'Malleys");
     ASSERT_EQ(team.batting.size(), 3u);
     ASSERT_EQ(team.pitching.size(), 2u);
@@ -168,7 +168,6 @@ TEST(BuilderGrid, TheSaveReadsEveryRowButThePitchingHeaderWithTheTeamsName) {
     EXPECT_EQ(team.batting[2][0], "Di_Fox");
     EXPECT_EQ(team.pitching[1][0], "Ed_Orr");
     EXPECT_EQ(team.pitching[1][1], "Harbor O'Malleys");
-    EXPECT_EQ(builder::PitchingHeaderRow(f.a, builder::kSeasonLayout), -1);
 }
 
 TEST(BuilderGrid, ControlCharactersAreFoundAndLeftOutWhenNamed) {

@@ -381,6 +381,67 @@ TEST_F(TeamSaveTest, LinesPositionsNamesAndColoursTheGameCannotPlayAreRefused) {
     Click(f.Command24);
 }
 
+// The pitchers' header row is the one FINALIZE put between the batters and the pitchers, wherever
+// "Move UP" and "Move DOWN" take it, whatever its name cell or a batter's reads; a row whose position
+// disagrees with its place while its line is one of its place is named by its position; a cell the
+// game reads nowhere may stay empty.
+TEST_F(TeamSaveTest, ThePitchersHeaderRowGoesByItsPlaceAndAPositionAgainstItsPlaceIsNamed) {
+    Open();
+    reports::Form1& f = window();
+    forms::FlexGrid& g = builderGrid();
+    constexpr int kPos = 3, kG = 4, kR = 6, kSav = 10;
+    const auto refusal = [&](int row, const std::string& why) {
+        return "Row " + std::to_string(row) + " (" + g.TextMatrix(row, 1) + "), column POS: " + why +
+               std::string(builder::kNotSaved);
+    };
+
+    // A batter typed "P" among the batters, a pitcher typed "SS" among the pitchers.
+    BuildSeason("1954", "ALD");
+    int header = f.MSHFlexGrid6.Rows;
+    g.SetTextMatrix(2, kPos, "P");
+    Save();
+    EXPECT_EQ(NewMessages().back(),
+              refusal(2,
+                      "\"P\" makes the row a pitcher's, but it stands among the batters, above the "
+                      "pitchers' header row, and holds a batter's line: a batter's position is one of C, "
+                      "1B, 2B, 3B, SS, LF, CF, RF, DH and Pi."));
+    g.SetTextMatrix(2, kPos, "SS");
+    g.SetTextMatrix(header + 2, kPos, "SS");
+    Save();
+    EXPECT_EQ(NewMessages().back(),
+              refusal(header + 2,
+                      "\"SS\" makes the row a batter's, but it stands among the pitchers, below "
+                      "the pitchers' header row, and holds a pitcher's line: a pitcher's row reads "
+                      "P."));
+    Click(f.Command24);
+
+    // A batter named "Player", the header row moved up two places and its name cell typed into, and
+    // cells no one reads left empty: the team is stored whole, the header row left out.
+    BuildSeason("1954", "ALD");
+    header = f.MSHFlexGrid6.Rows;
+    const int batters = header - 1;
+    const int pitchers = g.Rows - header - 1;
+    g.SetTextMatrix(1, 1, "Player");
+    g.SetTextMatrix(1, kG, "");
+    g.SetTextMatrix(1, kR, "");
+    g.SetTextMatrix(header + 1, kSav, "");
+    AsUser([&] { g.DeliverCellPress(header, 1); });
+    Click(f.Command19);
+    Click(f.Command19);
+    g.SetTextMatrix(header - 2, 1, "Pitchers");
+    Save();
+    EXPECT_EQ(NewMessages().back(), std::string(builder::kTeamSaved));
+    EXPECT_EQ(Rows("AllTeamsBatting", "1954ALD"), batters);
+    EXPECT_EQ(Rows("AllTeamsPitching", "1954ALD"), pitchers);
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM AllTeamsBatting WHERE Player = 'Player' AND G IS NULL AND R IS NULL"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM AllTeamsBatting WHERE Player = 'Pitchers'"), 0);
+
+    // It plays: New Game takes it.
+    AsUser([&] { testing_support::LoadTeams(program(), "1954ALD", testing_support::kFoxes); });
+    EXPECT_TRUE(program().forms.Get<teams::PlayerDataForm>().Visible.get());
+}
+
 // A name is saved without the blanks around it when every screen, list and file of the game can
 // carry it; otherwise the save says why and stores nothing.
 TEST_F(TeamSaveTest, TeamNamesAreRefusedOrStoredTrimmed) {

@@ -204,8 +204,8 @@ TEST_F(SaveGameTest, AFailedSaveKeepsTheOldFileWhole) {
     const Case cases[] = {
         {0, "Łukasz_Wiśniewski", "\"Ł\""},
         {18, "1.200",
-         "field 45 (batter's card) of the saved game: \"1.200\" where the game has a number from 0 to 1 (or "
-         "nothing) for the average against right-handers"},
+         "field 45 (batter's card) of the saved game: \"1.200\" where the game has a number from 0 to 1 for "
+         "the average against right-handers"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

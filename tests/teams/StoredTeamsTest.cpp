@@ -41,17 +41,72 @@ std::string Starter(const std::string& team) {
 const std::string kFoxes = testing_support::kFoxes;
 const std::string kHerons = testing_support::kHerons;
 
-TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlaysOrIsNotSaved) {
-    enum class End { NewGameRefuses, CalledOff, SaveRefuses, SavedAndLoaded };
+// The text of one cell of the pristine sample database.
+std::string SampleCell(const std::string& sql) {
+    const HeadlessProgram probe;
+    return db::Database::Open((probe.root / std::string(platform::kGameDatabase)).string())
+        .Query(sql)
+        .Text(0, 0);
+}
+
+// Each kind of line the card box rule names is refused at New Game with its player and column; a
+// box the game reads nowhere may stay empty, and that team is played through to GAME OVER by a
+// player pressing "Next Up..." (or saved mid-game and loaded, and played on alike).
+TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
+    enum class End { NewGameRefuses, Played, SavedAndLoaded };
     struct Case {
         const char* what;
         std::string sql;
         End end;
-        std::string said;  // what New Game or Save Game says, in part
+        std::string said;  // what New Game says, in part
     };
+    const std::string leadoff =
+        SampleCell("SELECT Player FROM AllTeamsBatting WHERE rowid = " + Leadoff(kFoxes));
+    const std::string starter =
+        SampleCell("SELECT Pitcher FROM AllTeamsPitching WHERE rowid = " + Starter(kHerons));
     const std::string foxesCannot = "The team \"" + kFoxes + "\" cannot play: ";
     const std::string heronsCannot = "The team \"" + kHerons + "\" cannot play: ";
+    const std::string leadoffLine =
+        foxesCannot + "the line of its batter \"" + leadoff + "\" cannot be used: ";
+    const std::string starterLine =
+        heronsCannot + "the line of its pitcher \"" + starter + "\" cannot be used: ";
     const Case cases[] = {
+        // A box the game reads, left empty.
+        {"the starter's blank ARM",
+         "UPDATE AllTeamsPitching SET ARM = NULL WHERE rowid = " + Starter(kHerons), End::NewGameRefuses,
+         starterLine + "column ARM holds nothing, where the game reads the arm he throws with."},
+        {"the starter's blank CG, which his pop-up card shows",
+         "UPDATE AllTeamsPitching SET CG = NULL WHERE rowid = " + Starter(kHerons), End::NewGameRefuses,
+         starterLine + "column CG holds nothing, where the game reads the complete games."},
+        {"every batter's blank BB", "UPDATE AllTeamsBatting SET BB = NULL WHERE Team = '" + kFoxes + "'",
+         End::NewGameRefuses, leadoffLine + "column BB holds nothing, where the game reads the walks."},
+        {"a batter's blank AB, which bats him with a pitcher's averages",
+         "UPDATE AllTeamsBatting SET AB = NULL WHERE rowid = " + Leadoff(kFoxes), End::NewGameRefuses,
+         "column AB holds nothing, where the game reads the at-bats."},
+        {"a batter's blank hits", "UPDATE AllTeamsBatting SET h = NULL WHERE rowid = " + Leadoff(kFoxes),
+         End::NewGameRefuses, leadoffLine + "column H holds nothing, where the game reads the hits."},
+        // A figure out of its column's range, or no number.
+        {"an average above 1", "UPDATE AllTeamsBatting SET \"vs-R\" = 1.2 WHERE Team = '" + kFoxes + "'",
+         End::NewGameRefuses,
+         leadoffLine + "column vs-R holds 1.200: the column takes a number from 0 to 1 (the average against "
+                       "right-handers)."},
+        {"a fielding percentage above 1",
+         "UPDATE AllTeamsPitching SET FPCT = 1.5 WHERE rowid = " + Starter(kHerons), End::NewGameRefuses,
+         starterLine +
+             "column FPCT holds 1.500: the column takes a number from 0 to 1 (the fielding percentage)."},
+        {"at-bats below none", "UPDATE AllTeamsBatting SET AB = AB - 10000 WHERE rowid = " + Leadoff(kFoxes),
+         End::NewGameRefuses, "column AB holds -"},
+        {"hits that are no number", "UPDATE AllTeamsBatting SET h = 'many' WHERE rowid = " + Leadoff(kFoxes),
+         End::NewGameRefuses,
+         leadoffLine +
+             "column H holds \"many\", which is no number: the column takes a whole number from 0 to "
+             "32767 (the hits)."},
+        {"a PA of abc", "UPDATE AllTeamsPitching SET PA = 'abc' WHERE rowid = " + Starter(kHerons),
+         End::NewGameRefuses,
+         starterLine +
+             "column PA holds \"abc\", which is no number: the column takes a whole number from 0 to "
+             "32767 (the batters faced)."},
+        // Figures the card cannot hold.
         {"a batter's AB 1 with a season's walks and strikeouts",
          "UPDATE AllTeamsBatting SET AB = 1 WHERE rowid = " + Leadoff(kFoxes), End::NewGameRefuses,
          "columns AB, BB and SO hold 1, "},
@@ -60,15 +115,7 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlaysOrIsNotSa
          End::NewGameRefuses, "columns H, 2B, 3B and HR hold 1, 40, "},
         {"a pitcher's PA 0", "UPDATE AllTeamsPitching SET PA = 0 WHERE rowid = " + Starter(kHerons),
          End::NewGameRefuses, "columns PA, BB and SO hold 0, "},
-        {"a pitcher's PA 1", "UPDATE AllTeamsPitching SET PA = 1 WHERE rowid = " + Starter(kHerons),
-         End::NewGameRefuses, "columns PA, BB and SO hold 1, "},
-        {"hits that are no number", "UPDATE AllTeamsBatting SET h = 'many' WHERE rowid = " + Leadoff(kFoxes),
-         End::NewGameRefuses, "column H holds \"many\", where the game reads a whole number."},
-        {"a batter's blank hits", "UPDATE AllTeamsBatting SET h = NULL WHERE rowid = " + Leadoff(kFoxes),
-         End::NewGameRefuses, "column H holds nothing, where the game reads a whole number."},
-        // The game's own case: it calls his plate appearance off, says so, and "Next Up..." goes on.
-        {"a batter's blank card cell", "UPDATE AllTeamsBatting SET G = NULL WHERE rowid = " + Leadoff(kFoxes),
-         End::CalledOff, std::string(atbat::kMissingDataText)},
+        // The team as a whole.
         {"one name on every batter",
          "UPDATE AllTeamsBatting SET Player = 'Ann_Lee' WHERE Team = '" + kFoxes + "'", End::NewGameRefuses,
          foxesCannot + "it has 1 batter (a name that repeats counts once), and a lineup takes 9."},
@@ -80,11 +127,15 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlaysOrIsNotSa
          "DH and Pi)."},
         {"position cf", "UPDATE AllTeamsBatting SET POS = 'cf' WHERE rowid = " + Leadoff(kFoxes),
          End::NewGameRefuses, "column POS holds \"cf\""},
-        // What plays, and what Save Game makes of it at the first plate appearance.
-        {"an average of 1.2", "UPDATE AllTeamsBatting SET \"vs-R\" = 1.2 WHERE Team = '" + kFoxes + "'",
-         End::SaveRefuses, "field 45 (batter's card) of the saved game: \"1.200\""},
-        {"a pitcher's blank card cell, which his card counts as 1",
+        // Boxes no one reads, left empty: the half innings end, and so does the game.
+        {"every pitcher's blank SAV, G, GS, H, R and ER",
+         "UPDATE AllTeamsPitching SET SAV = NULL, G = NULL, GS = NULL, h = NULL, R = NULL, ER = NULL",
+         End::Played, ""},
+        {"every batter's blank G and R", "UPDATE AllTeamsBatting SET G = NULL, R = NULL", End::Played, ""},
+        {"a pitcher's blank SO, which his card counts as 1",
          "UPDATE AllTeamsPitching SET SO = NULL WHERE Team = '" + kHerons + "'", End::SavedAndLoaded, ""},
+        {"every batter's blank R, saved mid-game and loaded", "UPDATE AllTeamsBatting SET R = NULL",
+         End::SavedAndLoaded, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,37 +144,29 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlaysOrIsNotSa
         settings.home = kHerons;
         settings.animations = false;
         settings.seed = 5150;
-        settings.saveAt = WholeGameSettings::SavePoint::FirstPlateAppearance;
+        // A player who presses "Next Up..." himself at every plate appearance.
+        settings.managed = c.end == End::Played;
+        if (c.end == End::SavedAndLoaded)
+            settings.saveAt = WholeGameSettings::SavePoint::FirstPlateAppearance;
         settings.beforeStart = [&](HeadlessProgram& game) { Execute(game.root, c.sql); };
         HeadlessProgram game;
         const testing_support::WholeGameResult result = testing_support::PlayWholeGame(game, settings);
-        switch (c.end) {
-            case End::NewGameRefuses:
-                EXPECT_THAT(result.stall, HasSubstr("New Game did not show the rosters: \"The team \""));
-                EXPECT_THAT(result.stall, HasSubstr(c.said));
-                EXPECT_THAT(result.stall, HasSubstr(std::string(teams::kChooseAnotherTeam)));
-                break;
-            case End::SaveRefuses:
-                EXPECT_TRUE(result.gameOver) << result.stall;
-                EXPECT_TRUE(result.errors.empty()) << result.errors.front();
-                EXPECT_THAT(result.roundTripDifference, HasSubstr(std::string(savegame::kNotSavedStart)));
-                EXPECT_THAT(result.roundTripDifference, HasSubstr(c.said));
-                break;
-            case End::CalledOff: {
-                EXPECT_TRUE(result.errors.empty()) << result.errors.front();
-                const auto said = game.io.dialogs.Messages();
-                EXPECT_TRUE(std::any_of(said.begin(), said.end(), [&](const platform::DialogCall& call) {
-                    return call.title == atbat::kMissingDataTitle && call.text == c.said;
-                }));
-                EXPECT_TRUE(game.program->forms.Get<shell::Main>().lbl_Command3.Enabled.get());
-                break;
-            }
-            case End::SavedAndLoaded:
-                EXPECT_TRUE(result.gameOver) << result.stall;
-                EXPECT_TRUE(result.errors.empty()) << result.errors.front();
-                EXPECT_TRUE(result.roundTrip);
-                EXPECT_EQ(result.roundTripDifference, "");
-                break;
+        if (c.end == End::NewGameRefuses) {
+            EXPECT_THAT(result.stall, HasSubstr("New Game did not show the rosters: \"The team \""));
+            EXPECT_THAT(result.stall, HasSubstr(c.said));
+            EXPECT_THAT(result.stall, HasSubstr(std::string(teams::kChooseAnotherTeam)));
+            continue;
+        }
+        EXPECT_TRUE(result.gameOver) << result.stall;
+        EXPECT_GT(result.plays, 40);  // nine innings' plate appearances, never one called off
+        EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+        const auto said = game.io.dialogs.Messages();
+        EXPECT_TRUE(std::none_of(said.begin(), said.end(), [](const platform::DialogCall& call) {
+            return call.title == atbat::kMissingDataTitle;
+        }));
+        if (c.end == End::SavedAndLoaded) {
+            EXPECT_TRUE(result.roundTrip);
+            EXPECT_EQ(result.roundTripDifference, "");
         }
     }
 }

@@ -162,9 +162,9 @@ class EdgeLoadingTest : public FixtureTeamsTest {
         f.AddBatter("Edge", B{"Dup", "1B", "485", "0.3", "0.25", "0.26", "0.98", 2});
         f.AddBatter("Edge", B{"Pete", "P", "49", "0.3", "0.4", "0.41"});
         f.AddBatter("Edge", B{"Fifty", "P", "50", "0.3", "0.3", "0.31"});
-        f.AddBatter("Edge", B{"NoAB", "LF", std::nullopt, "0.3", "0.3", "0.31"});
-        f.AddBatter("Edge", B{"", "C", "20"});
-        f.AddBatter("Edge", B{"Rates", "RF", "475", "0.3", "1.25", "0", "0"});
+        // A line without at-bats or without a name, or an average above 1, is New Game's to refuse
+        // (the stored-teams test): the rows here are ones the game plays.
+        f.AddBatter("Edge", B{"Rates", "RF", "475", "0.3", "1", "0", "0"});
         using P = FixtureDatabase::Pitcher;
         f.AddPitcher("Edge", P{"Ace", "P", "50", "9.99"});
         f.AddPitcher("Edge", P{"Ace", "P", "200.456", "3.456"});
@@ -180,30 +180,27 @@ TEST_F(EdgeLoadingTest, RowsAreCleanedNumberedFormattedAndHidden) {
     const teams::PlayerDataForm& s = store();
     const forms::FlexGrid& batting = s.MSHFlexGrid3;
 
-    // Most at-bats first, an empty at-bats value last; a repeated player keeps his busiest row.
-    const std::vector<std::string> names = {"E_1", "E_2", "Dup", "E_3",   "Rates", "E_4", "E_5",
-                                            "E_6", "E_7", "E_8", "Fifty", "Pete",  "",    "NoAB"};
+    // Most at-bats first; a repeated player keeps his busiest row.
+    const std::vector<std::string> names = {"E_1", "E_2", "Dup", "E_3", "Rates", "E_4",
+                                            "E_5", "E_6", "E_7", "E_8", "Fifty", "Pete"};
     EXPECT_EQ(Column(batting, 1), names);
     EXPECT_EQ(batting.TextMatrix(3, 10), "2");
-    EXPECT_EQ(Column(batting, 0).back(), "14");
+    EXPECT_EQ(Column(batting, 0).back(), "12");
     EXPECT_EQ(batting.TextMatrix(12, 3), "Pi");
-    EXPECT_EQ(batting.TextMatrix(13, 3), "C");
 
-    // Fixed averages for pitchers under 50 at-bats and for any row without at-bats.
+    // Fixed averages for pitchers under 50 at-bats.
     const auto averages = [&](int r) {
         return std::make_pair(batting.TextMatrix(r, 18), batting.TextMatrix(r, 19));
     };
     EXPECT_EQ(averages(12), std::make_pair(std::string("0.142"), std::string("0.148")));  // Pete, 49
     EXPECT_EQ(averages(11), std::make_pair(std::string(".300"), std::string(".310")));    // Fifty, 50
-    EXPECT_EQ(averages(14), std::make_pair(std::string("0.142"), std::string("0.148")));  // NoAB, a fielder
-    // Rates: .300, 1.250, .000.
+    // Rates: .300, 1.000, .000.
     EXPECT_EQ(batting.TextMatrix(5, 17), ".300");
-    EXPECT_EQ(batting.TextMatrix(5, 18), "1.250");
+    EXPECT_EQ(batting.TextMatrix(5, 18), "1.000");
     EXPECT_EQ(batting.TextMatrix(5, 20), ".000");
 
-    // The bench: rows below the nine, pitchers with "=Pi", the nameless row too.
-    EXPECT_EQ(Items(s.lb_Team1Roster),
-              (std::vector<std::string>{"E_8=SS", "Fifty=Pi", "Pete=Pi", "=C", "NoAB=LF"}));
+    // The bench: rows below the nine, pitchers with "=Pi".
+    EXPECT_EQ(Items(s.lb_Team1Roster), (std::vector<std::string>{"E_8=SS", "Fifty=Pi", "Pete=Pi"}));
     EXPECT_EQ(s.lb_Team1Players.List(2), "Dup=1B");
 
     // Pitching: the busiest "Ace" row stays; a fielder who pitched stays hidden and off the staff.
@@ -214,7 +211,6 @@ TEST_F(EdgeLoadingTest, RowsAreCleanedNumberedFormattedAndHidden) {
     EXPECT_EQ(pitching.TextMatrix(1, 3), "P");
     EXPECT_EQ(pitching.RowHeight(3), 0);
     EXPECT_NE(pitching.RowHeight(2), 0);
-    EXPECT_EQ(batting.RowHeight(13), 0);  // no name
     EXPECT_EQ(Items(s.lb_VisPitchers), (std::vector<std::string>{"Ace=P", "Reliever=P"}));
 
     // Empty looks: the design values.
@@ -263,7 +259,7 @@ TEST_F(EdgeLoadingTest, ASecondLoadBeforePlayReplacesBenchesLogosAndColours) {
 
     LoadTeams("Edge", "Charlie");
     teams::PlayerDataForm& s = store();
-    EXPECT_EQ(s.lb_Team1Roster.ListCount(), 5);
+    EXPECT_EQ(s.lb_Team1Roster.ListCount(), 3);
     EXPECT_EQ(Items(s.lb_Team2Roster), (std::vector<std::string>{"Charlie_10=C"}));
     // Neither new team has looks of its own: nothing of Alpha's or Bravo's stays.
     for (auto [logo, back, fore] : {std::tie(s.tb_VisLogo, s.tb_VisBackColor, s.tb_VisForeColor),
