@@ -2,6 +2,7 @@
 // plate appearance, then the batter and pitcher setup.
 #include <exception>
 #include <set>
+#include <utility>
 
 #include "Program.h"
 #include "atbat/AtBat.h"
@@ -52,6 +53,12 @@ std::string EntryName(const std::string& entry) {
     return entry.substr(0, mark);
 }
 
+// A side's pitchers were loaded when its staff list holds one or one of them is on the mound: each
+// pitcher put on the mound leaves the list, so a staff whose every man has been used is empty.
+bool StaffLoaded(const forms::ListBox& staff, const forms::Label& current) {
+    return staff.ListCount() > 0 || !current.Caption.get().empty();
+}
+
 }  // namespace
 
 void Flow::lbl_Command3_Click() {
@@ -93,7 +100,8 @@ bool Flow::PrepareScreen() {
     // Both starting pitchers, before anything changes: a game started without one would set its
     // state and then stop half-way, and go on later without its first-pitch setup. Without any
     // staff at all the pitcher-list guard below speaks instead.
-    if (store.lb_VisPitchers.ListCount() > 0 && store.lb_HomePitchers.ListCount() > 0 &&
+    if (StaffLoaded(store.lb_VisPitchers, store.lbl_VisPitcher) &&
+        StaffLoaded(store.lb_HomePitchers, store.lbl_HomePitcher) &&
         (store.lbl_VisPitcher.Caption.get().empty() || store.lbl_HomePitcher.Caption.get().empty())) {
         p.services.dialogs.MsgBox(std::string(kStartersMissingText), platform::MsgBoxButtons::OKOnly,
                                   platform::MsgBoxIcon::Exclamation, std::string(kStartersMissingTitle));
@@ -154,8 +162,11 @@ bool Flow::PrepareScreen() {
 
     PlayBaseOutClip();
 
-    for (forms::ListBox* staff : {&store.lb_VisPitchers, &store.lb_HomePitchers}) {
-        if (staff->ListCount() == 0) {
+    // A side that has used every reliever goes on with the pitcher it has on the mound.
+    const std::pair<forms::ListBox*, forms::Label*> staffs[] = {
+        {&store.lb_VisPitchers, &store.lbl_VisPitcher}, {&store.lb_HomePitchers, &store.lbl_HomePitcher}};
+    for (const auto& [staff, current] : staffs) {
+        if (!StaffLoaded(*staff, *current)) {
             p.services.dialogs.MsgBox(std::string(kPitchersNotLoaded), platform::MsgBoxButtons::OKOnly,
                                       platform::MsgBoxIcon::Critical);
             return false;

@@ -97,9 +97,12 @@ void Flow::tmr_AlwaysRefresh_Timer() {
         }
     }
 
+    // A grounder still rolling to its fielder belongs to the play that scored the run: its arrival
+    // counts the batter's out and tells the play, and ends the game itself, so GAME OVER never shows
+    // (nor lets the game be saved) before the play is settled.
     if (basic::Val(m.tb_INN.Text) >= 9 && basic::Val(m.tb_TOTAL_OUTS.Text) > 50 &&
         m.tb_INN_status.Text.get() == "B" &&
-        basic::Val(m.lbl_VisitorScore.Caption) < basic::Val(m.lbl_HomeScore.Caption)) {
+        basic::Val(m.lbl_VisitorScore.Caption) < basic::Val(m.lbl_HomeScore.Caption) && !m.Timer2.Enabled) {
         // The walk-off rule ends the game, also after a run that made no end-of-game test.
         p.scoring.EndOfGame();
         p.forms.Get<Main_ctrls>().tmr_AlwaysRefresh.Enabled = false;

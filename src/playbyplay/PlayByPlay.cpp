@@ -316,8 +316,9 @@ void PlayByPlay::FinishPlay() {
     m.lbl_Command3.Enabled = true;
     // The misplayed balls end their plays here without the ticker's own step: the rosters window,
     // closed to input for the plate appearance, opens to it again with "Next Up...", or opening it
-    // now would show a window that takes no input over a disabled game screen.
-    p.forms.Get<teams::PlayerDataForm>().Enabled = true;
+    // now would show a window that takes no input over a disabled game screen. After the game's
+    // last play it stays closed, as the game's end leaves it, whichever of the two came last.
+    if (!m.lbl_GameOver.Visible) p.forms.Get<teams::PlayerDataForm>().Enabled = true;
     m.lb_ResultsTicker.SelStart = static_cast<int>(m.lb_ResultsTicker.Text.get().size());
     v.GroundErrorPending = 0;
     v.FlyErrorPending = 0;

@@ -336,16 +336,16 @@ void Strategy::Negative_HitNRun_Result() {
                 } else if (retreats) {
                     v.PopupComment = batter + std::string(kPopsOut) + tail;
                 } else if (outs == 0) {
+                    // The runner's out, like his removal, comes when the ball is caught: a dropped
+                    // pop-up puts him on third instead.
                     c.tb_HitNRun.BackColor = kMarkYellow;
                     p.outs.FO_FirstOccupied_DP();
-                    bases.AddOut();
                     v.PopupComment = batter + " pops out and " + runner +
                                      " stumbles....he isn't going to make it back...he's OUT! Double play! " +
                                      tail;
                 } else if (outs == 1) {
                     c.tb_HitNRun.BackColor = kMarkCyan;
                     p.outs.FO_FirstOccupied_DP();
-                    bases.AddOut();
                     v.PopupComment = "Double play! " + batter + " pops out and " + runner +
                                      " can't get back in time...he's OUT! " + tail;
                 } else {
@@ -547,7 +547,8 @@ void Strategy::BaseMove_HitNRun() {
         BaseRunners bases(p);
         p.teams.Set_Photos();
         if (c.tb_HitNRun.BackColor == kMarkYellow && Bases() == kOnSecond) {
-            // The runner doubled off second on the caught pop-up.
+            // The runner doubled off second on the caught pop-up: his out after the batter's.
+            bases.AddOut();
             m.ReplayMoves[kFromSecond] = "2_0";
             bases.Light(forms::vbWhite, forms::vbWhite, forms::vbWhite);
             bases.Empty();
@@ -558,9 +559,10 @@ void Strategy::BaseMove_HitNRun() {
             bases.Light(forms::vbWhite, forms::vbGreen, forms::vbWhite);
             bases.ShowQueue();
         }
-        // Doubled off second with one out: the caught pop-up is the third out, and the runner put
-        // out is not left on base.
+        // Doubled off second with one out: his out after the caught pop-up's is the third, and the
+        // runner put out is not left on base.
         if (c.tb_HitNRun.BackColor == kMarkCyan && Bases() == kOnSecond) {
+            bases.AddOut();
             m.ReplayMoves[kFromSecond] = "2_0";
             bases.DropOldestEntry();
         }

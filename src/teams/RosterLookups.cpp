@@ -159,6 +159,9 @@ void RosterLookups::PositionPlayerData() {
     bool wasShown = false;
     basic::Trap(p.errorReport, codes::kPositionPlayerData, [&] {
         if (!m.lbl_Command3.Enabled) return;
+        // A rosters window closed to input cannot answer the click: after GAME OVER "Next Up..."
+        // stays enabled while the game's end keeps the window closed, and the click does nothing.
+        if (!Store(p).Enabled) return;
         m.Enabled = false;
         disabled = true;
         // The statistics window waits out of sight while the rosters window is open.
@@ -206,8 +209,8 @@ void RosterLookups::PositionPlayerData() {
         }
     });
     // Without the rosters window there is no way back to a disabled game screen: undo. The same
-    // when its grid could not take the focus: a window that takes no input (closed to it during a
-    // plate appearance and after the game) cannot be left either, so it goes again as well.
+    // when its grid could not take the focus: a window that takes no input cannot be left either,
+    // so it goes again as well.
     if (disabled && !focused) {
         PlayerDataForm& s = Store(p);
         if (shown && !wasShown && !s.Enabled) s.Hide();

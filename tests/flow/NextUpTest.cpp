@@ -88,6 +88,40 @@ TEST_F(FlowTest, AMissingStartingPitcherLeavesTheGameAsItWas) {
     EXPECT_EQ(ctrls().tb_InningInProgress.Text.get(), "1");
 }
 
+// A staff list emptied by pitching changes, its last man on the mound, is a staff used up: the game
+// goes on with him. Only a side with neither a staff nor a pitcher has had no pitchers loaded.
+TEST_F(FlowTest, AnEmptyStaffStopsTheGameOnlyWithNobodyOnTheMound) {
+    NextUp();
+    struct Case {
+        forms::ListBox* staff;
+        forms::Label* pitcher;
+        bool onTheMound;
+    };
+    const Case cases[] = {{&store().lb_VisPitchers, &store().lbl_VisPitcher, true},
+                          {&store().lb_HomePitchers, &store().lbl_HomePitcher, true},
+                          {&store().lb_VisPitchers, &store().lbl_VisPitcher, false},
+                          {&store().lb_HomePitchers, &store().lbl_HomePitcher, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.staff->Name() + (c.onTheMound ? " used up" : " never loaded"));
+        const std::vector<std::string> staff = Items(*c.staff);
+        const std::string pitcher = c.pitcher->Caption;
+        c.staff->Clear();
+        if (!c.onTheMound) c.pitcher->Caption = "";
+        main().lbl_Command3.Enabled = true;
+        p.io.dialogs.ClearCalls();
+        NextUp();
+        if (c.onTheMound) {
+            EXPECT_TRUE(p.io.dialogs.Messages().empty()) << LastText();
+            EXPECT_FALSE(main().lbl_Command3.Enabled.get());
+        } else {
+            EXPECT_EQ(LastText(), flow::kPitchersNotLoaded);
+            EXPECT_TRUE(main().lbl_Command3.Enabled.get());
+        }
+        for (const std::string& item : staff) c.staff->AddItem(item);
+        c.pitcher->Caption = pitcher;
+    }
+}
+
 TEST_F(FlowTest, AnOpenWindowRefusesAfterTheResets) {
     store().Show();
     main().lbl6sideA.Caption = "4";

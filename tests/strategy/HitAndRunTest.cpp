@@ -47,6 +47,17 @@ class HitAndRunTest : public CalledPlayFixture {
     void Fail() {
         AsUser([&] { calls().Negative_HitNRun_Result(); });
     }
+    // The last row of the pairing's replay log.
+    std::string LastReplayRow() {
+        std::string lastRow;
+        for (const auto& file : std::filesystem::directory_iterator(p.folder / "gamedata")) {
+            if (file.path().extension() != ".csv") continue;
+            const std::string text = platform::TextFile::ReadText(file.path());
+            const std::size_t end = text.rfind("\r\n");
+            lastRow = text.substr(text.rfind("\r\n", end - 1) + 2, end - text.rfind("\r\n", end - 1) - 2);
+        }
+        return lastRow;
+    }
     int StolenBases(const std::string& name) {
         stats::StatsForm& s = Form<stats::StatsForm>();
         const forms::FlexGrid& grid = vars().TeamAtBat == 1 ? s.grd_VisStats : s.grd_HomeStats;
@@ -292,7 +303,7 @@ TEST_F(HitAndRunTest, TheFailedHitAndRunOverItsRollsAndTheOuts) {
          0,
          {74, 1, 86, 1},
          {1},
-         "1 WGW .|.|$R|.",
+         "0 WGW .|.|$R|.",
          "2 WWW .|.|.|. ",
          -1,
          "stumbles....he isn't going to make it back...he's OUT! Double play!"},
@@ -301,7 +312,7 @@ TEST_F(HitAndRunTest, TheFailedHitAndRunOverItsRollsAndTheOuts) {
          1,
          {74, 1, 86, 1},
          {1},
-         "2 WGW .|.|$R|.",
+         "1 WGW .|.|$R|.",
          "0 WWW .|.|.|. ",
          0,
          "Double play! $B pops out"},
@@ -537,15 +548,49 @@ TEST_F(HitAndRunTest, ADroppedPopupMovesTheBatterAndTheRunnerBeforeThePlayIsTold
         const std::string play = vars().TickerText.substr(told);
         EXPECT_NE(play.find("\r\n* ERR5--Popup to 3B"), std::string::npos) << play;
         for (const std::string& move : main().ReplayMoves) EXPECT_EQ(move, "");
-        std::string lastRow;
-        for (const auto& file : std::filesystem::directory_iterator(p.folder / "gamedata")) {
-            if (file.path().extension() != ".csv") continue;
-            const std::string text = platform::TextFile::ReadText(file.path());
-            const std::size_t end = text.rfind("\r\n");
-            lastRow = text.substr(text.rfind("\r\n", end - 1) + 2, end - text.rfind("\r\n", end - 1) - 2);
-        }
+        const std::string lastRow = LastReplayRow();
         EXPECT_NE(lastRow.find("Popfly 3B,"), std::string::npos) << lastRow;
         EXPECT_NE(lastRow.find(c.moves), std::string::npos) << lastRow;
+    }
+    EXPECT_TRUE(NoErrorBox());
+}
+
+// The runner alone on second doubled off on the pop-up is out only when the ball is caught: a
+// dropped pop-up puts him on third and the batter on first with no out made, and the next play
+// starts with the outs of this one's start.
+TEST_F(HitAndRunTest, TheRunnerDoubledOffSecondIsOutOnlyWhenThePopupIsCaught) {
+    main().mnuGameReplay.Checked = true;
+    struct Case {
+        int outs;
+        bool caught;
+        const char* after;  // outs, lights, queue, entries once the play is told
+        const char* moves;  // the replay row's third, second, first and batter
+        bool sidesChange;
+    };
+    const Case cases[] = {
+        {0, true, "2 WWW .|.|.|. ", ",,2_0,,b_0,", false},
+        {1, true, "0 WWW .|.|.|. ", ",,2_0,,b_0,", true},
+        {0, false, "0 GWG .|$R|.|$B $R|$B", ",,2_3,,b_0E1,", false},
+        {1, false, "1 GWG .|$R|.|$B $R|$B", ",,2_3,,b_0E1,", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.outs) + (c.caught ? " out, caught" : " out, dropped"));
+        NextUp();
+        runner = Teammate(3);
+        batter = main().Text1[0].Text.get();
+        const int team = vars().TeamAtBat;
+        Called(true, c.outs);
+        ctrls().tb_FieldPosition[4].Text = ".950";
+        Draws({50, 1, 86, 1});         // a pop-up to third, the runner too far off second
+        Draws({c.caught ? 1 : 1000});  // the third baseman catches it or drops it
+        Fail();
+        EXPECT_EQ(Outs(), std::to_string(c.outs));
+        ASSERT_TRUE(PlayOut());
+        EXPECT_EQ(Outs() + " " + Lights() + " " + Queue() + " " + Owners(), Named(c.after));
+        EXPECT_EQ(Disagreement(), "");
+        EXPECT_EQ(vars().TeamAtBat != team, c.sidesChange);
+        const std::string row = LastReplayRow();
+        EXPECT_NE(row.find("Popfly 3B," + batter + c.moves), std::string::npos) << row;
     }
     EXPECT_TRUE(NoErrorBox());
 }

@@ -191,18 +191,32 @@ TEST_F(PositionPlayerDataTest, NoMatchLeavesTheGameScreenUsable) {
     EXPECT_FALSE(LastReport().has_value());
 }
 
-// The rosters window closed to input (as after the game) cannot give its grid the focus: the
-// failure is reported, and neither the game screen nor a dead window is left in the way.
-TEST_F(PositionPlayerDataTest, AGridThatCannotTakeTheFocusLeavesTheGameScreenUsable) {
+// The rosters window closed to input (as after the game) cannot answer the click: nothing happens
+// and nothing is said.
+TEST_F(PositionPlayerDataTest, AWindowClosedToInputLeavesTheClickUnanswered) {
     program().vars.TeamAtBat = 1;
     store().Enabled = false;
+    Key("Bravo_3");
+    program().teams.PositionPlayerData();
+    EXPECT_FALSE(LastReport().has_value());
+    EXPECT_TRUE(main().Enabled.get());
+    EXPECT_FALSE(store().Visible.get());
+    EXPECT_LT(program().forms.Get<stats::StatsForm>().Left.get(), 55000.0f);  // never parked
+}
+
+// A grid that cannot take the focus in a window that can: the failure is reported, and the game
+// screen is not left disabled behind the window, which "X" closes as ever.
+TEST_F(PositionPlayerDataTest, AGridThatCannotTakeTheFocusLeavesTheGameScreenUsable) {
+    program().vars.TeamAtBat = 1;
+    store().MSHFlexGrid4.Enabled = false;
     Key("Bravo_3");
     program().teams.PositionPlayerData();
     ASSERT_TRUE(LastReport().has_value());
     EXPECT_EQ(LastReport()->code, "001F-033");
     EXPECT_EQ(LastReport()->number, 5);
     EXPECT_TRUE(main().Enabled.get());
-    EXPECT_FALSE(store().Visible.get());
+    EXPECT_TRUE(store().Visible.get());
+    EXPECT_TRUE(store().Enabled.get());
     EXPECT_LT(program().forms.Get<stats::StatsForm>().Left.get(), 55000.0f);  // back over the game
 }
 

@@ -140,8 +140,13 @@ void Advancement::ERR_GO_BatterSafe() {
     // The play ends whatever happened above, so "Next Up..." comes back.
     p.playByPlay.ResultsTickerFinalize();
     // The run forced in can end the game while the ball still rolls to the fielder: it ends now,
-    // with its FINAL row after the play's.
-    if (runForcedIn) p.playByPlay.EndOfGameAfterFinish();
+    // with its FINAL row after the play's. The ball gets there in the same step, so GAME OVER never
+    // shows an unsettled game: its arrival gives back the out the error took in advance and counts
+    // the play, and the box score and a save made at once have them.
+    if (runForcedIn) {
+        p.playByPlay.EndOfGameAfterFinish();
+        if (m.lbl_GameOver.Visible) p.ballInPlay.SettleRollingBall();
+    }
     // The fielding test took the control panel away; a failure here must not leave the game with
     // no way on.
     if (!finished) m.pbx_Controls.Enabled = true;
