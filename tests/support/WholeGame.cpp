@@ -603,6 +603,7 @@ class PlayLoop {
         const auto nextTick = [&] { NextTick(io, m_settings); };
         const auto playerPause = [&] { PlayerPause(io, m_settings); };
         const double start = clock.NowMs();
+        const std::size_t messagesBefore = io.dialogs.Messages().size();
         const double cpuStart = CpuMs();
         const double apartBefore = m_result.cpu.checksMs + m_result.cpu.savesMs;
         m_outs = SettledOuts();
@@ -749,7 +750,11 @@ class PlayLoop {
                 }
                 if (m.lbl_GameOver.Visible.get()) break;
                 if (clock.NowMs() - lastPlayEnd > m_settings.stallMs) {
-                    m_result.stall = "no play ended for " + std::to_string(m_settings.stallMs / 1000) + " s";
+                    m_result.stall = "no play ended for " + basic::CStr(m_settings.stallMs / 1000) + " s";
+                    // What the player read last, when the game said something meanwhile.
+                    const std::optional<platform::DialogCall> said = io.dialogs.LastMessage();
+                    if (io.dialogs.Messages().size() > messagesBefore && said)
+                        m_result.stall += ", after \"" + said->text + "\"";
                     break;
                 }
                 if (m_result.plays > m_settings.maxPlays) {
