@@ -638,8 +638,17 @@ class PlayLoop {
                 ++m_result.plays;
                 lastPlayEnd = clock.NowMs();
                 if (!over) {
-                    PlayEnded();
-                    if (betweenPlays && betweenPlays()) {
+                    const bool stopped = PlayEnded();
+                    bool started = betweenPlays && betweenPlays();
+                    if (!started && stopped) {
+                        // Continuous autoplay back on, as the options would put it, and "Next Up...".
+                        program.forms.Get<options::OptionsForm>().Check7.Value = forms::vbChecked;
+                        AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
+                        started = !m.lbl_Command3.Enabled.get();
+                        if (started && m_settings.hovers)
+                            Fault(HoverPlayers(program, playsBefore + m_result.plays));
+                    }
+                    if (started) {
                         playOpen = true;
                         lastPlayEnd = clock.NowMs();
                     }
@@ -910,16 +919,29 @@ class PlayLoop {
         return fault;
     }
 
-    // A play has ended while the game goes on: the screen is checked, then the cards asked for and
-    // the reliever brought in at their play of the game. `seen` is what the player met during it.
-    void PlayEnded(const std::string& seen = "") {
+    // A play has ended while the game goes on: the screen is checked, then the cards asked for, the
+    // reliever brought in and the change made at their play of the game. `seen` is what the player
+    // met during it. Returns true when the player stopped continuous autoplay for his change: the
+    // next play waits for him.
+    bool PlayEnded(const std::string& seen = "") {
         Check();
         Fault(seen);
         const int play = playsBefore + m_result.plays;
         if (m_settings.hovers) Fault(HoverPlayers(*m_game.program, play));
         if (m_settings.reliefAfterPlay == play) Fault(Relieve(m_game, m_result.reliever));
-        if (m_settings.changesEvery > 0 && (play % m_settings.changesEvery == 0 || changes.owed))
-            Fault(MakeRosterChange(m_game, changes));
+        if (m_settings.changesEvery == 0 || (play % m_settings.changesEvery != 0 && !changes.owed))
+            return false;
+        // On autoplay the next plate appearance comes a tick later: the player has pressed "[ STOP ]"
+        // during the play, which holds the game once it has ended, and he looks at the screen before
+        // his right click. A managed game waits for him anyway, and he has looked already.
+        const bool stop = !m_settings.managed;
+        if (stop) {
+            shell::Main& m = m_m;
+            AsUser(*m_game.program, [&] { m.lbl_Stop.DeliverClick(); });
+            PlayerPause(m_game.io, m_settings);
+        }
+        Fault(MakeRosterChange(m_game, changes));
+        return stop;
     }
 
     void Fault(const std::string& what) {
