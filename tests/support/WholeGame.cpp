@@ -24,6 +24,7 @@
 #include "options/OptionsForm.h"
 #include "platform/ErrorReport.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TextFile.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "platform/db/Database.h"
@@ -84,9 +85,9 @@ std::string FileFrom(const std::filesystem::path& file, std::uintmax_t from) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Rows of text on one line, each row's end a " | ".
+// Rows of the replay file (Windows-1252) on one line, each row's end a " | ".
 std::string OneLine(const std::string& rows) {
-    std::string line = basic::Replace(rows, "\r\n", " | ");
+    std::string line = basic::Replace(platform::TextFile::FromWindows1252(rows), "\r\n", " | ");
     return line.size() > 3 ? line.substr(0, line.size() - 3) : line;
 }
 
@@ -840,8 +841,8 @@ class PlayLoop {
 
     // The outs the scoreboard added since the last look against the outs the replay rows written
     // meanwhile show made; "" when they agree. A play that closes its half inning adds the outs up to
-    // the third: one past it (a double play at two outs) is in the row only. GAME OVER leaves the
-    // outs of the last half standing.
+    // the third: an out past it (the second of a double play at two outs) is in the row only. GAME
+    // OVER leaves the outs of the last half standing.
     std::string OutsAgainstRows() {
         if (!m_settings.recordReplay || replayFile.empty()) return "";
         const std::string rows = FileFrom(replayFile, m_replayRead);
