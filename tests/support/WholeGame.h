@@ -69,8 +69,10 @@ struct WholeGameSettings {
     int reliefAfterPlay = 0;
     // After every this many plays (0: never) the player makes a change in the rosters window, as
     // `MakeRosterChange` makes it: in turn a pitching change for the fielding side, a pinch hitter
-    // or a pinch runner for the batting side, two fielders trading places. A change the window does
-    // not open for comes after the next play; one it does not offer (a staff used up) is not made.
+    // or a pinch runner for the batting side, two fielders trading places. On autoplay he stops the
+    // game with "[ STOP ]" for it, looks at the screen first and starts the next play with "Next
+    // Up..." after it. A change the window does not open for comes after the next play; one it does
+    // not offer (a staff used up) is not made.
     // A game saved and loaded mid-game makes the same changes after the save in both copies.
     int changesEvery = 0;
     // How long a player looks at the screen after each action before "Next Up...": the program's

@@ -7,7 +7,8 @@
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
 // first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_at_<home>
-// file of its pairing) are kept there, and each game's replay rows are held against its line score.
+// file of its pairing) are kept there; each play's outs are held against the outs its replay rows
+// show made, and each game's replay rows against its line score.
 // Prints one line per game with the process's resident memory after it, and the league totals, and
 // exits non-zero when a game stalls or fails.
 //
@@ -24,10 +25,12 @@
 // one between two plays: a right click on the fielding side's pitcher, one change by drags, "X". The
 // kinds come in turn: a pitching change for the fielding side (the first pitcher left on its staff),
 // a pinch hitter, or a pinch runner for the man furthest on, for the batting side, and two fielders
-// trading places. A change the window does not open for (while a half inning closes) comes after the
-// next play; a side that has used its whole staff gets no pitching change, as the window offers
-// none. With "--save-load on" both copies of a game make the same changes after the save. Each line
-// says how many changes of each kind were made, and how often a staff was found used up.
+// trading places. On autoplay he stops the game with "[ STOP ]" for his change, looks at the screen
+// first, and starts the next play with "Next Up..." after it. A change the window does not open for
+// (while a half inning closes) comes after the next play; a side that has used its whole staff gets
+// no pitching change, as the window offers none. With "--save-load on" both copies of a game make
+// the same changes after the save. Each line says how many changes of each kind were made, and how
+// often a staff was found used up.
 //
 // "--start" sets the calendar the first game starts on (its GameID's form), so that two runs save
 // the same rows under the same GameIDs and their files can be compared byte for byte.
@@ -51,8 +54,10 @@
 // "--save-load on" saves each game mid-game with Save Game (at its first plate appearance, with
 // runners on, with the home team at bat or in extra innings, in turn, later in the game from game
 // to game), loads it into a fresh program and plays both on from the card die alike: the line
-// tells where, and a game whose loaded copy ends otherwise fails. With "--managed" the player saves
-// at the card die once he has made his calls, so a call he made stands in the saved game.
+// tells where, and a game whose loaded copy ends otherwise fails. The loaded copy records its replay
+// rows on in the pairing's file and is held to the same checks: each play's outs, the replay log,
+// its saved line scores and HTML box score. With "--managed" the player saves at the card die once
+// he has made his calls, so a call he made stands in the saved game.
 //
 // "--built" plays built teams instead of the sample teams: before each game the team builder makes
 // and saves a season's team of the folder's statistics database (the seasons taken in turn from
