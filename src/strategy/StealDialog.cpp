@@ -113,7 +113,8 @@ void DecisionDialogs::AttemptSteal() {
         v.PlayText = runner + std::string(ofSecond ? kCaughtAtSecond : kCaughtAtThird);
         BaseRunners bases(p);
         bases.AddOut();
-        if (bases.Outs() > 2) CaughtStealingEndsTheHalf();
+        const bool thirdOut = bases.Outs() > 2;
+        if (thirdOut) CaughtStealingEndsTheHalf();
         origin.BackColor = forms::vbWhite;
         bases.Empty();
         bases.ShowQueue();
@@ -123,6 +124,10 @@ void DecisionDialogs::AttemptSteal() {
         p.playByPlay.ReplayRunnerRow(std::string(kCaughtStealingResult) + base, from,
                                      ofSecond ? "1_0" : "2_0", outsBefore, v.PlayText);
         p.playByPlay.ResultsTicker_StolenBase();
+        // A third out ended the plate appearance with the half: as after any play, the rosters
+        // window, closed to input while the plate appearance ran, takes a change again (the new
+        // fielding side's pitcher) until "Next Up...". After the game it stays closed.
+        if (thirdOut && !m.lbl_GameOver.Visible) p.forms.Get<teams::PlayerDataForm>().Enabled = true;
         f.Label2.Caption = std::string(kOutTitle);
         f.Label2.ForeColor = forms::vbRed;
     }

@@ -104,6 +104,26 @@ TEST(GamesTool, TheTeamsComeFromTheGameDatabase) {
     EXPECT_NE(output.find(" at Wexborough Wolves "), std::string::npos) << output;
 }
 
+// Changes between the plays with save and load: each line counts the changes of each kind, and the
+// league line sums them.
+TEST(GamesTool, ChangesBetweenThePlaysAreCountedByKind) {
+    testing_support::TempFolder folder;
+    std::string output;
+    ASSERT_EQ(RunTool("--games 2 --seed 3 --animations off --changes 2 --save-load on", folder, output), 0)
+        << output;
+    EXPECT_NE(output.find("league: 2 games played, 0 failed"), std::string::npos) << output;
+    const std::size_t line = output.find("game 1: ");
+    ASSERT_NE(line, std::string::npos) << output;
+    const std::string first = output.substr(line, output.find('\n', line) - line);
+    EXPECT_NE(first.find(", changes: "), std::string::npos) << first;
+    EXPECT_NE(first.find(" pitching changes, "), std::string::npos) << first;
+    EXPECT_NE(first.find(" fielders moved"), std::string::npos) << first;
+    EXPECT_NE(output.find("\nchanges: "), std::string::npos) << output;
+    output.clear();
+    EXPECT_EQ(RunTool("--games 1 --changes 0", folder, output), 2);
+    EXPECT_NE(output.find("bad --changes 0"), std::string::npos) << output;
+}
+
 TEST(GamesTool, AnUnknownClockIsRefusedBeforeAnyGame) {
     testing_support::TempFolder folder;
     std::string output;
@@ -118,6 +138,7 @@ TEST(GamesTool, HelpTellsTheUsageAndExitsWithZero) {
     EXPECT_EQ(RunTool("--help", folder, output), 0);
     EXPECT_EQ(output.rfind("usage: kelvane-games --games N --seed S --folder DIR", 0), 0u) << output;
     EXPECT_NE(output.find("--clock virtual|real"), std::string::npos) << output;
+    EXPECT_NE(output.find("--changes N"), std::string::npos) << output;
     EXPECT_EQ(output.find("game 1"), std::string::npos) << output;
 }
 

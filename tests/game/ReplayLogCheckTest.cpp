@@ -10,6 +10,7 @@ namespace {
 
 using testing_support::CheckReplayLog;
 using testing_support::CsvRows;
+using testing_support::OutsShown;
 using testing_support::ReplayLogGame;
 
 const std::string kHeader = " , , , , , , , , ,Harbor,Bay,\r\n";
@@ -99,6 +100,72 @@ TEST(ReplayLogCheck, FindsLostRowsAndRunsAndLetsOnlyCappedWalkOffsPass) {
             EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
         }
     }
+}
+
+// A game saved and loaded mid-game records on into its saved game's file: its rows may begin the half
+// it was saved in without the banner of the half closed before the save, and nowhere else.
+TEST(ReplayLogCheck, ALoadedGamesRowsGoOnInTheHalfItWasSavedIn) {
+    struct Case {
+        const char* name;
+        std::string log;
+        std::size_t loadedRow;  // the first row the loaded game wrote (the header is row 0)
+        bool bottom;
+        int inning;
+        const char* home1;
+        int plays;
+        const char* fault;
+    };
+    const std::string out = Play(",,,b_0");
+    const Case cases[] = {
+        {"in the half under way", kHeader + out + out + Banner("T1") + out + kFinal, 2, false, 1, "0", 3, ""},
+        {"in the next half, whose banner came before the save", kHeader + out + Banner("T1") + out + kFinal,
+         3, true, 1, "0", 2, ""},
+        {"in the next half, without its banner", kHeader + out + out + kFinal, 2, true, 1, "0", 2, ""},
+        {"at the first plate appearance of the game", kHeader + out + Banner("T1") + out + kFinal, 1, false,
+         1, "0", 2, ""},
+        {"two halves on", kHeader + out + out + kFinal, 2, false, 2, "0", 2,
+         "the loaded game's rows begin in T1, not in the half it was saved in"},
+        {"in the next half with no row before", kHeader + out + kFinal, 1, true, 1, "0", 1,
+         "the loaded game's rows begin in T1"},
+        {"a banner lost after the load", kHeader + out + out + Play(",,,b_H", "HOMER") + kFinal, 1, false, 1,
+         "1", 3, "T1: the log brings home 1, the line score has 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplayLogGame game;
+        game.visitorCells = {"0"};
+        game.homeCells = {c.home1};
+        game.plays = c.plays;
+        game.homeWon = std::string(c.home1) != "0";
+        game.loaded = ReplayLogGame::Loaded{c.loadedRow, c.bottom, c.inning};
+        const std::string fault = CheckReplayLog(c.log, game);
+        if (*c.fault == '\0') {
+            EXPECT_EQ(fault, "");
+        } else {
+            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
+        }
+    }
+}
+
+// The outs a play's rows show made are the move codes that end in "_0", whichever man they move.
+TEST(ReplayLogCheck, TheOutsShownAreTheMovesToNowhere) {
+    struct Case {
+        const char* name;
+        std::string rows;
+        int outs;
+    };
+    const Case cases[] = {
+        {"a strikeout", Play(",,,b_0", "K"), 1},
+        {"a double play", Play(",,1_0,b_0"), 2},
+        {"a double play at two outs, and the banner after it", Play("3_3,,1_0,b_0") + Banner("T4"), 2},
+        {"a misplayed fly ball", Play("3_H,2_H,,b_0E2", "ERR8--CF drops it"), 0},
+        {"a caught stealing", Row("CS 2B", ",,1_0,", "caught"), 1},
+        {"a failed stretch after its hit",
+         Row("Single LF", ",,,b_1", "Single") + Row("XO 2B", ",,1_0,", "out"), 1},
+        {"the header and the FINAL row", kHeader + kFinal, 0},
+        {"a play text that reads like a move", Play(",,,b_1", "\"BB, then 1_0, b_0\""), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(OutsShown(c.rows), c.outs) << c.name;
 }
 
 TEST(ReplayLogCheck, QuotedFieldsKeepTheirCommasQuotesAndLineBreaks) {

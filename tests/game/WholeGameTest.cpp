@@ -449,6 +449,89 @@ TEST(WholeGame, AReliefFromTheRightClickOnThePitcherEndsInTheStatistics) {
     EXPECT_EQ(rows, 1) << result.reliever;
 }
 
+// Changes a player makes in the rosters window between the plays (in turn a pitching change, a pinch
+// hitter or runner, two fielders trading places), in games on autoplay and managed, saved and loaded
+// mid-game or not: every play's checks hold, each kind of change is made, and a loaded copy makes
+// the same changes after the save as the game it was saved from and ends as it did.
+TEST(WholeGame, ChangesBetweenThePlaysKeepEveryCheck) {
+    using Point = WholeGameSettings::SavePoint;
+    struct Case {
+        const char* name;
+        bool managed;
+        Point saveAt;
+        int every;
+        std::uint64_t seed;
+    };
+    const Case cases[] = {
+        {"on autoplay", false, Point::None, 3, 6101},
+        {"managed", true, Point::None, 3, 6102},
+        {"on autoplay, saved with runners on", false, Point::RunnersOn, 2, 6103},
+        {"managed, saved with the home team at bat", true, Point::HomeAtBat, 2, 6104},
+    };
+    for (const Case& c : cases) {
+        WholeGameSettings settings;
+        settings.visitor = kSampleTeams[c.seed % 9];
+        settings.home = kSampleTeams[(c.seed + 4) % 9];
+        settings.seed = c.seed;
+        settings.animations = false;
+        settings.managed = c.managed;
+        settings.save = true;
+        settings.recordReplay = true;
+        settings.changesEvery = c.every;
+        settings.saveAt = c.saveAt;
+        HeadlessProgram program;
+        const WholeGameResult result = PlayWholeGame(program, settings);
+        SCOPED_TRACE(std::string(c.name) + ": " + Describe(settings, result));
+        EXPECT_TRUE(result.gameOver) << result.stall;
+        EXPECT_EQ(result.fault, "");
+        EXPECT_EQ(result.replayFault, "");
+        EXPECT_EQ(result.storedFault, "");
+        EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+        EXPECT_EQ(result.staffUsedUp, 0);
+        for (const char* kind : {"pitching change", "pinch hitter", "pinch runner", "fielders moved"})
+            EXPECT_GT(result.changes.count(kind) ? result.changes.at(kind) : 0, 0) << kind;
+        if (c.saveAt != Point::None) {
+            EXPECT_TRUE(result.roundTrip);
+            EXPECT_EQ(result.roundTripDifference, "");
+        }
+    }
+}
+
+// An out the replay rows do not show is found at the play it came in, in the unbroken game and in
+// its loaded copy alike: here one is added to the scoreboard between two plays.
+TEST(WholeGame, AnOutTheReplayRowsDoNotShowIsFound) {
+    for (const bool inTheLoadedCopy : {false, true}) {
+        WholeGameSettings settings;
+        settings.visitor = kSampleTeams[2];
+        settings.home = kSampleTeams[6];
+        settings.seed = 6105;
+        settings.animations = false;
+        settings.recordReplay = true;
+        settings.saveAt = WholeGameSettings::SavePoint::FirstPlateAppearance;
+        const Program* unbroken = nullptr;
+        settings.started = [&unbroken](Program& program) { unbroken = &program; };
+        int plays = 0;
+        bool added = false;
+        settings.afterPlay = [&](Program& program) {
+            shell::Main& m = program.forms.Get<shell::Main>();
+            if ((&program == unbroken) != inTheLoadedCopy && ++plays >= 20 && !added &&
+                !m.lbl_GameOver.Visible.get() && Number(m.tb_OUTS.Text) < 2 && !m.Timer2.Enabled.get()) {
+                m.tb_OUTS.Text = basic::CStr(Number(m.tb_OUTS.Text) + 1);
+                added = true;
+            }
+            return std::string();
+        };
+        HeadlessProgram program;
+        const WholeGameResult result = PlayWholeGame(program, settings);
+        SCOPED_TRACE(Describe(settings, result) + (inTheLoadedCopy ? ", loaded copy" : ", unbroken game"));
+        ASSERT_TRUE(added);
+        const std::string found = inTheLoadedCopy ? result.roundTripDifference : result.fault;
+        const std::string expected = (inTheLoadedCopy ? "the loaded game: after play " : "after play ");
+        EXPECT_EQ(found.rfind(expected, 0), 0u) << found;
+        EXPECT_NE(found.find(": the scoreboard added "), std::string::npos) << found;
+    }
+}
+
 // Teams made with the team builder, a season's and a random one, saved and played: their nines get
 // the positions they lack and a designated hitter by drags (1939's CPH lacks a shortstop among its
 // nine with the most at-bats), and the game plays to GAME OVER with every check and without an error

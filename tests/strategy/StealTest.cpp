@@ -185,7 +185,8 @@ TEST_F(StealTest, ASumAboveTheOddsIsCaughtAndTheRunnerIsOut) {
 
 // The third out on the bases ends the plate appearance it interrupted. The die
 // and the numbers stop, so nothing plays the old batter's card in the other side's half; his turn
-// was not used, so he leads off his side's next half inning.
+// was not used, so he leads off his side's next half inning. The rosters window is open to a
+// change again, as after any play.
 TEST_F(StealTest, ACaughtStealingThirdOutEndsThePlateAppearanceAndTheBatterLeadsOffNextTime) {
     forms::ListBox& lineup = store().lb_Team1Players;
     const std::string batter = lineup.List(lineup.ListCount() - 1);  // sent to the end by "Next Up..."
@@ -204,6 +205,14 @@ TEST_F(StealTest, ACaughtStealingThirdOutEndsThePlateAppearanceAndTheBatterLeads
     EXPECT_FALSE(main().Frame10[1].Enabled);
     main().img_RedDie.ForEach([](forms::Image& face, int) { EXPECT_FALSE(face.Visible); });
     EXPECT_EQ(lineup.List(0), batter);
+    // Between the halves the new fielding side may change its pitcher: a right click on him opens
+    // the rosters window, which takes input, and "X" gives the game back.
+    AsUser([&] { main().lbl_Pitch.DeliverMouseUp(forms::vbRightButton, 0, 2, 2); });
+    EXPECT_TRUE(store().Visible.get());
+    EXPECT_TRUE(store().Enabled.get());
+    AsUser([&] { store().lbl_exit.DeliverClick(); });
+    EXPECT_FALSE(store().Visible.get());
+    EXPECT_TRUE(main().Enabled.get());
     // Enter is "Next Up..." for the other side now, and the visitors' batter comes back next.
     TypeKeyOnGameScreen(13);
     EXPECT_NE(main().Text1[0].Text.get(), batter.substr(0, batter.rfind('=')));

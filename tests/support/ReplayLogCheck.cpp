@@ -122,6 +122,19 @@ std::string CheckReplayLog(std::string_view text, const ReplayLogGame& game) {
     };
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const std::vector<std::string>& row = rows[r];
+        if (game.loaded && r == game.loaded->row && !over) {
+            // The loaded game's rows go on in the half it was saved in.
+            Half& half = halves.back();
+            const auto is = [&](const Half& h) {
+                return h.bottom == game.loaded->bottom && h.inning == game.loaded->inning;
+            };
+            if (!is(half) && is(half.Next()) && half.rows > 0) {
+                closeHalf();
+                halves.push_back(half.Next());
+            } else if (!is(half)) {
+                return "the loaded game's rows begin in " + half.Name() + ", not in the half it was saved in";
+            }
+        }
         if (IsFinal(row)) {
             // One FINAL row for each finishing step after GAME OVER, and nothing after them.
             if (!over) closeHalf();
@@ -198,6 +211,18 @@ std::string CheckReplayLog(std::string_view text, const ReplayLogGame& game) {
     if (plateAppearances != game.plays)
         fault << plateAppearances << " plate appearances in the rows for " << game.plays << " played; ";
     return fault.str();
+}
+
+int OutsShown(std::string_view text) {
+    int outs = 0;
+    for (const std::vector<std::string>& row : CsvRows(text)) {
+        if (row.size() != kPlayFields) continue;
+        for (std::size_t f = kFirstMoveField; f < kFirstMoveField + kMoveFields; ++f) {
+            const std::string& code = row[f];
+            if (code.size() >= 2 && code.compare(code.size() - 2, 2, "_0") == 0) ++outs;
+        }
+    }
+    return outs;
 }
 
 }  // namespace testing_support

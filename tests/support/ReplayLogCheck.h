@@ -3,6 +3,8 @@
 // its line-score cell, and its rows of hits are each side's hits.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,16 @@ struct ReplayLogGame {
     bool homeWon = false;
     // The plate appearances the game played.
     int plays = 0;
+    // A game saved and loaded mid-game records on from its load into the file of its saved game:
+    // the first row the loaded game wrote, and the half inning it was saved in. The banner of a half
+    // inning that closed just before the save has no place in the saved game, so the loaded game's
+    // rows may begin the next half without it.
+    struct Loaded {
+        std::size_t row = 0;
+        bool bottom = false;
+        int inning = 1;
+    };
+    std::optional<Loaded> loaded;
 };
 
 // The rows one game appended to its replay file, from its header to its FINAL row, held against
@@ -33,5 +45,10 @@ struct ReplayLogGame {
 // "CS", "XB", "XO"), so each hit has one row with its result; and the game ends with its FINAL row.
 // Only a walk-off whose surplus runs were taken back is not summed.
 std::string CheckReplayLog(std::string_view rows, const ReplayLogGame& game);
+
+// The outs the rows in `rows` show made: the move codes of their men that end in "_0", in the rows
+// of plate appearances and of men on base alike. A double play at two outs shows two though the
+// half inning counts only its third.
+int OutsShown(std::string_view rows);
 
 }  // namespace testing_support

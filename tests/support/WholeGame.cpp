@@ -8,12 +8,14 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 #include <tuple>
 
@@ -22,6 +24,7 @@
 #include "options/OptionsForm.h"
 #include "platform/ErrorReport.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TextFile.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "platform/db/Database.h"
@@ -43,6 +46,7 @@
 #include "strategy/StealForm.h"
 #include "strategy/Tables.h"
 #include "support/ReplayLogCheck.h"
+#include "support/RosterChanges.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
 
@@ -58,6 +62,76 @@ void AsUser(Program& program, F&& action) {
 }
 
 std::string Describe(const platform::DialogCall& call) { return call.title + ": " + call.text; }
+
+// The CPU this thread has used, in ms.
+double CpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Adds the CPU `step` takes to `ms`.
+template <class F>
+void Timed(double& ms, F&& step) {
+    const double start = CpuMs();
+    step();
+    ms += CpuMs() - start;
+}
+
+// The bytes of `file` from `from` on; "" when it has none there.
+std::string FileFrom(const std::filesystem::path& file, std::uintmax_t from) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in || !in.seekg(static_cast<std::streamoff>(from))) return "";
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Rows of the replay file (Windows-1252) on one line, each row's end a " | ".
+std::string OneLine(const std::string& rows) {
+    std::string line = basic::Replace(platform::TextFile::FromWindows1252(rows), "\r\n", " | ");
+    return line.size() > 3 ? line.substr(0, line.size() - 3) : line;
+}
+
+// What the game database holds under the game's GameID when it is not the game's two line scores
+// (its visitor's and its home team's, with the runs they ended with), or that its HTML box score is
+// missing; "" when both are there. A GameID given to two games shows here too.
+std::string CheckStoredGame(HeadlessProgram& game, const std::string& gameId) {
+    Program& program = *game.program;
+    const shell::Main& m = program.forms.Get<shell::Main>();
+    const stats::StatsForm& statistics = program.forms.Get<stats::StatsForm>();
+    db::Result rows;
+    try {
+        db::Database database =
+            db::Database::Open((game.root / platform::kGameDatabase).string(), db::Database::Mode::ReadOnly);
+        rows =
+            database.Query("SELECT Host, Team, Runs FROM BoxScores WHERE GameID = ? ORDER BY Host", {gameId});
+    } catch (const std::exception& e) {
+        return "GameID " + gameId + " cannot be read back: " + e.what();
+    }
+    std::string held;
+    for (std::size_t r = 0; r < rows.rows.size(); ++r)
+        held += (r > 0 ? ", " : "") + rows.Text(r, 1) + " " + rows.Text(r, 2);
+    const bool same = rows.rows.size() == 2 && rows.Text(0, 0) == reports::kVisitorHost &&
+                      rows.Text(0, 1) == statistics.lbl_VisTeam.Caption.get() &&
+                      rows.Text(0, 2) == m.lbl_VisitorScore.Caption.get() &&
+                      rows.Text(1, 0) == reports::kHomeHost &&
+                      rows.Text(1, 1) == statistics.lbl_HomeTeam.Caption.get() &&
+                      rows.Text(1, 2) == m.lbl_HomeScore.Caption.get();
+    if (!same) return "GameID " + gameId + " holds " + (held.empty() ? std::string("no line score") : held);
+    if (!std::filesystem::exists(game.root / "gamedata" / (gameId + ".html"))) return "no HTML box score";
+    return "";
+}
+
+// "Record game replay file" ticked on the panel Ctrl+X shows; the next key hides it again. The game
+// screen's keyboard does not do that yet, so the panel is shown and hidden here as it would.
+void TickReplayRecording(Program& program) {
+    shell::Main& m = program.forms.Get<shell::Main>();
+    m.Picture5[2].Visible = true;
+    AsUser(program, [&] { m.cb_GameReplay.DeliverUserToggle(); });
+    m.Picture5[2].Visible = false;
+}
+
+// The half inning under way as the replay log names it: "T1", "B9"...
+std::string HalfUnderWay(const shell::Main& m) { return m.tb_INN_status.Text.get() + m.tb_INN.Text.get(); }
 
 // The first difference between a side's lines in the statistics window (`lines`, its last row the
 // TOTALS) and the report's batting and pitching grids; "" when none.
@@ -292,32 +366,6 @@ std::string HoverPlayers(Program& program, int play) {
     return wrong;
 }
 
-// A pitching change as a player makes one between two plate appearances: a right click on the
-// fielding side's pitcher opens the rosters window there, the first pitcher left on the staff goes
-// onto "P", and "X" gives the game back. Returns what went wrong, "" when the reliever is in.
-std::string Relieve(HeadlessProgram& game, std::string& reliever) {
-    Program& program = *game.program;
-    shell::Main& m = program.forms.Get<shell::Main>();
-    teams::PlayerDataForm& rosters = program.forms.Get<teams::PlayerDataForm>();
-    AsUser(program, [&] { m.lbl_Pitch.DeliverMouseUp(forms::vbRightButton, 0, 2, 2); });
-    if (!rosters.Visible.get()) return "a right click on the pitcher opened no rosters window";
-    forms::ListBox& staff = program.vars.TeamAtBat == 1 ? rosters.lb_HomePitchers : rosters.lb_VisPitchers;
-    if (staff.ListCount() == 0 || !staff.TakesInput()) return "no reliever can be taken from the staff";
-    const std::string entry = staff.List(0);
-    reliever = entry.substr(0, entry.find('='));
-    AsUser(program, [&] {
-        staff.DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
-        staff.DeliverUserSelect(0);
-        game.io.drag.Next(&rosters.lbl_P);
-        staff.OLEDrag();
-    });
-    AsUser(program, [&] { rosters.lbl_exit.DeliverClick(); });
-    if (rosters.Visible.get() || !m.Enabled.get()) return "\"X\" did not give the game screen back";
-    if (m.lbl_Pitch.Caption.get() != reliever)
-        return "the reliever " + reliever + " is not on the mound but " + m.lbl_Pitch.Caption.get();
-    return "";
-}
-
 // What a game draws from after a save made once `plays` plays have ended, in the saved game and in
 // its loaded copy alike; its player draws from the same seed turned.
 std::uint64_t SaveSeed(const WholeGameSettings& settings, int plays) {
@@ -539,8 +587,13 @@ class PlayLoop {
     // Called at GAME OVER once the last play has settled, before "SAVE to DB".
     std::function<void()> atGameOver;
     // The plays the game had before this loop took it over (a loaded game's plays before its save),
-    // so that the hovers and the relief come at the same play of the game in both.
+    // so that the hovers, the relief and the changes come at the same play of the game in both.
     int playsBefore = 0;
+    // The changes the player has made between the plays and the one due next: a loaded game's are
+    // those of the game it was saved from.
+    RosterChanges changes;
+    // The file the game's replay rows go to while it records them.
+    std::filesystem::path replayFile;
 
     void Run() {
         HeadlessServices& io = m_game.io;
@@ -551,6 +604,14 @@ class PlayLoop {
         const auto nextTick = [&] { NextTick(io, m_settings); };
         const auto playerPause = [&] { PlayerPause(io, m_settings); };
         const double start = clock.NowMs();
+        const std::size_t messagesBefore = io.dialogs.Messages().size();
+        const double cpuStart = CpuMs();
+        const double apartBefore = m_result.cpu.checksMs + m_result.cpu.savesMs;
+        m_outs = SettledOuts();
+        m_half = HalfUnderWay(m);
+        std::error_code noFile;
+        m_replayRead = replayFile.empty() ? 0 : std::filesystem::file_size(replayFile, noFile);
+        if (noFile) m_replayRead = 0;
         m_toldLines = TickerLinesOf(program.vars.TickerText).size();
         m_summedLines = m_toldLines;
         // The half under way began its counts this far back (a loaded game's counts start at the load).
@@ -578,8 +639,17 @@ class PlayLoop {
                 ++m_result.plays;
                 lastPlayEnd = clock.NowMs();
                 if (!over) {
-                    PlayEnded();
-                    if (betweenPlays && betweenPlays()) {
+                    const bool stopped = PlayEnded();
+                    bool started = betweenPlays && betweenPlays();
+                    if (!started && stopped) {
+                        // Continuous autoplay back on, as the options would put it, and "Next Up...".
+                        program.forms.Get<options::OptionsForm>().Check7.Value = forms::vbChecked;
+                        AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
+                        started = !m.lbl_Command3.Enabled.get();
+                        if (started && m_settings.hovers)
+                            Fault(HoverPlayers(program, playsBefore + m_result.plays));
+                    }
+                    if (started) {
                         playOpen = true;
                         lastPlayEnd = clock.NowMs();
                     }
@@ -690,7 +760,11 @@ class PlayLoop {
                 }
                 if (m.lbl_GameOver.Visible.get()) break;
                 if (clock.NowMs() - lastPlayEnd > m_settings.stallMs) {
-                    m_result.stall = "no play ended for " + std::to_string(m_settings.stallMs / 1000) + " s";
+                    m_result.stall = "no play ended for " + basic::CStr(m_settings.stallMs / 1000) + " s";
+                    // What the player read last, when the game said something meanwhile.
+                    const std::optional<platform::DialogCall> said = io.dialogs.LastMessage();
+                    if (io.dialogs.Messages().size() > messagesBefore && said)
+                        m_result.stall += ", after \"" + said->text + "\"";
                     break;
                 }
                 if (m_result.plays > m_settings.maxPlays) {
@@ -715,14 +789,15 @@ class PlayLoop {
                 if (playOpen) ++m_result.plays;
                 m_result.gameOver = true;
                 Check();
-                if (atGameOver) atGameOver();
+                if (atGameOver) Timed(m_result.cpu.checksMs, atGameOver);
                 if (m_settings.save) {
                     stats::StatsForm& statistics = program.forms.Get<stats::StatsForm>();
                     io.modal.OnceModal("StatsForm", [](forms::Form& form) {
                         static_cast<stats::StatsForm&>(form).Command5.DeliverClick();
                     });
                     const std::size_t before = io.dialogs.Messages().size();
-                    AsUser(program, [&] { m.mnu_Stats.DeliverClick(); });
+                    Timed(m_result.cpu.savesMs,
+                          [&] { AsUser(program, [&] { m.mnu_Stats.DeliverClick(); }); });
                     if (m.lbl_GameOver.ForeColor.get() == stats::kSavedMark) {
                         m_result.gameId = statistics.tb_TimeStamp.Text;
                     } else {
@@ -730,21 +805,61 @@ class PlayLoop {
                         for (std::size_t i = before; i < shown.size(); ++i)
                             m_result.notSaved += (m_result.notSaved.empty() ? "" : " / ") + shown[i].text;
                     }
-                    if (m_settings.reports && !m_result.gameId.empty())
-                        m_result.reportFault = CheckGameReport(program, m_result.gameId);
+                    Timed(m_result.cpu.checksMs, [&] {
+                        if (!m_result.gameId.empty())
+                            m_result.storedFault = CheckStoredGame(m_game, m_result.gameId);
+                        if (m_settings.reports && !m_result.gameId.empty())
+                            m_result.reportFault = CheckGameReport(program, m_result.gameId);
+                    });
                 }
             }
         } catch (const std::exception& e) {
             m_result.stall = std::string("exception out of a timer tick: ") + e.what();
         }
         m_result.virtualMs = clock.NowMs() - start;
+        m_result.changes = changes.made;
+        m_result.staffUsedUp = changes.staffUsedUp;
+        m_result.cpu.playsMs +=
+            CpuMs() - cpuStart - (m_result.cpu.checksMs + m_result.cpu.savesMs - apartBefore);
     }
 
   private:
     void Check() {
-        Fault(ToldTwice());
-        Fault(HalfInningsSummed());
-        if (m_settings.afterPlay && m_result.fault.empty()) Fault(m_settings.afterPlay(*m_game.program));
+        Timed(m_result.cpu.checksMs, [&] {
+            Fault(ToldTwice());
+            Fault(HalfInningsSummed());
+            Fault(OutsAgainstRows());
+            if (m_settings.afterPlay && m_result.fault.empty()) Fault(m_settings.afterPlay(*m_game.program));
+        });
+    }
+
+    // The outs on the scoreboard, with the out of a misplayed grounder's ball that still rolls: the
+    // play took it back in advance, and the ball's arrival gives it.
+    double SettledOuts() const {
+        return basic::Val(m_m.tb_OUTS.Text.get()) + (m_m.Timer2.Enabled.get() ? 1 : 0);
+    }
+
+    // The outs the scoreboard added since the last look against the outs the replay rows written
+    // meanwhile show made; "" when they agree. A play that closes its half inning adds the outs up to
+    // the third: an out past it (the second of a double play at two outs) is in the row only. GAME
+    // OVER leaves the outs of the last half standing.
+    std::string OutsAgainstRows() {
+        if (!m_settings.recordReplay || replayFile.empty()) return "";
+        const std::string rows = FileFrom(replayFile, m_replayRead);
+        m_replayRead += rows.size();
+        const int shown = OutsShown(rows);
+        const bool over = m_m.lbl_GameOver.Visible.get();
+        const double before = m_outs;
+        const double now = SettledOuts();
+        const std::string half = HalfUnderWay(m_m);
+        const bool closed = !over && half != m_half;
+        const double added = closed ? 3 - before + now : std::min(now, 3.0) - before;
+        m_outs = now;
+        m_half = half;
+        if (shown == added) return "";
+        if ((closed || over) && added == 3 - before && shown > added) return "";
+        return "the scoreboard added " + basic::CStr(added) + " outs to " + basic::CStr(before) +
+               ", the replay rows show " + std::to_string(shown) + " made: " + OneLine(rows);
     }
 
     // A line of the play-by-play that the last play wrote twice; "" when it told each once.
@@ -805,14 +920,29 @@ class PlayLoop {
         return fault;
     }
 
-    // A play has ended while the game goes on: the screen is checked, then the cards asked for and
-    // the reliever brought in at their play of the game. `seen` is what the player met during it.
-    void PlayEnded(const std::string& seen = "") {
+    // A play has ended while the game goes on: the screen is checked, then the cards asked for, the
+    // reliever brought in and the change made at their play of the game. `seen` is what the player
+    // met during it. Returns true when the player stopped continuous autoplay for his change: the
+    // next play waits for him.
+    bool PlayEnded(const std::string& seen = "") {
         Check();
         Fault(seen);
         const int play = playsBefore + m_result.plays;
         if (m_settings.hovers) Fault(HoverPlayers(*m_game.program, play));
         if (m_settings.reliefAfterPlay == play) Fault(Relieve(m_game, m_result.reliever));
+        if (m_settings.changesEvery == 0 || (play % m_settings.changesEvery != 0 && !changes.owed))
+            return false;
+        // On autoplay the next plate appearance comes a tick later: the player has pressed "[ STOP ]"
+        // during the play, which holds the game once it has ended, and he looks at the screen before
+        // his right click. A managed game waits for him anyway, and he has looked already.
+        const bool stop = !m_settings.managed;
+        if (stop) {
+            shell::Main& m = m_m;
+            AsUser(*m_game.program, [&] { m.lbl_Stop.DeliverClick(); });
+            PlayerPause(m_game.io, m_settings);
+        }
+        Fault(MakeRosterChange(m_game, changes));
+        return stop;
     }
 
     void Fault(const std::string& what) {
@@ -830,6 +960,10 @@ class PlayLoop {
     // line scores' runs, hits and errors when the half under way began.
     std::size_t m_summedLines = 0;
     std::array<int, 3> m_halfStart{};
+    // The outs and the half inning at the last look, and the replay rows read by then.
+    double m_outs = 0;
+    std::string m_half;
+    std::uintmax_t m_replayRead = 0;
 };
 
 // The messages shown from `from` to before `to`.
@@ -936,6 +1070,12 @@ std::string Difference(HeadlessProgram& original, const WholeGameResult& origina
     if (!loadedResult.gameOver) return "the loaded game did not end: " + loadedResult.stall;
     if (!loadedResult.errors.empty()) return "the loaded game showed " + loadedResult.errors.front();
     if (!loadedResult.fault.empty()) return "the loaded game: " + loadedResult.fault;
+    if (!loadedResult.replayFault.empty()) return "the loaded game's replay log: " + loadedResult.replayFault;
+    if (!loadedResult.storedFault.empty()) return "the loaded game's saved rows: " + loadedResult.storedFault;
+    if (!loadedResult.reportFault.empty()) return "the loaded game's report: " + loadedResult.reportFault;
+    if (loadedResult.changes != originalResult.changes ||
+        loadedResult.staffUsedUp != originalResult.staffUsedUp)
+        return "the loaded game made other changes between the plays";
 
     std::vector<std::string> played = TickerLinesOf(a.vars.TickerText);
     std::vector<std::string> replayed = TickerLinesOf(b.vars.TickerText);
@@ -1080,11 +1220,7 @@ std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings,
         return "continuous autoplay could not be set";
 
     if (settings.recordReplay) {
-        // Ctrl+X shows the panel that holds the box and the next key hides it again; the game
-        // screen's keyboard does not do that yet, so the panel is shown and hidden here as it would.
-        m.Picture5[2].Visible = true;
-        AsUser(program, [&] { m.cb_GameReplay.DeliverUserToggle(); });
-        m.Picture5[2].Visible = false;
+        TickReplayRecording(program);
         playerPause();
         if (!m.mnuGameReplay.Checked.get()) return "the replay recording could not be ticked";
     }
@@ -1097,13 +1233,21 @@ namespace {
 struct LoadedGame {
     TempFolder folder;
     std::unique_ptr<HeadlessProgram> game;
+    // The changes the player had made between the plays of the saved game, and the one due next.
+    RosterChanges changes;
+    // Where the loaded game records its replay rows: the file of the saved game's pairing as it was
+    // at the save, from byte `replayFrom` on, in the half inning it was saved in.
+    std::filesystem::path replayFile;
+    std::uintmax_t replayFrom = 0;
+    std::string savedIn;
 };
 
 // The game in `original` waits for its next "Next Up...": autoplay stops, the plate appearance is
 // prepared by hand and saved, and a fresh program loads it. Both then resume alike from the card
 // die. Returns the loaded game, or "" with `why` set when the save or the load failed.
 std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGameSettings& settings,
-                                        WholeGameResult& result, std::string& why) {
+                                        WholeGameResult& result, const std::filesystem::path& replayFile,
+                                        std::string& why) {
     Program& program = *original.program;
     shell::Main& m = program.forms.Get<shell::Main>();
     // A managed game waits at the card die already.
@@ -1130,6 +1274,15 @@ std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGa
     // The player starts the game again a moment later.
     const std::time_t now =
         original.io.wallStart + static_cast<std::time_t>(original.io.Clock().NowMs() / 1000) + 60;
+    // A player who records the game loads it in the folder he saved it in, whose replay file of the
+    // pairing holds the rows up to the save.
+    if (settings.recordReplay) {
+        loaded->replayFile = loaded->folder.Path() / "gamedata" / replayFile.filename();
+        std::error_code noFile;
+        std::filesystem::copy_file(replayFile, loaded->replayFile, noFile);
+        loaded->replayFrom = std::filesystem::file_size(loaded->replayFile, noFile);
+        if (noFile) loaded->replayFrom = 0;
+    }
     loaded->game = std::make_unique<HeadlessProgram>(loaded->folder.Path(), now);
     HeadlessServices& io = loaded->game->io;
     io.clock.SetTickMs(settings.tickMs);
@@ -1151,6 +1304,15 @@ std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGa
         return nullptr;
     }
     if (settings.loaded) settings.loaded(*loaded->game);
+    // The loaded game does not keep the recording: the player ticks it again.
+    if (settings.recordReplay) {
+        TickReplayRecording(copy);
+        if (!cm.mnuGameReplay.Checked.get()) {
+            why = "the loaded game's replay recording could not be ticked";
+            return nullptr;
+        }
+        loaded->savedIn = HalfUnderWay(cm);
+    }
 
     // Autoplay is back in both (a managed game's switch hitters asked as before), as the options
     // would put it once the player may open them, both without animations as the load leaves the
@@ -1217,7 +1379,7 @@ std::string CheckGameReport(Program& program, const std::string& gameId) {
 std::filesystem::path Ballparks(const HeadlessProgram& game) { return game.root / "ballparks"; }
 
 std::string CheckReplayRows(Program& program, const std::filesystem::path& file, std::uintmax_t from,
-                            int plays) {
+                            int plays, std::uintmax_t loadedFrom, const std::string& loadedIn) {
     std::ifstream in(file, std::ios::binary);
     if (!in || !in.seekg(static_cast<std::streamoff>(from)))
         return "no replay file " + file.filename().string();
@@ -1234,6 +1396,14 @@ std::string CheckReplayRows(Program& program, const std::filesystem::path& file,
     game.homeHits = static_cast<int>(basic::Val(line.TextMatrix(stats::kHomeRow, stats::kHitsCol)));
     game.homeWon = basic::Val(m.lbl_HomeScore.Caption.get()) > basic::Val(m.lbl_VisitorScore.Caption.get());
     game.plays = plays;
+    if (!loadedIn.empty() && loadedFrom >= from) {
+        ReplayLogGame::Loaded at;
+        at.row =
+            CsvRows(std::string_view(rows).substr(0, static_cast<std::size_t>(loadedFrom - from))).size();
+        at.bottom = loadedIn.front() == 'B';
+        at.inning = static_cast<int>(basic::Val(loadedIn.substr(1)));
+        game.loaded = at;
+    }
     return CheckReplayLog(rows, game);
 }
 
@@ -1259,10 +1429,20 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
     const std::size_t startUpMessages = io.dialogs.Messages().size();
 
     std::size_t setUpFrom = 0;
-    result.stall = SetUpGame(game, settings, &result.filled, &setUpFrom);
+    Timed(result.cpu.setUpMs, [&] { result.stall = SetUpGame(game, settings, &result.filled, &setUpFrom); });
     if (!result.stall.empty()) return result;
     const std::size_t setUpMessages = io.dialogs.Messages().size();
 
+    // The rows this game appends to its pairing's replay file begin here.
+    const stats::StatsForm& statistics = program.forms.Get<stats::StatsForm>();
+    const std::filesystem::path replayFile = playbyplay::ReplayFile::PathFor(
+        game.root / "gamedata", statistics.lbl_VisTeam.Caption.get(), statistics.lbl_HomeTeam.Caption.get());
+    std::error_code noFile;
+    const std::uintmax_t replaySize = std::filesystem::file_size(replayFile, noFile);
+    const std::uintmax_t replayStart = noFile ? 0 : replaySize;
+
+    PlayLoop loop(game, settings, result);
+    if (settings.recordReplay) loop.replayFile = replayFile;
     std::unique_ptr<LoadedGame> loaded;
     std::size_t tickerLinesAtSave = 0;
     int skips = settings.saveSkips;
@@ -1282,7 +1462,7 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
             return false;
         result.playsBeforeSave = result.plays;
         std::string why;
-        loaded = SaveAndLoad(game, settings, result, why);
+        Timed(result.cpu.savesMs, [&] { loaded = SaveAndLoad(game, settings, result, replayFile, why); });
         if (!loaded) {
             result.roundTripDifference = why;
             if (settings.managed) return false;
@@ -1292,21 +1472,14 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
             return true;
         }
         result.roundTrip = true;
+        // The loaded copy's player goes on with the changes as the saved game's had them.
+        loaded->changes = loop.changes;
         tickerLinesAtSave = TickerLinesOf(program.vars.TickerText).size();
         return true;
     };
 
-    // The rows this game appends to its pairing's replay file begin here.
-    const stats::StatsForm& statistics = program.forms.Get<stats::StatsForm>();
-    const std::filesystem::path replayFile = playbyplay::ReplayFile::PathFor(
-        game.root / "gamedata", statistics.lbl_VisTeam.Caption.get(), statistics.lbl_HomeTeam.Caption.get());
-    std::error_code noFile;
-    const std::uintmax_t replaySize = std::filesystem::file_size(replayFile, noFile);
-    const std::uintmax_t replayStart = noFile ? 0 : replaySize;
-
     // "Next Up...".
     if (settings.managed || !saveHere()) AsUser(program, [&] { m.lbl_Command3.DeliverClick(); });
-    PlayLoop loop(game, settings, result);
     if (settings.managed) {
         loop.beforeRoll = [&]() -> std::optional<std::uint64_t> {
             if (!saveHere() || !loaded) return std::nullopt;
@@ -1326,7 +1499,16 @@ WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& se
         WholeGameResult loadedResult;
         PlayLoop replay(*loaded->game, settings, loadedResult);
         replay.playsBefore = result.playsBeforeSave;
+        replay.changes = loaded->changes;
+        if (settings.recordReplay) replay.replayFile = loaded->replayFile;
         if (settings.managed) replay.resumeAtDie = PlayerSeed(SaveSeed(settings, result.playsBeforeSave));
+        Program& copy = *loaded->game->program;
+        replay.atGameOver = [&] {
+            if (settings.recordReplay)
+                loadedResult.replayFault = CheckReplayRows(copy, loaded->replayFile, replayStart,
+                                                           result.playsBeforeSave + loadedResult.plays,
+                                                           loaded->replayFrom, loaded->savedIn);
+        };
         replay.Run();
         loadedResult.errors = ErrorsOf(loaded->game->io);
         // Its error boxes, the load's own included, are the loaded game's errors; a load that failed

@@ -49,8 +49,9 @@ struct WholeGameSettings {
         std::string randomName;
     };
     std::optional<BuiltTeams> build;
-    // "Record game replay file" ticked before the first "Next Up...", and the rows the game wrote
-    // held against its line score at the end (`CheckReplayLog`).
+    // "Record game replay file" ticked before the first "Next Up...", the outs each play's rows show
+    // made held against the outs the scoreboard added, and the rows the game wrote held against its
+    // line score at the end (`CheckReplayLog`).
     bool recordReplay = false;
     // When both are set, a New Game between these two comes first, with both starting pitchers
     // dragged onto "P" and "X" pressed, and then the New Game between `visitor` and `home` as a
@@ -66,6 +67,14 @@ struct WholeGameSettings {
     // After this play (0: never) the fielding side's pitcher is right-clicked, the first pitcher
     // left on its staff dragged onto "P" of the rosters window, and "X" pressed.
     int reliefAfterPlay = 0;
+    // After every this many plays (0: never) the player makes a change in the rosters window, as
+    // `MakeRosterChange` makes it: in turn a pitching change for the fielding side, a pinch hitter
+    // or a pinch runner for the batting side, two fielders trading places. On autoplay he stops the
+    // game with "[ STOP ]" for it, looks at the screen first and starts the next play with "Next
+    // Up..." after it. A change the window does not open for comes after the next play; one it does
+    // not offer (a staff used up) is not made.
+    // A game saved and loaded mid-game makes the same changes after the save in both copies.
+    int changesEvery = 0;
     // How long a player looks at the screen after each action before "Next Up...": the program's
     // ticks run meanwhile.
     double playerPauseMs = 250;
@@ -114,10 +123,17 @@ struct WholeGameResult {
     std::string fault;
     // The pitcher the relief brought in, "" when none came.
     std::string reliever;
+    // The changes made between the plays, by kind (`RosterChanges::made`), and the pitching changes
+    // the window could not offer because the fielding side had used its whole staff.
+    std::map<std::string, int> changes;
+    int staffUsedUp = 0;
     // What the replay log's check found wrong at GAME OVER; "" when it holds or nothing was recorded.
     std::string replayFault;
     // The saved game's GameID, "" when it was not saved.
     std::string gameId;
+    // What the game database holds under that GameID when it is not this game's two line scores (its
+    // teams with the runs they ended with), or "no HTML box score"; "" when the saved game is sound.
+    std::string storedFault;
     // What the report on "Game Stats" showed other than the statistics window; "" when it agreed
     // (or was not asked for).
     std::string reportFault;
@@ -133,6 +149,19 @@ struct WholeGameResult {
     std::vector<std::string> filled;
     // The error boxes the program showed (code, number and text).
     std::vector<std::string> errors;
+
+    // The CPU the routine's parts took, in ms: the set-up (the ballpark, New Game, the starters and
+    // the options, after the program's start); the plays, from the first "Next Up..." until GAME OVER
+    // has settled, the player's pauses, hovers and changes included; the checks after each play and
+    // at GAME OVER (the screen, the replay rows, the stored game, the report); and the saves ("SAVE
+    // to DB", and Save Game with the loaded copy's start and load).
+    struct Cpu {
+        double setUpMs = 0;
+        double playsMs = 0;
+        double checksMs = 0;
+        double savesMs = 0;
+    };
+    Cpu cpu;
 
     // Save and load mid-game: whether it happened (the game may end before its point), the plays
     // before the save, the loaded game's own plays, the saved file, and the first difference
@@ -172,8 +201,10 @@ std::string CheckGameReport(Program& program, const std::string& gameId);
 std::filesystem::path Ballparks(const HeadlessProgram& game);
 
 // The replay rows a finished game appended to `file` from byte `from` on, held against its line
-// score and its `plays` plate appearances: "" when they agree, else what is wrong.
+// score and its `plays` plate appearances: "" when they agree, else what is wrong. A game loaded in
+// mid-game records on into the file of its saved game from byte `loadedFrom` on, in the half inning
+// `loadedIn` ("T1", "B9"...).
 std::string CheckReplayRows(Program& program, const std::filesystem::path& file, std::uintmax_t from,
-                            int plays);
+                            int plays, std::uintmax_t loadedFrom = 0, const std::string& loadedIn = "");
 
 }  // namespace testing_support

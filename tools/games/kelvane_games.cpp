@@ -3,11 +3,12 @@
 //
 //   kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]
 //                 [--hovers on|off] [--reports] [--save-load on|off] [--built] [--managed]
-//                 [--start YYMMDDhhmmss]
+//                 [--changes N] [--start YYMMDDhhmmss]
 //
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
 // first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_at_<home>
-// file of its pairing) are kept there, and each game's replay rows are held against its line score.
+// file of its pairing) are kept there; each play's outs are held against the outs its replay rows
+// show made, and each game's replay rows against its line score.
 // Prints one line per game with the process's resident memory after it, and the league totals, and
 // exits non-zero when a game stalls or fails.
 //
@@ -19,6 +20,17 @@
 // when each plate appearance starts and after each play, each pop-up card checked against the
 // player under it, and changes the fielding side's pitcher once in mid-game through a right click
 // on him.
+//
+// "--changes N" has the player make a change in the rosters window after every N plays, as he makes
+// one between two plays: a right click on the fielding side's pitcher, one change by drags, "X". The
+// kinds come in turn: a pitching change for the fielding side (the first pitcher left on its staff),
+// a pinch hitter, or a pinch runner for the man furthest on, for the batting side, and two fielders
+// trading places. On autoplay he stops the game with "[ STOP ]" for his change, looks at the screen
+// first, and starts the next play with "Next Up..." after it. A change the window does not open for
+// (while a half inning closes) comes after the next play; a side that has used its whole staff gets
+// no pitching change, as the window offers none. With "--save-load on" both copies of a game make
+// the same changes after the save. Each line says how many changes of each kind were made, and how
+// often a staff was found used up.
 //
 // "--start" sets the calendar the first game starts on (its GameID's form), so that two runs save
 // the same rows under the same GameIDs and their files can be compared byte for byte.
@@ -42,8 +54,10 @@
 // "--save-load on" saves each game mid-game with Save Game (at its first plate appearance, with
 // runners on, with the home team at bat or in extra innings, in turn, later in the game from game
 // to game), loads it into a fresh program and plays both on from the card die alike: the line
-// tells where, and a game whose loaded copy ends otherwise fails. With "--managed" the player saves
-// at the card die once he has made his calls, so a call he made stands in the saved game.
+// tells where, and a game whose loaded copy ends otherwise fails. The loaded copy records its replay
+// rows on in the pairing's file and is held to the same checks: each play's outs, the replay log,
+// its saved line scores and HTML box score. With "--managed" the player saves at the card die once
+// he has made his calls, so a call he made stands in the saved game.
 //
 // "--built" plays built teams instead of the sample teams: before each game the team builder makes
 // and saves a season's team of the folder's statistics database (the seasons taken in turn from
@@ -104,6 +118,7 @@ struct Options {
     bool hovers = false;
     std::time_t start = 0;  // 0: now
     bool managed = false;
+    int changesEvery = 0;  // 0: no changes between the plays
 };
 
 // The play after which "--hovers on" brings in a reliever: the middle innings.
@@ -112,7 +127,7 @@ constexpr int kReliefAfterPlay = 40;
 constexpr const char* kUsage =
     "usage: kelvane-games --games N --seed S --folder DIR [--animations on|off] [--clock virtual|real]\n"
     "                     [--hovers on|off] [--reports] [--save-load on|off] [--built]\n"
-    "                     [--managed] [--start YYMMDDhhmmss]\n";
+    "                     [--managed] [--changes N] [--start YYMMDDhhmmss]\n";
 
 constexpr const char* kHelp =
     "Plays N whole games headless, each in a fresh program, between the teams of DIR's game database\n"
@@ -137,6 +152,9 @@ constexpr const char* kHelp =
     "  --managed              autoplay off: the player calls plays by key and button, rolls by click\n"
     "                         or Enter, and answers every decision dialog by a seeded choice;\n"
     "                         \"Switch-Hitter alert ON\" in every third game\n"
+    "  --changes N            after every N plays a change in the rosters window, in turn: a pitching\n"
+    "                         change, a pinch hitter or runner, two fielders trading places (right\n"
+    "                         click on the pitcher, drags, \"X\"); the line counts them by kind\n"
     "  --start YYMMDDhhmmss   the first game on a fixed calendar, so two runs save the same rows under\n"
     "                         the same GameIDs (default: now)\n"
     "\n"
@@ -196,29 +214,6 @@ std::time_t FirstGameStart(const fs::path& database, std::time_t start) {
     return start;
 }
 
-// What the game database holds under a game's GameID when it is not that game's two line scores
-// (its visitor's and its home team's, with the runs it ended with); "" when it is. A GameID given to
-// two games shows here, so the run keeps no list of the GameIDs it saved.
-std::string OtherLineScores(const fs::path& database, const std::string& gameId, const std::string& visitor,
-                            const std::string& visitorRuns, const std::string& home,
-                            const std::string& homeRuns) {
-    db::Result rows;
-    try {
-        db::Database db = db::Database::Open(database.string(), db::Database::Mode::ReadOnly);
-        rows = db.Query("SELECT Host, Team, Runs FROM BoxScores WHERE GameID = ? ORDER BY Host", {gameId});
-    } catch (const std::exception& e) {
-        return std::string("cannot be read back: ") + e.what();
-    }
-    std::string held;
-    for (std::size_t r = 0; r < rows.rows.size(); ++r)
-        held += (r > 0 ? ", " : "") + rows.Text(r, 1) + " " + rows.Text(r, 2);
-    const bool same = rows.rows.size() == 2 && rows.Text(0, 0) == reports::kVisitorHost &&
-                      rows.Text(0, 1) == visitor && rows.Text(0, 2) == visitorRuns &&
-                      rows.Text(1, 0) == reports::kHomeHost && rows.Text(1, 1) == home &&
-                      rows.Text(1, 2) == homeRuns;
-    return same ? "" : "holds " + (held.empty() ? std::string("no line score") : held);
-}
-
 struct Totals {
     int games = 0;
     long runs = 0;
@@ -237,7 +232,26 @@ struct Totals {
     // Managed games: the calls made and the decision dialogs answered, by name.
     long calls = 0;
     std::map<std::string, long> dialogs;
+    // Changes between the plays: those made, by kind, and the games in which a side's staff was
+    // found used up.
+    std::map<std::string, long> changes;
+    int staffUsedUp = 0;
 };
+
+// The changes a game made, by kind, as the line tells them: "3 pitching changes, 1 pinch hitter".
+std::string Changes(const std::map<std::string, long>& made) {
+    static const char* const kKinds[][2] = {{"pitching change", "pitching changes"},
+                                            {"pinch hitter", "pinch hitters"},
+                                            {"pinch runner", "pinch runners"},
+                                            {"fielders moved", "fielders moved"}};
+    std::string text;
+    for (const auto& kind : kKinds) {
+        const auto found = made.find(kind[0]);
+        const long count = found == made.end() ? 0 : found->second;
+        text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + kind[count == 1 ? 0 : 1];
+    }
+    return text;
+}
 
 // The teams of the game database, as New Game lists them.
 std::vector<std::string> Teams(const fs::path& database) {
@@ -452,6 +466,10 @@ int main(int argc, char** argv) {
         } else if (arg == "--clock") {
             if (value != "virtual" && value != "real") return Usage("--clock is virtual or real");
             options.realClock = value == "real";
+        } else if (arg == "--changes") {
+            if (!ParseNumber(value, number) || number < 1 || number > 1000)
+                return Usage("bad --changes " + value);
+            options.changesEvery = static_cast<int>(number);
         } else if (arg == "--hovers") {
             if (value != "on" && value != "off") return Usage("--hovers is on or off");
             options.hovers = value == "on";
@@ -554,6 +572,7 @@ int main(int argc, char** argv) {
             settings.hovers = true;
             settings.reliefAfterPlay = kReliefAfterPlay;
         }
+        settings.changesEvery = options.changesEvery;
         if (options.saveLoad) {
             using Point = WholeGameSettings::SavePoint;
             static constexpr Point kPoints[] = {Point::FirstPlateAppearance, Point::RunnersOn,
@@ -586,7 +605,11 @@ int main(int argc, char** argv) {
         wallStart += static_cast<std::time_t>(std::ceil(result.virtualMs / 1000)) + 60;
 
         std::string failure = played.failure;
-        if (failure.empty() && !result.stall.empty()) failure = "stalled: " + result.stall;
+        // A game stalled on an error box says which.
+        if (failure.empty() && !result.stall.empty())
+            failure =
+                "stalled: " + result.stall +
+                (result.errors.empty() ? std::string() : ", error box: " + OneLine(result.errors.back()));
         if (failure.empty() && !result.gameOver) failure = "did not reach GAME OVER";
         if (failure.empty() && !result.errors.empty()) failure = "error box: " + result.errors.front();
         if (failure.empty() && !result.replayFault.empty()) failure = "replay log: " + result.replayFault;
@@ -594,15 +617,8 @@ int main(int argc, char** argv) {
         if (failure.empty() && result.gameId.empty())
             failure = "not saved: " + (result.notSaved.empty() ? std::string("no message was shown")
                                                                : OneLine(result.notSaved));
-        if (failure.empty()) {
-            const std::string other =
-                OtherLineScores(options.folder / platform::kGameDatabase, result.gameId, settings.visitor,
-                                played.visitorRuns, settings.home, played.homeRuns);
-            if (!other.empty()) failure = "GameID " + result.gameId + " " + other;
-        }
+        if (failure.empty() && !result.storedFault.empty()) failure = result.storedFault;
         const fs::path gamedata = options.folder / "gamedata";
-        if (failure.empty() && !fs::exists(gamedata / (result.gameId + ".html")))
-            failure = "no HTML box score";
         if (failure.empty() &&
             !fs::exists(playbyplay::ReplayFile::PathFor(gamedata, settings.visitor, settings.home)))
             failure = "no replay log";
@@ -641,6 +657,19 @@ int main(int argc, char** argv) {
         if (options.built) {
             std::cout << ", filled";
             for (const std::string& place : result.filled) std::cout << " " << place;
+        }
+        if (options.changesEvery > 0) {
+            std::map<std::string, long> made;
+            for (const auto& [kind, count] : result.changes) {
+                made[kind] += count;
+                totals.changes[kind] += count;
+            }
+            std::cout << ", changes: " << Changes(made);
+            if (result.staffUsedUp > 0) {
+                ++totals.staffUsedUp;
+                std::cout << ", a staff used up at " << result.staffUsedUp << " pitching change"
+                          << (result.staffUsedUp == 1 ? "" : "s");
+            }
         }
         if (options.realClock && failure.empty()) {
             const double wallMs = result.virtualMs, tickedMs = ticked.result.virtualMs;
@@ -703,6 +732,10 @@ int main(int argc, char** argv) {
                   << std::setprecision(3) << totals.wallMs / totals.tickedMs << "); " << totals.otherGames
                   << " not the same game as on the virtual clock\n"
                   << std::defaultfloat << std::setprecision(6);
+    }
+    if (options.changesEvery > 0) {
+        std::cout << "changes: " << Changes(totals.changes) << "; a staff used up in " << totals.staffUsedUp
+                  << " game" << (totals.staffUsedUp == 1 ? "" : "s") << "\n";
     }
     if (options.managed) {
         std::cout << "managed: " << totals.calls << " calls; dialogs";
