@@ -79,6 +79,10 @@ class Flow {
 
     // --- Game watch timers ---
     void Timer3_Timer();
+    // The innings elapsed (`InningsElapsed`) worked out again from the inning and outs boxes as they
+    // stand: the watch does it at every tick, and a pitching change or a save made in the tick that
+    // changed the outs books what the boxes hold, not the figure of the tick before.
+    void RefreshInningsElapsed();
     // The play's share of each tick of the companion's refresh timer, after the window placement.
     void tmr_AlwaysRefresh_Timer();
 

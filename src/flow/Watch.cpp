@@ -43,21 +43,26 @@ void Flow::AutoPlay() {
     m.tmr_AutoPlayWait.Enabled = false;
 }
 
+void Flow::RefreshInningsElapsed() {
+    const shell::Main& m = m_program.forms.Get<shell::Main>();
+    InningsElapsedOf& kept = m_inningsElapsed;
+    if (!kept.known || m.tb_INN.Text.get() != kept.inning || m.tb_OUTS.Text.get() != kept.outs) {
+        const double inning = basic::Val(m.tb_INN.Text);
+        const double outs = basic::Val(m.tb_OUTS.Text);
+        const double elapsed = inning > 1 ? (inning - 1) + outs / 3 : outs / 3;
+        kept.elapsed = basic::Val(basic::Format(elapsed, ".00"));
+        kept.inning = m.tb_INN.Text;
+        kept.outs = m.tb_OUTS.Text;
+        kept.known = true;
+    }
+    m_program.vars.InningsElapsed = kept.elapsed;
+}
+
 void Flow::Timer3_Timer() {
     basic::Trap(m_program.errorReport, std::string(codes::kWatchTimer), [&] {
         Program& p = m_program;
         shell::Main& m = p.forms.Get<shell::Main>();
-        InningsElapsedOf& kept = m_inningsElapsed;
-        if (!kept.known || m.tb_INN.Text.get() != kept.inning || m.tb_OUTS.Text.get() != kept.outs) {
-            const double inning = basic::Val(m.tb_INN.Text);
-            const double outs = basic::Val(m.tb_OUTS.Text);
-            const double elapsed = inning > 1 ? (inning - 1) + outs / 3 : outs / 3;
-            kept.elapsed = basic::Val(basic::Format(elapsed, ".00"));
-            kept.inning = m.tb_INN.Text;
-            kept.outs = m.tb_OUTS.Text;
-            kept.known = true;
-        }
-        p.vars.InningsElapsed = kept.elapsed;
+        RefreshInningsElapsed();
 
         if (m.lbl_GameOver.Visible) {
             p.scoring.CalcIP_Final();

@@ -1,6 +1,7 @@
 #include "lineups/PitchingChanges.h"
 
 #include "atbat/AtBat.h"
+#include "flow/Flow.h"
 #include "lineups/PlayerEntry.h"
 #include "lineups/Tables.h"
 #include "options/Options.h"
@@ -203,6 +204,7 @@ void PitchingChanges::Do_PlayerDataForm_Stuff() {
             forms::ListBox& entry = homeFields ? m.lb_IP_Home : m.lb_IP_Visitor;
             forms::TextBox& innings = homeFields ? m.tb_InningsPitched_Home : m.tb_InningsPitched_Visitor;
             forms::ListBox& replaced = homeFields ? m.lb_IP_Home_ALL : m.lb_IP_Visitor_ALL;
+            p.flow.RefreshInningsElapsed();
             entry.AddItem(basic::CStr(p.vars.InningsElapsed));
             // The outgoing pitcher's innings, counted in outs so that thirds subtract exactly.
             innings.Text =

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Program.h"
+#include "flow/Flow.h"
 #include "options/OptionsForm.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Error.h"
@@ -191,6 +192,8 @@ SavedGameRecord SaveGame::Capture() {
     teams::PlayerDataForm& s = p.forms.Get<teams::PlayerDataForm>();
     stats::StatsForm& statistics = p.forms.Get<stats::StatsForm>();
     options::OptionsForm& options = p.forms.Get<options::OptionsForm>();
+    // The innings elapsed as the inning and outs stand now, not as the watch last saw them.
+    p.flow.RefreshInningsElapsed();
 
     SavedGameRecord r;
     int field = 0;

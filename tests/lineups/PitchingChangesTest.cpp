@@ -126,18 +126,19 @@ TEST_F(PitchingChanges, InningsBookkeepingCountsThirds) {
         const char* what;
         int atBat;
         const char* entered;
-        double elapsed;
+        const char* inning;
+        const char* outs;
         const char* newMark;
         const char* innings;
     };
     const Case cases[] = {
-        {"a starter replaced with one out in the fourth", 1, ".00", 3.33, "3.33", "3.33"},
-        {"at the start of the seventh", 1, "3.33", 6, "6.00", "2.67"},
-        {"one out apart: a third, not 0.34", 1, "3.33", 3.67, "3.67", "0.33"},
-        {"into a whole inning", 1, "4.67", 5, "5.00", "0.33"},
-        {"thirds on both ends", 2, "2.67", 5.33, "5.33", "2.67"},
-        {"two outs of the first", 2, ".00", 0.67, ".67", "0.67"},
-        {"before anybody is out", 1, ".00", 0, ".00", "0"},
+        {"a starter replaced with one out in the fourth", 1, ".00", "4", "1", "3.33", "3.33"},
+        {"at the start of the seventh", 1, "3.33", "7", "0", "6.00", "2.67"},
+        {"one out apart: a third, not 0.34", 1, "3.33", "4", "2", "3.67", "0.33"},
+        {"into a whole inning", 1, "4.67", "6", "0", "5.00", "0.33"},
+        {"thirds on both ends", 2, "2.67", "6", "1", "5.33", "2.67"},
+        {"two outs of the first", 2, ".00", "1", "2", ".67", "0.67"},
+        {"before anybody is out", 1, ".00", "1", "0", ".00", "0"},
     };
     shell::Main& m = main();
     // In the first half inning the leaving pitcher is the one on the pitcher card.
@@ -155,7 +156,9 @@ TEST_F(PitchingChanges, InningsBookkeepingCountsThirds) {
         Fill(home ? m.lb_IP_Home : m.lb_IP_Visitor, {c.entered});
         m.Text2[0].Text = "Outgoing";
         program().vars.TeamAtBat = static_cast<std::int16_t>(c.atBat);
-        program().vars.InningsElapsed = c.elapsed;
+        // The change books the innings elapsed as the inning and outs boxes stand at the drop.
+        m.tb_INN.Text = c.inning;
+        m.tb_OUTS.Text = c.outs;
         lineups().Do_PlayerDataForm_Stuff();
         EXPECT_EQ(Items(home ? m.lb_IP_Home : m.lb_IP_Visitor), Entries{c.newMark});
         EXPECT_EQ((home ? m.tb_InningsPitched_Home : m.tb_InningsPitched_Visitor).Text.get(), c.innings);

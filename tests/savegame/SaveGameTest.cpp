@@ -3,6 +3,8 @@
 #include <functional>
 #include <iterator>
 
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Format.h"
 #include "savegame/SaveGameFixture.h"
 #include "savegame/SavedGameFile.h"
 #include "savegame/Tables.h"
@@ -187,6 +189,18 @@ TEST_F(SaveGameTest, TheFileHoldsTheGameAsItStands) {
     EXPECT_FALSE(rosters().Visible.get());
     EXPECT_EQ(rosters().Left.Twips(), m().Left.Twips());
     EXPECT_LE(m().lb_NowBatting.ListCount(), 9);
+}
+
+TEST_F(SaveGameTest, TheInningsElapsedAreThoseOfTheInningAndOutsAsTheyStand) {
+    // The watch works the figure out at its ticks: a save in the tick that changed the outs (a
+    // misplayed grounder's out given back as "Next Up..." settles its ball) must not write the
+    // figure of the tick before.
+    const double inning = basic::Val(m().tb_INN.Text), outs = basic::Val(m().tb_OUTS.Text);
+    program().vars.InningsElapsed = -0.33;
+    Save(*game, File());
+    const savegame::SavedGameRecord record = savegame::ReadSavedGame(File());
+    EXPECT_DOUBLE_EQ(basic::Val(record.Value(47)),
+                     basic::Val(basic::Format((inning > 1 ? inning - 1 : 0) + outs / 3, ".00")));
 }
 
 TEST_F(SaveGameTest, AFailedSaveKeepsTheOldFileWhole) {

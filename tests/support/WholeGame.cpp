@@ -773,12 +773,13 @@ class PlayLoop {
                 }
             }
             if (m.lbl_GameOver.Visible.get()) {
-                // The last play's own ending runs on: the finalize and the refresh after it, and the
-                // ball still rolling to its fielder, whose arrival counts its out.
+                // "SAVE to DB" can be pressed from here on: the game must be settled.
+                if (m.Timer2.Enabled.get()) Fault("GAME OVER shows while the grounder still rolls");
+                // The last play's own ending runs on: the finalize and the refresh after it. No ball
+                // rolls any more: the game ends only once its last play is settled.
                 const auto settled = [&] {
                     return !playOpen && m.lbl_Command3.Enabled.get() &&
-                           !m.tmr_BaserunnerRefresh.Enabled.get() && !m.tmr_AutoPlayWait.Enabled.get() &&
-                           !m.Timer2.Enabled.get();
+                           !m.tmr_BaserunnerRefresh.Enabled.get() && !m.tmr_AutoPlayWait.Enabled.get();
                 };
                 // A real clock's wait may end on any event, not only a tick: there time bounds it too.
                 const double settleBy = clock.NowMs() + 400 * step;
