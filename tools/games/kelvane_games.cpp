@@ -667,8 +667,8 @@ int main(int argc, char** argv) {
             std::cout << ", changes: " << Changes(made);
             if (result.staffUsedUp > 0) {
                 ++totals.staffUsedUp;
-                std::cout << ", a staff used up at " << result.staffUsedUp << " pitching change"
-                          << (result.staffUsedUp == 1 ? "" : "s");
+                std::cout << ", " << result.staffUsedUp << " pitching change"
+                          << (result.staffUsedUp == 1 ? "" : "s") << " not made: a staff used up";
             }
         }
         if (options.realClock && failure.empty()) {
