@@ -5,15 +5,18 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "teams/RosterCheck.h"
 
 namespace savegame {
 
 class SavedGameRecord;
 
-// One team's rows as the reload binds them: sorted as the team load sorts them.
+// One team's rows as the reload binds them: sorted as the team load sorts them, and each name's
+// line as the team store holds it once loaded.
 struct TeamRows {
     db::Result batting;
     db::Result pitching;
+    teams::TeamLines lines;
 };
 
 // Both teams of a saved game read from the game database (fields 1 and 2). Raises basic::Error 5
