@@ -62,6 +62,9 @@ inline constexpr std::string_view kGameOverText = "You must EXIT this game befor
 // Said after the error of a restore that failed and was undone.
 inline constexpr std::string_view kLoadUndone =
     ". The saved game could not be loaded: the game is as it was before Load Game.";
+// A switch hitter's "BATS": the side he bats from is picked for each plate appearance.
+inline constexpr std::string_view kSwitchHitter = "B";
+inline constexpr std::string_view kSwitchSides = "L|R|B";
 // Where a loaded game puts the base tracker, in twips.
 inline constexpr float kBaseTrackerLeft = 11736;
 inline constexpr float kBaseTrackerTop = 1620;
@@ -74,7 +77,8 @@ inline constexpr float kBaseTrackerTop = 1620;
 enum class Hold {
     Free,     // every value of its form and range plays: `why` says why
     Checked,  // the check named refuses every value the game could not have written there
-    Rebuilt   // the load works it out again from other fields: the file's value is not used
+    Rebuilt   // the load works it out again from other fields: the file's value is not used (but
+              // for what the check named, if any, holds)
 };
 
 // The checks, in the order the load runs them. Range is the field's own range in the file's format,
@@ -88,7 +92,7 @@ enum class Check {
     Lineups,         // both nines
     AtBat,           // the batter and the batting list
     Defense,         // the fielders, the pitcher on the mound and their fielding percentages
-    Cards,           // the data cards: the batter's and the pitcher's rows
+    Cards,           // the data cards: their players, and the side a switch hitter bats from
     Pitchers,        // the pitchers in the game, their rows and the pitchers replaced last
     Statistics,      // both teams' statistics grids: who has played, and what
     Benches,         // the benches
@@ -136,8 +140,9 @@ inline constexpr FieldHold kFieldHolds[] = {
     {39, 42, Hold::Checked, Check::Bases, "the runners on base and their lights"},
     {43, 43, Hold::Free, Check::None, "no step reads it"},
     {44, 44, Hold::Checked, Check::Defense, "each fielder's fielding percentage from his row"},
-    {45, 46, Hold::Checked, Check::Cards,
-     "the batter's and the pitcher's rows, as \"Next Up...\" put them there"},
+    {45, 46, Hold::Rebuilt, Check::Cards,
+     "the load puts the batter's and the pitcher's rows there, as \"Next Up...\" does; the side a "
+     "switch hitter bats from is the file's, L, R or B"},
     {47, 47, Hold::Free, Check::None,
      "the game's watch works it out from the inning and the outs before a pitching change reads it"},
     {48, 49, Hold::Checked, Check::Range, "1: one entry mark, the pitcher in the game's"},
@@ -241,7 +246,8 @@ constexpr bool HoldsCoverEveryField() {
     int next = 1;
     for (const FieldHold& hold : kFieldHolds) {
         if (hold.first != next || hold.last < hold.first) return false;
-        if ((hold.hold == Hold::Checked) != (hold.check != Check::None)) return false;
+        if (hold.hold == Hold::Free && hold.check != Check::None) return false;
+        if (hold.hold == Hold::Checked && hold.check == Check::None) return false;
         next = hold.last + 1;
     }
     return next == 235;

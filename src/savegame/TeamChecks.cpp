@@ -27,6 +27,7 @@ using Kind = ValueRange::Kind;
 constexpr std::size_t kFieldPositions = 8;
 // A staff entry's position.
 constexpr std::string_view kStaffCode = "P";
+constexpr ValueRange kSwitchSide{ValueRange::Kind::Choice, 0, 0, kSwitchSides, false};
 
 // What the data cards' boxes may hold: the roster column's numbers, or nothing (a box the game
 // leaves empty); the names are held to the team, the other texts taken as they are.
@@ -61,40 +62,6 @@ void Entry(int field, const std::string& entry, const Roster& team, bool staff) 
     const bool known = staff ? team.Pitches(name) : team.Bats(name);
     if (!Formed(entry) || !known)
         Fail(field, entry, PlayerOf(team, staff ? "a pitcher" : "a batter") + ", \"=\" and his position");
-}
-
-// A box of a data card as "Next Up..." leaves it, against the player's line: the same text, or
-// for a number the same number in the pattern the card shows it in. A guarded box shows a 0 of
-// the line as 1.
-bool SameBox(const std::string& card, const std::string& line, std::string_view pattern, bool guarded) {
-    if (card == line) return true;
-    if (!basic::IsNumeric(card) && !Blank(card)) return false;
-    const auto shown = [&](const std::string& text) {
-        return pattern.empty() ? basic::Val(text) : basic::Val(basic::Format(basic::Val(text), pattern));
-    };
-    return shown(card) == shown(line) || (guarded && shown(line) == 0 && shown(card) == 1);
-}
-
-template <std::size_t N, std::size_t M>
-void CardOfLine(int field, const std::vector<std::string>& card, const teams::RosterLine& line,
-                const teams::RosterColumns& boxes, const std::array<atbat::BoxPattern, N>& patterns,
-                const std::array<int, M>& guarded, const std::set<int>& texts, std::string_view who) {
-    for (int box = 1; box < atbat::kDataCardBoxes; ++box) {
-        const std::string& shown = card[static_cast<std::size_t>(box)];
-        const std::string& held = line[static_cast<std::size_t>(box)];
-        std::string_view pattern;
-        for (const atbat::BoxPattern& p : patterns) {
-            if (p.box == box) pattern = p.pattern;
-        }
-        bool guard = false;
-        for (const int g : guarded) guard = guard || g == box;
-        const bool same = texts.count(box) > 0 ? shown == held : SameBox(shown, held, pattern, guard);
-        if (!same) {
-            Fail(field, shown,
-                 "the " + std::string(boxes[static_cast<std::size_t>(box)].holds) + " of " +
-                     std::string(who) + "'s row, \"" + held + "\"");
-        }
-    }
 }
 
 }  // namespace
@@ -225,34 +192,17 @@ void Pitchers(const Game& game) {
     }
 }
 
-// The data cards hold the batter's and the pitcher's rows as "Next Up..." put them there: the
-// team's name, the numbers in the patterns the cards show, a switch hitter at either side.
+// The data cards are their players' rows, which the load puts there again: of the file's cards
+// only the side a switch hitter bats from this time is used.
 void Cards(const Game& game) {
     Card(game, 45, teams::kBattingColumns, game.Batting(), false);
     Card(game, 46, teams::kPitchingColumns, game.Fielding(), true);
     const std::vector<std::string>& batter = game.Lines(45);
-    const std::vector<std::string>& pitcher = game.Lines(46);
-    const teams::RosterLine* batterLine = game.Batting().BattingLine(batter[0]);
-    const teams::RosterLine* pitcherLine = game.Fielding().PitchingLine(pitcher[0]);
-    if (!batterLine) Fail(45, batter[0], PlayerOf(game.Batting(), "a batter"));
-    if (!pitcherLine) Fail(46, pitcher[0], PlayerOf(game.Fielding(), "a pitcher of the staff"));
-    // A switch hitter's side is picked for the plate appearance: the card holds either.
-    teams::RosterLine batterShown = *batterLine;
-    std::string& bats = batterShown[static_cast<std::size_t>(atbat::kBoxBats)];
-    const std::string& side = batter[static_cast<std::size_t>(atbat::kBoxBats)];
-    if (bats == "B" && (side == "L" || side == "R")) bats = side;
-    // "Next Up..." shows one average of each card with three decimals, then the cards' own patterns.
-    std::array<atbat::BoxPattern, atbat::kBatterBoxPatterns.size()> batterPatterns =
-        atbat::kBatterBoxPatterns;
-    std::array<atbat::BoxPattern, atbat::kPitcherBoxPatterns.size() + 1> pitcherPatterns{};
-    for (std::size_t i = 0; i < atbat::kPitcherBoxPatterns.size(); ++i)
-        pitcherPatterns[i] = atbat::kPitcherBoxPatterns[i];
-    pitcherPatterns.back() = {atbat::kBoxPitcherVsLeft, atbat::kCardAveragePattern};
-    CardOfLine(45, batter, batterShown, teams::kBattingColumns, batterPatterns, atbat::kBatterGuardedBoxes,
-               {teams::kTeamCol - 1, teams::kPosCol - 1, atbat::kBoxBats}, "the batter");
-    CardOfLine(46, pitcher, *pitcherLine, teams::kPitchingColumns, pitcherPatterns,
-               atbat::kPitcherGuardedBoxes, {teams::kTeamCol - 1, teams::kPosCol - 1, atbat::kBoxPitcherArm},
-               "the pitcher");
+    const teams::RosterLine* line = game.Batting().BattingLine(batter[0]);
+    const std::size_t bats = static_cast<std::size_t>(atbat::kBoxBats);
+    if (line && (*line)[bats] == kSwitchHitter && !InRange(kSwitchSide, batter[bats]))
+        Fail(45, batter[bats],
+             "the side " + batter[0] + ", a switch hitter, bats from: " + RangeText(kSwitchSide));
 }
 
 }  // namespace savegame::checks

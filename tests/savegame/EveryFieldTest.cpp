@@ -11,6 +11,7 @@
 #include "platform/basic/Error.h"
 #include "platform/basic/Strings.h"
 #include "platform/db/Database.h"
+#include "savegame/GameSnapshot.h"
 #include "savegame/SaveGameFixture.h"
 #include "savegame/SavedGameFile.h"
 #include "savegame/Tables.h"
@@ -97,25 +98,31 @@ class EveryField : public SaveGameFixture {
         ASSERT_FALSE(s.Visible.get());
     }
 
-    // What a loaded game holds: every control and variable, and the file Save Game writes of it.
+    // What a loaded game holds: the file Save Game writes of it, then every control of the windows
+    // a saved game restores, and the variables.
     static std::vector<std::string> StateAfterLoad(HeadlessProgram& game) {
-        // Each program has a folder of its own: the pictures' paths are taken from there on.
+        // The windows a saved game restores and the variables; each program has a folder of its own,
+        // whose path the pictures' names lose. The windows are taken in name order, whichever was
+        // loaded first.
         const auto dump = [&] {
-            std::vector<std::string> lines = testing_support::DumpState(*game.program);
-            for (std::string& line : lines) line = basic::Replace(line, game.root.string(), "");
+            std::vector<std::string> lines;
+            for (std::string line : testing_support::DumpState(*game.program)) {
+                const std::string window = line.substr(0, line.find_first_of(". "));
+                if (window != "Main" && window != "Main_ctrls" && window != "PlayerDataForm" &&
+                    window != "StatsForm" && window != "OptionsForm" && window != "vars")
+                    continue;
+                lines.push_back(basic::Replace(line, game.root.string(), ""));
+            }
+            std::sort(lines.begin(), lines.end());
             return lines;
         };
-        std::vector<std::string> state = dump();
         const std::filesystem::path again = game.root / "gamedata" / "again.klv";
         Save(game, again);
-        if (!std::filesystem::exists(again)) {
-            state.push_back("not saved: " + LastText(game));
-            return state;
-        }
-        for (const std::string& line : FileLines(again)) state.push_back(line);
+        if (!std::filesystem::exists(again)) return {"not saved: " + LastText(game)};
+        std::vector<std::string> state = FileLines(again);
         std::filesystem::remove(again);
-        const std::vector<std::string> after = dump();
-        state.insert(state.end(), after.begin(), after.end());
+        const std::vector<std::string> windows = dump();
+        state.insert(state.end(), windows.begin(), windows.end());
         return state;
     }
 
@@ -237,9 +244,13 @@ std::vector<std::string> Unwritten(int field, std::size_t at, std::size_t first,
     return unwritten;
 }
 
-// The lines of a field the test edits: every line, but of a statistics grid its heading row, its
-// first row and its last, without the free columns.
+// The lines of a field the test edits: every line, but of a data card, which the load puts together
+// again from its player's row, a box of each kind (the name, the team, the position, a count, an
+// average and the hand), and of a statistics grid its heading row, its first row and its last,
+// without the free columns.
 std::vector<std::size_t> EditedLines(int field, const SavedGameRecord& record) {
+    if (field == 45) return {0, 1, 2, 4, 11, 18};
+    if (field == 46) return {0, 1, 2, 4, 8, 16};
     const std::size_t count = record.Lines(field).size();
     std::vector<std::size_t> at;
     for (std::size_t i = 0; i < count; ++i) {
@@ -318,6 +329,8 @@ TEST_F(EveryField, IsRefusedNamingAFieldOrPlaysAsTheGameWroteIt) {
     int refused = 0;
     int played = 0;
     auto game = Started();
+    // A load that left the unedited game's state is undone, the program reused for the next file.
+    auto unloaded = std::make_unique<savegame::GameSnapshot>(*game->program);
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.what);
         std::vector<std::string> changed = lines;
@@ -336,11 +349,15 @@ TEST_F(EveryField, IsRefusedNamingAFieldOrPlaysAsTheGameWroteIt) {
         }
         // Taken: a game the load leaves in the unedited one's state plays as it does; any other
         // is played to its end and its rows compared.
-        if (StateAfterLoad(*game) != *s_state) {
-            ++played;
-            EXPECT_EQ(PlayedRows(*game), *s_rows);
+        if (StateAfterLoad(*game) == *s_state) {
+            unloaded->Restore();
+            continue;
         }
+        ++played;
+        EXPECT_EQ(PlayedRows(*game), *s_rows);
+        unloaded.reset();
         game = Started();
+        unloaded = std::make_unique<savegame::GameSnapshot>(*game->program);
     }
     std::cout << edits.size() << " edits: " << refused << " refused, " << played << " played to the end\n";
 }
