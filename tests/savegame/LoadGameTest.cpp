@@ -410,6 +410,13 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
         for (const std::string& line : lines) bytes += line + "\r\n";
         std::ofstream(cutShort, std::ios::binary) << bytes.substr(0, bytes.size() - 4);
     }
+    // Saved again by an editor as UTF-8 text, which begins with its byte order mark.
+    const std::filesystem::path marked = saved->root / "gamedata" / "utf8.klv";
+    {
+        std::string bytes = "\xEF\xBB\xBF";
+        for (const std::string& line : lines) bytes += line + "\r\n";
+        std::ofstream(marked, std::ios::binary) << bytes;
+    }
     const auto runnerOn = [&]() -> int {
         for (int field : {13, 14, 15}) {
             if (savedRecord.Value(field) != ".") return field;
@@ -511,6 +518,7 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
         {"a ticker line short", shortFile, basic::kErrInputPastEnd, "field 234 "},
         {"cut inside its last line", cutShort, basic::kErrInputPastEnd, "field 234 "},
         {"a ticker line extra", extraFile, basic::kErrInvalidCall, "after its last field"},
+        {"saved again as UTF-8 text", marked, basic::kErrInvalidCall, "begins with a UTF-8 byte order mark"},
         {"not a number in field 19", Changed(19, "x"), basic::kErrTypeMismatch, "field 19 "},
         {"not a number in field 223", Changed(223, "x"), basic::kErrTypeMismatch, "field 223 "},
         {"a count of 2000000000", Changed(147, "2000000000"), basic::kErrInvalidProperty, "field 147 "},
