@@ -24,12 +24,11 @@ constexpr double kMostCount = 32767;
 // Whether a figure is whole innings and thirds: 5, 5.33 or 5.67.
 bool InThirds(double innings) { return std::fabs(innings * 3 - std::round(innings * 3)) < 0.05; }
 
-// The innings a side has pitched so far: the half innings its opponents have batted.
+// The innings a side has pitched so far: the innings before this one, then the outs of the half
+// inning it fields now, or the whole top half the home team has fielded before its own.
 double InningsPitchedSoFar(const Game& game, bool home) {
-    const double inning = game.Inning();
-    const bool fielding = game.TopHalf() == home;
-    if (home) return game.TopHalf() ? inning - 1 + game.Outs() / 3 : inning;
-    return fielding ? inning - 1 + game.Outs() / 3 : inning - 1;
+    const bool fieldsNow = game.TopHalf() == home;
+    return game.Inning() - 1 + (fieldsNow ? game.Outs() / 3 : (home ? 1 : 0));
 }
 
 // The line score's totals and innings of one side, and the fields the scoreboard holds them in.
@@ -343,18 +342,22 @@ void InningsPitched(const Game& game) {
 
 // A pitcher's fatigue counter is 1 in the inning he came in and one more each inning after, and
 // the fielding pitcher's fatigue, shown on the game screen, is worked out from his counter. The
-// other side's is worked out again before it is read.
+// other side's is worked out again before it is read. The entry mark names the inning he came in,
+// or the one before: the game's watch takes the innings from the inning and the outs at its next
+// tick, and a pitching change made before it has seen the play that ended a half inning takes the
+// innings from before that play.
 void Fatigue(const Game& game) {
     for (const bool home : {false, true}) {
         const int counterField = home ? 178 : 176;
         const int markField = home ? 138 : 140;
-        const double entered = std::floor(DoubleValue(game.Lines(markField).front()) + 0.05) + 1;
-        const double counter = game.Inning() - entered + 1;
-        if (DoubleValue(game.Text(counterField)) != counter) {
+        const double marked = std::floor(DoubleValue(game.Lines(markField).front()) + 0.05) + 1;
+        const double counter = DoubleValue(game.Text(counterField));
+        const double most = game.Inning() - marked + 1;
+        if (counter != most && counter != most - 1) {
             Fail(counterField, game.Text(counterField),
-                 basic::CStr(counter) + ": 1 in inning " + basic::CStr(entered) +
-                     ", when the pitcher in the game came in (field " + std::to_string(markField) +
-                     "), and one more each inning since");
+                 basic::CStr(most) + " or " + basic::CStr(most - 1) + ": 1 in inning " + basic::CStr(marked) +
+                     " or the next, when the pitcher in the game came in (field " +
+                     std::to_string(markField) + "), and one more each inning since");
         }
     }
     const bool homeFields = game.VisitorsBat();

@@ -1,15 +1,12 @@
 // The saved game against its teams as the game database holds them: the teams' names, the nines,
 // benches and staffs, the pitchers in the game and the data cards.
 #include <algorithm>
-#include <array>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "atbat/Tables.h"
 #include "lineups/PlayerEntry.h"
-#include "platform/basic/Conversions.h"
-#include "platform/basic/Format.h"
 #include "platform/basic/Strings.h"
 #include "savegame/CheckedGame.h"
 #include "savegame/Tables.h"
@@ -27,7 +24,8 @@ using Kind = ValueRange::Kind;
 constexpr std::size_t kFieldPositions = 8;
 // A staff entry's position.
 constexpr std::string_view kStaffCode = "P";
-constexpr ValueRange kSwitchSide{ValueRange::Kind::Choice, 0, 0, kSwitchSides, false};
+// The sides a switch hitter bats from.
+constexpr ValueRange kSwitchSide{Kind::Choice, 0, 0, kSwitchSides, false};
 
 // What the data cards' boxes may hold: the roster column's numbers, or nothing (a box the game
 // leaves empty); the names are held to the team, the other texts taken as they are.

@@ -3,6 +3,7 @@
 // naming a field and changing nothing, or the game it loads plays to GAME OVER and stores the rows
 // the unedited file's game stores. Only the fields the table of holds calls free are left out.
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "lineups/PlayerEntry.h"
@@ -220,9 +221,15 @@ std::vector<std::string> Unwritten(int field, std::size_t at, std::size_t first,
         values.push_back("True");
         values.push_back("False");
     }
-    // What the game may hold there all the same: a count of the statistics blank or 0, and a call
-    // the bases allow, which a manager may make.
+    // What the game may hold there all the same: a count of the statistics blank or 0, a call the
+    // bases allow, which a manager may make, and a fatigue counter for a pitcher who came in an
+    // inning after his entry mark (the watch not yet at the play that ended the half inning).
     const auto mayHold = [&](const std::string& v) {
+        if (field == 176 || field == 178) {
+            const double entered = std::floor(basic::Val(record.Value(field == 176 ? 140 : 138)) + 0.05) + 1;
+            const double most = basic::Val(record.Value(52)) - entered + 1;
+            return v == basic::CStr(most) || v == basic::CStr(most - 1);
+        }
         if (field == 169 || field == 172)
             return (v.empty() || v == "0") && (value.empty() || value == "0") &&
                    at >= first + savegame::kStatsGridColumns;
@@ -316,8 +323,20 @@ TEST_F(EveryField, IsRefusedNamingAFieldOrPlaysAsTheGameWroteIt) {
         {"the batter at the plate without a line", {{cell(grid, batterRow, stats::kBatterNameCol), ""}}});
     edits.push_back({"the batter's line under a bench player's name",
                      {{cell(grid, batterRow, stats::kBatterNameCol), lineups::NamePart(r.Lines(bench)[0])}}});
+    // The pitcher in the game without his line.
+    const int fieldingGrid = visitorsBat ? 172 : 169;
+    int pitcherRow = 0;
+    for (int row = 1; row * savegame::kStatsGridColumns < static_cast<int>(r.Lines(fieldingGrid).size());
+         ++row) {
+        if (r.Lines(fieldingGrid)[static_cast<std::size_t>(row * savegame::kStatsGridColumns +
+                                                           stats::kPitcherNameCol)] == r.Value(3))
+            pitcherRow = row;
+    }
+    ASSERT_GT(pitcherRow, 0);
+    edits.push_back({"the pitcher in the game without a line",
+                     {{cell(fieldingGrid, pitcherRow, stats::kPitcherNameCol), ""}}});
     edits.push_back(
-        {"a batter's home runs above his hits",
+        {"a batter's home runs raised above the hits of the line score",
          {{cell(grid, batterRow, 7),
            basic::CStr(basic::Val(r.Lines(
                            grid)[static_cast<std::size_t>(batterRow * savegame::kStatsGridColumns + 7)]) +
