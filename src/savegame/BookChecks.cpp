@@ -328,11 +328,13 @@ void InningsPitched(const Game& game) {
             Fail(replacedField, game.Lines(replacedField).empty() ? "" : game.Lines(replacedField).back(),
                  "the innings of the " + team + " pitchers replaced, as their statistics (field " +
                      std::to_string(grid) + ") show them");
-        const double soFar = InningsPitchedSoFar(game, home);
-        if (stats::ThirdsOf(mark) > stats::ThirdsOf(soFar))
+        // A misplayed grounder holds its out in advance until its ball arrives: a pitching change
+        // made meanwhile marks that out as pitched.
+        const long soFar = stats::ThirdsOf(InningsPitchedSoFar(game, home)) + 1;
+        if (stats::ThirdsOf(mark) > soFar)
             Fail(markField, markText,
-                 "at most the innings the " + team + " have pitched, " +
-                     basic::CStr(stats::InningsOfThirds(stats::ThirdsOf(soFar))));
+                 "at most the innings the " + team + " have pitched and an out held in advance, " +
+                     basic::CStr(stats::InningsOfThirds(soFar)));
         if (stats::ThirdsOf(mark) != replacedThirds)
             Fail(markField, markText,
                  "the innings of the " + team + " pitchers replaced added up, " +
@@ -342,21 +344,25 @@ void InningsPitched(const Game& game) {
 
 // A pitcher's fatigue counter is 1 in the inning he came in and one more each inning after, and
 // the fielding pitcher's fatigue, shown on the game screen, is worked out from his counter. The
-// other side's is worked out again before it is read. The entry mark names the inning he came in,
-// or the one before: the game's watch takes the innings from the inning and the outs at its next
-// tick, and a pitching change made before it has seen the play that ended a half inning takes the
-// innings from before that play.
+// other side's is worked out again before it is read. The entry mark is the innings the game's
+// watch took from the inning and the outs at its last tick, which may be before the play that
+// ended a half inning, or while a misplayed grounder held its out in advance: a mark of 5.00 may
+// be the fifth inning's, the sixth's or the seventh's, one of 4.67 the fifth's or the sixth's.
 void Fatigue(const Game& game) {
     for (const bool home : {false, true}) {
         const int counterField = home ? 178 : 176;
         const int markField = home ? 138 : 140;
-        const double marked = std::floor(DoubleValue(game.Lines(markField).front()) + 0.05) + 1;
+        const double mark = DoubleValue(game.Lines(markField).front());
+        const double first = std::ceil(mark - 0.05);
+        const double last = std::floor(mark + 0.05) + 2;
         const double counter = DoubleValue(game.Text(counterField));
-        const double most = game.Inning() - marked + 1;
-        if (counter != most && counter != most - 1) {
+        const double most = game.Inning() - first + 1;
+        const double least = std::max(1.0, game.Inning() - last + 1);
+        if (counter < least || counter > most || counter != std::floor(counter)) {
             Fail(counterField, game.Text(counterField),
-                 basic::CStr(most) + " or " + basic::CStr(most - 1) + ": 1 in inning " + basic::CStr(marked) +
-                     " or the next, when the pitcher in the game came in (field " +
+                 "a count from " + basic::CStr(least) + " to " + basic::CStr(most) +
+                     ": 1 in the inning the pitcher in the game came in (after the innings of his entry "
+                     "mark, field " +
                      std::to_string(markField) + "), and one more each inning since");
         }
     }

@@ -222,13 +222,16 @@ std::vector<std::string> Unwritten(int field, std::size_t at, std::size_t first,
         values.push_back("False");
     }
     // What the game may hold there all the same: a count of the statistics blank or 0, a call the
-    // bases allow, which a manager may make, and a fatigue counter for a pitcher who came in an
-    // inning after his entry mark (the watch not yet at the play that ended the half inning).
+    // bases allow, which a manager may make, and a fatigue counter of any inning the pitcher's entry
+    // mark may stand for (the game's watch a tick behind the play).
     const auto mayHold = [&](const std::string& v) {
         if (field == 176 || field == 178) {
-            const double entered = std::floor(basic::Val(record.Value(field == 176 ? 140 : 138)) + 0.05) + 1;
-            const double most = basic::Val(record.Value(52)) - entered + 1;
-            return v == basic::CStr(most) || v == basic::CStr(most - 1);
+            const double mark = basic::Val(record.Value(field == 176 ? 140 : 138));
+            const double inning = basic::Val(record.Value(52));
+            for (double entered = std::ceil(mark - 0.05); entered <= std::floor(mark + 0.05) + 2; ++entered) {
+                if (v == basic::CStr(inning - entered + 1)) return true;
+            }
+            return false;
         }
         if (field == 169 || field == 172)
             return (v.empty() || v == "0") && (value.empty() || value == "0") &&
