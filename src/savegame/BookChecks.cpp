@@ -24,13 +24,6 @@ constexpr double kMostCount = 32767;
 // Whether a figure is whole innings and thirds: 5, 5.33 or 5.67.
 bool InThirds(double innings) { return std::fabs(innings * 3 - std::round(innings * 3)) < 0.05; }
 
-// The innings a side has pitched so far: the innings before this one, then the outs of the half
-// inning it fields now, or the whole top half the home team has fielded before its own.
-double InningsPitchedSoFar(const Game& game, bool home) {
-    const bool fieldsNow = game.TopHalf() == home;
-    return game.Inning() - 1 + (fieldsNow ? game.Outs() / 3 : (home ? 1 : 0));
-}
-
 // The line score's totals and innings of one side, and the fields the scoreboard holds them in.
 struct LineSide {
     bool home;
@@ -290,9 +283,9 @@ void Statistics(const Game& game) {
     }
 }
 
-// Each side's pitcher in the game came in at an entry mark: whole innings and thirds, within the
-// innings his side has pitched, and the innings of the pitchers he followed added up. Those
-// innings are the ones their statistics show, and the pitcher in the game has none yet.
+// Each side's pitcher in the game came in at an entry mark: whole innings and thirds, no more than
+// the inning under way, and the innings of the pitchers he followed added up. Those innings are the
+// ones their statistics show, and the pitcher in the game has none yet.
 void InningsPitched(const Game& game) {
     for (const bool home : {true, false}) {
         const int markField = home ? 138 : 140;
@@ -328,13 +321,9 @@ void InningsPitched(const Game& game) {
             Fail(replacedField, game.Lines(replacedField).empty() ? "" : game.Lines(replacedField).back(),
                  "the innings of the " + team + " pitchers replaced, as their statistics (field " +
                      std::to_string(grid) + ") show them");
-        // A misplayed grounder holds its out in advance until its ball arrives: a pitching change
-        // made meanwhile marks that out as pitched.
-        const long soFar = stats::ThirdsOf(InningsPitchedSoFar(game, home)) + 1;
-        if (stats::ThirdsOf(mark) > soFar)
-            Fail(markField, markText,
-                 "at most the innings the " + team + " have pitched and an out held in advance, " +
-                     basic::CStr(stats::InningsOfThirds(soFar)));
+        // The game's watch counts the innings from the inning and the outs, whichever side fields:
+        // no mark goes past the inning under way.
+        if (mark > game.Inning()) Fail(markField, markText, "at most the inning under way, " + game.Text(52));
         if (stats::ThirdsOf(mark) != replacedThirds)
             Fail(markField, markText,
                  "the innings of the " + team + " pitchers replaced added up, " +
@@ -346,8 +335,9 @@ void InningsPitched(const Game& game) {
 // the fielding pitcher's fatigue, shown on the game screen, is worked out from his counter. The
 // other side's is worked out again before it is read. The entry mark is the innings the game's
 // watch took from the inning and the outs at its last tick, which may be before the play that
-// ended a half inning, or while a misplayed grounder held its out in advance: a mark of 5.00 may
-// be the fifth inning's, the sixth's or the seventh's, one of 4.67 the fifth's or the sixth's.
+// ended a half inning (then of either half), or while a misplayed grounder held its out in
+// advance: a mark of 5.00 may be the fifth inning's, the sixth's or the seventh's, one of 4.67
+// the fifth's or the sixth's.
 void Fatigue(const Game& game) {
     for (const bool home : {false, true}) {
         const int counterField = home ? 178 : 176;
