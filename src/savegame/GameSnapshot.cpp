@@ -59,6 +59,9 @@ PropId TextIdOf(const forms::Control& control) {
 
 struct GameSnapshot::Control {
     forms::Control* control = nullptr;
+    // Its window, and the window's name: a window unloaded since may be gone, or another in its place.
+    forms::Form* form = nullptr;
+    std::string formName;
     bool visible = false;
     bool enabled = false;
     forms::Color back = 0;
@@ -89,6 +92,8 @@ GameSnapshot::GameSnapshot(Program& program) : m_program(program), m_taken(std::
         for (forms::Control* c : controls) {
             Control taken;
             taken.control = c;
+            taken.form = form;
+            taken.formName = form->Name();
             taken.visible = c->Visible;
             taken.enabled = c->Enabled;
             taken.back = c->BackColor;
@@ -119,14 +124,15 @@ GameSnapshot::~GameSnapshot() = default;
 
 void GameSnapshot::Restore() {
     // A window the load unloaded took its controls with it; it starts from its design when next
-    // touched, as after any unload.
+    // touched, as after any unload. Nothing of it is read before it is known to be loaded.
     const std::vector<forms::Form*> loaded = m_program.forms.LoadedForms();
-    const auto stillLoaded = [&](forms::Control* c) {
-        return std::find(loaded.begin(), loaded.end(), &c->Parent()) != loaded.end();
+    const auto stillLoaded = [&](const Control& taken) {
+        return std::find(loaded.begin(), loaded.end(), taken.form) != loaded.end() &&
+               taken.form->Name() == taken.formName;
     };
     for (const Control& taken : m_taken->controls) {
+        if (!stillLoaded(taken)) continue;
         forms::Control& c = *taken.control;
-        if (!stillLoaded(&c)) continue;
         if (taken.list) {
             auto& list = static_cast<forms::ListControl&>(c);
             list.Restore(*taken.list);

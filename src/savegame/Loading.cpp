@@ -4,6 +4,7 @@
 
 #include "Program.h"
 #include "atbat/AtBat.h"
+#include "atbat/Tables.h"
 #include "flow/Flow.h"
 #include "options/Options.h"
 #include "options/OptionsForm.h"
@@ -78,6 +79,19 @@ CardInputs CardInputsOf(const forms::Array<forms::TextBox>& card, const forms::F
         if (grid.Cols > 1 && grid.TextMatrix(r, 1) == card[0].Text.get()) row = r;
     }
     return CardInputs{card, grid, row};
+}
+
+// A data card as "Next Up..." fills it from its player's row of the team store: the row's twenty
+// columns, one average shown with three decimals. A player without a row keeps the file's card.
+void PutRowOnCard(forms::Array<forms::TextBox>& card, const forms::FlexGrid& grid, const std::string& name,
+                  int average) {
+    int row = 0;
+    for (int r = 1; r < grid.Rows && row == 0; ++r) {
+        if (grid.Cols > 1 && grid.TextMatrix(r, 1) == name) row = r;
+    }
+    if (row == 0) return;
+    for (int k = 0; k < atbat::kDataCardBoxes; ++k) card[k].Text = grid.TextMatrix(row, k + 1);
+    card[average].Text = basic::Format(basic::Val(card[average].Text), atbat::kCardAveragePattern);
 }
 
 // The list emptied, then the lines added in order.
@@ -311,6 +325,14 @@ void SaveGame::RestoreFixedFields(const SavedGameRecord& record, const SavedTeam
     // Both teams' rows as the check read them.
     ReLoad_Visitor(teams.visitor);
     ReLoad_Home(teams.home);
+    // The data cards hold the batter's and the pitcher's rows as the team store holds them now:
+    // a team edited since the save plays its rows as they stand. Of the file's cards only the side
+    // a switch hitter bats from this time is kept.
+    const std::string side = record.Lines(45)[static_cast<std::size_t>(atbat::kBoxBats)];
+    PutRowOnCard(m.Text1, s.BattingGrid(v.TeamAtBat == 2), record.Lines(45).front(), atbat::kBoxVsRight);
+    if (m.Text1[atbat::kBoxBats].Text.get() == kSwitchHitter) m.Text1[atbat::kBoxBats].Text = side;
+    PutRowOnCard(m.Text2, s.PitchingGrid(v.TeamAtBat == 1), record.Lines(46).front(),
+                 atbat::kBoxPitcherVsLeft);
 
     Refill(s.lb_Team1Players, lines(145));
     Refill(s.lb_Team2Players, lines(146));

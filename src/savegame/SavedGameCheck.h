@@ -1,19 +1,22 @@
-// The second half of the check of a saved game, once each field has passed on its own: what must
-// hold between fields (the half inning and the team at bat, the total outs, the runners on the
-// bases, the fatigue within the innings played, a call the bases allow), and every player the
-// file names a player of his team as the reload will hold it.
+// The second half of the check of a saved game, once each field has passed on its own: every field
+// held to what the game could have written there between two plays, against the other fields and
+// against both teams as the reload will hold them, by the checks the table of holds names
+// (kFieldHolds in savegame/Tables.h).
 #pragma once
 
 #include "platform/db/Database.h"
+#include "teams/RosterCheck.h"
 
 namespace savegame {
 
 class SavedGameRecord;
 
-// One team's rows as the reload binds them: sorted as the team load sorts them.
+// One team's rows as the reload binds them: sorted as the team load sorts them, and each name's
+// line as the team store holds it once loaded.
 struct TeamRows {
     db::Result batting;
     db::Result pitching;
+    teams::TeamLines lines;
 };
 
 // Both teams of a saved game read from the game database (fields 1 and 2). Raises basic::Error 5
@@ -24,7 +27,8 @@ struct SavedTeams {
 };
 SavedTeams ReadSavedTeams(db::Database& database, const SavedGameRecord& record);
 
-// Raises basic::Error naming the first field that does not hold (380), in the game's words.
+// Runs each check the table of holds names, in the order of the checks; raises basic::Error naming
+// the first field that does not hold (380), in the game's words.
 void CheckSavedGame(const SavedGameRecord& record, const SavedTeams& teams);
 
 }  // namespace savegame

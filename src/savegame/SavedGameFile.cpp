@@ -10,6 +10,7 @@
 #include "platform/basic/Error.h"
 #include "platform/basic/Strings.h"
 #include "platform/forms/Types.h"
+#include "state/Colours.h"
 #include "strategy/Tables.h"
 
 namespace savegame {
@@ -63,6 +64,12 @@ constexpr ValueRange Number(double low, double high, bool orEmpty = false) {
 constexpr ValueRange Choice(std::string_view choices) { return {R::Choice, 0, 0, choices, false}; }
 // A flag the game keeps as "0" or "1".
 constexpr ValueRange kFlag = Whole(0, 1);
+// A text "Next Up..." clears.
+constexpr ValueRange kNothing = Choice("");
+// A button "Next Up..." leaves enabled.
+constexpr ValueRange kTrue = Choice("True");
+// A card's walks and strikeouts in thousandths, each at most the whole card.
+constexpr ValueRange kTwoPermilles = Whole(0, 2000);
 constexpr ValueRange kCount = Whole(0, kMost);
 
 constexpr FieldRow kRows[] = {
@@ -73,20 +80,20 @@ constexpr FieldRow kRows[] = {
     {13, 15, F::Text, kAny, 1, 0, 1, "runners"},
     {16, 17, F::Text, kAny, 1, 0, 1, "batter's place"},
     {18, 18, F::Text, Choice("T|B"), 1, 0, 1, "top or bottom of the inning"},
-    {19, 19, F::Integer, kFlag, 1, 0, 1, "ground ball error"},
+    {19, 19, F::Integer, Whole(0, 0), 1, 0, 1, "ground ball error"},
     {20, 20, F::Text, kAny, 1, 0, 1, "screen size"},
     {21, 21, F::Text, kAny, 1, 0, 1, "spare box"},
     {22, 22, F::Text, Choice("1"), 1, 0, 1, "game under way"},
     {23, 23, F::Text, kAny, 1, 0, 1, "ground single's outfielder"},
-    {24, 24, F::Text, kFlag, 1, 0, 1, "walk"},
-    {25, 25, F::Text, kFlag, 1, 0, 1, "pop-up"},
+    {24, 24, F::Text, Whole(0, 0), 1, 0, 1, "walk"},
+    {25, 25, F::Text, Whole(0, 0), 1, 0, 1, "pop-up"},
     {26, 26, F::Text, kFlag, 1, 0, 1, "half inning begun"},
     {27, 28, F::Text, kAny, 1, 0, 1, "die roll and stretch"},
-    {29, 29, F::Text, Choice("|3B|SS|2B|1B"), 1, 0, 1, "pop-up's zone"},
+    {29, 29, F::Text, kNothing, 1, 0, 1, "pop-up's zone"},
     {30, 30, F::Text, kAny, 1, 0, 1, "open window"},
-    {31, 31, F::Text, Choice("|Single|Double|Triple|OUT"), 1, 0, 1, "hit"},
+    {31, 31, F::Text, kNothing, 1, 0, 1, "hit"},
     {32, 35, F::Text, kAny, 1, 0, 1, "runner and stretch chance"},
-    {36, 37, F::Colour, kColourRange, 1, 0, 1, "card colours"},
+    {36, 37, F::Colour, Whole(IdleColour, IdleColour), 1, 0, 1, "card colours"},
     {38, 38, F::Boolean, kAny, 1, 0, 1, "pitch button"},
     {39, 39, F::Text, kAny, 4, 0, 1, "runner queue"},
     {40, 42, F::Colour, kColourRange, 1, 0, 1, "bases"},
@@ -95,7 +102,7 @@ constexpr FieldRow kRows[] = {
     {45, 45, F::Text, kAny, 20, 0, 1, "batter's card"},
     {46, 46, F::Text, kAny, 20, 0, 1, "pitcher's card"},
     {47, 47, F::Double, Number(0, kMost), 1, 0, 1, "innings elapsed"},
-    {48, 49, F::Count, kCount, 1, 0, 1, "innings pitched counts"},
+    {48, 49, F::Count, Whole(1, 1), 1, 0, 1, "entry mark counts"},
     {50, 51, F::Text, kAny, 1, 0, 1, "scoreboard names"},
     {52, 52, F::Text, Whole(1, kMost), 1, 0, 1, "inning"},
     {53, 53, F::Text, kCount, 1, 0, 1, "visitors' runs"},
@@ -106,9 +113,11 @@ constexpr FieldRow kRows[] = {
     {58, 58, F::Text, kCount, 1, 0, 1, "visitors' errors"},
     {59, 59, F::Text, kCount, 1, 0, 1, "home team's errors"},
     {60, 60, F::Text, Whole(0, 2), 1, 0, 1, "outs"},
-    {61, 63, F::Boolean, kAny, 1, 0, 1, "control panel, Next Up and SB buttons"},
+    {61, 61, F::Boolean, kTrue, 1, 0, 1, "control panel"},
+    {62, 62, F::Boolean, kAny, 1, 0, 1, "Next Up button"},
+    {63, 63, F::Boolean, kTrue, 1, 0, 1, "SB button"},
     {64, 64, F::Text, kAny, 1, 0, 1, "team at bat's name"},
-    {65, 66, F::Boolean, kAny, 1, 0, 1, "BB button and batting order"},
+    {65, 66, F::Boolean, kTrue, 1, 0, 1, "BB button and batting order"},
     {67, 67, F::Text, Number(0, kMost), 1, 0, 1, "home pitcher's innings"},
     {68, 69, F::Count, kCount, 1, 0, 1, "innings pitched counts"},
     {70, 70, F::Text, Number(0, kMost), 1, 0, 1, "home pitchers' innings"},
@@ -118,17 +127,24 @@ constexpr FieldRow kRows[] = {
     {75, 79, F::Single, kAny, 1, 0, 1, "batter's card figures"},
     {80, 91, F::Integer, kAny, 1, 0, 1, "batter's card figures"},
     {92, 94, F::Double, kAny, 1, 0, 1, "batter's card rates"},
-    {95, 99, F::Integer, kAny, 1, 0, 1, "batter's card figures"},
-    {100, 100, F::Double, Number(0, 1), 1, 0, 1, "pitcher's hit rate"},
+    {95, 97, F::Integer, kAny, 1, 0, 1, "batter's card figures"},
+    {98, 98, F::Integer, kTwoPermilles, 1, 0, 1, "batter's walks and strikeouts"},
+    {99, 99, F::Integer, kAny, 1, 0, 1, "batter's card figures"},
+    {100, 100, F::Double, Number(0, 0), 1, 0, 1, "pitcher's hit rate"},
     {101, 104, F::Double, kAny, 1, 0, 1, "pitcher's card rates"},
-    {105, 124, F::Integer, kAny, 1, 0, 1, "pitcher's card figures"},
-    {125, 125, F::Integer, Whole(1, 9), 1, 0, 1, "fielder"},
+    {105, 122, F::Integer, kAny, 1, 0, 1, "pitcher's card figures"},
+    {123, 123, F::Integer, kTwoPermilles, 1, 0, 1, "pitcher's walks and strikeouts"},
+    {124, 124, F::Integer, kAny, 1, 0, 1, "pitcher's card figures"},
+    {125, 125, F::Integer, Whole(1, 1), 1, 0, 1, "fielder"},
     {126, 126, F::Integer, kAny, 1, 0, 1, "batter's row"},
     {127, 127, F::Integer, Whole(1, 2), 1, 0, 1, "team at bat"},
     {128, 128, F::Text, kAny, 1, 0, 1, "out's label"},
-    {129, 129, F::Integer, Whole(0, 6), 1, 0, 1, "kind of out"},
+    {129, 129, F::Integer, Whole(0, 0), 1, 0, 1, "kind of out"},
     {130, 130, F::Integer, kAny, 1, 0, 1, "teams loaded"},
-    {131, 137, F::Text, kAny, 1, 0, 1, "play texts"},
+    {131, 132, F::Text, kAny, 1, 0, 1, "play texts"},
+    {133, 133, F::Text, kNothing, 1, 0, 1, "zone"},
+    {134, 134, F::Text, kAny, 1, 0, 1, "play texts"},
+    {135, 137, F::Text, kNothing, 1, 0, 1, "play texts"},
     {138, 138, F::Text, Number(0, kMost), kCounted, 48, 1, "home pitchers' innings list"},
     {139, 139, F::Text, kAny, kCounted, 68, 1, "home pitchers' innings record"},
     {140, 140, F::Text, Number(0, kMost), kCounted, 49, 1, "visiting pitchers' innings list"},
@@ -167,11 +183,11 @@ constexpr FieldRow kRows[] = {
     {177, 177, F::Text, Number(0, kMost), 1, 0, 1, "home pitcher's fatigue"},
     {178, 178, F::Text, kCount, 1, 0, 1, "home pitcher's innings count"},
     {179, 179, F::Text, Number(0, kMost), 1, 0, 1, "fatigue shown"},
-    {180, 180, F::Boolean, kAny, 1, 0, 1, "HnR button"},
+    {180, 180, F::Boolean, kTrue, 1, 0, 1, "HnR button"},
     {181, 181, F::Text, Choice(std::string_view(kCallChoices.text.data(), kCallChoices.size)), 1, 0, 1,
      "play call"},
-    {182, 182, F::Text, kFlag, 1, 0, 1, "runner change"},
-    {183, 186, F::Boolean, kAny, 1, 0, 1, "batting order buttons"},
+    {182, 182, F::Text, Whole(0, 0), 1, 0, 1, "runner change"},
+    {183, 186, F::Boolean, Choice("False"), 1, 0, 1, "batting order buttons"},
     {187, 190, F::Double, Number(-1, 2), 1, 0, 1, "ball places"},
     {191, 196, F::Text, kAny, 1, 0, 1, "logos"},
     {197, 210, F::Colour, kColourRange, 1, 0, 1, "team colours"},
@@ -311,6 +327,12 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
+// The texts a choice takes; a choice of nothing takes the empty text alone.
+std::vector<std::string> ChoicesOf(const ValueRange& range) {
+    if (range.choices.empty()) return {""};
+    return basic::Split(std::string(range.choices), "|");
+}
+
 int LinesOf(const FieldSpec& spec, const SavedGameRecord& record) {
     if (spec.lines > 0) return spec.lines;
     return RunLength(record.Value(spec.countField)) * spec.linesPerCount;
@@ -327,7 +349,7 @@ const FieldSpec& FieldSpecOf(int number) {
 bool InRange(const ValueRange& range, const std::string& text) {
     if (range.kind == ValueRange::Kind::Any) return true;
     if (range.kind == ValueRange::Kind::Choice) {
-        for (const std::string& choice : basic::Split(std::string(range.choices), "|")) {
+        for (const std::string& choice : ChoicesOf(range)) {
             if (text == choice) return true;
         }
         return false;
@@ -356,14 +378,16 @@ std::string RangeText(const ValueRange& range) {
     const std::string empty = range.orEmpty ? " (or nothing)" : "";
     switch (range.kind) {
         case ValueRange::Kind::Whole:
+            if (range.low == range.high) return NumberText(range.low) + empty;
             return "a whole number from " + NumberText(range.low) + " to " + NumberText(range.high) + empty;
         case ValueRange::Kind::Number:
+            if (range.low == range.high) return NumberText(range.low) + empty;
             return "a number from " + NumberText(range.low) + " to " + NumberText(range.high) + empty;
         case ValueRange::Kind::Colour:
             return "a colour";
         case ValueRange::Kind::Choice: {
             std::string choices;
-            const std::vector<std::string> all = basic::Split(std::string(range.choices), "|");
+            const std::vector<std::string> all = ChoicesOf(range);
             for (std::size_t i = 0; i < all.size(); ++i) {
                 choices += i == 0 ? "" : (i + 1 == all.size() ? " or " : ", ");
                 choices += all[i].empty() ? "nothing" : all[i];

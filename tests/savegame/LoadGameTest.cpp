@@ -341,10 +341,15 @@ TEST_F(LoadGameTest, TheRestoresChangeHandlersLeaveTheirLastingEffects) {
         // The fielding pitcher's own fatigue with it.
         bool pitchersFatigue = false;
     };
+    // The fielding pitcher's fatigue as the file holds it, and its counter.
+    const int fielding = savedRecord.Value(127) == "1" ? 177 : 175;
+    const std::string fatigue = savedRecord.Value(fielding);
+    const std::string counter = savedRecord.Value(176);
     const Case cases[] = {
-        {179, "0.8756", [](Program& p) { EXPECT_EQ(MainOf(p).lbl_PitcherFatigue.Caption.get(), ".876"); },
-         true},
-        {179, "1", [](Program& p) { EXPECT_EQ(MainOf(p).lbl_PitcherFatigue.Caption.get(), "1.000"); }},
+        {179, "0" + fatigue,
+         [=](Program& p) { EXPECT_EQ(MainOf(p).lbl_PitcherFatigue.Caption.get(), fatigue); }, true},
+        {179, fatigue + "0",
+         [=](Program& p) { EXPECT_EQ(MainOf(p).lbl_PitcherFatigue.Caption.get(), fatigue); }},
         {181, "777", [](Program& p) { EXPECT_EQ(p.forms.Get<Main_ctrls>().tb_HitNRun.Text.get(), "777"); }},
         {60, "2",
          [](Program& p) {
@@ -352,8 +357,8 @@ TEST_F(LoadGameTest, TheRestoresChangeHandlersLeaveTheirLastingEffects) {
              EXPECT_EQ(MainOf(p).shp_out2.FillColor.get(), 255);
          }},
         // The inning's change handler counts the fatigue up; the saved counters stand.
-        {176, "0",
-         [](Program& p) { EXPECT_EQ(p.forms.Get<Main_ctrls>().tb_VisFatigueCounter.Text.get(), "0"); }},
+        {176, counter,
+         [=](Program& p) { EXPECT_EQ(p.forms.Get<Main_ctrls>().tb_VisFatigueCounter.Text.get(), counter); }},
         {230, "1", [](Program& p) { EXPECT_TRUE(p.vars.CrowdNoiseOn); }},
         {223, "1",
          [](Program& p) {
@@ -369,9 +374,8 @@ TEST_F(LoadGameTest, TheRestoresChangeHandlersLeaveTheirLastingEffects) {
     };
     for (const Case& c : cases) {
         auto fresh = Started();
-        const int fatigue = savedRecord.Value(127) == "1" ? 177 : 175;
         std::vector<Change> changes = {{c.field, 0, c.value}};
-        if (c.pitchersFatigue) changes.push_back({fatigue, 0, c.value});
+        if (c.pitchersFatigue) changes.push_back({fielding, 0, c.value});
         Load(*fresh, Changed(changes));
         ASSERT_FALSE(LastReport(*fresh).has_value()) << c.field << ": " << LastReport(*fresh)->description;
         SCOPED_TRACE("field " + std::to_string(c.field) + " = " + c.value);
@@ -405,6 +409,13 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
         std::string bytes;
         for (const std::string& line : lines) bytes += line + "\r\n";
         std::ofstream(cutShort, std::ios::binary) << bytes.substr(0, bytes.size() - 4);
+    }
+    // Saved again by an editor as UTF-8 text, which begins with its byte order mark.
+    const std::filesystem::path marked = saved->root / "gamedata" / "utf8.klv";
+    {
+        std::string bytes = "\xEF\xBB\xBF";
+        for (const std::string& line : lines) bytes += line + "\r\n";
+        std::ofstream(marked, std::ios::binary) << bytes;
     }
     const auto runnerOn = [&]() -> int {
         for (int field : {13, 14, 15}) {
@@ -507,6 +518,7 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
         {"a ticker line short", shortFile, basic::kErrInputPastEnd, "field 234 "},
         {"cut inside its last line", cutShort, basic::kErrInputPastEnd, "field 234 "},
         {"a ticker line extra", extraFile, basic::kErrInvalidCall, "after its last field"},
+        {"saved again as UTF-8 text", marked, basic::kErrInvalidCall, "begins with a UTF-8 byte order mark"},
         {"not a number in field 19", Changed(19, "x"), basic::kErrTypeMismatch, "field 19 "},
         {"not a number in field 223", Changed(223, "x"), basic::kErrTypeMismatch, "field 223 "},
         {"a count of 2000000000", Changed(147, "2000000000"), basic::kErrInvalidProperty, "field 147 "},

@@ -153,7 +153,7 @@ TEST_F(SaveGameTest, ACancelledDialogWritesNothingAndMayBeTriedAgain) {
 TEST_F(SaveGameTest, TheFileHoldsTheGameAsItStands) {
     const std::string battingTeam = program().vars.TeamAtBat == 1 ? "*Bramblewick Foxes" : "*Quillan Herons";
     program().vars.TickerText += "\r\n\r\n\r\nlast line   \r\n";
-    program().vars.PopupComment = "Runners hold\r\n";
+    m().tb_FindSelection.Text = "Runners hold\r\n";
     Save(*game, File());
     const std::vector<std::string> lines = FileLines(File());
     const savegame::SavedGameRecord record = savegame::ReadSavedGame(File());
@@ -163,7 +163,7 @@ TEST_F(SaveGameTest, TheFileHoldsTheGameAsItStands) {
     EXPECT_EQ(record.Value(22), "1");
     EXPECT_TRUE(record.Value(50) == battingTeam || record.Value(51) == battingTeam);
     EXPECT_EQ(record.Value(62), "False");
-    EXPECT_EQ(record.Value(136), "Runners hold");
+    EXPECT_EQ(record.Value(74), "Runners hold");
     EXPECT_EQ(record.Value(166), "LakeshoreYards.jpg");
     EXPECT_EQ(record.Lines(142).size(), 9u);
     EXPECT_EQ(record.Value(191), "\\logos\\" + rosters().tb_VisLogo.Text.get());

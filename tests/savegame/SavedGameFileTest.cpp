@@ -28,7 +28,8 @@ std::string ValidValue(const savegame::FieldSpec& spec) {
         case Kind::Number:
             return basic::CStr(spec.range.low);
         case Kind::Choice:
-            return basic::Split(std::string(spec.range.choices), "|").front();
+            return spec.range.choices.empty() ? ""
+                                              : basic::Split(std::string(spec.range.choices), "|").front();
         case Kind::Colour:
             return "-2147483643";
         case Kind::Any:
@@ -53,14 +54,16 @@ std::string ValidValue(const savegame::FieldSpec& spec) {
     return "";
 }
 
-// A record every field of which holds a value of its form and range: two items in every counted
-// run, a team stats grid of its header row and one more.
+// A record every field of which holds a value of its form and range: two items in every counted run
+// its count allows two (one where it allows no more), a team stats grid of its header row and one more.
 SavedGameRecord ValidRecord() {
     SavedGameRecord record;
     for (int n = 1; n <= savegame::kFieldCount; ++n) {
         const savegame::FieldSpec& spec = FieldSpecOf(n);
         std::string value = ValidValue(spec);
-        if (spec.form == ValueForm::Count || spec.form == ValueForm::RowCount) value = "2";
+        if ((spec.form == ValueForm::Count || spec.form == ValueForm::RowCount) &&
+            savegame::InRange(spec.range, "2"))
+            value = "2";
         const int lines = spec.lines > 0
                               ? spec.lines
                               : savegame::RunLength(record.Value(spec.countField)) * spec.linesPerCount;
@@ -204,19 +207,19 @@ TEST(SavedGameFile, ARecordReadsBackAsItWasWritten) {
     const std::vector<std::string> lines = savegame::SavedGameLines(record);
     EXPECT_EQ(savegame::ParseSavedGame(TextOf(lines)), record);
 
-    // Empty runs and a grid of its header row alone take no lines, and the fields after them stay
-    // in place.
+    // Empty runs (where a count may be 0) and a grid of its header row alone take no lines, and the
+    // fields after them stay in place.
     SavedGameRecord small;
     for (int n = 1; n <= savegame::kFieldCount; ++n) {
         const savegame::FieldSpec& spec = FieldSpecOf(n);
         if (spec.lines == 0) {
             const int count = savegame::RunLength(small.Value(spec.countField)) * spec.linesPerCount;
-            for (int i = 0; i < count; ++i) small.Add(n, "cell");
+            for (int i = 0; i < count; ++i) small.Add(n, record.Lines(n)[static_cast<std::size_t>(i)]);
             continue;
         }
         for (int i = 0; i < spec.lines; ++i) {
             std::string value = record.Lines(n)[static_cast<std::size_t>(i)];
-            if (spec.form == ValueForm::Count) value = "0";
+            if (spec.form == ValueForm::Count && savegame::InRange(spec.range, "0")) value = "0";
             if (spec.form == ValueForm::RowCount) value = "1";
             small.Add(n, value);
         }

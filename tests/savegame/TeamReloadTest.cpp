@@ -34,9 +34,9 @@ class TeamReload : public teams_test::FixtureTeamsTest {
         db::Database database =
             db::Database::Open((p.root / platform::kGameDatabase).string(), db::Database::Mode::ReadOnly);
         savegame::SavedTeams rows;
-        rows.visitor = {teams::QueryBattingRows(database, visitor),
-                        teams::QueryPitchingRows(database, visitor)};
-        rows.home = {teams::QueryBattingRows(database, home), teams::QueryPitchingRows(database, home)};
+        rows.visitor = {
+            teams::QueryBattingRows(database, visitor), teams::QueryPitchingRows(database, visitor), {}};
+        rows.home = {teams::QueryBattingRows(database, home), teams::QueryPitchingRows(database, home), {}};
         return rows;
     }
 };
