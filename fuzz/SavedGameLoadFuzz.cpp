@@ -1,8 +1,9 @@
 // Load Game on any file the reader takes, in the whole game on its headless services: the sample
 // program folder, the ballpark loaded, the file loaded, and the game played on autoplay from the
 // card die to GAME OVER. Whatever a file holds, Load Game refuses it or the game it loads plays to
-// its end (or to the "Missing data" the game says for a data card box left blank): no crash, no
-// error box, no error out of a timer, no play that never ends and no game that goes on for ever.
+// its end: no crash, no error box, no error out of a timer, no play that never ends (a data card
+// box the game reads left blank, "Missing data" at every pitch, among them) and no game that goes on
+// for ever.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -104,12 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (; tick < kMaxTicks && !m.tmr_AutoPlayWait.Enabled.get() && !m.lbl_GameOver.Visible.get();
                  ++tick)
                 game.io.clock.Advance(kTickMs);
-            // A data card box the file left blank calls the pitch off with "Missing data", and the
-            // game waits for the player to fill it in: the loaded game has said what it needs.
             const std::optional<platform::DialogCall> said = game.io.dialogs.LastMessage();
-            if (tick == kMaxTicks && said && said->text == atbat::kMissingDataText &&
-                m.lbl_Command3.Enabled.get())
-                return 0;
+            Check(!said || said->text != atbat::kMissingDataText, "the loaded game said \"Missing data\"");
             Check(tick < kMaxTicks, "a play of the loaded game never ended");
             if (program.errorReport.LastReport()) {
                 std::fprintf(stderr, "SavedGameLoadFuzz: %s\n",
