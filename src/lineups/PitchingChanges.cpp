@@ -5,6 +5,7 @@
 #include "lineups/PlayerEntry.h"
 #include "lineups/Tables.h"
 #include "options/Options.h"
+#include "play/ballinplay/BallInPlay.h"
 #include "platform/basic/Trap.h"
 #include "state/Vars.h"
 #include "stats/InningsPitched.h"
@@ -204,6 +205,10 @@ void PitchingChanges::Do_PlayerDataForm_Stuff() {
             forms::ListBox& entry = homeFields ? m.lb_IP_Home : m.lb_IP_Visitor;
             forms::TextBox& innings = homeFields ? m.tb_InningsPitched_Home : m.tb_InningsPitched_Visitor;
             forms::ListBox& replaced = homeFields ? m.lb_IP_Home_ALL : m.lb_IP_Visitor_ALL;
+            // A grounder misplayed in the last play can still be rolling, its play over and the
+            // out it took back not yet counted: it gets there first, so the leaving pitcher's
+            // innings are those his last play left, however quickly the change is made.
+            p.ballInPlay.SettleRollingBall();
             p.flow.RefreshInningsElapsed();
             entry.AddItem(basic::CStr(p.vars.InningsElapsed));
             // The outgoing pitcher's innings, counted in outs so that thirds subtract exactly.

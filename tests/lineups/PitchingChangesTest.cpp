@@ -3,6 +3,7 @@
 
 #include "LineupsFixture.h"
 #include "atbat/Tables.h"
+#include "state/Colours.h"
 #include "state/Main_ctrls.h"
 #include "stats/StatsForm.h"
 
@@ -177,6 +178,27 @@ TEST_F(PitchingChanges, InningsBookkeepingCountsThirds) {
     m.Text2[0].Text = "";
     lineups().Do_PlayerDataForm_Stuff();
     EXPECT_EQ(m.lb_IP_Home_ALL.ListCount(), 0);
+}
+
+TEST_F(PitchingChanges, AChangeWhileTheLastGrounderStillRollsBooksTheOutItsArrivalCounts) {
+    // A grounder misplayed with none out: its play has ended and given the rosters window back, and
+    // the count stands at -1 until the ball reaches the fielder and counts the out it took back.
+    shell::Main& m = main();
+    program().vars.TeamAtBat = 2;
+    m.tb_INN.Text = "1";
+    m.tb_OUTS.Text = "-1";
+    Fill(m.lb_IP_Visitor, {".00"});
+    m.Text2[0].Text = "Outgoing";
+    m.lbl_BatterStats.BackColor = CardUsedColour;
+    program().vars.FielderNumber = 4;
+    m.Ob.Move(m.lbl_Pitch.Left.get(), m.lbl_Pitch.Top.get(), 60, 60);
+    m.Timer2.Enabled = true;
+    lineups().Do_PlayerDataForm_Stuff();
+    // The ball has got there first: the leaving pitcher's innings are those the play left.
+    EXPECT_FALSE(m.Timer2.Enabled.get());
+    EXPECT_EQ(m.tb_OUTS.Text.get(), "0");
+    EXPECT_EQ(Items(m.lb_IP_Visitor), Entries{".00"});
+    EXPECT_EQ(m.tb_InningsPitched_Visitor.Text.get(), "0");
 }
 
 TEST_F(PitchingChanges, TheControlPanelFollowsBothPitcherRows) {

@@ -830,8 +830,24 @@ class PlayLoop {
             Fault(ToldTwice());
             Fault(HalfInningsSummed());
             Fault(OutsAgainstRows());
+            Fault(InningsBelowZero());
             if (m_settings.afterPlay && m_result.fault.empty()) Fault(m_settings.afterPlay(*m_game.program));
         });
+    }
+
+    // A pitcher with fewer than no innings in a statistics window's grid: what a pitching change
+    // booked against outs that were still to come. "" when there is none.
+    std::string InningsBelowZero() const {
+        const stats::StatsForm& statistics = m_game.program->forms.Get<stats::StatsForm>();
+        for (const forms::FlexGrid* grid : {&statistics.grd_VisStats, &statistics.grd_HomeStats}) {
+            for (int r = 1; r < grid->Rows; ++r) {
+                const std::string innings = grid->TextMatrix(r, stats::kInningsPitchedCol);
+                if (basic::Val(innings) < 0)
+                    return grid->Name() + " gives " + grid->TextMatrix(r, stats::kPitcherNameCol) + " " +
+                           innings + " innings";
+            }
+        }
+        return "";
     }
 
     // The outs on the scoreboard, with the out of a misplayed grounder's ball that still rolls: the
