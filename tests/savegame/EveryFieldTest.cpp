@@ -16,6 +16,7 @@
 #include "savegame/SaveGameFixture.h"
 #include "savegame/SavedGameFile.h"
 #include "savegame/Tables.h"
+#include "support/RosterChanges.h"
 #include "stats/Tables.h"
 #include "strategy/Tables.h"
 
@@ -82,21 +83,8 @@ class EveryField : public SaveGameFixture {
     // A right click on the pitcher, a reliever of the fielding side's staff dragged onto "P", and
     // the rosters window closed with "X".
     static void ChangePitcher(HeadlessProgram& game) {
-        Program& p = *game.program;
-        shell::Main& m = MainOf(game);
-        teams::PlayerDataForm& s = p.forms.Get<teams::PlayerDataForm>();
-        AsUser(game, [&] { m.lbl_Pitch.DeliverMouseUp(forms::vbRightButton, 0, 2, 2); });
-        ASSERT_TRUE(s.Visible.get());
-        forms::ListBox& staff = p.vars.TeamAtBat == 1 ? s.lb_HomePitchers : s.lb_VisPitchers;
-        ASSERT_GT(staff.ListCount(), 0);
-        AsUser(game, [&] {
-            staff.DeliverMouseDown(forms::vbLeftButton, 0, 0, 0);
-            staff.DeliverUserSelect(0);
-            game.io.drag.Next(&s.lbl_P);
-            staff.OLEDrag();
-        });
-        AsUser(game, [&] { s.lbl_exit.DeliverClick(); });
-        ASSERT_FALSE(s.Visible.get());
+        std::string reliever;
+        ASSERT_EQ(testing_support::Relieve(game, reliever), "");
     }
 
     // What a loaded game holds: the file Save Game writes of it, then every control of the windows

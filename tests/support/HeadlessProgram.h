@@ -48,6 +48,13 @@ void LoadTeams(Program& program, const std::string& visitor, const std::string& 
 // pitcher's place names him) and the rosters window closed: a game can be played between them.
 void LoadSampleTeamsWithStarters(Program& program);
 
+// A user action as the view delivers it: a window that a handler unloads lives until it is over.
+template <class F>
+void AsUser(Program& program, F&& action) {
+    forms::FormRegistry::DispatchScope scope(&program.forms);
+    action();
+}
+
 struct HeadlessServices {
     platform::VirtualScheduler clock;
     // When set, the program's timers run here rather than on `clock` (the desktop's own clock, to

@@ -13,13 +13,6 @@ namespace testing_support {
 
 namespace {
 
-// A user action as the view delivers it: a window that a handler unloads lives until it is over.
-template <class F>
-void AsUser(Program& program, F&& action) {
-    forms::FormRegistry::DispatchScope scope(&program.forms);
-    action();
-}
-
 // The place of a position on the rosters window's field diagram; none for the pitcher at bat.
 forms::Label* PlaceOf(teams::PlayerDataForm& s, const std::string& code) {
     const std::pair<std::string_view, forms::Label*> places[] = {

@@ -54,13 +54,6 @@ namespace testing_support {
 
 namespace {
 
-// A user action as the view delivers it: a window that a handler unloads lives until it is over.
-template <class F>
-void AsUser(Program& program, F&& action) {
-    forms::FormRegistry::DispatchScope scope(&program.forms);
-    action();
-}
-
 std::string Describe(const platform::DialogCall& call) { return call.title + ": " + call.text; }
 
 // The CPU this thread has used, in ms.
