@@ -16,9 +16,9 @@
 #include "savegame/SaveGameFixture.h"
 #include "savegame/SavedGameFile.h"
 #include "savegame/Tables.h"
-#include "support/RosterChanges.h"
 #include "stats/Tables.h"
 #include "strategy/Tables.h"
+#include "support/RosterChanges.h"
 
 namespace savegame_test {
 namespace {
