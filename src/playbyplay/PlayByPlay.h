@@ -8,6 +8,7 @@
 
 #include "platform/Sound.h"
 #include "platform/basic/FunctionRef.h"
+#include "playbyplay/ReplayFile.h"
 
 class Program;
 
@@ -100,6 +101,10 @@ class PlayByPlay {
     void WriteReplayPlay(const ReplayPlay& play);
     // Runs a step after the play's finish; a game over by then gets its FINAL row, once.
     void FinalRowIfItEnds(basic::FunctionRef<void()> step);
+    // The pairing's header, at once when its file has no line yet.
+    void HeaderBeforeFirstRow();
+    // The header row, after saying so when the pairing's name was shortened for its file.
+    void AppendReplayHeader(const ReplayFile::Name& name);
     // Appends one row to the pairing's file; a failure is reported and stops the recording, and
     // the play goes on.
     void AppendReplayRow(const std::string& row, std::string_view code);

@@ -26,6 +26,11 @@ ReplayFile::Name PairingName(Program& p) {
 
 std::filesystem::path PairingFile(Program& p) { return PairingName(p).path; }
 
+bool HasLines(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::file_size(file, ec) > 0 && !ec;
+}
+
 // The batter's move code the result implies, or the code the play procedure recorded.
 std::string BatterCode(const Vars& v, int errorBases, std::string code) {
     if (v.PlayResult == "Single") code = "b_1";
@@ -95,6 +100,7 @@ void PlayByPlay::ReplayRunnerRow(std::string_view result, int fromBase, std::str
 
 void PlayByPlay::WriteReplayPlay(const ReplayPlay& play) {
     shell::Main& m = m_program.forms.Get<shell::Main>();
+    if (m.mnuGameReplay.Checked) HeaderBeforeFirstRow();
     if (!m.PendingReplayBanner.empty()) AppendReplayRow(ReplayFile::BannerRow(m.PendingReplayBanner), "");
     if (m.mnuGameReplay.Checked) AppendReplayRow(ReplayFile::PlayRow(play), "");
     m.PendingReplayBanner.clear();
@@ -109,9 +115,19 @@ void PlayByPlay::WriteReplayHeader() {
     shell::Main& m = p.forms.Get<shell::Main>();
     if (!m.mnuGameReplay.Checked) return;
     const ReplayFile::Name name = PairingName(p);
-    std::error_code ec;
-    const bool fileHasLines = std::filesystem::file_size(name.path, ec) > 0 && !ec;
-    if (!p.vars.TickerText.empty() && fileHasLines) return;
+    if (!p.vars.TickerText.empty() && HasLines(name.path)) return;
+    AppendReplayHeader(name);
+}
+
+// A recording switched on after "Next Up..." has brought up the batter finds a file with no line
+// yet: the header goes before the first row, as it does in a file started at "Next Up...".
+void PlayByPlay::HeaderBeforeFirstRow() {
+    const ReplayFile::Name name = PairingName(m_program);
+    if (!HasLines(name.path)) AppendReplayHeader(name);
+}
+
+void PlayByPlay::AppendReplayHeader(const ReplayFile::Name& name) {
+    Program& p = m_program;
     const stats::StatsForm& stats = p.forms.Get<stats::StatsForm>();
     if (name.shortened) {
         p.services.dialogs.MsgBox(std::string(kLongReplayNameStart) + stats.lbl_VisTeam.Caption.get() +
@@ -128,6 +144,7 @@ void PlayByPlay::WriteFinalRow() {
     Vars& v = m_program.vars;
     if (v.FinalRowDone) return;
     v.FinalRowDone = true;
+    HeaderBeforeFirstRow();
     AppendReplayRow(ReplayFile::FinalRow(), "");
 }
 

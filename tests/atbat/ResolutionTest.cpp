@@ -254,7 +254,9 @@ TEST_F(ResolutionTest, TheRunsFirstPlateAppearanceHasItsReplayRow) {
         ASSERT_TRUE(std::filesystem::exists(file));
         const std::string replay = platform::TextFile::ReadText(file);
         EXPECT_NE(replay.find(c.row), std::string::npos) << replay;
-        EXPECT_EQ(std::count(replay.begin(), replay.end(), '\n'), 1) << replay;
+        // The header, as the file had no line yet, and the play's one row.
+        EXPECT_EQ(replay.rfind(" , , , , , , , , ,Harbor,Bay,", 0), 0u) << replay;
+        EXPECT_EQ(std::count(replay.begin(), replay.end(), '\n'), 2) << replay;
     }
 }
 

@@ -88,6 +88,22 @@ TEST_F(ReplayFileTest, ARecordingSwitchedOnInMidGameStartsWithItsHeader) {
     EXPECT_EQ(Written(), " , , , , , , , , ,Harbor,Bay,\r\n");
 }
 
+// Switched on after "Next Up..." has brought up the batter, the header comes before the play's row,
+// and the next "Next Up..." writes no second one.
+TEST_F(ReplayFileTest, ARecordingSwitchedOnBeforeThePitchStartsWithItsHeader) {
+    main().AtBatStarted = 1;
+    vars().TickerText = "\r\n* K.......Al Able   ";
+    Tick(main().cb_GameReplay, true);
+    vars().PlayResult = "K";
+    vars().PlayText = "K";
+    main().ReplayMoves = {"b_0", "", "", ""};
+    pbp().GameReplayData();
+    pbp().WriteReplayHeader();
+    EXPECT_EQ(Written(),
+              " , , , , , , , , ,Harbor,Bay,\r\n"
+              "Pete Pitch,1,K ,Al Able,,,,b_0,,,,,K\r\n");
+}
+
 // A game whose first batter was walked intentionally has told a play but started no at-bat: the
 // next "Next Up..." writes no second header into its rows.
 TEST_F(ReplayFileTest, AWalkBeforeTheFirstAtBatLeavesOneHeader) {
@@ -114,7 +130,7 @@ TEST_F(ReplayFileTest, TheBattersCodeFollowsTheResult) {
         {"single", "", 0, "caller"}, {"Single", "K", 0, "b_0"},
     };
     Tick(main().cb_GameReplay, true);
-    std::string expected;
+    std::string expected = " , , , , , , , , ,Harbor,Bay,\r\n";
     for (const Case& c : cases) {
         vars().PlayResult = c.result;
         vars().HitBarText = c.hitBar;
@@ -149,6 +165,7 @@ TEST_F(ReplayFileTest, RunnerRowsAndTheFinalRowOfAGameEndedAfterItsPlay) {
     EXPECT_TRUE(main().lbl_GameOver.Visible);
     pbp().EndOfGameAfterFinish();
     EXPECT_EQ(Written(),
+              " , , , , , , , , ,Harbor,Bay,\r\n"
               ",,,,,,,,******************** [End B4]\r\n"
               "Pete Pitch,0,SB 2B,Al Able,,,1_2,,,,,,Ray Run is SAFE at 2nd with a stolen base!\r\n"
               "Pete Pitch,1,Triple LC,Al Able,3_H,,,,,,,,Al Able stretches it to a HOMER!\r\n"
