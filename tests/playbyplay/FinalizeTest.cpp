@@ -158,7 +158,9 @@ TEST_F(FinalizeTest, AtGameOverTheCrowdStopsAndTheGameGetsOneFinalRow) {
     Tick(main().cb_GameReplay, true);
     pbp().ResultsTickerFinalize();
     pbp().ResultsTickerFinalize();
-    EXPECT_EQ(platform::TextFile::ReadText(file), " , , , , , , , , , , ,FINAL\r\n");
+    // Switched on only now, the file still starts with its header.
+    EXPECT_EQ(platform::TextFile::ReadText(file),
+              " , , , , , , , , ,Harbor,Bay,\r\n , , , , , , , , , , ,FINAL\r\n");
 }
 
 }  // namespace
