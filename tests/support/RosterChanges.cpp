@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "lineups/PlayerEntry.h"
+#include "platform/basic/Conversions.h"
 #include "shell/Main.h"
 #include "state/Vars.h"
 #include "teams/PlayerDataForm.h"
@@ -81,9 +82,16 @@ std::string MakeRosterChange(HeadlessProgram& game, RosterChanges& changes) {
     Program& program = *game.program;
     shell::Main& m = program.forms.Get<shell::Main>();
     teams::PlayerDataForm& s = program.forms.Get<teams::PlayerDataForm>();
+    const bool visitorsBat = program.vars.TeamAtBat == 1;
+    // The window takes one pitcher onto "P" for a side between two plate appearances: a pitching
+    // change due after one was made already (a relief after the same play) waits for the next play.
+    const forms::TextBox& starter = visitorsBat ? s.tb_HomeStarter : s.tb_VisStarter;
+    if (changes.turn % 3 == 0 && basic::Val(starter.Text.get()) == 1) {
+        changes.owed = true;
+        return "";
+    }
     changes.owed = !OpenAtPitcher(game);
     if (changes.owed) return "";
-    const bool visitorsBat = program.vars.TeamAtBat == 1;
     forms::ListBox& batting = visitorsBat ? s.lb_Team1Players : s.lb_Team2Players;
     forms::ListBox& bench = visitorsBat ? s.lb_Team1Roster : s.lb_Team2Roster;
     forms::ListBox& fielding = visitorsBat ? s.lb_Team2Players : s.lb_Team1Players;

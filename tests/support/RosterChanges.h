@@ -24,9 +24,11 @@ struct RosterChanges {
 };
 
 // The change whose turn it is, made as a player makes it. A window that does not open leaves the
-// change owed; a change the window does not offer (no pitcher left on the staff, nobody on the
-// bench, no two fielders to trade) is not made, and "X" closes the window all the same. Returns ""
-// when "X" gave the game screen back with the change made, else what went wrong.
+// change owed, and so does a pitching change for a side that has brought in a pitcher since the
+// last plate appearance (the window takes no second one before the next); a change the window does
+// not offer (no pitcher left on the staff, nobody on the bench, no two fielders to trade) is not
+// made, and "X" closes the window all the same. Returns "" when "X" gave the game screen back with
+// the change made, else what went wrong.
 std::string MakeRosterChange(HeadlessProgram& game, RosterChanges& changes);
 
 // A pitching change alone: a right click on the fielding side's pitcher, the first pitcher left on
