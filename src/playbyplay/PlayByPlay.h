@@ -101,13 +101,14 @@ class PlayByPlay {
     void WriteReplayPlay(const ReplayPlay& play);
     // Runs a step after the play's finish; a game over by then gets its FINAL row, once.
     void FinalRowIfItEnds(basic::FunctionRef<void()> step);
-    // The pairing's header, at once when its file has no line yet.
-    void HeaderBeforeFirstRow();
-    // The header row, after saying so when the pairing's name was shortened for its file.
-    void AppendReplayHeader(const ReplayFile::Name& name);
-    // Appends one row to the pairing's file; a failure is reported and stops the recording, and
-    // the play goes on.
+    // The header row, after saying so when the pairing's name was shortened for its file; false
+    // when it could not be written.
+    bool AppendReplayHeader(const ReplayFile::Name& name);
+    // Appends one row to the pairing's file, after the header when the file has no line yet.
     void AppendReplayRow(const std::string& row, std::string_view code);
+    // Appends one row to `name`'s file; a failure is reported and stops the recording, the play
+    // goes on, and false says so.
+    bool AppendTo(const ReplayFile::Name& name, const std::string& row, std::string_view code);
 
     // Sounds.
     void PlayFile(platform::ClipChannel channel, std::string_view clip, int volume);

@@ -24,8 +24,6 @@ ReplayFile::Name PairingName(Program& p) {
                                ReplayFile::NameLimit(gamedata));
 }
 
-std::filesystem::path PairingFile(Program& p) { return PairingName(p).path; }
-
 bool HasLines(const std::filesystem::path& file) {
     std::error_code ec;
     return std::filesystem::file_size(file, ec) > 0 && !ec;
@@ -47,14 +45,23 @@ std::string BatterCode(const Vars& v, int errorBases, std::string code) {
 }  // namespace
 
 void PlayByPlay::AppendReplayRow(const std::string& row, std::string_view code) {
+    const ReplayFile::Name name = PairingName(m_program);
+    // A recording switched on after "Next Up..." has brought up the batter finds a file with no
+    // line yet: the header goes before the first row, as in a file started at "Next Up...".
+    if (!HasLines(name.path) && !AppendReplayHeader(name)) return;
+    AppendTo(name, row, code);
+}
+
+bool PlayByPlay::AppendTo(const ReplayFile::Name& name, const std::string& row, std::string_view code) {
     Program& p = m_program;
     const bool written =
-        basic::Trap(p.errorReport, std::string(code), [&] { ReplayFile::Append(PairingFile(p), row); });
-    if (written) return;
+        basic::Trap(p.errorReport, std::string(code), [&] { ReplayFile::Append(name.path, row); });
+    if (written) return true;
     // One report is enough: recording stops, so the next plays are not interrupted again.
     shell::Main& m = p.forms.Get<shell::Main>();
     if (m.cb_GameReplay.Ticked()) m.cb_GameReplay.Value = forms::vbUnchecked;
     m.mnuGameReplay.Checked = false;
+    return false;
 }
 
 void PlayByPlay::GameReplayData() {
@@ -100,7 +107,6 @@ void PlayByPlay::ReplayRunnerRow(std::string_view result, int fromBase, std::str
 
 void PlayByPlay::WriteReplayPlay(const ReplayPlay& play) {
     shell::Main& m = m_program.forms.Get<shell::Main>();
-    if (m.mnuGameReplay.Checked) HeaderBeforeFirstRow();
     if (!m.PendingReplayBanner.empty()) AppendReplayRow(ReplayFile::BannerRow(m.PendingReplayBanner), "");
     if (m.mnuGameReplay.Checked) AppendReplayRow(ReplayFile::PlayRow(play), "");
     m.PendingReplayBanner.clear();
@@ -119,14 +125,7 @@ void PlayByPlay::WriteReplayHeader() {
     AppendReplayHeader(name);
 }
 
-// A recording switched on after "Next Up..." has brought up the batter finds a file with no line
-// yet: the header goes before the first row, as it does in a file started at "Next Up...".
-void PlayByPlay::HeaderBeforeFirstRow() {
-    const ReplayFile::Name name = PairingName(m_program);
-    if (!HasLines(name.path)) AppendReplayHeader(name);
-}
-
-void PlayByPlay::AppendReplayHeader(const ReplayFile::Name& name) {
+bool PlayByPlay::AppendReplayHeader(const ReplayFile::Name& name) {
     Program& p = m_program;
     const stats::StatsForm& stats = p.forms.Get<stats::StatsForm>();
     if (name.shortened) {
@@ -136,7 +135,8 @@ void PlayByPlay::AppendReplayHeader(const ReplayFile::Name& name) {
                                       std::string(kLongReplayNameEnd),
                                   platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information);
     }
-    AppendReplayRow(ReplayFile::HeaderRow(stats.lbl_VisTeam.Caption.get(), stats.lbl_HomeTeam.Caption.get()),
+    return AppendTo(name,
+                    ReplayFile::HeaderRow(stats.lbl_VisTeam.Caption.get(), stats.lbl_HomeTeam.Caption.get()),
                     codes::kReplayHeader);
 }
 
@@ -144,7 +144,6 @@ void PlayByPlay::WriteFinalRow() {
     Vars& v = m_program.vars;
     if (v.FinalRowDone) return;
     v.FinalRowDone = true;
-    HeaderBeforeFirstRow();
     AppendReplayRow(ReplayFile::FinalRow(), "");
 }
 
