@@ -114,13 +114,23 @@ std::string CheckStoredGame(HeadlessProgram& game, const std::string& gameId) {
     return "";
 }
 
-// "Record game replay file" ticked on the panel Ctrl+X shows; the next key hides it again. The game
-// screen's keyboard does not do that yet, so the panel is shown and hidden here as it would.
-void TickReplayRecording(Program& program) {
+// "Record game replay file" ticked on the panel Ctrl+X shows, and the panel hidden again by the next
+// key: X once more, which calls nothing.
+void TickReplayRecording(HeadlessProgram& game) {
+    Program& program = *game.program;
     shell::Main& m = program.forms.Get<shell::Main>();
-    m.Picture5[2].Visible = true;
+    platform::KeyState& keys = game.io.keys;
+    const auto typeX = [&] {
+        keys.Press(strategy::kPanelKey);
+        int ascii = strategy::kPanelKey;
+        AsUser(program, [&] { m.KeyPress(ascii); });
+        keys.Release(strategy::kPanelKey);
+    };
+    keys.Press(strategy::kControlKey);
+    typeX();
+    keys.Release(strategy::kControlKey);
     AsUser(program, [&] { m.cb_GameReplay.DeliverUserToggle(); });
-    m.Picture5[2].Visible = false;
+    typeX();
 }
 
 // The half inning under way as the replay log names it: "T1", "B9"...
@@ -1230,7 +1240,7 @@ std::string SetUpGame(HeadlessProgram& game, const WholeGameSettings& settings,
         return "continuous autoplay could not be set";
 
     if (settings.recordReplay) {
-        TickReplayRecording(program);
+        TickReplayRecording(game);
         playerPause();
         if (!m.mnuGameReplay.Checked.get()) return "the replay recording could not be ticked";
     }
@@ -1316,7 +1326,7 @@ std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGa
     if (settings.loaded) settings.loaded(*loaded->game);
     // The loaded game does not keep the recording: the player ticks it again.
     if (settings.recordReplay) {
-        TickReplayRecording(copy);
+        TickReplayRecording(*loaded->game);
         if (!cm.mnuGameReplay.Checked.get()) {
             why = "the loaded game's replay recording could not be ticked";
             return nullptr;
