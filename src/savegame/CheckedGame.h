@@ -58,9 +58,8 @@ class Game {
     static int PitcherField(bool home) { return home ? 155 : 156; }
     static int StatisticsField(bool home) { return home ? 172 : 169; }
     bool TopHalf() const { return Text(18) == "T"; }
-    // The inning as the reader takes it, and the outs of the half inning.
+    // The inning as the reader takes it.
     double Inning() const;
-    double Outs() const;
     // The names of a lineup's, bench's or staff's entries.
     std::vector<std::string> Names(int field) const;
     // The players of a statistics grid's batter or pitcher column, in row order, blanks left out.
@@ -83,6 +82,8 @@ class Game {
 std::string PlayerOf(const Roster& team, std::string_view who);
 // Whether an entry is "name=code" as the lineups make one.
 bool Formed(const std::string& entry);
+// A lineup, bench, staff or batting order entry: a player of the team, "=" and a position.
+void Entry(int field, const std::string& entry, const Roster& team, bool staff);
 // A count the statistics or the line score show: a blank cell counts none.
 bool Blank(const std::string& cell);
 double Number(const std::string& cell);

@@ -84,11 +84,7 @@ void AtBat(const Game& game) {
     const int lineupField = Game::LineupField(!game.VisitorsBat());
     const std::vector<std::string>& lineup = game.Lines(lineupField);
     const std::vector<std::string>& order = game.Lines(142);
-    for (const std::string& entry : order) {
-        const std::string name = lineups::NamePart(entry);
-        if (!Formed(entry) || !game.Batting().Bats(name))
-            Fail(142, entry, PlayerOf(game.Batting(), "a batter") + ", \"=\" and his position");
-    }
+    for (const std::string& entry : order) Entry(142, entry, game.Batting(), false);
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::string& expected = lineup[(i + lineup.size() - 1) % lineup.size()];
         if (order[i] != expected) {

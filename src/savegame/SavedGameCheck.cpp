@@ -1,7 +1,9 @@
 #include "savegame/SavedGameCheck.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lineups/PlayerEntry.h"
@@ -72,7 +74,6 @@ Game::Game(const SavedGameRecord& record, const SavedTeams& teams)
       m_visitorsBat(IntegerValue(record.Value(127)) == 1) {}
 
 double Game::Inning() const { return DoubleValue(Text(52)); }
-double Game::Outs() const { return DoubleValue(Text(60)); }
 
 std::vector<std::string> Game::Names(int field) const {
     std::vector<std::string> names;
@@ -112,6 +113,14 @@ bool Formed(const std::string& entry) {
     return !code.empty() && lineups::Entry(lineups::NamePart(entry), code) == entry;
 }
 
+// A lineup, bench, staff or batting order entry: a player of the team, "=" and a position.
+void Entry(int field, const std::string& entry, const Roster& team, bool staff) {
+    const std::string name = lineups::NamePart(entry);
+    const bool known = staff ? team.Pitches(name) : team.Bats(name);
+    if (!Formed(entry) || !known)
+        Fail(field, entry, PlayerOf(team, staff ? "a pitcher" : "a batter") + ", \"=\" and his position");
+}
+
 bool Blank(const std::string& cell) { return basic::Trim(cell).empty(); }
 double Number(const std::string& cell) { return Blank(cell) ? 0 : DoubleValue(cell); }
 
@@ -122,64 +131,44 @@ namespace {
 // A UTF-8 byte order mark as a Windows-1252 reading of the file shows it.
 constexpr std::string_view kUtf8MarkRead = "\xC3\xAF\xC2\xBB\xC2\xBF";
 
-void RunCheck(Check check, const checks::Game& game) {
-    switch (check) {
-        case Check::None:
-        case Check::Range:
-            break;  // the reader has held the field to its range
-        case Check::Teams:
-            checks::Teams(game);
-            break;
-        case Check::Half:
-            checks::Half(game);
-            break;
-        case Check::Bases:
-            checks::Bases(game);
-            break;
-        case Check::Lineups:
-            checks::Lineups(game);
-            break;
-        case Check::AtBat:
-            checks::AtBat(game);
-            break;
-        case Check::Defense:
-            checks::Defense(game);
-            break;
-        case Check::Cards:
-            checks::Cards(game);
-            break;
-        case Check::Benches:
-            checks::Benches(game);
-            break;
-        case Check::Pitchers:
-            checks::Pitchers(game);
-            break;
-        case Check::Statistics:
-            checks::Statistics(game);
-            break;
-        case Check::Staffs:
-            checks::Staffs(game);
-            break;
-        case Check::OwnedRunners:
-            checks::OwnedRunners(game);
-            break;
-        case Check::Scoreboard:
-            checks::Scoreboard(game);
-            break;
-        case Check::LineScore:
-            checks::LineScore(game);
-            break;
-        case Check::InningsPitched:
-            checks::InningsPitched(game);
-            break;
-        case Check::Fatigue:
-            checks::Fatigue(game);
-            break;
-        case Check::Call:
-            checks::Call(game);
-            break;
+// The checks the table of holds names, in the order they run.
+constexpr std::pair<Check, void (*)(const checks::Game&)> kChecks[] = {
+    {Check::Teams, checks::Teams},
+    {Check::Half, checks::Half},
+    {Check::Bases, checks::Bases},
+    {Check::Lineups, checks::Lineups},
+    {Check::AtBat, checks::AtBat},
+    {Check::Defense, checks::Defense},
+    {Check::Cards, checks::Cards},
+    {Check::Pitchers, checks::Pitchers},
+    {Check::Statistics, checks::Statistics},
+    {Check::Benches, checks::Benches},
+    {Check::Staffs, checks::Staffs},
+    {Check::OwnedRunners, checks::OwnedRunners},
+    {Check::Scoreboard, checks::Scoreboard},
+    {Check::LineScore, checks::LineScore},
+    {Check::InningsPitched, checks::InningsPitched},
+    {Check::Fatigue, checks::Fatigue},
+    {Check::Call, checks::Call},
+};
+
+// Every check a field's hold names runs (None and Range are the reader's), and none runs that no
+// field names.
+constexpr bool ChecksAreTheHolds() {
+    for (const FieldHold& hold : kFieldHolds) {
+        if (hold.check == Check::None || hold.check == Check::Range) continue;
+        bool runs = false;
+        for (const auto& entry : kChecks) runs = runs || entry.first == hold.check;
+        if (!runs) return false;
     }
+    for (const auto& entry : kChecks) {
+        bool named = false;
+        for (const FieldHold& hold : kFieldHolds) named = named || hold.check == entry.first;
+        if (!named) return false;
+    }
+    return true;
 }
+static_assert(ChecksAreTheHolds(), "the checks run are the checks the table of holds names");
 
 }  // namespace
 
@@ -218,9 +207,7 @@ SavedTeams ReadSavedTeams(db::Database& database, const SavedGameRecord& record)
 // Each check the table of holds names runs once, in the order of the checks.
 void CheckSavedGame(const SavedGameRecord& record, const SavedTeams& teams) {
     const checks::Game game(record, teams);
-    std::set<Check> held;
-    for (const FieldHold& hold : kFieldHolds) held.insert(hold.check);
-    for (const Check check : held) RunCheck(check, game);
+    for (const auto& [check, run] : kChecks) run(game);
 }
 
 }  // namespace savegame

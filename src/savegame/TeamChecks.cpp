@@ -36,14 +36,6 @@ void Card(const Game& game, int field, const Roster& team, bool pitcher) {
         Fail(field, card[static_cast<std::size_t>(problem->box)], problem->expected);
 }
 
-// A lineup, bench, staff or batting order entry: a player of the team, "=" and a position.
-void Entry(int field, const std::string& entry, const Roster& team, bool staff) {
-    const std::string name = lineups::NamePart(entry);
-    const bool known = staff ? team.Pitches(name) : team.Bats(name);
-    if (!Formed(entry) || !known)
-        Fail(field, entry, PlayerOf(team, staff ? "a pitcher" : "a batter") + ", \"=\" and his position");
-}
-
 }  // namespace
 
 void Teams(const Game& game) {
