@@ -19,10 +19,10 @@ namespace savegame::checks {
 
 namespace {
 
-constexpr double kMostCount = 32767;
-
 // Whether a figure is whole innings and thirds: 5, 5.33 or 5.67.
-bool InThirds(double innings) { return std::fabs(innings * 3 - std::round(innings * 3)) < 0.05; }
+bool InThirds(double innings) {
+    return std::fabs(innings * 3 - static_cast<double>(stats::ThirdsOf(innings))) < 0.05;
+}
 
 // The line score's totals and innings of one side, and the fields the scoreboard holds them in.
 struct LineSide {
@@ -38,13 +38,11 @@ constexpr LineSide kLineSides[] = {{false, stats::kVisitorRow, 53, 56, 58},
 std::string TeamName(const Game& game, bool home) { return game.Side(home).team; }
 
 // A count of the statistics: blank, or a whole number the game keeps.
-bool CountCell(const std::string& cell) {
-    return InRange(ValueRange{ValueRange::Kind::Whole, 0, kMostCount, {}, true}, cell);
-}
+bool CountCell(const std::string& cell) { return InRange(kLineScoreCell, cell); }
 
 // Innings pitched: blank, or whole innings and thirds.
 bool InningsCell(const std::string& cell) {
-    return InRange(ValueRange{ValueRange::Kind::Number, 0, kMostCount, {}, true}, cell) &&
+    return InRange(ValueRange{ValueRange::Kind::Number, 0, teams::kLargestCount, {}, true}, cell) &&
            (Blank(cell) || InThirds(DoubleValue(cell)));
 }
 
@@ -274,8 +272,8 @@ void Statistics(const Game& game) {
                          basic::CStr(batting(pair.batterCol)));
             }
         }
-        if (pitching(16) > runs)
-            Fail(other, basic::CStr(pitching(16)),
+        if (pitching(stats::kRunsChargedCol) > runs)
+            Fail(other, basic::CStr(pitching(stats::kRunsChargedCol)),
                  "runs charged adding up to at most the " + team + " runs, " + basic::CStr(runs));
         if (batting(stats::kBattedInCol) > runs)
             Fail(field, basic::CStr(batting(stats::kBattedInCol)),
