@@ -62,8 +62,6 @@ class Game {
     double Inning() const;
     // The names of a lineup's, bench's or staff's entries.
     std::vector<std::string> Names(int field) const;
-    // The players of a statistics grid's batter or pitcher column, in row order, blanks left out.
-    std::vector<std::string> GridPlayers(int field, int col) const;
     // A cell of a statistics grid or of the line score.
     const std::string& GridCell(int field, int row, int col) const;
     int GridRows(int field) const;

@@ -11,7 +11,6 @@
 #include "platform/basic/Strings.h"
 #include "play/hits/Tables.h"
 #include "savegame/CheckedGame.h"
-#include "stats/Tables.h"
 #include "strategy/Tables.h"
 #include "teams/RosterCheck.h"
 #include "teams/Tables.h"
@@ -66,13 +65,15 @@ void Bases(const Game& game) {
                  std::to_string(light) + (occupied ? " (green) with a runner there" : " (white) with none"));
         }
     }
-    const std::vector<std::string> bench = game.Names(Game::BenchField(!game.VisitorsBat()));
-    const std::string inTheGame = PlayerOf(batting, "a player in the game, not one on the bench,");
+    const int benchField = Game::BenchField(!game.VisitorsBat());
+    const std::vector<std::string> bench = game.Names(benchField);
+    const std::string inTheGame = PlayerOf(
+        batting, "a player in the game, not one on the bench (field " + std::to_string(benchField) + "),");
     std::set<std::string> onBase;
     for (int field = 13; field <= 15; ++field) {
         const std::string& name = game.Text(field);
         if (name == kEmptyBase) continue;
-        if (name == game.Text(12)) Fail(field, name, "a runner other than the batter");
+        if (name == game.Text(12)) Fail(field, name, "a runner other than the batter (field 12)");
         if (!onBase.insert(name).second) Fail(field, name, "each runner on one base only");
         if (Contains(bench, name)) Fail(field, name, inTheGame);
     }
@@ -94,11 +95,13 @@ void AtBat(const Game& game) {
         }
     }
     const std::string batter = lineups::NamePart(order.front());
-    const std::vector<std::string> bench = game.Names(Game::BenchField(!game.VisitorsBat()));
+    const int benchField = Game::BenchField(!game.VisitorsBat());
+    const std::vector<std::string> bench = game.Names(benchField);
     if (game.Text(12) != batter) {
         Fail(12, game.Text(12),
              Contains(bench, game.Text(12))
-                 ? PlayerOf(game.Batting(), "a player in the game, not one on the bench,")
+                 ? PlayerOf(game.Batting(), "a player in the game, not one on the bench (field " +
+                                                std::to_string(benchField) + "),")
                  : "the batter at the head of the batting list, \"" + batter + "\"");
     }
     if (game.Lines(45).front() != batter)
@@ -153,18 +156,18 @@ void Defense(const Game& game) {
 }
 
 // "runner=pitcher": a runner of the team at bat and the pitcher of the fielding side who has
-// pitched to him; at most one for each runner on base, and each runner on base or one a pinch
-// runner has replaced (who has left the game: neither in the lineup nor on the bench).
+// pitched to him, one no longer on its staff; at most one for each runner on base, and each runner
+// on base or one a pinch runner has replaced (who has left the game: neither in the lineup nor on
+// the bench).
 void OwnedRunners(const Game& game) {
     const Roster& batting = game.Batting();
     const Roster& fielding = game.Fielding();
     const std::vector<std::string>& owned = game.Lines(144);
-    const std::vector<std::string> pitched =
-        game.GridPlayers(Game::StatisticsField(game.VisitorsBat()), stats::kPitcherNameCol);
+    const std::vector<std::string> staff = game.Names(Game::StaffField(game.VisitorsBat()));
     for (const std::string& entry : owned) {
         if (!Formed(entry) || !batting.Bats(lineups::NamePart(entry)) ||
             !fielding.Pitches(lineups::PositionCode(entry)) ||
-            !Contains(pitched, lineups::PositionCode(entry))) {
+            Contains(staff, lineups::PositionCode(entry))) {
             Fail(144, entry,
                  PlayerOf(batting, "a runner") + ", \"=\" and " + PlayerOf(fielding, "a pitcher") +
                      " who has pitched in this game");

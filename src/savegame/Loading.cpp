@@ -373,13 +373,10 @@ void SaveGame::RestoreFixedFields(const SavedGameRecord& record, const SavedTeam
         }
     }
     const std::vector<std::string>& lineScore = lines(173);
+    // Each cell as it was saved: the player may have corrected any of the teams' innings and totals.
     for (std::size_t i = 0; i < lineScore.size(); ++i) {
-        const int row = static_cast<int>(i) / stats::kLineCols;
-        const int col = static_cast<int>(i) % stats::kLineCols;
-        // The teams' innings and totals are counts the game adds to; the headings and names stand.
-        const bool count = (row == stats::kVisitorRow || row == stats::kHomeRow) && col > 0;
-        statistics.grd_BoxScore.SetTextMatrix(row, col,
-                                              count ? AsRead(kLineScoreCell, lineScore[i]) : lineScore[i]);
+        statistics.grd_BoxScore.SetTextMatrix(static_cast<int>(i) / stats::kLineCols,
+                                              static_cast<int>(i) % stats::kLineCols, lineScore[i]);
     }
     c.lbl_ResultsTicker_linecount.Caption = text(174);
     v.ErrorLabelColour = basic::CStr(IdleColour);

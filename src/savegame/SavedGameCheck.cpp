@@ -87,14 +87,6 @@ const std::string& Game::GridCell(int field, int row, int col) const {
     return Lines(field)[static_cast<std::size_t>(row * kStatsGridColumns + col)];
 }
 
-std::vector<std::string> Game::GridPlayers(int field, int col) const {
-    std::vector<std::string> players;
-    for (int row = 1; row < GridRows(field); ++row) {
-        if (!GridCell(field, row, col).empty()) players.push_back(GridCell(field, row, col));
-    }
-    return players;
-}
-
 const std::string& Game::LineCell(int row, int col) const {
     return Lines(173)[static_cast<std::size_t>(row * stats::kLineCols + col)];
 }

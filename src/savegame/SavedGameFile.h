@@ -52,10 +52,6 @@ struct ValueRange {
     // An empty text is taken as well (a box the game leaves empty).
     bool orEmpty = false;
 };
-// A cell of the line score's innings and totals (field 173): a count the game keeps, or blank
-// before its half inning begins.
-inline constexpr ValueRange kLineScoreCell{ValueRange::Kind::Whole, 0, 32767, {}, true};
-
 // One field: how many lines it takes, what they must convert to and what they may hold.
 struct FieldSpec {
     int number = 0;

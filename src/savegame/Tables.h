@@ -76,6 +76,8 @@ inline constexpr float kBaseTrackerTop = 1620;
 // is free. The load refuses the file naming the first field that does not hold.
 enum class Hold {
     Free,     // every value of its form and range plays: `why` says why
+    Bounded,  // the check named refuses the values no game under way holds; every other value of
+              // its range plays, as no other field keeps what the game wrote there: `why` says why
     Checked,  // the check named refuses every value the game could not have written there
     Rebuilt   // the load works it out again from other fields: the file's value is not used (but
               // for what the check named, if any, holds)
@@ -147,7 +149,15 @@ inline constexpr FieldHold kFieldHolds[] = {
      "the game's watch works it out from the inning and the outs before a pitching change reads it"},
     {48, 49, Hold::Checked, Check::Range, "1: one entry mark, the pitcher in the game's"},
     {50, 51, Hold::Checked, Check::Scoreboard, "the teams' names, the team at bat's marked"},
-    {52, 59, Hold::Checked, Check::LineScore, "the line score's inning and totals"},
+    {52, 52, Hold::Checked, Check::LineScore, "the inning the total outs (field 55) count"},
+    {53, 54, Hold::Bounded, Check::LineScore,
+     "a score the game is still under way at (no home lead in the last inning or after it, none in the "
+     "top of an extra inning); the line score that kept the runs along with them is the player's to "
+     "correct in the statistics window, so no other field holds what the game wrote"},
+    {55, 55, Hold::Checked, Check::LineScore, "three outs for each half inning played"},
+    {56, 59, Hold::Bounded, Check::Range,
+     "the hits and errors, counts the game adds one to; the line score that kept them along is the "
+     "player's to correct, so no other field holds what the game wrote"},
     {60, 60, Hold::Free, Check::None, "every count of outs from 0 to 2 plays"},
     {61, 61, Hold::Checked, Check::Range, "True: the control panel takes the die"},
     {62, 62, Hold::Free, Check::None, "the load disables \"Next Up...\" whatever it holds"},
@@ -196,10 +206,14 @@ inline constexpr FieldHold kFieldHolds[] = {
     {163, 165, Hold::Free, Check::None, "the pitch sets them before reading them"},
     {166, 166, Hold::Free, Check::None, "the load keeps the ballpark on screen"},
     {167, 167, Hold::Checked, Check::Teams, "the visiting team's name"},
-    {168, 169, Hold::Checked, Check::Statistics, "the visitors' lines of this game"},
+    {168, 169, Hold::Checked, Check::Statistics,
+     "the visitors' grid: its headings and an empty column 0; below them what the plays wrote and the "
+     "player typed in the statistics window, each cell one line, a count one the game can add to"},
     {170, 170, Hold::Checked, Check::Teams, "the home team's name"},
-    {171, 172, Hold::Checked, Check::Statistics, "the home team's lines of this game"},
-    {173, 173, Hold::Checked, Check::LineScore, "the teams' names and their runs, hits and errors by inning"},
+    {171, 172, Hold::Checked, Check::Statistics, "the home team's grid, held as the visitors' is"},
+    {173, 173, Hold::Checked, Check::LineScore,
+     "the teams' names and the headings; the innings and totals as the plays wrote them and the player "
+     "typed them, each one line, a count one the game can add to"},
     {174, 174, Hold::Free, Check::None, "the play-by-play holds any number of lines"},
     {175, 179, Hold::Checked, Check::Fatigue, "each pitcher's innings counted, and the fatigue they give"},
     {180, 180, Hold::Checked, Check::Range, "True: enabled from the game's start to its end"},
@@ -220,19 +234,6 @@ inline constexpr FieldHold kFieldHolds[] = {
     {234, 234, Hold::Free, Check::None, "the play-by-play, shown as it stands"},
 };
 
-// In the statistics grids (fields 169 and 172) the columns no other field sums up are free: any
-// count plays, as the statistics window lets the player write one, and a blank cell counts as 0.
-struct FreeColumn {
-    int col;
-    std::string_view why;
-};
-inline constexpr FreeColumn kFreeStatisticsColumns[] = {
-    {8, "a batter's stolen bases: no other field counts them"},
-    {9, "a batter's runs batted in: at most the team's runs"},
-    {10, "a batter's at-bats: at least his hits and strikeouts"},
-    {16, "a pitcher's runs charged: at most the other team's runs (a run on an error is charged to none)"},
-};
-
 // The hold of field `field` (1 to 234).
 constexpr const FieldHold& HoldOf(int field) {
     for (const FieldHold& hold : kFieldHolds) {
@@ -247,7 +248,7 @@ constexpr bool HoldsCoverEveryField() {
     for (const FieldHold& hold : kFieldHolds) {
         if (hold.first != next || hold.last < hold.first) return false;
         if (hold.hold == Hold::Free && hold.check != Check::None) return false;
-        if (hold.hold == Hold::Checked && hold.check == Check::None) return false;
+        if (hold.hold != Hold::Free && hold.hold != Hold::Rebuilt && hold.check == Check::None) return false;
         next = hold.last + 1;
     }
     return next == 235;

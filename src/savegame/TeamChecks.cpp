@@ -10,7 +10,6 @@
 #include "platform/basic/Strings.h"
 #include "savegame/CheckedGame.h"
 #include "savegame/Tables.h"
-#include "stats/Tables.h"
 #include "teams/RosterCheck.h"
 #include "teams/Tables.h"
 
@@ -84,15 +83,13 @@ void Lineups(const Game& game) {
     }
 }
 
-// A bench holds the team's batters who have not played: none of the nine, none with a line in
-// the statistics, each once.
+// A bench holds the team's batters who are not in the nine, each once. (Whether one of them has
+// played the statistics window cannot tell: its names are the player's to correct.)
 void Benches(const Game& game) {
     for (const bool home : {false, true}) {
         const int field = Game::BenchField(home);
         const Roster& team = game.Side(home);
         const std::vector<std::string> nine = game.Names(Game::LineupField(home));
-        const std::vector<std::string> played =
-            game.GridPlayers(Game::StatisticsField(home), stats::kBatterNameCol);
         std::set<std::string> seen;
         for (const std::string& entry : game.Lines(field)) {
             Entry(field, entry, team, false);
@@ -102,22 +99,17 @@ void Benches(const Game& game) {
                 Fail(field, entry,
                      "a player who is not in the lineup (field " + std::to_string(Game::LineupField(home)) +
                          ")");
-            if (std::find(played.begin(), played.end(), name) != played.end())
-                Fail(field, entry,
-                     "a player who has not played: he has a line in the statistics (field " +
-                         std::to_string(Game::StatisticsField(home)) + ")");
         }
     }
 }
 
-// A staff holds the team's pitchers who have not pitched: "name=P", none in the game, none with a
-// line in the statistics, each once.
+// A staff holds the team's pitchers who have not pitched: "name=P", not the one in the game, each
+// once. (Whether one of them has pitched the statistics window cannot tell: its names are the
+// player's to correct.)
 void Staffs(const Game& game) {
     for (const bool home : {false, true}) {
         const int field = Game::StaffField(home);
         const Roster& team = game.Side(home);
-        const std::vector<std::string> pitched =
-            game.GridPlayers(Game::StatisticsField(home), stats::kPitcherNameCol);
         std::set<std::string> seen;
         for (const std::string& entry : game.Lines(field)) {
             Entry(field, entry, team, true);
@@ -129,10 +121,6 @@ void Staffs(const Game& game) {
                 Fail(field, entry,
                      "a pitcher who is not in the game (field " + std::to_string(Game::PitcherField(home)) +
                          ")");
-            if (std::find(pitched.begin(), pitched.end(), name) != pitched.end())
-                Fail(field, entry,
-                     "a pitcher who has not pitched: he has a line in the statistics (field " +
-                         std::to_string(Game::StatisticsField(home)) + ")");
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "state/Vars.h"
 #include "stats/BoxRpt.h"
 #include "stats/BoxScoreText.h"
+#include "stats/EditedCells.h"
 #include "stats/GameRecords.h"
 #include "stats/HtmlRpt.h"
 #include "stats/StatsForm.h"
@@ -225,6 +226,18 @@ void Stats::Text1_KeyDown(int& keyCode) {
     StatsForm& f = Window(m_program);
     forms::FlexGrid* grid = SelectedGrid(f);
     if (!grid) return;
+    // Stored, a text the saved game cannot keep, or a count the game cannot add to, would stop
+    // every later Save Game of this game: the box keeps it for the player to correct.
+    const StatGrid kind = grid == &f.grd_BoxScore ? StatGrid::LineScore : StatGrid::Team;
+    const std::string fault = CellFault(f.Text1.Text, CountCell(kind, grid->Col));
+    if (!fault.empty()) {
+        m_program.services.dialogs.MsgBox(kCellRefusedStart + fault + kCellRefusedEnd,
+                                          platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation,
+                                          platform::kApplicationTitle);
+        basic::ResumeNext rn;
+        rn.Step([&] { f.Text1.SetFocus(); });
+        return;
+    }
     grid->Text = f.Text1.Text.get();
     if (grid->Row != grid->Rows - 1) grid->Row = grid->Row + 1;
     // A grid that cannot take the focus (its window hidden) still gets the text.

@@ -1,10 +1,13 @@
 // Every field of a file the game wrote, in turn, written as the game could not have written it: a
 // neighbour's value, another team's name, the edges of its range. Load Game refuses each such file
-// naming a field and changing nothing, or the game it loads plays to GAME OVER and stores the rows
-// the unedited file's game stores. Only the fields the table of holds calls free are left out.
+// naming the edited field (or one its hold ties it to) and changing nothing, or the game it loads
+// plays to GAME OVER and stores the rows the unedited file's game stores (a field held only within
+// bounds, to GAME OVER without an error box). Only the fields the table of holds calls free, and the
+// statistics window's cells, which the player may have typed anything into, are left out.
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <regex>
 
 #include "lineups/PlayerEntry.h"
 #include "platform/ProgramFolder.h"
@@ -16,6 +19,7 @@
 #include "savegame/SaveGameFixture.h"
 #include "savegame/SavedGameFile.h"
 #include "savegame/Tables.h"
+#include "stats/EditedCells.h"
 #include "stats/Tables.h"
 #include "strategy/Tables.h"
 #include "support/RosterChanges.h"
@@ -68,7 +72,7 @@ class EveryField : public SaveGameFixture {
         reference->program->savegame.LoadSavedGame(s_file->string());
         ASSERT_FALSE(LastReport(*reference).has_value()) << LastReport(*reference)->description;
         s_state = new std::vector<std::string>(StateAfterLoad(*reference));
-        s_rows = new std::vector<std::string>(PlayedRows(*reference));
+        s_rows = new std::vector<std::string>(PlayedOn(*reference, kPlaySeed));
         ASSERT_GT(s_rows->size(), 20u);
     }
     static void TearDownTestSuite() {
@@ -113,42 +117,6 @@ class EveryField : public SaveGameFixture {
         const std::vector<std::string> windows = dump();
         state.insert(state.end(), windows.begin(), windows.end());
         return state;
-    }
-
-    // The loaded game played on autoplay from its card die to GAME OVER and stored with "SAVE to DB":
-    // the rows of every table it wrote, without the GameID.
-    static std::vector<std::string> PlayedRows(HeadlessProgram& game) {
-        Program& p = *game.program;
-        shell::Main& m = MainOf(game);
-        const long reports = p.errorReport.Count();
-        game.io.random.Seed(kPlaySeed);
-        p.forms.Get<options::OptionsForm>().Check7.Value = forms::vbChecked;
-        AsUser(game, [&] { m.img_RedDie[0].DeliverClick(); });
-        for (int tick = 0; tick < 400000 && !m.lbl_GameOver.Visible.get(); ++tick)
-            game.io.clock.Advance(15.625);
-        if (!m.lbl_GameOver.Visible.get()) return {"the loaded game did not end"};
-        game.io.clock.Advance(10000);
-        game.io.modal.OnceModal("StatsForm", [](forms::Form& form) {
-            static_cast<stats::StatsForm&>(form).Command5.DeliverClick();
-        });
-        AsUser(game, [&] { m.mnu_Stats.DeliverClick(); });
-        std::vector<std::string> rows;
-        if (p.errorReport.Count() != reports) rows.push_back("error: " + LastReport(game)->description);
-        db::Database database =
-            db::Database::Open((game.root / platform::kGameDatabase).string(), db::Database::Mode::ReadOnly);
-        for (const char* table : {"Batting", "Pitching", "BoxScores", "WinLoss", "Matchups"}) {
-            const db::Result result =
-                database.Query(std::string("SELECT * FROM ") + table + " ORDER BY rowid");
-            const int id = result.ColumnIndex("GameID");
-            for (std::size_t r = 0; r < result.rows.size(); ++r) {
-                std::string row = table;
-                for (std::size_t c = 0; c < result.columns.size(); ++c) {
-                    if (static_cast<int>(c) != id) row += "|" + result.Text(r, c);
-                }
-                rows.push_back(row);
-            }
-        }
-        return rows;
     }
 
     static std::size_t FirstLine(int field) {
@@ -221,9 +189,6 @@ std::vector<std::string> Unwritten(int field, std::size_t at, std::size_t first,
             }
             return false;
         }
-        if (field == 169 || field == 172)
-            return (v.empty() || v == "0") && (value.empty() || value == "0") &&
-                   at >= first + savegame::kStatsGridColumns;
         if (field == 181) {
             const int bases = (record.Value(13) != "." ? strategy::kOnFirst : 0) |
                               (record.Value(14) != "." ? strategy::kOnSecond : 0) |
@@ -244,27 +209,67 @@ std::vector<std::string> Unwritten(int field, std::size_t at, std::size_t first,
 
 // The lines of a field the test edits: every line, but of a data card, which the load puts together
 // again from its player's row, a box of each kind (the name, the team, the position, a count, an
-// average and the hand), and of a statistics grid its heading row, its first row and its last,
-// without the free columns.
+// average and the hand), and of a statistics grid and the line score the cells the statistics
+// window never lets the player edit: the heading row and column 0 (of a team grid its first and last
+// rows).
 std::vector<std::size_t> EditedLines(int field, const SavedGameRecord& record) {
     if (field == 45) return {0, 1, 2, 4, 11, 18};
     if (field == 46) return {0, 1, 2, 4, 8, 16};
     const std::size_t count = record.Lines(field).size();
+    const bool grid = field == 169 || field == 172;
+    const std::size_t columns = grid ? savegame::kStatsGridColumns : stats::kLineCols;
     std::vector<std::size_t> at;
     for (std::size_t i = 0; i < count; ++i) {
-        if (field == 169 || field == 172) {
-            const std::size_t row = i / savegame::kStatsGridColumns;
-            const std::size_t rows = count / savegame::kStatsGridColumns;
-            const int col = static_cast<int>(i % savegame::kStatsGridColumns);
-            if (row > 1 && row + 1 < rows) continue;
-            bool free = false;
-            for (const savegame::FreeColumn& column : savegame::kFreeStatisticsColumns)
-                free |= column.col == col;
-            if (row > 0 && free) continue;
+        if (grid || field == 173) {
+            const std::size_t row = i / columns;
+            const int col = static_cast<int>(i % columns);
+            if (stats::EditableCell(static_cast<int>(row), col)) continue;
+            if (grid && row > 1 && row + 1 < count / columns) continue;
         }
         at.push_back(i);
     }
     return at;
+}
+
+// The field a line of the unedited file belongs to.
+int FieldOfLine(std::size_t line, const SavedGameRecord& record) {
+    for (int field = 1; field <= savegame::kFieldCount; ++field) {
+        const std::size_t lines = record.Lines(field).size();
+        if (line < lines) return field;
+        line -= lines;
+    }
+    return 0;
+}
+
+// Whether a refusal names a field the edit changed, or one whose hold ties it to such a field: a
+// field the same check holds, which the check may name when the two disagree, or any field after a
+// count, whose run the count moves them along.
+bool NamesAnEditedField(const std::string& refusal, const Edit& edit, const SavedGameRecord& record) {
+    static const std::regex kField("field ([0-9]+)");
+    for (auto named = std::sregex_iterator(refusal.begin(), refusal.end(), kField);
+         named != std::sregex_iterator(); ++named) {
+        const int field = std::stoi((*named)[1].str());
+        if (field < 1 || field > savegame::kFieldCount) continue;
+        for (const auto& [line, value] : edit.lines) {
+            const int edited = FieldOfLine(line, record);
+            const savegame::Check check = savegame::HoldOf(edited).check;
+            const savegame::ValueForm form = savegame::FieldSpecOf(edited).form;
+            const bool count = form == savegame::ValueForm::Count || form == savegame::ValueForm::RowCount;
+            if (field == edited || (count && field > edited) ||
+                (check != savegame::Check::None && check != savegame::Check::Range &&
+                 check == savegame::HoldOf(field).check))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether an edit changed only fields held within bounds.
+bool Bounded(const Edit& edit, const SavedGameRecord& record) {
+    for (const auto& [line, value] : edit.lines) {
+        if (savegame::HoldOf(FieldOfLine(line, record)).hold != savegame::Hold::Bounded) return false;
+    }
+    return true;
 }
 
 TEST_F(EveryField, IsRefusedNamingAFieldOrPlaysAsTheGameWroteIt) {
@@ -292,7 +297,6 @@ TEST_F(EveryField, IsRefusedNamingAFieldOrPlaysAsTheGameWroteIt) {
     };
     const int lineup = visitorsBat ? 145 : 146;
     const int bench = visitorsBat ? 148 : 150;
-    const int grid = visitorsBat ? 169 : 172;
     edits.push_back(
         {"the line score's names swapped", {{cell(173, 1, 0), r.Value(2)}, {cell(173, 2, 0), r.Value(1)}}});
     edits.push_back({"the batting list reordered within the nine",
@@ -301,37 +305,6 @@ TEST_F(EveryField, IsRefusedNamingAFieldOrPlaysAsTheGameWroteIt) {
     edits.push_back({"a bench that holds a player of the lineup", {{line(bench), r.Lines(lineup)[2]}}});
     edits.push_back({"a bench player swapped with one of the nine",
                      {{line(bench), r.Lines(lineup)[2]}, {line(lineup, 2), r.Lines(bench)[0]}}});
-    // The batter at the plate without his line: his name blanked, or given to a bench player.
-    int batterRow = 0;
-    for (int row = 1; row * savegame::kStatsGridColumns < static_cast<int>(r.Lines(grid).size()); ++row) {
-        if (r.Lines(
-                grid)[static_cast<std::size_t>(row * savegame::kStatsGridColumns + stats::kBatterNameCol)] ==
-            r.Value(12))
-            batterRow = row;
-    }
-    ASSERT_GT(batterRow, 0) << "the batter at the plate has batted before";
-    edits.push_back(
-        {"the batter at the plate without a line", {{cell(grid, batterRow, stats::kBatterNameCol), ""}}});
-    edits.push_back({"the batter's line under a bench player's name",
-                     {{cell(grid, batterRow, stats::kBatterNameCol), lineups::NamePart(r.Lines(bench)[0])}}});
-    // The pitcher in the game without his line.
-    const int fieldingGrid = visitorsBat ? 172 : 169;
-    int pitcherRow = 0;
-    for (int row = 1; row * savegame::kStatsGridColumns < static_cast<int>(r.Lines(fieldingGrid).size());
-         ++row) {
-        if (r.Lines(fieldingGrid)[static_cast<std::size_t>(row * savegame::kStatsGridColumns +
-                                                           stats::kPitcherNameCol)] == r.Value(3))
-            pitcherRow = row;
-    }
-    ASSERT_GT(pitcherRow, 0);
-    edits.push_back({"the pitcher in the game without a line",
-                     {{cell(fieldingGrid, pitcherRow, stats::kPitcherNameCol), ""}}});
-    edits.push_back(
-        {"a batter's home runs raised above the hits of the line score",
-         {{cell(grid, batterRow, 7),
-           basic::CStr(basic::Val(r.Lines(
-                           grid)[static_cast<std::size_t>(batterRow * savegame::kStatsGridColumns + 7)]) +
-                       1)}}});
     edits.push_back({"the fielding pitcher's fatigue shown rested",
                      {{line(visitorsBat ? 177 : 175), "1"}, {line(179), "1.000"}}});
     edits.push_back({"the entry mark past the innings played", {{line(visitorsBat ? 138 : 140), "9"}}});
@@ -352,19 +325,27 @@ TEST_F(EveryField, IsRefusedNamingAFieldOrPlaysAsTheGameWroteIt) {
         if (game->program->errorReport.Count() != reports) {
             const platform::ReportedError report = *LastReport(*game);
             EXPECT_EQ(report.code, "001F-169");
-            EXPECT_NE(report.description.find("field "), std::string::npos) << report.description;
+            EXPECT_TRUE(NamesAnEditedField(report.description, edit, r)) << report.description;
             EXPECT_EQ(game->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "0");
             ++refused;
             continue;
         }
         // Taken: a game the load leaves in the unedited one's state plays as it does; any other
-        // is played to its end and its rows compared.
+        // is played to its end and its rows compared. A field its check holds only within bounds
+        // (nothing else in the file kept what the game wrote there) plays on to GAME OVER.
         if (StateAfterLoad(*game) == *s_state) {
             unloaded->Restore();
             continue;
         }
         ++played;
-        EXPECT_EQ(PlayedRows(*game), *s_rows);
+        const std::vector<std::string> rows = PlayedOn(*game, kPlaySeed);
+        if (Bounded(edit, r)) {
+            ASSERT_FALSE(rows.empty());
+            EXPECT_NE(rows.front(), "the game did not end");
+            EXPECT_NE(rows.front().rfind("error: ", 0), 0u) << rows.front();
+        } else {
+            EXPECT_EQ(rows, *s_rows);
+        }
         unloaded.reset();
         game = Started();
         unloaded = std::make_unique<savegame::GameSnapshot>(*game->program);

@@ -436,7 +436,6 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
 
     // What the file says of the game, to write files that disagree with themselves.
     const auto number = [](const std::string& text) { return text.empty() ? 0 : std::stoi(text); };
-    const auto plus = [&](int field, int more) { return std::to_string(number(r.Value(field)) + more); };
     const auto name = [](const std::string& entry) { return lineups::NamePart(entry); };
     // The line of field 173 of the line score's cell in `row` (1 the visitors, 2 the home team).
     const auto cell = [](int row, int col) { return static_cast<std::size_t>(row * 24 + col); };
@@ -576,27 +575,26 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
         {"a pitcher-owned runner of no team", ownedRunner, basic::kErrInvalidProperty, "field 144 "},
         {"another stored team at home", Changed(2, "Saltmere Tides"), basic::kErrInvalidProperty,
          "Saltmere Tides"},
-        // Files that disagree with themselves. The scoreboard against the line score.
-        {"the home runs at 32767", Changed(54, "32767"), basic::kErrInvalidProperty, "field 54 "},
-        {"the visitors nine runs up on the scoreboard only", Changed(53, plus(53, 9)),
-         basic::kErrInvalidProperty, "field 53 "},
-        {"a hit on the scoreboard only", Changed(56, plus(56, 1)), basic::kErrInvalidProperty, "field 56 "},
-        {"an error on the scoreboard only", Changed(59, plus(59, 1)), basic::kErrInvalidProperty,
-         "field 59 "},
-        {"a line score count below 0", Changed(173, "-1", cell(1, 2)), basic::kErrInvalidProperty,
-         "field 173 "},
-        {"runs in the line score that no inning holds",
-         Changed({{53, 0, plus(53, 1)}, {173, cell(1, 21), plus(53, 1)}}), basic::kErrInvalidProperty,
-         "field 173 "},
+        // Files that disagree with themselves. The line score is the player's to correct in the
+        // statistics window, so it holds the scoreboard to nothing; what he cannot type there is
+        // refused.
+        {"a line score count too large for the game to add to", Changed(173, "1e400", cell(1, 2)),
+         basic::kErrInvalidProperty, "field 173 "},
+        {"a statistics count too large for the game to add to",
+         Changed(169, "3000000000", savegame::kStatsGridColumns + stats::kAtBatsCol),
+         basic::kErrInvalidProperty, "field 169 "},
         // An inning, half and score a game under way cannot have.
+        // Of a late inning with its total outs and a tied score, the pitchers' fatigue counters tell:
+        // each counts the innings since its pitcher came in.
         {"inning 30 with its total outs",
-         Changed({{52, 0, "30"}, {55, 0, std::to_string(6 * 29 + (visitorsBat ? 0 : 3))}}),
-         basic::kErrInvalidProperty, "field 52 "},
+         Changed(
+             {{52, 0, "30"}, {55, 0, std::to_string(6 * 29 + (visitorsBat ? 0 : 3))}, {54, 0, r.Value(53)}}),
+         basic::kErrInvalidProperty, "field 176 "},
         {"inning 32767 with its total outs",
-         Changed({{52, 0, "32767"}, {55, 0, std::to_string(6 * 32766 + (visitorsBat ? 0 : 3))}}),
-         basic::kErrInvalidProperty, "field 52 "},
-        {"a count in an inning to come", Changed(173, "0", cell(1, 7)), basic::kErrInvalidProperty,
-         "field 52 "},
+         Changed({{52, 0, "32767"},
+                  {55, 0, std::to_string(6 * 32766 + (visitorsBat ? 0 : 3))},
+                  {54, 0, r.Value(53)}}),
+         basic::kErrInvalidProperty, "field 176 "},
         {"a home lead in the bottom of the tenth",
          ChangedFrom(bottomOfTenth, homeRunMore(bottom, 10, homeBehind + 1)), basic::kErrInvalidProperty,
          "field 54 "},
@@ -707,13 +705,15 @@ TEST_F(LoadGameTest, NumbersWrittenWithADecimalCommaLoadAsTheReaderTookThem) {
          {56, 0, hits + ",0"},
          [](Program& p) { return MainOf(p).lbl_VisHit.Caption.get(); },
          hits},
+        // A line score cell is the player's to type into: it keeps its text, which counts as the
+        // number it starts with.
         {"a line score total",
          {173, runsCell, runs + ",0"},
          [=](Program& p) {
              return p.forms.Get<stats::StatsForm>().grd_BoxScore.TextMatrix(stats::kVisitorRow,
                                                                             stats::kRunsCol);
          },
-         runs},
+         runs + ",0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

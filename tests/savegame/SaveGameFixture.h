@@ -14,7 +14,9 @@
 #include "Program.h"
 #include "options/OptionsForm.h"
 #include "platform/ErrorReport.h"
+#include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"
+#include "platform/db/Database.h"
 #include "savegame/SaveGame.h"
 #include "shell/Main.h"
 #include "state/Main_ctrls.h"
@@ -115,6 +117,55 @@ class SaveGameFixture : public ::testing::Test {
             return game.program->savegame.PlateAppearanceWaits();
         }
         return false;
+    }
+
+    // The game in `game`, waiting at its card die, played on autoplay on seed `seed` to GAME OVER and
+    // stored with "SAVE to DB": the statistics window's grids, what the save said, and the rows of
+    // every table it wrote, without the GameID.
+    static std::vector<std::string> PlayedOn(HeadlessProgram& game, std::uint64_t seed) {
+        Program& p = *game.program;
+        shell::Main& m = MainOf(game);
+        const long reports = p.errorReport.Count();
+        const std::size_t said = game.io.dialogs.Messages().size();
+        game.io.random.Seed(seed);
+        p.forms.Get<options::OptionsForm>().Check7.Value = forms::vbChecked;
+        AsUser(game, [&] { m.img_RedDie[0].DeliverClick(); });
+        for (int tick = 0; tick < 400000 && !m.lbl_GameOver.Visible.get(); ++tick)
+            game.io.clock.Advance(15.625);
+        if (!m.lbl_GameOver.Visible.get()) return {"the game did not end"};
+        game.io.clock.Advance(10000);
+        game.io.modal.OnceModal("StatsForm", [](forms::Form& form) {
+            static_cast<stats::StatsForm&>(form).Command5.DeliverClick();
+        });
+        AsUser(game, [&] { m.mnu_Stats.DeliverClick(); });
+        std::vector<std::string> rows;
+        if (p.errorReport.Count() != reports) rows.push_back("error: " + LastReport(game)->description);
+        const std::vector<platform::DialogCall> messages = game.io.dialogs.Messages();
+        for (std::size_t i = said; i < messages.size(); ++i) rows.push_back("said: " + messages[i].text);
+        const stats::StatsForm& statistics = p.forms.Get<stats::StatsForm>();
+        for (const forms::FlexGrid* grid :
+             {&statistics.grd_VisStats, &statistics.grd_HomeStats, &statistics.grd_BoxScore}) {
+            for (int r = 0; r < grid->Rows; ++r) {
+                std::string row = "grid";
+                for (int c = 0; c < grid->Cols; ++c) row += "|" + grid->TextMatrix(r, c);
+                rows.push_back(row);
+            }
+        }
+        db::Database database =
+            db::Database::Open((game.root / platform::kGameDatabase).string(), db::Database::Mode::ReadOnly);
+        for (const char* table : {"Batting", "Pitching", "BoxScores", "WinLoss", "Matchups"}) {
+            const db::Result result =
+                database.Query(std::string("SELECT * FROM ") + table + " ORDER BY rowid");
+            const int id = result.ColumnIndex("GameID");
+            for (std::size_t r = 0; r < result.rows.size(); ++r) {
+                std::string row = table;
+                for (std::size_t c = 0; c < result.columns.size(); ++c) {
+                    if (static_cast<int>(c) != id) row += "|" + result.Text(r, c);
+                }
+                rows.push_back(row);
+            }
+        }
+        return rows;
     }
 
     // Save Game with `file` picked in its dialog.

@@ -1,0 +1,195 @@
+// Corrections a player types into the statistics window in mid-game, as he makes them: "Edit
+// grids" ticked, a click on the cell, the text typed and Enter (or Delete in the visitors' grid).
+// Save Game keeps each; Load Game takes it back in a fresh program; the loaded game and the
+// unbroken one play on to GAME OVER and store the same rows.
+#include <functional>
+#include <string>
+
+#include "platform/basic/Conversions.h"
+#include "savegame/SaveGameFixture.h"
+#include "stats/Tables.h"
+
+namespace savegame_test {
+namespace {
+
+// The fixture's game is edited in the top of the fourth inning: every batter of both nines has
+// batted, and the visitors are at bat.
+constexpr std::uint64_t kGameSeed = 7;
+constexpr std::uint64_t kPlaySeed = 5;
+constexpr int kEnter = 13;
+constexpr int kDelete = 46;
+
+// The team grids by side, or by who is at bat now.
+enum class Grid { Visitors, Home, LineScore, Batting, Fielding };
+
+// Where the edit goes: a row of a team grid found by what it holds, or a row of the line score.
+enum class Row { First, Second, BatterAtThePlate, PitcherInTheGame, VisitorsLine, HomeLine };
+
+struct CellEdit {
+    const char* what;
+    Grid grid;
+    Row row;
+    int col;
+    // The text typed, from the cell's text and the grids as they stand.
+    std::function<std::string(const std::string& cell, const stats::StatsForm& f)> typed;
+    // Delete pressed in the visitors' grid, not a text typed.
+    bool deleted = false;
+    // The edit box refuses the text with a message and the cell keeps its own.
+    bool refused = false;
+};
+
+std::string Plus(const std::string& cell, double n) { return basic::CStr(basic::Val(cell) + n); }
+auto Raised() {
+    return [](const std::string& cell, const stats::StatsForm&) { return Plus(cell, 1); };
+}
+auto Lowered() {
+    return [](const std::string& cell, const stats::StatsForm&) { return Plus(cell, -1); };
+}
+auto Text(std::string text) {
+    return [text](const std::string&, const stats::StatsForm&) { return text; };
+}
+
+class StatisticsEdits : public SaveGameFixture, public ::testing::WithParamInterface<CellEdit> {
+  protected:
+    static forms::FlexGrid& GridOf(HeadlessProgram& game, stats::StatsForm& f, Grid grid) {
+        const bool visitorsBat = game.program->vars.TeamAtBat == 1;
+        switch (grid) {
+            case Grid::Visitors:
+                return f.grd_VisStats;
+            case Grid::Home:
+                return f.grd_HomeStats;
+            case Grid::LineScore:
+                return f.grd_BoxScore;
+            case Grid::Batting:
+                return visitorsBat ? f.grd_VisStats : f.grd_HomeStats;
+            case Grid::Fielding:
+                return visitorsBat ? f.grd_HomeStats : f.grd_VisStats;
+        }
+        return f.grd_BoxScore;
+    }
+
+    static int RowOf(HeadlessProgram& game, const forms::FlexGrid& grid, Row row) {
+        const shell::Main& m = MainOf(game);
+        const auto rowHolding = [&](int col, const std::string& name) {
+            for (int r = 1; r < grid.Rows; ++r) {
+                if (grid.TextMatrix(r, col) == name) return r;
+            }
+            return -1;
+        };
+        switch (row) {
+            case Row::First:
+                return 1;
+            case Row::Second:
+                return 2;
+            case Row::BatterAtThePlate:
+                return rowHolding(stats::kBatterNameCol, m.Text1[0].Text);
+            case Row::PitcherInTheGame:
+                return rowHolding(stats::kPitcherNameCol, m.Text2[0].Text);
+            case Row::VisitorsLine:
+                return stats::kVisitorRow;
+            case Row::HomeLine:
+                return stats::kHomeRow;
+        }
+        return -1;
+    }
+
+    // "Game Stats", "Edit grids" ticked, the cell clicked, the text typed and Enter (or Delete), and
+    // the window closed with its "X". Returns the cell's text after the edit.
+    static std::string EditInWindow(HeadlessProgram& game, const CellEdit& edit, std::string& before) {
+        std::string after;
+        game.io.modal.OnceModal("StatsForm", [&](forms::Form& form) {
+            auto& f = static_cast<stats::StatsForm&>(form);
+            forms::FlexGrid& grid = GridOf(game, f, edit.grid);
+            const int row = RowOf(game, grid, edit.row);
+            ASSERT_GE(row, 1) << "no row for the edit";
+            ASSERT_LT(row, grid.Rows.get());
+            before = grid.TextMatrix(row, edit.col);
+            AsUser(game, [&] {
+                if (!f.Check1.Ticked() && !edit.deleted) f.Check1.DeliverUserToggle();
+                grid.DeliverCellPress(row, edit.col);
+                grid.DeliverClick();
+            });
+            if (edit.deleted) {
+                AsUser(game, [&] {
+                    int key = kDelete;
+                    grid.KeyDown(key, 0);
+                });
+            } else {
+                ASSERT_TRUE(f.Text1.Visible.get());
+                AsUser(game, [&] {
+                    f.Text1.DeliverTextEdit(edit.typed(before, f));
+                    int key = kEnter;
+                    f.Text1.KeyDown(key, 0);
+                });
+            }
+            after = grid.TextMatrix(row, edit.col);
+            AsUser(game, [&] { f.lbl_Exit.DeliverClick(); });
+        });
+        AsUser(game, [&] { MainOf(game).mnu_Stats.DeliverClick(); });
+        return after;
+    }
+};
+
+TEST_P(StatisticsEdits, AreSavedLoadedAndPlayedOnAsTheUnbrokenGame) {
+    const CellEdit& edit = GetParam();
+    auto unbroken = Started();
+    ASSERT_TRUE(PlayUntil(
+        *unbroken,
+        [](const shell::Main& m) {
+            return basic::Val(m.tb_INN.Text) >= 4 && m.tb_INN_status.Text.get() == "T";
+        },
+        kGameSeed));
+    std::string before;
+    const std::size_t said = unbroken->io.dialogs.Messages().size();
+    const std::string after = EditInWindow(*unbroken, edit, before);
+    if (HasFatalFailure()) return;
+    if (edit.refused) {
+        EXPECT_EQ(after, before);
+        ASSERT_EQ(unbroken->io.dialogs.Messages().size(), said + 1);
+        EXPECT_NE(LastText(*unbroken).find("The cell cannot hold "), std::string::npos)
+            << LastText(*unbroken);
+    } else {
+        EXPECT_EQ(after,
+                  edit.deleted ? "" : edit.typed(before, unbroken->program->forms.Get<stats::StatsForm>()));
+        EXPECT_NE(after, before);
+        EXPECT_EQ(unbroken->io.dialogs.Messages().size(), said);
+    }
+
+    const std::filesystem::path file = unbroken->root / "gamedata" / "edited.klv";
+    Save(*unbroken, file);
+    ASSERT_TRUE(std::filesystem::exists(file)) << LastText(*unbroken);
+    auto loaded = Started();
+    Load(*loaded, file);
+    ASSERT_FALSE(LastReport(*loaded).has_value()) << LastReport(*loaded)->description;
+
+    const std::vector<std::string> unbrokenRows = PlayedOn(*unbroken, kPlaySeed);
+    EXPECT_EQ(PlayedOn(*loaded, kPlaySeed), unbrokenRows);
+}
+
+const CellEdit kEdits[] = {
+    {"VisitorsSingleRaised", Grid::Visitors, Row::First, 4, Raised()},
+    {"VisitorsAtBatsLowered", Grid::Visitors, Row::Second, stats::kAtBatsCol, Lowered()},
+    {"HomePitchersStrikeoutRaised", Grid::Home, Row::First, 12, Raised()},
+    {"HomePitchersHitsLowered", Grid::Home, Row::First, 14, Lowered()},
+    {"LineScoreHitsRaised", Grid::LineScore, Row::VisitorsLine, stats::kHitsCol, Raised()},
+    {"LineScoreFirstInningLowered", Grid::LineScore, Row::HomeLine, 1, Lowered()},
+    {"LineScoreRunsOf40000", Grid::LineScore, Row::VisitorsLine, stats::kRunsCol, Text("40000")},
+    {"BatterAtThePlateEmptied", Grid::Batting, Row::BatterAtThePlate, stats::kBatterNameCol, Text(""), true},
+    {"PitcherInTheGameEmptied", Grid::Fielding, Row::PitcherInTheGame, stats::kPitcherNameCol, Text("")},
+    {"ANameOnASecondRow", Grid::Home, Row::Second, stats::kBatterNameCol,
+     [](const std::string&, const stats::StatsForm& f) { return f.grd_HomeStats.TextMatrix(1, 1); }},
+    {"TextInACount", Grid::Home, Row::First, 2, Text("abc")},
+    {"AtBatsOf40000", Grid::Visitors, Row::First, stats::kAtBatsCol, Text("40000")},
+    {"NegativeWalks", Grid::Home, Row::Second, 3, Text("-3")},
+    {"NegativeInnings", Grid::Visitors, Row::First, stats::kInningsPitchedCol, Text("-5")},
+    {"TooLargeACount", Grid::Visitors, Row::First, 4, Text("1e400"), false, true},
+    {"TooLargeALineScoreCount", Grid::LineScore, Row::HomeLine, stats::kHitsCol, Text("1e400"), false, true},
+    {"ACharacterASavedGameCannotKeep", Grid::Home, Row::First, stats::kBatterNameCol,
+     Text("Jos\xC3\xA9 \xE2\x9A\xBE"), false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(OnePerEdit, StatisticsEdits, ::testing::ValuesIn(kEdits),
+                         [](const ::testing::TestParamInfo<CellEdit>& param) { return param.param.what; });
+
+}  // namespace
+}  // namespace savegame_test
