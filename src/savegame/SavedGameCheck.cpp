@@ -186,12 +186,13 @@ SavedTeams ReadSavedTeams(db::Database& database, const SavedGameRecord& record)
         }
         // The team as the database holds it now: a line edited since the save that the game
         // cannot play stops the load here.
-        rows.lines = teams::LinesOf(rows.batting, rows.pitching);
-        const std::string problem = teams::TeamPlayProblem(team, rows.lines);
+        const teams::TeamLines stored = teams::LinesOf(rows.batting, rows.pitching);
+        const std::string problem = teams::TeamPlayProblem(team, stored);
         if (!problem.empty()) {
             basic::Raise(basic::kErrInvalidCall,
                          problem + " (field " + std::to_string(field) + " of the saved game)");
         }
+        rows.lines = teams::AsLoaded(stored);
     }
     return teams;
 }

@@ -25,9 +25,14 @@ void FormatNumbers(RosterLine& line, const std::array<ColumnFormat, N>& formats)
     }
 }
 
+// A pitcher among the batters bats as "Pi".
+std::string BatterPositionAsLoaded(const std::string& position) {
+    return position == kPitcherCode ? std::string(kPitcherBatsCode) : position;
+}
+
 RosterLine BatterAsLoaded(RosterLine line) {
     std::string& position = line[static_cast<std::size_t>(kPosCol - 1)];
-    if (position == kPitcherCode) position = std::string(kPitcherBatsCode);
+    position = BatterPositionAsLoaded(position);
     FormatNumbers(line, kBattingFormats);
     if (BatsWithFixedAverages(line[static_cast<std::size_t>(kAtBatsCol - 1)], position)) {
         line[static_cast<std::size_t>(kVsLeftCol - 1)] = std::string(kPitcherVsLeft);
@@ -56,8 +61,6 @@ TeamLines Lines(int batters, int pitchers, Row&& batting, Row&& pitching) {
     take(batters, batting, lines.batting, [](const RosterLine&) { return true; });
     take(pitchers, pitching, lines.pitching,
          [](const RosterLine& line) { return line[static_cast<std::size_t>(kPosCol - 1)] == kPitcherCode; });
-    for (RosterLine& line : lines.batting) line = BatterAsLoaded(line);
-    for (RosterLine& line : lines.pitching) line = PitcherAsLoaded(line);
     return lines;
 }
 
@@ -162,16 +165,22 @@ TeamLines LinesOf(const forms::FlexGrid& batting, const forms::FlexGrid& pitchin
     return Lines(batting.Rows - 1, pitching.Rows - 1, row(batting), row(pitching));
 }
 
-std::string TeamPlayProblem(const std::string& team, const TeamLines& lines) {
+TeamLines AsLoaded(TeamLines stored) {
+    for (RosterLine& line : stored.batting) line = BatterAsLoaded(line);
+    for (RosterLine& line : stored.pitching) line = PitcherAsLoaded(line);
+    return stored;
+}
+
+std::string TeamPlayProblem(const std::string& team, const TeamLines& stored) {
     const std::string start = std::string(kTeamCannotPlayStart) + team + std::string(kTeamCannotPlay);
-    if (lines.batting.size() < static_cast<std::size_t>(kLineupRows)) {
+    if (stored.batting.size() < static_cast<std::size_t>(kLineupRows)) {
         return start + std::string(kHasOnly) +
-               Counted(static_cast<int>(lines.batting.size()), "batter", "batters") +
+               Counted(static_cast<int>(stored.batting.size()), "batter", "batters") +
                std::string(kLineupTakes) + std::to_string(kLineupRows) + ".";
     }
-    if (lines.pitching.empty()) return start + std::string(kNoPitcher);
+    if (stored.pitching.empty()) return start + std::string(kNoPitcher);
     for (const bool pitcher : {false, true}) {
-        const std::vector<RosterLine>& side = pitcher ? lines.pitching : lines.batting;
+        const std::vector<RosterLine>& side = pitcher ? stored.pitching : stored.batting;
         for (std::size_t i = 0; i < side.size(); ++i) {
             const RosterLine& line = side[i];
             const std::string who = start + std::string(kLineOf) + (pitcher ? "pitcher" : "batter") + " \"" +
@@ -180,11 +189,13 @@ std::string TeamPlayProblem(const std::string& team, const TeamLines& lines) {
             // leaves a fielder unnamed, or the nine refused as they stand. A bench player takes the
             // position he is dropped on.
             const std::string& position = line[static_cast<std::size_t>(kPosCol - 1)];
-            if (!pitcher && i < static_cast<std::size_t>(kLineupRows) && !IsBatterPosition(position)) {
+            if (!pitcher && i < static_cast<std::size_t>(kLineupRows) &&
+                !IsBatterPosition(BatterPositionAsLoaded(position))) {
                 return who + "column POS holds \"" + position + "\"" + std::string(kNotFielded) +
                        BatterPositionsText() + ").";
             }
-            // Any player can come up or be dropped on "P": every line is held to the card box rule.
+            // Any player can come up or be dropped on "P": every line is held to the card box rule,
+            // as stored, for the load's number patterns read any text as a number.
             if (const auto fault = FaultOf(line, pitcher))
                 return who + FaultText(ColumnsOf(pitcher), line, *fault);
         }

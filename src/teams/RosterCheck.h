@@ -1,8 +1,8 @@
-// A stored team's roster rows as the game plays them: each line as the team load leaves it in the
-// team store, and what keeps a team from playing (a lineup short of batters, no pitcher, a nine
-// the field has no place for, a player's line his data card cannot use), said in the game's
-// words. New Game and Load Game hold every team to it before anything is loaded, so no line stops
-// a game half-way.
+// A stored team's roster rows as the game plays them: each line as stored and as the team load
+// leaves it in the team store, and what keeps a team from playing (a lineup short of batters, no
+// pitcher, a nine the field has no place for, a player's line his data card cannot use), said in the
+// game's words. New Game and Load Game hold every team to it before anything is loaded, so no line
+// stops a game half-way.
 #pragma once
 
 #include <array>
@@ -41,23 +41,29 @@ std::string FormattedNumber(const std::string& text, std::string_view pattern);
 // of at-bats, or a pitcher who bats ("Pi") with fewer than 50.
 bool BatsWithFixedAverages(const std::string& atBats, const std::string& position);
 
-// One team's lines as the team store holds them once loaded: each name's first row only, the
-// batters' pitchers batting as "Pi" and every batter's row kept, of the pitching rows the staff's
-// ("P") only, every average and number written as the load writes it.
+// One team's lines: each name's first row only, every batter's row and of the pitching rows the
+// staff's ("P") only.
 struct TeamLines {
     std::vector<RosterLine> batting;
     std::vector<RosterLine> pitching;
 };
-// From the rows as the game database returns them (the twenty columns first).
+// The lines as the game database stores them, from its rows (the twenty columns first).
 TeamLines LinesOf(const db::Result& batting, const db::Result& pitching);
-// From the team grids as the load binds them (the twenty columns from column 1, each name once).
+// From the team grids as the load binds them, before it writes its numbers (the twenty columns from
+// column 1, each name once; a pitcher among the batters may already read "Pi").
 TeamLines LinesOf(const forms::FlexGrid& batting, const forms::FlexGrid& pitching);
+// The stored lines as the team store holds them once loaded: the batters' pitchers batting as "Pi",
+// every average and number written as the load writes it (a text as the number it begins with, or
+// 0), and a pitcher at the plate with the fixed averages when he bats with them.
+TeamLines AsLoaded(TeamLines stored);
 
 // What keeps the team `team` from playing a game, "" when nothing does: fewer batters than a
 // lineup takes, no pitcher on its staff, one of the nine at a position the game does not field, or
 // the first line, batters first, that the card box rule refuses (a box the game reads left empty, a
-// figure that is no number or out of its column's range, figures the card cannot hold).
-std::string TeamPlayProblem(const std::string& team, const TeamLines& lines);
+// figure that is no number or out of its column's range, figures the card cannot hold). The rule
+// reads each box of the `stored` lines as "SAVE TEAM" does, before the load writes it as a number:
+// "0.3abc" is no number, though the load would write it as .300.
+std::string TeamPlayProblem(const std::string& team, const TeamLines& stored);
 
 // A data card (a saved game's twenty boxes of the batter's or the pitcher's card) held to the card
 // box rule: its first box at fault, and what the game has there in words ("a number from 0 to 1 for

@@ -85,15 +85,18 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
          "column AB holds nothing, where the game reads the at-bats."},
         {"a batter's blank hits", "UPDATE AllTeamsBatting SET h = NULL WHERE rowid = " + Leadoff(kFoxes),
          End::NewGameRefuses, leadoffLine + "column H holds nothing, where the game reads the hits."},
-        // A figure out of its column's range, or no number.
+        // A figure out of its column's range, or no number, named as the database stores it.
         {"an average above 1", "UPDATE AllTeamsBatting SET \"vs-R\" = 1.2 WHERE Team = '" + kFoxes + "'",
          End::NewGameRefuses,
-         leadoffLine + "column vs-R holds 1.200: the column takes a number from 0 to 1 (the average against "
+         leadoffLine + "column vs-R holds 1.2: the column takes a number from 0 to 1 (the average against "
                        "right-handers)."},
+        {"an average the load would write as 1.000",
+         "UPDATE AllTeamsBatting SET \"vs-R\" = 1.0004 WHERE rowid = " + Leadoff(kFoxes), End::NewGameRefuses,
+         leadoffLine + "column vs-R holds 1.0004: the column takes a number from 0 to 1"},
         {"a fielding percentage above 1",
          "UPDATE AllTeamsPitching SET FPCT = 1.5 WHERE rowid = " + Starter(kHerons), End::NewGameRefuses,
          starterLine +
-             "column FPCT holds 1.500: the column takes a number from 0 to 1 (the fielding percentage)."},
+             "column FPCT holds 1.5: the column takes a number from 0 to 1 (the fielding percentage)."},
         {"at-bats below none", "UPDATE AllTeamsBatting SET AB = AB - 10000 WHERE rowid = " + Leadoff(kFoxes),
          End::NewGameRefuses, "column AB holds -"},
         {"hits that are no number", "UPDATE AllTeamsBatting SET h = 'many' WHERE rowid = " + Leadoff(kFoxes),
@@ -106,6 +109,31 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
          starterLine +
              "column PA holds \"abc\", which is no number: the column takes a whole number from 0 to "
              "32767 (the batters faced)."},
+        // Text in an average, an ERA or innings is held as stored, before New Game writes its numbers
+        // in the team store's patterns, where it would read as .000 or as the number it begins with.
+        {"a batter's vs-R of abc",
+         "UPDATE AllTeamsBatting SET \"vs-R\" = 'abc' WHERE rowid = " + Leadoff(kFoxes), End::NewGameRefuses,
+         leadoffLine + "column vs-R holds \"abc\", which is no number: the column takes a number from 0 to 1 "
+                       "(the average against right-handers)."},
+        {"a batter's vs-L of 0.3abc",
+         "UPDATE AllTeamsBatting SET \"VS-L\" = '0.3abc' WHERE rowid = " + Leadoff(kFoxes),
+         End::NewGameRefuses,
+         leadoffLine +
+             "column vs-L holds \"0.3abc\", which is no number: the column takes a number from 0 to "
+             "1 (the average against left-handers)."},
+        {"a pitcher's vs-R of 0.3abc",
+         "UPDATE AllTeamsPitching SET \"vs-R\" = '0.3abc' WHERE rowid = " + Starter(kHerons),
+         End::NewGameRefuses,
+         starterLine + "column vs-R holds \"0.3abc\", which is no number: the column takes a number from 0 "
+                       "to 1 (the average against right-handers)."},
+        {"the starter's ERA of abc",
+         "UPDATE AllTeamsPitching SET ERA = 'abc' WHERE rowid = " + Starter(kHerons), End::NewGameRefuses,
+         starterLine + "column ERA holds \"abc\", which is no number: the column takes a number from 0 to "
+                       "32767 (the earned run average)."},
+        {"the starter's IP of 0.3abc",
+         "UPDATE AllTeamsPitching SET IP = '0.3abc' WHERE rowid = " + Starter(kHerons), End::NewGameRefuses,
+         starterLine + "column IP holds \"0.3abc\", which is no number: the column takes a number from 0 to "
+                       "32767 (the innings)."},
         // Figures the card cannot hold.
         {"a batter's AB 1 with a season's walks and strikeouts",
          "UPDATE AllTeamsBatting SET AB = 1 WHERE rowid = " + Leadoff(kFoxes), End::NewGameRefuses,
@@ -191,32 +219,56 @@ TEST(StoredTeams, NewGameGoesOnWithAnotherTeam) {
 }
 
 // A team edited in the game database since its game was saved, into a line the game cannot play:
-// Load Game names it and changes nothing.
+// Load Game names it and changes nothing; mended, the same file loads.
 class StoredTeamsLoad : public savegame_test::SaveGameFixture {};
 
 TEST_F(StoredTeamsLoad, ATeamEditedSinceTheSaveIsNamedAndNothingLoads) {
+    struct Case {
+        const char* what;
+        std::string edit;
+        int field;         // the saved game's field of the team
+        std::string said;  // what Load Game says, in part
+        std::string mend;
+    };
+    const std::string leadoff =
+        SampleCell("SELECT Player FROM AllTeamsBatting WHERE rowid = " + Leadoff(kFoxes));
+    const std::string leadoffVsR =
+        SampleCell("SELECT \"vs-R\" FROM AllTeamsBatting WHERE rowid = " + Leadoff(kFoxes));
+    const Case cases[] = {
+        {"the starter's PA 0", "UPDATE AllTeamsPitching SET PA = 0 WHERE rowid = " + Starter(kHerons), 2,
+         "The team \"" + kHerons + "\" cannot play: the line of its pitcher",
+         "UPDATE AllTeamsPitching SET PA = 800 WHERE PA = 0"},
+        // Read as stored: the load would write it as .300.
+        {"the leadoff's vs-R of 0.3abc",
+         "UPDATE AllTeamsBatting SET \"vs-R\" = '0.3abc' WHERE rowid = " + Leadoff(kFoxes), 1,
+         "The team \"" + kFoxes + "\" cannot play: the line of its batter \"" + leadoff +
+             "\" cannot be used: column vs-R holds \"0.3abc\", which is no number",
+         "UPDATE AllTeamsBatting SET \"vs-R\" = " + leadoffVsR + " WHERE \"vs-R\" = '0.3abc'"},
+    };
     const std::unique_ptr<HeadlessProgram> saved = Started();
     PlayTo(*saved, 3);
     const std::filesystem::path file = saved->root / "gamedata" / "saved.klv";
     Save(*saved, file);
     ASSERT_TRUE(std::filesystem::exists(file));
 
-    const std::unique_ptr<HeadlessProgram> game = Started();
-    Execute(game->root, "UPDATE AllTeamsPitching SET PA = 0 WHERE rowid = " + Starter(kHerons));
-    Load(*game, file);
-    const auto report = LastReport(*game);
-    ASSERT_TRUE(report.has_value());
-    EXPECT_THAT(report->description,
-                HasSubstr("The team \"" + kHerons + "\" cannot play: the line of its pitcher"));
-    EXPECT_THAT(report->description, HasSubstr("(field 2 of the saved game)"));
-    EXPECT_NE(game->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<HeadlessProgram> game = Started();
+        Execute(game->root, c.edit);
+        Load(*game, file);
+        const auto report = LastReport(*game);
+        ASSERT_TRUE(report.has_value());
+        EXPECT_THAT(report->description, HasSubstr(c.said));
+        EXPECT_THAT(report->description,
+                    HasSubstr("(field " + std::to_string(c.field) + " of the saved game)"));
+        EXPECT_NE(game->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
 
-    // Mended, the same file loads.
-    Execute(game->root, "UPDATE AllTeamsPitching SET PA = 800 WHERE PA = 0");
-    const long reports = game->program->errorReport.Count();
-    Load(*game, file);
-    EXPECT_EQ(game->program->errorReport.Count(), reports);
-    EXPECT_EQ(game->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
+        Execute(game->root, c.mend);
+        const long reports = game->program->errorReport.Count();
+        Load(*game, file);
+        EXPECT_EQ(game->program->errorReport.Count(), reports);
+        EXPECT_EQ(game->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
+    }
 }
 
 }  // namespace
