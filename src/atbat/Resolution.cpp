@@ -1,5 +1,8 @@
 // The resolution of a plate appearance on the card the die chose: the hit test, the hit types and
 // the no-hit results. The batter's and the pitcher's card run the same steps on their own values.
+#include <algorithm>
+#include <limits>
+
 #include "Program.h"
 #include "atbat/AtBat.h"
 #include "platform/basic/Conversions.h"
@@ -311,12 +314,17 @@ void AtBat::NoHitResult(Card card) {
         (batter ? m.lbl_BatterStats : m.lbl_PitcherStats).BackColor =
             batter ? CardUsedColour : kPitcherResolving;
 
-        // The no-hit top and its roll are kept for the saved game only.
+        // The no-hit top and its roll are kept for the saved game only. The walk-and-strikeout top is
+        // the last failed hit-and-run's, maybe another player's with another card's outs, or any
+        // Integer a saved game held: the top stays within an Integer rather than overflow (above its
+        // lowest, so that the roll one below the top is one too).
         const double top = batter ? 1 - v.BatterAverage + v.BatterWalkStrikeoutTop + v.BatterOutPermille
                                   : 1 - v.PitcherHitRate + v.PitcherWalkStrikeoutTop + v.PitcherOutPermille;
         std::int16_t& noHitTop = batter ? v.BatterNoHitTop : v.PitcherNoHitTop;
         std::int16_t& noHitRoll = batter ? v.BatterNoHitRoll : v.PitcherNoHitRoll;
-        noHitTop = basic::CInt(top);
+        using Limits = std::numeric_limits<std::int16_t>;
+        noHitTop = basic::CInt(
+            std::clamp(top, static_cast<double>(Limits::min() + 1), static_cast<double>(Limits::max())));
         p.services.random.Randomize();
         noHitRoll = basic::CInt(basic::Int(noHitTop * p.services.random.Rnd() + 1));
         if (noHitRoll > noHitTop) noHitRoll = static_cast<std::int16_t>(noHitTop - 1);

@@ -1,6 +1,7 @@
 // Twips to widget pixels: 15 twips per pixel at the designed 96 dpi, times the screen's scale.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/Types.h"
@@ -13,9 +14,13 @@ class ViewMetrics {
 
     double Scale() const { return m_scale; }
 
-    // The one conversion from the model's twips to widget pixels.
+    // The one conversion from the model's twips to widget pixels. A place however far off the
+    // window (a label dragged or nudged there, or a place a saved game held) stays far off, at
+    // most the largest a widget takes, rather than overflow.
     int ToPixels(double twips) const {
-        return static_cast<int>(std::floor(twips * m_scale / forms::kTwipsPerPixel + 0.5));
+        const double pixels = std::floor(twips * m_scale / forms::kTwipsPerPixel + 0.5);
+        if (std::isnan(pixels)) return 0;
+        return static_cast<int>(std::clamp(pixels, -kFarthestPixel, kFarthestPixel));
     }
     // Widget pixels back to twips (window geometry the user changed).
     double ToTwips(double pixels) const { return pixels * forms::kTwipsPerPixel / m_scale; }
@@ -23,6 +28,9 @@ class ViewMetrics {
     double ToModelPixels(double pixels) const { return pixels / m_scale; }
 
   private:
+    // QWIDGETSIZE_MAX: the largest size, and here place, a widget is given.
+    static constexpr double kFarthestPixel = (1 << 24) - 1;
+
     double m_scale;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/basic/Error.h"
 #include "platform/basic/Strings.h"
 #include "platform/forms/Types.h"
+#include "savegame/Tables.h"
 #include "state/Colours.h"
 #include "strategy/Tables.h"
 
@@ -68,8 +69,6 @@ constexpr ValueRange kFlag = Whole(0, 1);
 constexpr ValueRange kNothing = Choice("");
 // A button "Next Up..." leaves enabled.
 constexpr ValueRange kTrue = Choice("True");
-// A card's walks and strikeouts in thousandths, each at most the whole card.
-constexpr ValueRange kTwoPermilles = Whole(0, 2000);
 constexpr ValueRange kCount = Whole(0, kMost);
 
 constexpr FieldRow kRows[] = {
@@ -97,11 +96,11 @@ constexpr FieldRow kRows[] = {
     {38, 38, F::Boolean, kAny, 1, 0, 1, "pitch button"},
     {39, 39, F::Text, kAny, 4, 0, 1, "runner queue"},
     {40, 42, F::Colour, kColourRange, 1, 0, 1, "bases"},
-    {43, 43, F::Colour, kColourRange, 1, 0, 1, "home plate"},
+    {43, 43, F::Colour, kAny, 1, 0, 1, "home plate"},
     {44, 44, F::Text, Number(0, 1, true), 9, 0, 1, "fielding percentages"},
     {45, 45, F::Text, kAny, 20, 0, 1, "batter's card"},
     {46, 46, F::Text, kAny, 20, 0, 1, "pitcher's card"},
-    {47, 47, F::Double, Number(0, kMost), 1, 0, 1, "innings elapsed"},
+    {47, 47, F::Double, kAny, 1, 0, 1, "innings elapsed"},
     {48, 49, F::Count, Whole(1, 1), 1, 0, 1, "entry mark counts"},
     {50, 51, F::Text, kAny, 1, 0, 1, "scoreboard names"},
     {52, 52, F::Text, Whole(1, kMost), 1, 0, 1, "inning"},
@@ -118,22 +117,22 @@ constexpr FieldRow kRows[] = {
     {63, 63, F::Boolean, kTrue, 1, 0, 1, "SB button"},
     {64, 64, F::Text, kAny, 1, 0, 1, "team at bat's name"},
     {65, 66, F::Boolean, kTrue, 1, 0, 1, "BB button and batting order"},
-    {67, 67, F::Text, Number(0, kMost), 1, 0, 1, "home pitcher's innings"},
+    {67, 67, F::Text, kAny, 1, 0, 1, "home pitcher's innings"},
     {68, 69, F::Count, kCount, 1, 0, 1, "innings pitched counts"},
-    {70, 70, F::Text, Number(0, kMost), 1, 0, 1, "home pitchers' innings"},
-    {71, 71, F::Text, Number(0, kMost), 1, 0, 1, "visiting pitcher's innings"},
-    {72, 72, F::Text, Number(0, kMost), 1, 0, 1, "visiting pitchers' innings"},
+    {70, 70, F::Text, kAny, 1, 0, 1, "home pitchers' innings"},
+    {71, 71, F::Text, kAny, 1, 0, 1, "visiting pitcher's innings"},
+    {72, 72, F::Text, kAny, 1, 0, 1, "visiting pitchers' innings"},
     {73, 74, F::Text, kAny, 1, 0, 1, "players looked up"},
     {75, 79, F::Single, kAny, 1, 0, 1, "batter's card figures"},
     {80, 91, F::Integer, kAny, 1, 0, 1, "batter's card figures"},
     {92, 94, F::Double, kAny, 1, 0, 1, "batter's card rates"},
     {95, 97, F::Integer, kAny, 1, 0, 1, "batter's card figures"},
-    {98, 98, F::Integer, kTwoPermilles, 1, 0, 1, "batter's walks and strikeouts"},
+    {98, 98, F::Integer, kAny, 1, 0, 1, "batter's walks and strikeouts"},
     {99, 99, F::Integer, kAny, 1, 0, 1, "batter's card figures"},
     {100, 100, F::Double, Number(0, 0), 1, 0, 1, "pitcher's hit rate"},
     {101, 104, F::Double, kAny, 1, 0, 1, "pitcher's card rates"},
     {105, 122, F::Integer, kAny, 1, 0, 1, "pitcher's card figures"},
-    {123, 123, F::Integer, kTwoPermilles, 1, 0, 1, "pitcher's walks and strikeouts"},
+    {123, 123, F::Integer, kAny, 1, 0, 1, "pitcher's walks and strikeouts"},
     {124, 124, F::Integer, kAny, 1, 0, 1, "pitcher's card figures"},
     {125, 125, F::Integer, Whole(1, 1), 1, 0, 1, "fielder"},
     {126, 126, F::Integer, kAny, 1, 0, 1, "batter's row"},
@@ -177,7 +176,7 @@ constexpr FieldRow kRows[] = {
     {171, 171, F::RowCount, Whole(1, kMost), 1, 0, 1, "home statistics rows"},
     {172, 172, F::Text, kAny, kCounted, 171, kStatsGridColumns, "home statistics"},
     {173, 173, F::Text, kAny, 72, 0, 1, "line score"},
-    {174, 174, F::Count, Whole(0, 1e9), 1, 0, 1, "play-by-play line count"},
+    {174, 174, F::Count, kAny, 1, 0, 1, "play-by-play line count"},
     {175, 175, F::Text, Number(0, kMost), 1, 0, 1, "visiting pitcher's fatigue"},
     {176, 176, F::Text, kCount, 1, 0, 1, "visiting pitcher's innings count"},
     {177, 177, F::Text, Number(0, kMost), 1, 0, 1, "home pitcher's fatigue"},
@@ -188,18 +187,35 @@ constexpr FieldRow kRows[] = {
      "play call"},
     {182, 182, F::Text, Whole(0, 0), 1, 0, 1, "runner change"},
     {183, 186, F::Boolean, Choice("False"), 1, 0, 1, "batting order buttons"},
-    {187, 190, F::Double, Number(-1, 2), 1, 0, 1, "ball places"},
+    {187, 190, F::Double, kAny, 1, 0, 1, "ball places"},
     {191, 196, F::Text, kAny, 1, 0, 1, "logos"},
-    {197, 210, F::Colour, kColourRange, 1, 0, 1, "team colours"},
+    {197, 210, F::Colour, kAny, 1, 0, 1, "team colours"},
     {211, 212, F::Double, kAny, 1, 0, 1, "scoreboard place"},
     {213, 218, F::Text, kAny, 1, 0, 1, "logos"},
     {219, 222, F::Text, kColourRange, 1, 0, 1, "team colours"},
-    {223, 225, F::Integer, Whole(0, 2), 1, 0, 1, "options"},
+    {223, 225, F::Integer, kAny, 1, 0, 1, "options"},
     {226, 229, F::Text, kAny, 1, 0, 1, "pitchers replaced last"},
-    {230, 231, F::Integer, Whole(0, 2), 1, 0, 1, "options"},
-    {232, 233, F::Single, Number(-1e5, 1e5), 1, 0, 1, "batter's place"},
+    {230, 231, F::Integer, kAny, 1, 0, 1, "options"},
+    {232, 233, F::Single, kAny, 1, 0, 1, "batter's place"},
     {234, 234, F::Text, kAny, kCounted, kTickerCountField, 1, "play-by-play"},
 };
+
+// The rows agree with how Load Game holds each field (kFieldHolds): a field the holds call free is
+// read over its form's whole range, every value of which plays, and a field held to its range
+// alone has one. A range narrower than the form is a hold, and never narrower than what the game
+// writes there between two plays.
+constexpr bool RangesAreTheHolds() {
+    for (const FieldRow& row : kRows) {
+        const bool whole = row.range.kind == ValueRange::Kind::Any;
+        for (int field = row.first; field <= row.last; ++field) {
+            const FieldHold& hold = HoldOf(field);
+            if (hold.hold == Hold::Free && !whole) return false;
+            if (hold.check == savegame::Check::Range && whole) return false;
+        }
+    }
+    return true;
+}
+static_assert(RangesAreTheHolds(), "a free field is read over its form's whole range");
 
 using SpecTable = std::array<FieldSpec, kFieldCount + 1>;
 
@@ -263,7 +279,7 @@ std::string Quoted(const std::string& value) {
     return "\"" + (value.size() > kShown ? value.substr(0, kShown) + "..." : value) + "\"";
 }
 
-void Check(const FieldSpec& spec, const std::string& line) {
+void CheckValue(const FieldSpec& spec, const std::string& line) {
     int rows = 1;
     try {
         switch (spec.form) {
@@ -488,7 +504,7 @@ SavedGameRecord ParseSavedGame(std::string_view text) {
             if (at + 1 == lines.size() && !lastLineEnded)
                 FieldError(basic::kErrInputPastEnd, n, "the file ends inside its last line");
             std::string line(lines[at++]);
-            Check(spec, line);
+            CheckValue(spec, line);
             record.Add(n, std::move(line));
         }
     }

@@ -72,10 +72,11 @@ inline constexpr float kBaseTrackerTop = 1620;
 // --- How Load Game holds each field ---
 // Every field of a saved game is held to what the game itself could have written there at the
 // moment of a save (a plate appearance prepared, its card die waiting), or worked out again from
-// the fields it agrees with; a field whose every value its form and range take makes a sound game
-// is free. The load refuses the file naming the first field that does not hold.
+// the fields it agrees with; a field whose every value its form takes makes a sound game is free,
+// and the reader takes its form's whole range there. The load refuses the file naming the first
+// field that does not hold.
 enum class Hold {
-    Free,     // every value of its form and range plays: `why` says why
+    Free,     // every value of its form plays (its range is the form's whole): `why` says why
     Bounded,  // the check named refuses the values no game under way holds; every other value of
               // its range plays, as no other field keeps what the game wrote there: `why` says why
     Checked,  // the check named refuses every value the game could not have written there
@@ -158,7 +159,7 @@ inline constexpr FieldHold kFieldHolds[] = {
     {56, 59, Hold::Bounded, Check::Range,
      "the hits and errors, counts the game adds one to; the line score that kept them along is the "
      "player's to correct, so no other field holds what the game wrote"},
-    {60, 60, Hold::Free, Check::None, "every count of outs from 0 to 2 plays"},
+    {60, 60, Hold::Checked, Check::Range, "0, 1 or 2: the third out ends the half inning"},
     {61, 61, Hold::Checked, Check::Range, "True: the control panel takes the die"},
     {62, 62, Hold::Free, Check::None, "the load disables \"Next Up...\" whatever it holds"},
     {63, 63, Hold::Checked, Check::Range,
@@ -174,14 +175,14 @@ inline constexpr FieldHold kFieldHolds[] = {
     {75, 83, Hold::Rebuilt, Check::None, "the load builds the batter's card again from his data card"},
     {84, 91, Hold::Free, Check::None, "the pitch works them out before reading them"},
     {92, 97, Hold::Rebuilt, Check::None, "the load builds the batter's card again from his data card"},
-    {98, 99, Hold::Free, Check::None, "read only into a figure kept for the file"},
+    {98, 99, Hold::Free, Check::None, "read only into a figure kept for the file, held within an Integer"},
     {100, 100, Hold::Checked, Check::Range, "0: no step changes the pitcher's hit rate"},
     {101, 112, Hold::Free, Check::None, "kept for the file only"},
     {113, 115, Hold::Free, Check::None, "the pitch works them out before reading them"},
     {116, 118, Hold::Rebuilt, Check::None, "the load builds the pitcher's card again from his data card"},
     {119, 119, Hold::Free, Check::None, "kept for the file only"},
     {120, 122, Hold::Rebuilt, Check::None, "the load builds the pitcher's card again from his data card"},
-    {123, 124, Hold::Free, Check::None, "read only into a figure kept for the file"},
+    {123, 124, Hold::Free, Check::None, "read only into a figure kept for the file, held within an Integer"},
     {125, 125, Hold::Checked, Check::Range, "1: \"Next Up...\" sets it"},
     {126, 126, Hold::Free, Check::None, "\"Next Up...\" finds the batter's row before it is read"},
     {127, 127, Hold::Checked, Check::Half, "the visitors or the home team, as the half inning says"},
@@ -220,16 +221,24 @@ inline constexpr FieldHold kFieldHolds[] = {
     {181, 181, Hold::Checked, Check::Call, "a call the runners on base allow"},
     {182, 182, Hold::Checked, Check::Range, "0: \"Next Up...\" clears it"},
     {183, 186, Hold::Checked, Check::Range, "False: \"Next Up...\" hides the buttons"},
-    {187, 190, Hold::Free, Check::None, "the balls' places: \"Next Up...\" and the pitch place them again"},
-    {191, 222, Hold::Free, Check::None,
+    {187, 190, Hold::Free, Check::None,
+     "the balls' places, wherever the pitcher and the catcher were dragged: the pitch and a ball in "
+     "play go from there (one that cannot reach its man arrives once it has crossed the field), and "
+     "\"Next Up...\" places them again"},
+    {191, 218, Hold::Free, Check::None,
      "the teams' logos and colours and the scoreboard's place: looks only (a logo that cannot be had "
      "leaves its picture as it was)"},
-    {223, 225, Hold::Free, Check::None, "options the player sets at will"},
+    {219, 222, Hold::Checked, Check::Range,
+     "a colour: the team colours the team builder, Team Options and the colour dialogs store, which "
+     "the load gives the options panel's colour boxes as numbers"},
+    {223, 225, Hold::Free, Check::None,
+     "options the player sets at will (any number but 1 leaves a box unticked)"},
     {226, 226, Hold::Checked, Check::Pitchers, "the visiting pitcher in the game"},
     {227, 227, Hold::Free, Check::None, "no step reads it"},
     {228, 228, Hold::Checked, Check::Pitchers, "the home pitcher in the game"},
     {229, 229, Hold::Free, Check::None, "no step reads it"},
-    {230, 231, Hold::Free, Check::None, "options the player sets at will"},
+    {230, 231, Hold::Free, Check::None,
+     "options the player sets at will (any number but 1 leaves a box unticked)"},
     {232, 233, Hold::Free, Check::None, "the batter's place on the field: \"Next Up...\" places him again"},
     {234, 234, Hold::Free, Check::None, "the play-by-play, shown as it stands"},
 };

@@ -181,6 +181,10 @@ std::vector<std::string> Unwritten(int field, std::size_t at, std::size_t first,
     // bases allow, which a manager may make, and a fatigue counter of any inning the pitcher's entry
     // mark may stand for (the game's watch a tick behind the play).
     const auto mayHold = [&](const std::string& v) {
+        // A field held by its range alone (the outs, a team colour) may hold any value of it: the
+        // game writes each.
+        if (savegame::HoldOf(field).check == savegame::Check::Range && savegame::InRange(spec.range, v))
+            return true;
         if (field == 176 || field == 178) {
             const double mark = basic::Val(record.Value(field == 176 ? 140 : 138));
             const double inning = basic::Val(record.Value(52));

@@ -12,6 +12,7 @@
 #include "platform/basic/Error.h"
 #include "platform/basic/Strings.h"
 #include "savegame/SavedGameFile.h"
+#include "savegame/Tables.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -255,6 +256,21 @@ TEST(SavedGameFile, TheWriterRefusesWhatWouldNotReadBack) {
     }
 }
 
+// A field the table of holds calls free is read over its form's whole range: every value the form
+// converts is taken. A range narrower than the form is a hold (the field's own, or its check's).
+TEST(SavedGameFile, TheFreeFieldsAreReadOverTheirFormsWholeRange) {
+    for (int n = 1; n <= savegame::kFieldCount; ++n) {
+        const savegame::FieldHold& hold = savegame::HoldOf(n);
+        const savegame::ValueRange::Kind kind = FieldSpecOf(n).range.kind;
+        if (hold.hold == savegame::Hold::Free) {
+            EXPECT_EQ(kind, savegame::ValueRange::Kind::Any) << "field " << n << ": " << hold.why;
+        }
+        if (hold.check == savegame::Check::Range) {
+            EXPECT_NE(kind, savegame::ValueRange::Kind::Any) << "field " << n << ": " << hold.why;
+        }
+    }
+}
+
 TEST(SavedGameFile, ADamagedFileIsRefusedNamingTheField) {
     const SavedGameRecord record = ValidRecord();
     const std::vector<std::string> lines = savegame::SavedGameLines(record);
@@ -317,7 +333,16 @@ TEST(SavedGameFile, ADamagedFileIsRefusedNamingTheField) {
         {"a colour beyond 24 bits", with(40, "16777216"), basic::kErrInvalidProperty, "field 40 "},
         {"a system colour", with(40, "-2147483633"), 0, ""},
         {"a team colour text in hexadecimal", with(219, "&H80000005&"), 0, ""},
-        {"an option of 3", with(230, "3"), basic::kErrInvalidProperty, "field 230 "},
+        // Free fields take every value of their form.
+        {"an option of 3, which leaves its box unticked", with(230, "3"), 0, ""},
+        {"a walk-and-strikeout top of 3000", with(98, "3000"), 0, ""},
+        {"a walk-and-strikeout top at the Integer's end", with(123, "32767"), 0, ""},
+        {"a walk-and-strikeout top past an Integer", with(98, "32768"), basic::kErrOverflow, "field 98 "},
+        {"a ball place far below the field", with(188, "2.56"), 0, ""},
+        {"a ball place far left of it", with(189, "-1e6"), 0, ""},
+        {"a batter's place far below it", with(233, "250000"), 0, ""},
+        {"a colour past 24 bits on the scoreboard", with(197, "2147483647"), 0, ""},
+        {"a team colour text past 24 bits", with(219, "16777216"), basic::kErrInvalidProperty, "field 219 "},
     };
     for (const Case& c : cases) {
         const Refusal refusal = RefusalOf(c.text);
