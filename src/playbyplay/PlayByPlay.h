@@ -104,7 +104,8 @@ class PlayByPlay {
     // The header row, after saying so when the pairing's name was shortened for its file; false
     // when it could not be written.
     bool AppendReplayHeader(const ReplayFile::Name& name);
-    // Appends one row to the pairing's file, after the header when the file has no line yet.
+    // Appends one row to the pairing's file, after the header when the file needs one first
+    // (ReplayFile::NeedsHeader).
     void AppendReplayRow(const std::string& row, std::string_view code);
     // Appends one row to `name`'s file; a failure is reported and stops the recording, the play
     // goes on, and false says so.

@@ -1,7 +1,6 @@
 // The game replay file's writers and its recording switch.
 #include <exception>
 #include <filesystem>
-#include <system_error>
 
 #include "Program.h"
 #include "platform/basic/Trap.h"
@@ -24,11 +23,6 @@ ReplayFile::Name PairingName(Program& p) {
                                ReplayFile::NameLimit(gamedata));
 }
 
-bool HasLines(const std::filesystem::path& file) {
-    std::error_code ec;
-    return std::filesystem::file_size(file, ec) > 0 && !ec;
-}
-
 // The batter's move code the result implies, or the code the play procedure recorded.
 std::string BatterCode(const Vars& v, int errorBases, std::string code) {
     if (v.PlayResult == "Single") code = "b_1";
@@ -46,9 +40,10 @@ std::string BatterCode(const Vars& v, int errorBases, std::string code) {
 
 void PlayByPlay::AppendReplayRow(const std::string& row, std::string_view code) {
     const ReplayFile::Name name = PairingName(m_program);
-    // A recording switched on after "Next Up..." has brought up the batter finds a file with no
-    // line yet: the header goes before the first row, as in a file started at "Next Up...".
-    if (!HasLines(name.path) && !AppendReplayHeader(name)) return;
+    // A recording switched on after "Next Up..." has brought up the batter, or a loaded game's, may
+    // find a file with no line yet or one that ends with another game's FINAL row: the header goes
+    // before the first row, as in a file started at "Next Up...".
+    if (ReplayFile::NeedsHeader(name.path) && !AppendReplayHeader(name)) return;
     AppendTo(name, row, code);
 }
 
@@ -113,15 +108,16 @@ void PlayByPlay::WriteReplayPlay(const ReplayPlay& play) {
 }
 
 // Every game gets its header once: at the first "Next Up..." of each game, whose play-by-play is
-// still empty, and in a file that has no line yet, so a recording switched on in mid-game starts
-// with one. A game under way is known by its play-by-play alone: a first plate appearance that the
-// manager ended without a pitch (an intentional walk) has told its play but started no at-bat.
+// still empty, and in a file that has no line yet or ends with a finished game, so a recording
+// switched on in mid-game (or in a loaded game) starts with one. A game under way is known by its
+// play-by-play alone: a first plate appearance that the manager ended without a pitch (an
+// intentional walk) has told its play but started no at-bat.
 void PlayByPlay::WriteReplayHeader() {
     Program& p = m_program;
     shell::Main& m = p.forms.Get<shell::Main>();
     if (!m.mnuGameReplay.Checked) return;
     const ReplayFile::Name name = PairingName(p);
-    if (!p.vars.TickerText.empty() && HasLines(name.path)) return;
+    if (!p.vars.TickerText.empty() && !ReplayFile::NeedsHeader(name.path)) return;
     AppendReplayHeader(name);
 }
 

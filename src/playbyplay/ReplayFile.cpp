@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <system_error>
 
 #include "platform/ProgramFolder.h"
@@ -117,6 +118,20 @@ std::size_t ReplayFile::NameLimit(const std::filesystem::path& gamedata) {
         if (limit > 0) return static_cast<std::size_t>(limit);
     }
     return kUsualNameLimit;
+}
+
+bool ReplayFile::NeedsHeader(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size == 0) return true;
+    // Only the file's end is read: the row the game itself wrote last, byte for byte.
+    const std::string finalRow = FinalRow() + "\r\n";
+    if (size < finalRow.size()) return false;
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(size - finalRow.size()));
+    std::string last(finalRow.size(), '\0');
+    in.read(last.data(), static_cast<std::streamsize>(last.size()));
+    return in && last == finalRow;
 }
 
 void ReplayFile::Append(const std::filesystem::path& file, const std::string& row) {

@@ -51,6 +51,11 @@ class ReplayFile {
     // The longest file name, in bytes, the file system of `gamedata` (or of the folder it will be
     // made in) takes; 255 when it cannot be asked.
     static std::size_t NameLimit(const std::filesystem::path& gamedata);
+    // Whether a game's row into `file` must come after the game's header: the file has no line yet,
+    // or its last row is a finished game's FINAL row, so what follows belongs to another game. Rows
+    // after an unfinished game's rows go on with them (a saved game loaded into the file its save
+    // left).
+    static bool NeedsHeader(const std::filesystem::path& file);
     // Appends one row with CR LF, creating the folder and the file when missing. Failures raise
     // basic::Error.
     static void Append(const std::filesystem::path& file, const std::string& row);

@@ -1,6 +1,8 @@
 #include "reports/ReportQueries.h"
 
+#include <array>
 #include <charconv>
+#include <string_view>
 
 #include "platform/basic/Conversions.h"
 
@@ -11,18 +13,42 @@ namespace {
 // Names compare without regard to case wherever the window compares or groups them, as the game's
 // tables always did; SQLite's LIKE folds the case of ASCII letters only, so "É" typed finds "É"
 // but not "é". The columns are named rather than "*": the grids and the report address them by
-// position, in the order the statistics window stores them.
-constexpr const char* kBattingColumns =
-    "Batter, k, BB, \"1B\", \"2B\", \"3B\", HR, SB, RBI, AB, Team, GameID";
-constexpr const char* kPitchingColumns = "Pitcher, k, BB, Hits, HR, Runs, IP, Team, GameID";
-constexpr const char* kLineColumns =
-    "Team, I1, I2, I3, I4, I5, I6, I7, I8, I9, I10, I11, I12, I13, I14, I15, I16, I17, I18, I19, I20, "
-    "Runs, Hits, Errors, Host, GameID";
+// position, in the order the statistics window stores them. Every column a statement of the window
+// names is in one of these lists, which the window's opening checks the game database against.
+constexpr std::array<std::string_view, 12> kBattingNames = {"Batter", "k",  "BB",  "1B", "2B",   "3B",
+                                                            "HR",     "SB", "RBI", "AB", "Team", "GameID"};
+constexpr std::array<std::string_view, 9> kPitchingNames = {"Pitcher", "k",  "BB",   "Hits",  "HR",
+                                                            "Runs",    "IP", "Team", "GameID"};
+constexpr std::array<std::string_view, 26> kLineNames = {
+    "Team", "I1",  "I2",  "I3",  "I4",  "I5",  "I6",  "I7",  "I8",   "I9",   "I10",    "I11",  "I12",
+    "I13",  "I14", "I15", "I16", "I17", "I18", "I19", "I20", "Runs", "Hits", "Errors", "Host", "GameID"};
+constexpr std::array<std::string_view, 4> kStandingsNames = {"Team", "Win", "Loss", "WinPCT"};
+constexpr std::array<std::string_view, 2> kMatchupNames = {"Matchup", "Tally"};
+constexpr std::array<db::TableColumns, 5> kWindowTables = {{
+    {"Batting", kBattingNames},
+    {"Pitching", kPitchingNames},
+    {"BoxScores", kLineNames},
+    {"WinLoss", kStandingsNames},
+    {"Matchups", kMatchupNames},
+}};
+
+const std::string& BattingColumns() {
+    static const std::string list = db::ColumnList(kBattingNames);
+    return list;
+}
+const std::string& PitchingColumns() {
+    static const std::string list = db::ColumnList(kPitchingNames);
+    return list;
+}
+const std::string& LineColumns() {
+    static const std::string list = db::ColumnList(kLineNames);
+    return list;
+}
 
 // By player the newest game comes first, by team the oldest; GameID orders games by the time they
 // were saved.
-std::string GameRows(const char* table, const char* columns, const char* nameColumn, Search search) {
-    const std::string select = std::string("SELECT ") + columns + " FROM " + table;
+std::string GameRows(const char* table, const std::string& columns, const char* nameColumn, Search search) {
+    const std::string select = "SELECT " + columns + " FROM " + table;
     switch (search) {
         case Search::ByPlayer:
             return select + " WHERE " + nameColumn + " LIKE ? ORDER BY GameID DESC";
@@ -93,6 +119,10 @@ std::vector<std::string> FirstColumn(db::Database& database, const char* sql) {
     return values;
 }
 
+std::optional<db::MissingColumn> MissingWindowColumn(db::Database& database) {
+    return db::FirstMissingColumn(database, kWindowTables);
+}
+
 db::Database OpenGameDatabase(const platform::ProgramFolder& folder, bool forWriting) {
     return db::Database::Open(folder.Join(platform::kGameDatabase).string(),
                               forWriting ? db::Database::Mode::ReadWrite : db::Database::Mode::ReadOnly);
@@ -138,22 +168,22 @@ std::string StartsWith(const std::string& text) { return text + "%"; }
 std::string Contains(const std::string& text) { return "%" + text + "%"; }
 
 Query GameBattingQuery(Search search, const std::string& text) {
-    return {GameRows("Batting", kBattingColumns, "Batter", search), {PatternOf(search, text)}};
+    return {GameRows("Batting", BattingColumns(), "Batter", search), {PatternOf(search, text)}};
 }
 
 Query GamePitchingQuery(Search search, const std::string& text) {
-    return {GameRows("Pitching", kPitchingColumns, "Pitcher", search), {PatternOf(search, text)}};
+    return {GameRows("Pitching", PitchingColumns(), "Pitcher", search), {PatternOf(search, text)}};
 }
 
 // Exact matches, not containment: "Sox" must not take in "Red Sox".
 Query BoxBattingQuery(const std::string& gameId, const std::string& team) {
-    return {std::string("SELECT ") + kBattingColumns +
+    return {"SELECT " + BattingColumns() +
                 " FROM Batting WHERE GameID = ? AND Team = ? COLLATE NOCASE ORDER BY rowid",
             {gameId, team}};
 }
 
 Query BoxPitchingQuery(const std::string& gameId, const std::string& team) {
-    return {std::string("SELECT ") + kPitchingColumns +
+    return {"SELECT " + PitchingColumns() +
                 " FROM Pitching WHERE GameID = ? AND Team = ? COLLATE NOCASE ORDER BY rowid",
             {gameId, team}};
 }
@@ -184,12 +214,11 @@ Query PitchingTotalsByPlayerQuery(const std::string& text) {
 }
 
 Query LineScoresQuery() {
-    return {std::string("SELECT ") + kLineColumns + " FROM BoxScores ORDER BY GameID DESC, Host", {}};
+    return {"SELECT " + LineColumns() + " FROM BoxScores ORDER BY GameID DESC, Host", {}};
 }
 
 Query GameLineScoreQuery(const std::string& gameId) {
-    return {std::string("SELECT ") + kLineColumns + " FROM BoxScores WHERE GameID = ? ORDER BY Host",
-            {gameId}};
+    return {"SELECT " + LineColumns() + " FROM BoxScores WHERE GameID = ? ORDER BY Host", {gameId}};
 }
 
 Query StandingsQuery() { return {kStandings, {}}; }

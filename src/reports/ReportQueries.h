@@ -3,17 +3,23 @@
 // GameID) is bound, never pasted into the SQL; each delete command runs in one transaction.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ProgramFolder.h"
 #include "platform/db/Database.h"
+#include "platform/db/GameDatabase.h"
 
 namespace reports {
 
 // A new connection to the program folder's game database: a reader's, which cannot write, or one
 // for the deletes. Each command opens its own and lets it go when it ends.
 db::Database OpenGameDatabase(const platform::ProgramFolder& folder, bool forWriting = false);
+
+// The first of the tables the window reads, or of the columns its statements name, that the game
+// database lacks; std::nullopt when it has them all.
+std::optional<db::MissingColumn> MissingWindowColumn(db::Database& database);
 
 // A result laid out as a bound grid shows it: row 0 the field names, then one row per record in
 // the order the database returns them; every row starts with the grid's empty fixed column 0.

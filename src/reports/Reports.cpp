@@ -1,9 +1,14 @@
 #include "reports/Reports.h"
 
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
 #include "Program.h"
 #include "builder/Builder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/basic/Trap.h"
+#include "platform/db/GameDatabase.h"
 #include "reports/Form1.h"
 #include "reports/GridWork.h"
 #include "reports/ReportQueries.h"
@@ -81,6 +86,34 @@ void Reports::Bind(Form1& f) {
 Form1& Reports::Window() { return m_program.forms.Get<Form1>(); }
 
 // --- The window ----------------------------------------------------------------------------------
+
+bool Reports::WindowCanOpen() {
+    Program& p = m_program;
+    if (p.forms.IsLoaded<Form1>()) return true;
+    const std::string trouble = GameDatabaseTrouble();
+    if (trouble.empty()) return true;
+    p.services.dialogs.MsgBox(trouble + std::string(kOpensOnceReadable), platform::MsgBoxButtons::OKOnly,
+                              platform::MsgBoxIcon::Exclamation);
+    return false;
+}
+
+std::string Reports::GameDatabaseTrouble() {
+    Program& p = m_program;
+    const std::filesystem::path file = p.services.folder.Join(platform::kGameDatabase);
+    std::error_code noFile;
+    if (!std::filesystem::exists(file, noFile))
+        return std::string(kDatabaseMissing) + file.parent_path().string() + ").";
+    bool waited = false;
+    try {
+        db::Database database =
+            db::OpenGameDatabase(p.services.folder, p.services.screen, db::Database::Mode::ReadOnly, &waited);
+        if (const auto missing = MissingWindowColumn(database)) return db::MissingColumnText(*missing);
+    } catch (const std::exception& e) {
+        if (waited) return std::string(kDatabaseLocked);
+        return std::string(kDatabaseUnreadable) + basic::ErrorOf(e).description + ".";
+    }
+    return "";
+}
 
 void Reports::Form_Load(Form1& f) {
     Program& p = m_program;

@@ -35,6 +35,11 @@ class Reports {
     Reports& operator=(const Reports&) = delete;
 
     // --- The window ---
+    // "Stats/Rpts" opens the window over the game database it shows: when the window is not open
+    // yet, the database is opened once (waiting for another program's lock at most once) and held
+    // to the columns the window reads. When that fails, one message says why and the window stays
+    // closed, to be opened again once the database can be read: false.
+    bool WindowCanOpen();
     void Form_Load(Form1& form);
     // Every change of tab: the line scores are read again.
     void SSTab1_Click();
@@ -99,6 +104,9 @@ class Reports {
   private:
     void Bind(Form1& form);
     Form1& Window();
+    // Why the game database cannot be read for the window, in a player's words: missing, locked
+    // past the wait, damaged; "" when it can.
+    std::string GameDatabaseTrouble();
     // The line-score dressing of the load and the tab change: the GameID column in blue, shown on
     // home rows only; ends on row 1, column 1.
     void DressLineScores();

@@ -103,6 +103,15 @@ inline constexpr std::string_view kWinLossCleared = "Win/Loss Matchup data has b
 inline constexpr std::string_view kAskDeleteSelection = "DELETE all statistics?";
 inline constexpr std::string_view kAskResetBracket = "Erase entire tournament bracket?";
 inline constexpr std::string_view kQuestionTitle = "Question";
+// Why "Stats/Rpts" does not open the window, and when it will.
+inline constexpr std::string_view kDatabaseMissing =
+    "The game database is missing: there is no KLVBB.db in the program folder (";
+inline constexpr std::string_view kDatabaseLocked =
+    "Another program holds the game database locked: the game waited five seconds for it.";
+inline constexpr std::string_view kDatabaseUnreadable = "The game database is damaged or unreadable: ";
+inline constexpr std::string_view kOpensOnceReadable =
+    "\r\n\r\nThe data and reports window shows the game database's statistics: choose Stats/Rpts again "
+    "once it can be read.";
 
 // --- Texts of the tabs ---------------------------------------------------------------------------
 inline constexpr std::string_view kSortHint = "Dbl Click a column to SORT";

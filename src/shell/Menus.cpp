@@ -12,6 +12,7 @@
 #include "platform/basic/Trap.h"
 #include "playbyplay/PlayByPlay.h"
 #include "reports/Form1.h"
+#include "reports/Reports.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
@@ -132,6 +133,7 @@ void Menus::mnu_Stats_Click() {
 
 void Menus::mnuStats_Click() {
     Program& p = m_program;
+    if (!p.reports.WindowCanOpen()) return;
     const Main& m = p.forms.Get<Main>();
     // The first use creates the window and runs its load; while it is open it is only centred again
     // and brought forward.

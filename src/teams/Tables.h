@@ -195,6 +195,9 @@ inline constexpr std::string_view kDefaultForeColour = "0";
 // --- Team loading ---------------------------------------------------------------------------------
 inline constexpr std::string_view kMissingVisitorData = "Missing team data. Unable to continue.";
 inline constexpr std::string_view kMissingHomeData = "HOME team data not found.";
+// After the saved-team table or column the game database lacks is named.
+inline constexpr std::string_view kNoTeamLoads =
+    "\r\n\r\nNo team can be loaded until the game database is mended.";
 // A stored team the game cannot play, named with what keeps it from playing.
 inline constexpr std::string_view kTeamCannotPlayStart = "The team \"";
 inline constexpr std::string_view kTeamCannotPlay = "\" cannot play: ";

@@ -278,6 +278,25 @@ void TeamLoading::FinishSide(const Side& side, LoadTeamsForm& form) {
 
 void TeamLoading::lbl_SetLineups_Click(LoadTeamsForm& form) {
     Program& p = m_program;
+    // One connection serves the whole load, however it ends.
+    struct CloseDatabase {
+        std::optional<db::Database>& database;
+        ~CloseDatabase() { database.reset(); }
+    } closeDatabase{m_loadDatabase};
+
+    // A saved-team table without a column the load reads would leave every row of it short: it is
+    // named before anything changes, and the dialog stays. A database that cannot be read at all
+    // stops the load below, as a team that is not there.
+    basic::ResumeNext check;
+    const auto missing =
+        check.Value([&] { return MissingStoreColumn(LoadDatabase()); }, std::optional<db::MissingColumn>());
+    if (missing) {
+        p.services.dialogs.MsgBox(db::MissingColumnText(*missing) + std::string(kNoTeamLoads),
+                                  platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation,
+                                  platform::kApplicationTitle);
+        return;
+    }
+
     // New Game is refused once a game is under way, so a load over an earlier one comes before the
     // first pitch: the new game starts from a game's start, not with the lineups, starters and
     // pitcher's card the earlier teams left.
@@ -301,12 +320,6 @@ void TeamLoading::lbl_SetLineups_Click(LoadTeamsForm& form) {
     const Side home{true,           form.tb_HOME.Text,  s.MSHFlexGrid4,     s.MSHFlexGrid2, s.grd_HomeLogo,
                     s.tb_HomeLogo,  s.tb_HomeBackColor, s.tb_HomeForeColor, m.Picture4,     s.Picture4,
                     m.lbl_HomeTeam, s.lb_Team2Roster,   kMissingHomeData};
-
-    // One connection serves the whole load, however it ends.
-    struct CloseDatabase {
-        std::optional<db::Database>& database;
-        ~CloseDatabase() { database.reset(); }
-    } closeDatabase{m_loadDatabase};
 
     // Only the side being loaded is tested for players: an earlier load that stopped at the home
     // team must not stop this one at the visitors.

@@ -1,8 +1,33 @@
 #include "teams/TeamStoreQueries.h"
 
+#include <array>
+#include <string_view>
+
+#include "platform/basic/Error.h"
+#include "teams/Tables.h"
+
 namespace teams {
 
 namespace {
+
+// The saved-team tables' columns by the names the team builder stores them under. A row is read
+// by naming its twenty columns, in the order of the team grids and of a saved game's data cards,
+// so each value lands in its place whatever order the table keeps them in.
+constexpr std::array<std::string_view, kRosterColumns> kBattingNames = {
+    "Player", "Team", "POS", "G",  "AB", "R",  "h",   "DO",   "TR",   "HR",
+    "RBI",    "BATS", "BB",  "SO", "SB", "CS", "OBP", "VS-L", "vs-R", "FPCT"};
+constexpr std::array<std::string_view, kRosterColumns> kPitchingNames = {
+    "Pitcher", "Team", "POS", "vs-R", "ERA", "G",  "GS",   "CG", "ARM", "SAV",
+    "PA",      "IP",   "h",   "R",    "ER",  "HR", "VS-L", "BB", "SO",  "FPCT"};
+constexpr std::array<std::string_view, 6> kLooksNames = {"TeamName",   "LogoFile",   "HBackColor",
+                                                         "HFontColor", "VBackColor", "VFontColor"};
+constexpr std::array<std::string_view, 1> kListNames = {"Team"};
+
+constexpr std::array<db::TableColumns, 3> kStoreTables = {{
+    {"AllTeamsBatting", kBattingNames},
+    {"AllTeamsPitching", kPitchingNames},
+    {"TeamsColorsLogos", kLooksNames},
+}};
 
 // Team names compare without regard to case, as the saved-team tables always did. The sorts are
 // numeric whatever a cell holds: a count or rate stored as text (or an empty cell) must not jump
@@ -11,21 +36,35 @@ namespace {
 constexpr const char* kTeamList =
     "SELECT DISTINCT Team FROM AllTeamsBatting ORDER BY Team COLLATE NOCASE DESC";
 
-constexpr const char* kBattingRows =
-    "SELECT * FROM AllTeamsBatting WHERE Team = ? COLLATE NOCASE "
-    "ORDER BY (AB IS NULL OR trim(AB) = ''), CAST(AB AS REAL) DESC, rowid";
+const std::string& BattingRowsSql() {
+    static const std::string sql = "SELECT " + db::ColumnList(kBattingNames) +
+                                   " FROM AllTeamsBatting WHERE Team = ? COLLATE NOCASE "
+                                   "ORDER BY (AB IS NULL OR trim(AB) = ''), CAST(AB AS REAL) DESC, rowid";
+    return sql;
+}
 
-constexpr const char* kPitchingRows =
-    "SELECT * FROM AllTeamsPitching WHERE Team = ? COLLATE NOCASE "
-    "ORDER BY (IP IS NULL OR trim(IP) = ''), CAST(IP AS REAL) DESC, rowid";
+const std::string& PitchingRowsSql() {
+    static const std::string sql = "SELECT " + db::ColumnList(kPitchingNames) +
+                                   " FROM AllTeamsPitching WHERE Team = ? COLLATE NOCASE "
+                                   "ORDER BY (IP IS NULL OR trim(IP) = ''), CAST(IP AS REAL) DESC, rowid";
+    return sql;
+}
 
-constexpr const char* kTeamLooks =
-    "SELECT TeamName, LogoFile, HBackColor, HFontColor, VBackColor, VFontColor "
-    "FROM TeamsColorsLogos WHERE TeamName = ? COLLATE NOCASE ORDER BY rowid";
+const std::string& TeamLooksSql() {
+    static const std::string sql = "SELECT " + db::ColumnList(kLooksNames) +
+                                   " FROM TeamsColorsLogos WHERE TeamName = ? COLLATE NOCASE ORDER BY rowid";
+    return sql;
+}
+
+void RaiseIfMissing(db::Database& database, const db::TableColumns& table) {
+    if (const auto missing = db::FirstMissingColumn(database, {&table, 1}))
+        basic::Raise(db::kErrDatabase, db::MissingColumnText(*missing));
+}
 
 }  // namespace
 
 std::vector<std::string> QueryTeamList(db::Database& database) {
+    RaiseIfMissing(database, {"AllTeamsBatting", kListNames});
     const db::Result result = database.Query(kTeamList);
     std::vector<std::string> names;
     names.reserve(result.rows.size());
@@ -34,15 +73,21 @@ std::vector<std::string> QueryTeamList(db::Database& database) {
 }
 
 db::Result QueryBattingRows(db::Database& database, const std::string& team) {
-    return database.Query(kBattingRows, {team});
+    RaiseIfMissing(database, kStoreTables[0]);
+    return database.Query(BattingRowsSql(), {team});
 }
 
 db::Result QueryPitchingRows(db::Database& database, const std::string& team) {
-    return database.Query(kPitchingRows, {team});
+    RaiseIfMissing(database, kStoreTables[1]);
+    return database.Query(PitchingRowsSql(), {team});
 }
 
 db::Result QueryTeamLooks(db::Database& database, const std::string& team) {
-    return database.Query(kTeamLooks, {team});
+    return database.Query(TeamLooksSql(), {team});
+}
+
+std::optional<db::MissingColumn> MissingStoreColumn(db::Database& database) {
+    return db::FirstMissingColumn(database, kStoreTables);
 }
 
 }  // namespace teams

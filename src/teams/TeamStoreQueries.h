@@ -2,23 +2,30 @@
 // pitching and looks rows. Team names are always bound, never pasted into the SQL.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "platform/db/GameDatabase.h"
 
 namespace teams {
 
 // The saved teams, by name descending: the distinct teams that have batting rows.
 std::vector<std::string> QueryTeamList(db::Database& database);
 
-// One team's batting rows, every column of the table in its order, most at-bats first.
+// One team's batting rows, the table's twenty columns in the team grids' order, most at-bats first.
 db::Result QueryBattingRows(db::Database& database, const std::string& team);
 
-// One team's pitching rows, every column of the table in its order, most innings first.
+// One team's pitching rows, the table's twenty columns in the team grids' order, most innings first.
 db::Result QueryPitchingRows(db::Database& database, const std::string& team);
 
 // One team's looks: TeamName, LogoFile, HBackColor, HFontColor, VBackColor, VFontColor.
 db::Result QueryTeamLooks(db::Database& database, const std::string& team);
+
+// The first of the saved-team tables, or of the columns the reads above name, that the game
+// database lacks: batting, pitching, then looks. The list and the rows queries raise
+// db::kErrDatabase with it (db::MissingColumnText) rather than reading a table without it.
+std::optional<db::MissingColumn> MissingStoreColumn(db::Database& database);
 
 }  // namespace teams

@@ -1,10 +1,14 @@
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/TextFile.h"
 #include "playbyplay/PlayByPlayFixture.h"
 #include "playbyplay/ReplayFile.h"
+#include "savegame/SaveGameFixture.h"
+#include "support/ReplayLogCheck.h"
 
 namespace playbyplay_test {
 namespace {
@@ -102,6 +106,83 @@ TEST_F(ReplayFileTest, ARecordingSwitchedOnBeforeThePitchStartsWithItsHeader) {
     EXPECT_EQ(Written(),
               " , , , , , , , , ,Harbor,Bay,\r\n"
               "Pete Pitch,1,K ,Al Able,,,,b_0,,,,,K\r\n");
+}
+
+// A game recorded from mid-game on (switched on late, or a loaded game) into a file that ends with a
+// finished game's FINAL row starts its rows with its header, whether "Next Up..." or its first play
+// writes first; after an unfinished game's rows (those its save left) it goes on without one.
+TEST_F(ReplayFileTest, AGameRecordedInMidGameAfterAFinishedOneStartsWithItsHeader) {
+    const std::string header = " , , , , , , , , ,Harbor,Bay,\r\n";
+    const std::string row = "Pete Pitch,1,K ,Al Able,,,,b_0,,,,,K\r\n";
+    const std::string finished = header + row + ReplayFile::FinalRow() + "\r\n";
+    struct Case {
+        const char* what;
+        std::string before;
+        bool nextUpFirst;
+        std::string added;
+    };
+    const Case cases[] = {
+        {"after a finished game, at Next Up", finished, true, header + row},
+        {"after a finished game, at the play", finished, false, header + row},
+        {"after an unfinished game, at Next Up", header + row, true, row},
+        {"after an unfinished game, at the play", header + row, false, row},
+    };
+    main().AtBatStarted = 1;
+    vars().TickerText = "\r\n* BB.......Al Able   ";
+    Tick(main().cb_GameReplay, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(File());
+        ReplayFile::Append(File(), c.before.substr(0, c.before.size() - 2));  // its CR LF is the row's
+        if (c.nextUpFirst) pbp().WriteReplayHeader();
+        NextPlay();
+        vars().PlayResult = "K";
+        vars().PlayText = "K";
+        main().ReplayMoves = {"b_0", "", "", ""};
+        pbp().GameReplayData();
+        pbp().WriteReplayHeader();  // the next "Next Up..."
+        EXPECT_EQ(Written(), c.before + c.added);
+    }
+}
+
+// The player finishes a recorded game, starts the game again and loads a game of the same pairing
+// saved earlier, and records it: its rows start with their header after the finished game's FINAL
+// row and end with their own.
+class LoadedGameReplay : public savegame_test::SaveGameFixture {};
+
+TEST_F(LoadedGameReplay, ALoadedGameAfterAFinishedOneStartsWithItsHeader) {
+    const std::unique_ptr<testing_support::HeadlessProgram> first = Started();
+    PlayTo(*first, 3);
+    const std::filesystem::path saved = first->root / "gamedata" / "saved.klv";
+    Save(*first, saved);
+    MainOf(*first).mnuGameReplay.Checked = true;
+    EXPECT_FALSE(PlayUntil(
+        *first, [](const shell::Main&) { return false; }, 7));
+    const std::filesystem::path file =
+        ReplayFile::PathFor(first->root / "gamedata", testing_support::kFoxes, testing_support::kHerons);
+    const std::string finished = platform::TextFile::ReadText(file);
+    ASSERT_TRUE(finished.ends_with(ReplayFile::FinalRow() + "\r\n"));
+
+    testing_support::HeadlessProgram again(first->root, first->io.wallStart + 3600);
+    again.program->Start();
+    again.io.dialogs.QueueOpenFile(
+        (testing_support::Ballparks(again) / testing_support::WholeGameSettings{}.ballpark).string());
+    AsUser(again, [&] { MainOf(again).mnu_Layout.DeliverClick(); });
+    Load(again, saved);
+    ASSERT_EQ(again.program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
+    MainOf(again).mnuGameReplay.Checked = true;
+    EXPECT_FALSE(PlayUntil(
+        again, [](const shell::Main&) { return false; }, 7));
+
+    const std::string all = platform::TextFile::ReadText(file);
+    ASSERT_TRUE(all.starts_with(finished));
+    const auto rows = testing_support::CsvRows(std::string_view(all).substr(finished.size()));
+    ASSERT_GT(rows.size(), 2u);
+    EXPECT_EQ(rows.front(), testing_support::CsvRows(
+                                ReplayFile::HeaderRow(testing_support::kFoxes, testing_support::kHerons))
+                                .front());
+    EXPECT_EQ(rows[1].size(), 13u);  // a play's row
+    EXPECT_EQ(rows.back().back(), "FINAL");
 }
 
 // A game whose first batter was walked intentionally has told a play but started no at-bat: the

@@ -1,6 +1,9 @@
 // The data and reports window as a whole: what its opening fills, the line scores' dressing, its
 // lifetime from "Stats/Rpts" to "X", the double-click sort and the marking of aggregate rows.
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
 
 #include "Program.h"
 #include "platform/KeyState.h"
@@ -111,15 +114,64 @@ TEST_F(Window, RptOfTheStatisticsWindowOpensItModal) {
     EXPECT_EQ(p.io.modal.Opened().back(), "Form1");
 }
 
-TEST_F(Window, WithoutTheGameDatabaseEachFillSaysSoAndTheWindowStillOpens) {
-    fs::remove(p.root / "KLVBB.db");
-    Open();
-    EXPECT_TRUE(window().Visible);
-    EXPECT_EQ(ErrorTags(), (std::vector<std::string>{tags::kCommand1, tags::kCommand2, tags::kCommand4,
-                                                     tags::kCommand5, tags::kCommand6, tags::kCommand14,
-                                                     tags::kCommand30, tags::kCommand34}));
-    EXPECT_FALSE(window().MSHFlexGrid1.Visible);  // the line scores stay hidden
-    EXPECT_TRUE(window().MSHFlexGrid2.Visible);   // a search shows its list before it reads
+// A game database the window cannot read is said once, with why, and the window stays closed until
+// "Stats/Rpts" finds the database readable again; a lock is waited for once, five seconds at most.
+TEST_F(Window, AGameDatabaseItCannotReadIsSaidOnceAndTheWindowStaysClosed) {
+    const fs::path file = p.root / "KLVBB.db";
+    const fs::path kept = p.root / "kept.db";
+    fs::copy_file(file, kept);
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::string said;  // the message's first paragraph, in part
+    };
+    std::optional<db::Database> holder;
+    const Case cases[] = {
+        {"missing", [&] { fs::remove(file); },
+         "The game database is missing: there is no KLVBB.db in the program folder (" + p.root.string() +
+             ")."},
+        {"no database", [&] { std::ofstream(file, std::ios::trunc) << "not a database"; },
+         "The game database is damaged or unreadable: file is not a database"},
+        {"a column the lists read dropped",
+         [&] {
+             GameDatabase().ExecuteScript("DROP INDEX Batting_Totals; ALTER TABLE Batting DROP COLUMN k;");
+         },
+         "The game database is damaged: the table Batting has no column \"k\"."},
+        {"a table dropped", [&] { GameDatabase().ExecuteScript("DROP TABLE Matchups;"); },
+         "The game database is damaged: there is no table Matchups."},
+        {"locked by another program",
+         [&] {
+             holder.emplace(GameDatabase());
+             holder->ExecuteScript("BEGIN EXCLUSIVE;");
+         },
+         "Another program holds the game database locked: the game waited five seconds for it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.damage();
+        p.io.dialogs.ClearCalls();
+        const int hourglass = p.io.screen.HourglassShown();
+        Open();
+        ASSERT_EQ(p.io.dialogs.Messages().size(), 1u);
+        const std::string said = p.io.dialogs.Messages().front().text;
+        EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
+        EXPECT_NE(said.find("choose Stats/Rpts again once it can be read."), std::string::npos) << said;
+        EXPECT_FALSE(WindowLoaded());
+        EXPECT_LE(p.io.screen.HourglassShown() - hourglass, 1);
+        EXPECT_FALSE(p.io.screen.Hourglass());
+
+        // Mended (or let go), the same menu opens the window with its lists filled.
+        holder.reset();
+        fs::remove(file);
+        fs::copy_file(kept, file);
+        p.io.dialogs.ClearCalls();
+        Open();
+        EXPECT_TRUE(WindowLoaded() && window().Visible);
+        EXPECT_TRUE(p.io.dialogs.Messages().empty());
+        EXPECT_EQ(window().MSHFlexGrid2.Rows - 1, Count("Batting"));
+        Click(window().lbl_exit[0]);
+    }
+    EXPECT_EQ(p.io.screen.HourglassShown(), 1);  // the lock's wait, once
 }
 
 TEST_F(Window, WithoutTheStatisticsDatabaseTheBuilderListsStayEmpty) {

@@ -11,6 +11,7 @@
 #include "atbat/Tables.h"
 #include "platform/ProgramFolder.h"
 #include "platform/db/Database.h"
+#include "platform/db/GameDatabase.h"
 #include "savegame/SaveGameFixture.h"
 #include "savegame/Tables.h"
 #include "shell/Main.h"
@@ -269,6 +270,34 @@ TEST_F(StoredTeamsLoad, ATeamEditedSinceTheSaveIsNamedAndNothingLoads) {
         EXPECT_EQ(game->program->errorReport.Count(), reports);
         EXPECT_EQ(game->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
     }
+}
+
+// Load Game fetches both teams' rows again with New Game's reads: a table without a column they
+// name is named with it, nothing loads, and the same file loads once the database is mended.
+TEST_F(StoredTeamsLoad, ATableWithoutAColumnIsNamedAndNothingLoads) {
+    const std::unique_ptr<HeadlessProgram> saved = Started();
+    PlayTo(*saved, 3);
+    const std::filesystem::path file = saved->root / "gamedata" / "saved.klv";
+    Save(*saved, file);
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    const std::unique_ptr<HeadlessProgram> game = Started();
+    const std::filesystem::path database = game->root / std::string(platform::kGameDatabase);
+    const std::filesystem::path kept = game->root / "kept.db";
+    std::filesystem::copy_file(database, kept);
+    Execute(game->root, "ALTER TABLE AllTeamsPitching DROP COLUMN ARM");
+    Load(*game, file);
+    const auto report = LastReport(*game);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->description, db::MissingColumnText({"AllTeamsPitching", "ARM"}));
+    EXPECT_NE(game->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
+
+    std::filesystem::remove(database);
+    std::filesystem::copy_file(kept, database);
+    const long reports = game->program->errorReport.Count();
+    Load(*game, file);
+    EXPECT_EQ(game->program->errorReport.Count(), reports);
+    EXPECT_EQ(game->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
 }
 
 }  // namespace
