@@ -10,6 +10,7 @@
 #include "platform/db/GameDatabase.h"
 #include "playbyplay/PlayByPlay.h"
 #include "reports/Form1.h"
+#include "reports/Reports.h"
 #include "shell/CustMsgBox.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
@@ -357,6 +358,8 @@ void Stats::PrintBoxScore() {
 }
 
 void Stats::Command4_Click() {
+    // A game database the window cannot read is said once, as "Stats/Rpts" says it.
+    if (!m_program.reports.WindowCanOpen()) return;
     Window(m_program).Hide();
     m_program.forms.Get<reports::Form1>().Show(forms::vbModal);
 }
