@@ -15,6 +15,7 @@
 #include "desktop/QtModalHost.h"
 #include "desktop/QtScheduler.h"
 #include "desktop/Settle.h"
+#include "desktop/Watchdog.h"
 #include "flow/Flow.h"
 #include "savegame/SaveGame.h"
 #include "shell/Main.h"
@@ -104,9 +105,7 @@ TEST(StealDialogView, ShownModalOverTheGameScreenWhileItsDiceTickToTheOutcome) {
         }
     });
     watcher.start();
-    bool watchdog = false;
-    QTimer::singleShot(20000, [&] {
-        watchdog = true;
+    const desktop_test::Watchdog watchdog(20000, [&] {
         if (program.forms.IsLoaded<strategy::StealForm>()) program.forms.Get<strategy::StealForm>().Hide();
     });
 
@@ -115,7 +114,7 @@ TEST(StealDialogView, ShownModalOverTheGameScreenWhileItsDiceTickToTheOutcome) {
     QTest::keyClick(view.WidgetOf(main), Qt::Key_S);
     watcher.stop();
 
-    EXPECT_FALSE(watchdog);
+    EXPECT_FALSE(watchdog.Fired());
     EXPECT_TRUE(dialogShownOverTheWindow);
     EXPECT_TRUE(gameScreenBlocked);
     EXPECT_TRUE(outcome == "SAFE!" || outcome == "OUT!") << outcome;

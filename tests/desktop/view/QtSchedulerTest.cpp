@@ -11,6 +11,7 @@
 #include "desktop/GameWindow.h"
 #include "desktop/QtModalHost.h"
 #include "desktop/QtScheduler.h"
+#include "desktop/Watchdog.h"
 #include "desktop/view/ViewTestForms.h"
 #include "platform/forms/FormRegistry.h"
 
@@ -124,16 +125,12 @@ TEST(QtModalHost, AModalFormBlocksItsCallerUntilHiddenWhileTimersTick) {
     };
     dialog.tmr_Close.Enabled = true;
     // Should the loop never end, this ends it and the test fails on its flag.
-    bool watchdog = false;
-    QTimer::singleShot(10000, [&] {
-        watchdog = true;
-        dialog.Hide();
-    });
+    const desktop_test::Watchdog watchdog(10000, [&] { dialog.Hide(); });
 
     order.push_back("show");
     dialog.Show(forms::vbModal);
     order.push_back("returned");
-    EXPECT_FALSE(watchdog);
+    EXPECT_FALSE(watchdog.Fired());
     EXPECT_EQ(order, (std::vector<std::string>{"show", "closing", "returned"}));
     EXPECT_FALSE(dialog.Visible);
     EXPECT_GE(mainTicks, 3);
