@@ -55,6 +55,19 @@ case "$mode" in
     # Every benchmark once, briefly, in the sanitizer build already made: a benchmark that stops
     # with an error, or touches memory it must not, fails the run.
     bash "$root/tools/bench_pass.sh" "$root/build/debug"
+    # The Release build players run, its tests run again with freed memory overwritten
+    # (MALLOC_PERTURB_): a window or control used after it was freed, once the allocator hands its
+    # memory to another, fails here, where the sanitizer's allocator (which holds freed memory back)
+    # lets it pass. The folder is the one "play" builds the game alone in: each mode sets the
+    # options it needs and the game is the same build in both, so switching rebuilds nothing of it.
+    # Warnings stay errors in the Debug build above only: at -O3 GCC 12 gives false warnings inside
+    # the standard library's own string code (-Wrestrict, -Wmaybe-uninitialized).
+    cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLV_TESTS=ON -DKLV_BENCH=ON \
+      -DKLV_WERROR=OFF
+    cmake --build "$root/build/release" -j "$jobs"
+    mkdir -p "$shots/release"
+    MALLOC_PERTURB_=165 KLV_SHOT_DIR="$shots/release" ctest --test-dir "$root/build/release" --output-on-failure \
+      -j "$jobs"
     ;;
   *)
     echo "usage: $0 [play|test]" >&2

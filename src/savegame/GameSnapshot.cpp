@@ -1,6 +1,6 @@
 #include "savegame/GameSnapshot.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -57,11 +57,16 @@ PropId TextIdOf(const forms::Control& control) {
 
 }  // namespace
 
+// A window as taken: the load it was, so that one unloaded since, and another loaded in its place
+// (perhaps in its very memory), is known for what it is.
+struct GameSnapshot::Window {
+    forms::Form* form = nullptr;
+    long long loadNumber = 0;
+};
+
 struct GameSnapshot::Control {
     forms::Control* control = nullptr;
-    // Its window, and the window's name: a window unloaded since may be gone, or another in its place.
-    forms::Form* form = nullptr;
-    std::string formName;
+    std::size_t window = 0;  // in Taken::windows
     bool visible = false;
     bool enabled = false;
     forms::Color back = 0;
@@ -78,22 +83,21 @@ struct GameSnapshot::Control {
 };
 
 struct GameSnapshot::Taken {
-    std::vector<forms::Form*> forms;
+    std::vector<Window> windows;
     std::vector<Control> controls;
     Vars vars;
 };
 
 GameSnapshot::GameSnapshot(Program& program) : m_program(program), m_taken(std::make_unique<Taken>()) {
     m_taken->vars = program.vars;
-    m_taken->forms = program.forms.LoadedForms();
-    for (forms::Form* form : m_taken->forms) {
+    for (forms::Form* form : program.forms.LoadedForms()) {
+        m_taken->windows.push_back({form, program.forms.LoadNumber(form)});
         std::vector<forms::Control*> controls = form->Controls();
         controls.push_back(form);
         for (forms::Control* c : controls) {
             Control taken;
             taken.control = c;
-            taken.form = form;
-            taken.formName = form->Name();
+            taken.window = m_taken->windows.size() - 1;
             taken.visible = c->Visible;
             taken.enabled = c->Enabled;
             taken.back = c->BackColor;
@@ -124,14 +128,13 @@ GameSnapshot::~GameSnapshot() = default;
 
 void GameSnapshot::Restore() {
     // A window the load unloaded took its controls with it; it starts from its design when next
-    // touched, as after any unload. Nothing of it is read before it is known to be loaded.
-    const std::vector<forms::Form*> loaded = m_program.forms.LoadedForms();
-    const auto stillLoaded = [&](const Control& taken) {
-        return std::find(loaded.begin(), loaded.end(), taken.form) != loaded.end() &&
-               taken.form->Name() == taken.formName;
-    };
+    // touched, as after any unload, and one loaded again since is that fresh window, not the one
+    // taken. Only a window still in the load it was taken in is written.
+    std::vector<bool> sameLoad;
+    for (const Window& window : m_taken->windows)
+        sameLoad.push_back(m_program.forms.LoadNumber(window.form) == window.loadNumber);
     for (const Control& taken : m_taken->controls) {
-        if (!stillLoaded(taken)) continue;
+        if (!sameLoad[taken.window]) continue;
         forms::Control& c = *taken.control;
         if (taken.list) {
             auto& list = static_cast<forms::ListControl&>(c);

@@ -2,7 +2,7 @@
 // properties, their caption, text, value or picture, a list's items and a grid's contents) and the
 // game's variables. A restore that fails half-way puts all of it back, so that no half-loaded game
 // is left: nothing reacts to the values coming back (no change or click runs), the view is told of
-// each.
+// each. A window unloaded since, or loaded anew, is left as it now is: it is not the window taken.
 #pragma once
 
 #include <memory>
@@ -23,6 +23,7 @@ class GameSnapshot {
     void Restore();
 
   private:
+    struct Window;
     struct Control;
     struct Taken;
     Program& m_program;

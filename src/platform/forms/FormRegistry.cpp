@@ -47,6 +47,13 @@ std::vector<Form*> FormRegistry::LoadedForms() const {
     return forms;
 }
 
+long long FormRegistry::LoadNumber(const Form* form) const {
+    for (const auto& [type, slot] : m_slots) {
+        if (slot.instance && slot.instance.get() == form) return slot.created;
+    }
+    return 0;
+}
+
 bool FormRegistry::UnloadForm(Form& form, int mode) {
     int cancel = 0;
     form.QueryUnload(cancel, mode);

@@ -49,6 +49,10 @@ class FormRegistry {
 
     // The loaded forms in the order they were created.
     std::vector<Form*> LoadedForms() const;
+    // The number of the load that made the form loaded at `form`, 0 when none is: each load gets a
+    // number of its own, so a form unloaded and loaded again has another even where the new one took
+    // the old one's memory. The address is only compared, never followed.
+    long long LoadNumber(const Form* form) const;
     // Takes an unloaded form out of the registry; it is destroyed once no event is being handled.
     bool UnloadForm(Form& form, int mode);
 
@@ -92,7 +96,7 @@ class FormRegistry {
     struct Slot {
         std::unique_ptr<Form> instance;
         std::vector<std::function<void(Form&)>> binders;
-        long long created = 0;
+        long long created = 0;  // the load number of `instance`
     };
     Form& GetSlot(std::size_t number, std::type_index type,
                   const std::function<std::unique_ptr<Form>()>& make);
