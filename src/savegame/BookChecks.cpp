@@ -37,13 +37,13 @@ bool InningsCell(const std::string& cell) {
 }
 
 // A cell the statistics window lets the player edit holds what he typed there, so long as a saved
-// game keeps it and the game can add to it.
+// game keeps it and the game can count on from it.
 void EditedCell(int field, const std::string& cell, stats::StatGrid grid, int row, int col) {
     const bool count = stats::CountCell(grid, col);
-    if (!stats::CellFault(cell, count).empty())
-        Fail(
-            field, cell,
-            stats::CellHolds(count) + " in column " + std::to_string(col) + " of row " + std::to_string(row));
+    if (!stats::CellFault(cell, count, stats::CountLimit::Counted).empty())
+        Fail(field, cell,
+             stats::CellHolds(count, stats::CountLimit::Counted) + " in column " + std::to_string(col) +
+                 " of row " + std::to_string(row));
 }
 
 }  // namespace

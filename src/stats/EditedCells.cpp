@@ -10,27 +10,36 @@ namespace stats {
 
 namespace {
 
-// The largest count either way: what a whole-number column of the game database takes, so a
-// finished game's rows can be stored from any count the game has added to.
-constexpr double kLargestCellCount = 2147483647;
+constexpr double kLargestTypedCount = 2147483647;
+// 2^53: every whole number up to it is a Double, so one more is counted exactly, and its text (15
+// digits) reads back no larger.
+constexpr double kLargestCountedCount = 9007199254740992;
+
+double LargestCount(CountLimit limit) {
+    return limit == CountLimit::Typed ? kLargestTypedCount : kLargestCountedCount;
+}
+
+std::string AtMost(CountLimit limit) {
+    return "at most " + std::to_string(static_cast<long long>(LargestCount(limit))) + " either way";
+}
 
 }  // namespace
 
-std::string CellFault(const std::string& text, bool count) {
+std::string CellFault(const std::string& text, bool count, CountLimit limit) {
     if (text.find_first_of("\r\n") != std::string::npos) return "a line break";
     if (const auto character = platform::TextFile::FirstUnmappable(text))
         return "the character \"" + *character + "\", which a saved game cannot keep";
     if (!count) return "";
     // A count that does not start with a number counts as none; one Val cannot read is too large.
     try {
-        if (std::fabs(basic::Val(text)) <= kLargestCellCount) return "";
+        if (std::fabs(basic::Val(text)) <= LargestCount(limit)) return "";
     } catch (const basic::Error&) {
     }
-    return "a number too large for a count, which is at most 2147483647 either way";
+    return "a number too large for a count, which is " + AtMost(limit);
 }
 
-std::string CellHolds(bool count) {
-    return count ? "one line of text, a count at most 2147483647 either way" : "one line of text";
+std::string CellHolds(bool count, CountLimit limit) {
+    return count ? "one line of text, a count " + AtMost(limit) : "one line of text";
 }
 
 }  // namespace stats

@@ -1,7 +1,8 @@
 // What a cell of the statistics window holds once the player has edited it. The window stores any
 // text he types; a saved game keeps each cell as one line of Windows-1252 text, and the game adds
 // to a count with the number its text starts with. One rule serves the edit box and Load Game, so
-// a game whose cells the player corrected saves and loads as it stands.
+// a game whose cells the player corrected saves and loads as it stands; Load Game's bound on a
+// count is wider only by what the game itself adds on.
 #pragma once
 
 #include <string>
@@ -22,11 +23,16 @@ constexpr bool CountCell(StatGrid grid, int col) {
     return grid == StatGrid::LineScore || (col != kBatterNameCol && col != kPitcherNameCol);
 }
 
+// How large a count may be either way. Typed into the edit box: what a whole-number column of the
+// game database stores, so "SAVE to DB" takes every count typed. Kept in a saved game: the game adds
+// to a typed count as the plays go on, so any count it still adds one to exactly.
+enum class CountLimit { Typed, Counted };
+
 // Why `text` cannot stand in an edited cell (a count cell when `count`), in the player's words:
 // "a line break", "a number too large for a count"...; "" when it can.
-std::string CellFault(const std::string& text, bool count);
+std::string CellFault(const std::string& text, bool count, CountLimit limit);
 
 // What an edited cell holds, in words, for a message that names a cell that does not.
-std::string CellHolds(bool count);
+std::string CellHolds(bool count, CountLimit limit);
 
 }  // namespace stats

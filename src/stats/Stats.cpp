@@ -230,7 +230,7 @@ void Stats::Text1_KeyDown(int& keyCode) {
     // Stored, a text the saved game cannot keep, or a count the game cannot add to, would stop
     // every later Save Game of this game: the box keeps it for the player to correct.
     const StatGrid kind = grid == &f.grd_BoxScore ? StatGrid::LineScore : StatGrid::Team;
-    const std::string fault = CellFault(f.Text1.Text, CountCell(kind, grid->Col));
+    const std::string fault = CellFault(f.Text1.Text, CountCell(kind, grid->Col), CountLimit::Typed);
     if (!fault.empty()) {
         m_program.services.dialogs.MsgBox(kCellRefusedStart + fault + kCellRefusedEnd,
                                           platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation,

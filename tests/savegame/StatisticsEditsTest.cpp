@@ -3,6 +3,7 @@
 // Save Game keeps each; Load Game takes it back in a fresh program; the loaded game and the
 // unbroken one play on to GAME OVER and store the same rows.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/basic/Conversions.h"
@@ -49,7 +50,7 @@ auto Text(std::string text) {
     return [text](const std::string&, const stats::StatsForm&) { return text; };
 }
 
-class StatisticsEdits : public SaveGameFixture, public ::testing::WithParamInterface<CellEdit> {
+class StatisticsWindowEdits : public SaveGameFixture {
   protected:
     static forms::FlexGrid& GridOf(HeadlessProgram& game, stats::StatsForm& f, Grid grid) {
         const bool visitorsBat = game.program->vars.TeamAtBat == 1;
@@ -128,17 +129,40 @@ class StatisticsEdits : public SaveGameFixture, public ::testing::WithParamInter
         AsUser(game, [&] { MainOf(game).mnu_Stats.DeliverClick(); });
         return after;
     }
+
+    // The fixture's game played to the top of the fourth inning.
+    static std::unique_ptr<HeadlessProgram> Reached() {
+        auto game = Started();
+        const bool reached = PlayUntil(
+            *game,
+            [](const shell::Main& m) {
+                return basic::Val(m.tb_INN.Text) >= 4 && m.tb_INN_status.Text.get() == "T";
+            },
+            kGameSeed);
+        EXPECT_TRUE(reached);
+        return reached ? std::move(game) : nullptr;
+    }
+
+    // Save Game, Load Game in a fresh program, and both games played on alike to GAME OVER and
+    // "SAVE to DB".
+    static void SavedLoadedAndPlayedOn(HeadlessProgram& unbroken) {
+        const std::filesystem::path file = unbroken.root / "gamedata" / "edited.klv";
+        Save(unbroken, file);
+        ASSERT_TRUE(std::filesystem::exists(file)) << LastText(unbroken);
+        auto loaded = Started();
+        Load(*loaded, file);
+        ASSERT_FALSE(LastReport(*loaded).has_value()) << LastReport(*loaded)->description;
+        const std::vector<std::string> unbrokenRows = PlayedOn(unbroken, kPlaySeed);
+        EXPECT_EQ(PlayedOn(*loaded, kPlaySeed), unbrokenRows);
+    }
 };
+
+class StatisticsEdits : public StatisticsWindowEdits, public ::testing::WithParamInterface<CellEdit> {};
 
 TEST_P(StatisticsEdits, AreSavedLoadedAndPlayedOnAsTheUnbrokenGame) {
     const CellEdit& edit = GetParam();
-    auto unbroken = Started();
-    ASSERT_TRUE(PlayUntil(
-        *unbroken,
-        [](const shell::Main& m) {
-            return basic::Val(m.tb_INN.Text) >= 4 && m.tb_INN_status.Text.get() == "T";
-        },
-        kGameSeed));
+    auto unbroken = Reached();
+    ASSERT_TRUE(unbroken);
     std::string before;
     const std::size_t said = unbroken->io.dialogs.Messages().size();
     const std::string after = EditInWindow(*unbroken, edit, before);
@@ -154,16 +178,29 @@ TEST_P(StatisticsEdits, AreSavedLoadedAndPlayedOnAsTheUnbrokenGame) {
         EXPECT_NE(after, before);
         EXPECT_EQ(unbroken->io.dialogs.Messages().size(), said);
     }
+    SavedLoadedAndPlayedOn(*unbroken);
+}
 
-    const std::filesystem::path file = unbroken->root / "gamedata" / "edited.klv";
-    Save(*unbroken, file);
-    ASSERT_TRUE(std::filesystem::exists(file)) << LastText(*unbroken);
-    auto loaded = Started();
-    Load(*loaded, file);
-    ASSERT_FALSE(LastReport(*loaded).has_value()) << LastReport(*loaded)->description;
-
-    const std::vector<std::string> unbrokenRows = PlayedOn(*unbroken, kPlaySeed);
-    EXPECT_EQ(PlayedOn(*loaded, kPlaySeed), unbrokenRows);
+// The edit box takes a count up to what the game database stores; the plays then add to it, and
+// the game they leave is saved and loaded all the same.
+TEST_F(StatisticsWindowEdits, ACountThePlaysCarryPastWhatTheBoxTakesIsSavedAndLoaded) {
+    auto unbroken = Reached();
+    ASSERT_TRUE(unbroken);
+    const CellEdit edit{"AtBatsAtTheLargest", Grid::Batting, Row::BatterAtThePlate, stats::kAtBatsCol,
+                        Text("2147483647")};
+    std::string before;
+    ASSERT_EQ(EditInWindow(*unbroken, edit, before), "2147483647");
+    const std::string batter = MainOf(*unbroken).Text1[0].Text;
+    // His plate appearance, and the next: the at-bat is counted once the play has ended.
+    for (int play = 0; play < 2; ++play)
+        ASSERT_TRUE(PlayUntil(
+            *unbroken, [](const shell::Main&) { return true; }, kGameSeed));
+    const forms::FlexGrid& grid = unbroken->program->forms.Get<stats::StatsForm>().grd_VisStats;
+    int row = 1;
+    while (row < grid.Rows && grid.TextMatrix(row, stats::kBatterNameCol) != batter) ++row;
+    ASSERT_LT(row, grid.Rows.get());
+    ASSERT_EQ(grid.TextMatrix(row, stats::kAtBatsCol), "2147483648");
+    SavedLoadedAndPlayedOn(*unbroken);
 }
 
 const CellEdit kEdits[] = {
