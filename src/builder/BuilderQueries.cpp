@@ -4,11 +4,14 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
+#include <string_view>
 
 #include "builder/Tables.h"
 #include "platform/Random.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
+#include "platform/db/GameDatabase.h"
 #include "reports/ReportQueries.h"
 #include "teams/Tables.h"
 
@@ -269,14 +272,12 @@ constexpr const char* kNameTaken =
     "OR EXISTS (SELECT 1 FROM TeamsColorsLogos WHERE replace(trim(TeamName, ?2), char(160), ' ') = ?1 "
     "COLLATE NOCASE)";
 
-constexpr const char* kInsertBatter =
-    "INSERT INTO AllTeamsBatting (Player, Team, POS, G, AB, R, h, \"DO\", TR, HR, RBI, BATS, BB, SO, SB, CS, "
-    "OBP, \"VS-L\", \"vs-R\", FPCT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-
-constexpr const char* kInsertPitcher =
-    "INSERT INTO AllTeamsPitching (Pitcher, Team, POS, \"vs-R\", ERA, G, GS, CG, ARM, SAV, PA, IP, h, R, ER, "
-    "HR, "
-    "\"VS-L\", BB, SO, FPCT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+// A saved team's row under the names the team load reads it by.
+std::string InsertRowSql(std::string_view table, std::span<const std::string_view> columns) {
+    std::string values;
+    for (std::size_t c = 0; c < columns.size(); ++c) values += c == 0 ? "?" : ", ?";
+    return "INSERT INTO " + std::string(table) + " (" + db::ColumnList(columns) + ") VALUES (" + values + ")";
+}
 
 constexpr const char* kInsertLooks =
     "INSERT INTO TeamsColorsLogos (TeamName, LogoFile, HBackColor, HFontColor) VALUES (?, ?, ?, ?)";
@@ -298,7 +299,7 @@ constexpr const char* kUpdateLooks =
     "UPDATE TeamsColorsLogos SET HFontColor = ?1, HBackColor = ?2, LogoFile = ?3 WHERE rowid = "
     "(SELECT rowid FROM TeamsColorsLogos WHERE TeamName = ?4 COLLATE NOCASE ORDER BY rowid LIMIT 1)";
 
-void InsertRows(db::Database& game, const char* sql, const std::vector<NewTeam::Row>& rows) {
+void InsertRows(db::Database& game, const std::string& sql, const std::vector<NewTeam::Row>& rows) {
     if (rows.empty()) return;
     db::Statement insert = game.Prepare(sql);
     for (const NewTeam::Row& row : rows) {
@@ -367,8 +368,8 @@ StoreOutcome StoreNewTeam(db::Database& game, const NewTeam& team) {
         basic::Replace(basic::TrimBlanks(team.name), std::string(basic::kNoBreakSpace), " ");
     if (game.Query(kNameTaken, {compared, std::string(basic::kBlankCharacters)}).Text(0, 0) != "0")
         return StoreOutcome::NameTaken;
-    InsertRows(game, kInsertBatter, team.batting);
-    InsertRows(game, kInsertPitcher, team.pitching);
+    InsertRows(game, InsertRowSql("AllTeamsBatting", teams::kBattingStoredNames), team.batting);
+    InsertRows(game, InsertRowSql("AllTeamsPitching", teams::kPitchingStoredNames), team.pitching);
     game.Execute(kInsertLooks,
                  {team.name, team.logoFile, std::int64_t{team.backColor}, std::int64_t{team.fontColor}});
     transaction.Commit();

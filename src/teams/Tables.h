@@ -102,6 +102,14 @@ inline constexpr std::array<RosterColumn, kRosterColumns> kPitchingColumns = {{
     {"SO", "strikeouts", RosterField::Count, kReadByCard},
     {"FPCT", "fielding percentage", RosterField::Rate, kReadInField | kReadOnPopUp},
 }};
+// The same twenty columns as the saved-team tables name them: the team builder stores a team's
+// rows under these names and the team load reads them by them, in the order above.
+inline constexpr std::array<std::string_view, kRosterColumns> kBattingStoredNames = {
+    "Player", "Team", "POS", "G",  "AB", "R",  "h",   "DO",   "TR",   "HR",
+    "RBI",    "BATS", "BB",  "SO", "SB", "CS", "OBP", "VS-L", "vs-R", "FPCT"};
+inline constexpr std::array<std::string_view, kRosterColumns> kPitchingStoredNames = {
+    "Pitcher", "Team", "POS", "vs-R", "ERA", "G",  "GS",   "CG", "ARM", "SAV",
+    "PA",      "IP",   "h",   "R",    "ER",  "HR", "VS-L", "BB", "SO",  "FPCT"};
 // The batting columns a season's figures tie together, from 0 in the row.
 inline constexpr int kAtBatsField = 4;
 inline constexpr int kHitsField = 6;

@@ -10,22 +10,15 @@ namespace teams {
 
 namespace {
 
-// The saved-team tables' columns by the names the team builder stores them under. A row is read
-// by naming its twenty columns, in the order of the team grids and of a saved game's data cards,
-// so each value lands in its place whatever order the table keeps them in.
-constexpr std::array<std::string_view, kRosterColumns> kBattingNames = {
-    "Player", "Team", "POS", "G",  "AB", "R",  "h",   "DO",   "TR",   "HR",
-    "RBI",    "BATS", "BB",  "SO", "SB", "CS", "OBP", "VS-L", "vs-R", "FPCT"};
-constexpr std::array<std::string_view, kRosterColumns> kPitchingNames = {
-    "Pitcher", "Team", "POS", "vs-R", "ERA", "G",  "GS",   "CG", "ARM", "SAV",
-    "PA",      "IP",   "h",   "R",    "ER",  "HR", "VS-L", "BB", "SO",  "FPCT"};
+// A row is read by naming its twenty columns, in the order of the team grids and of a saved game's
+// data cards, so each value lands in its place whatever order the table keeps them in.
 constexpr std::array<std::string_view, 6> kLooksNames = {"TeamName",   "LogoFile",   "HBackColor",
                                                          "HFontColor", "VBackColor", "VFontColor"};
 constexpr std::array<std::string_view, 1> kListNames = {"Team"};
 
 constexpr std::array<db::TableColumns, 3> kStoreTables = {{
-    {"AllTeamsBatting", kBattingNames},
-    {"AllTeamsPitching", kPitchingNames},
+    {"AllTeamsBatting", kBattingStoredNames},
+    {"AllTeamsPitching", kPitchingStoredNames},
     {"TeamsColorsLogos", kLooksNames},
 }};
 
@@ -37,14 +30,14 @@ constexpr const char* kTeamList =
     "SELECT DISTINCT Team FROM AllTeamsBatting ORDER BY Team COLLATE NOCASE DESC";
 
 const std::string& BattingRowsSql() {
-    static const std::string sql = "SELECT " + db::ColumnList(kBattingNames) +
+    static const std::string sql = "SELECT " + db::ColumnList(kBattingStoredNames) +
                                    " FROM AllTeamsBatting WHERE Team = ? COLLATE NOCASE "
                                    "ORDER BY (AB IS NULL OR trim(AB) = ''), CAST(AB AS REAL) DESC, rowid";
     return sql;
 }
 
 const std::string& PitchingRowsSql() {
-    static const std::string sql = "SELECT " + db::ColumnList(kPitchingNames) +
+    static const std::string sql = "SELECT " + db::ColumnList(kPitchingStoredNames) +
                                    " FROM AllTeamsPitching WHERE Team = ? COLLATE NOCASE "
                                    "ORDER BY (IP IS NULL OR trim(IP) = ''), CAST(IP AS REAL) DESC, rowid";
     return sql;
