@@ -581,8 +581,8 @@ TEST_F(LoadGameTest, ADamagedFileChangesNothing) {
         {"a line score count too large for the game to add to", Changed(173, "1e400", cell(1, 2)),
          basic::kErrInvalidProperty, "field 173 "},
         {"a statistics count too large for the game to add to",
-         Changed(169, "3000000000", savegame::kStatsGridColumns + stats::kAtBatsCol),
-         basic::kErrInvalidProperty, "field 169 "},
+         Changed(169, "1e16", savegame::kStatsGridColumns + stats::kAtBatsCol), basic::kErrInvalidProperty,
+         "field 169 "},
         // An inning, half and score a game under way cannot have.
         // Of a late inning with its total outs and a tied score, the pitchers' fatigue counters tell:
         // each counts the innings since its pitcher came in.
