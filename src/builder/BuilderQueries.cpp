@@ -4,8 +4,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <span>
-#include <string_view>
 
 #include "builder/Tables.h"
 #include "platform/Random.h"
@@ -272,13 +270,6 @@ constexpr const char* kNameTaken =
     "OR EXISTS (SELECT 1 FROM TeamsColorsLogos WHERE replace(trim(TeamName, ?2), char(160), ' ') = ?1 "
     "COLLATE NOCASE)";
 
-// A saved team's row under the names the team load reads it by.
-std::string InsertRowSql(std::string_view table, std::span<const std::string_view> columns) {
-    std::string values;
-    for (std::size_t c = 0; c < columns.size(); ++c) values += c == 0 ? "?" : ", ?";
-    return "INSERT INTO " + std::string(table) + " (" + db::ColumnList(columns) + ") VALUES (" + values + ")";
-}
-
 constexpr const char* kInsertLooks =
     "INSERT INTO TeamsColorsLogos (TeamName, LogoFile, HBackColor, HFontColor) VALUES (?, ?, ?, ?)";
 
@@ -368,8 +359,8 @@ StoreOutcome StoreNewTeam(db::Database& game, const NewTeam& team) {
         basic::Replace(basic::TrimBlanks(team.name), std::string(basic::kNoBreakSpace), " ");
     if (game.Query(kNameTaken, {compared, std::string(basic::kBlankCharacters)}).Text(0, 0) != "0")
         return StoreOutcome::NameTaken;
-    InsertRows(game, InsertRowSql("AllTeamsBatting", teams::kBattingStoredNames), team.batting);
-    InsertRows(game, InsertRowSql("AllTeamsPitching", teams::kPitchingStoredNames), team.pitching);
+    InsertRows(game, db::InsertRowSql("AllTeamsBatting", teams::kBattingStoredNames), team.batting);
+    InsertRows(game, db::InsertRowSql("AllTeamsPitching", teams::kPitchingStoredNames), team.pitching);
     game.Execute(kInsertLooks,
                  {team.name, team.logoFile, std::int64_t{team.backColor}, std::int64_t{team.fontColor}});
     transaction.Commit();

@@ -15,33 +15,24 @@ namespace {
 // but not "é". The columns are named rather than "*": the grids and the report address them by
 // position, in the order the statistics window stores them. Every column a statement of the window
 // names is in one of these lists, which the window's opening checks the game database against.
-constexpr std::array<std::string_view, 12> kBattingNames = {"Batter", "k",  "BB",  "1B", "2B",   "3B",
-                                                            "HR",     "SB", "RBI", "AB", "Team", "GameID"};
-constexpr std::array<std::string_view, 9> kPitchingNames = {"Pitcher", "k",  "BB",   "Hits",  "HR",
-                                                            "Runs",    "IP", "Team", "GameID"};
-constexpr std::array<std::string_view, 26> kLineNames = {
-    "Team", "I1",  "I2",  "I3",  "I4",  "I5",  "I6",  "I7",  "I8",   "I9",   "I10",    "I11",  "I12",
-    "I13",  "I14", "I15", "I16", "I17", "I18", "I19", "I20", "Runs", "Hits", "Errors", "Host", "GameID"};
-constexpr std::array<std::string_view, 4> kStandingsNames = {"Team", "Win", "Loss", "WinPCT"};
-constexpr std::array<std::string_view, 2> kMatchupNames = {"Matchup", "Tally"};
 constexpr std::array<db::TableColumns, 5> kWindowTables = {{
-    {"Batting", kBattingNames},
-    {"Pitching", kPitchingNames},
-    {"BoxScores", kLineNames},
-    {"WinLoss", kStandingsNames},
-    {"Matchups", kMatchupNames},
+    {db::kBattingTable, db::kBattingTableColumns},
+    {db::kPitchingTable, db::kPitchingTableColumns},
+    {db::kBoxScoresTable, db::kBoxScoresTableColumns},
+    {db::kWinLossTable, db::kWinLossTableColumns},
+    {db::kMatchupsTable, db::kMatchupsTableColumns},
 }};
 
 const std::string& BattingColumns() {
-    static const std::string list = db::ColumnList(kBattingNames);
+    static const std::string list = db::ColumnList(db::kBattingTableColumns);
     return list;
 }
 const std::string& PitchingColumns() {
-    static const std::string list = db::ColumnList(kPitchingNames);
+    static const std::string list = db::ColumnList(db::kPitchingTableColumns);
     return list;
 }
 const std::string& LineColumns() {
-    static const std::string list = db::ColumnList(kLineNames);
+    static const std::string list = db::ColumnList(db::kBoxScoresTableColumns);
     return list;
 }
 

@@ -3,36 +3,19 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <span>
+#include <string_view>
 #include <system_error>
 
 #include "platform/TextFile.h"
 #include "platform/basic/Error.h"
+#include "platform/db/GameDatabase.h"
 
 namespace stats {
 
 namespace {
 
 constexpr int kErrPathFileAccess = 75;  // "Path/File access error"
-
-// Every column is named, in table order, so a reader that binds rows by position finds each value
-// where it always was; the values are always bound. Columns whose names begin with a digit are
-// quoted.
-constexpr const char* kInsertBatting =
-    "INSERT INTO Batting (Batter, k, BB, \"1B\", \"2B\", \"3B\", HR, SB, RBI, AB, Team, GameID) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-
-constexpr const char* kInsertPitching =
-    "INSERT INTO Pitching (Pitcher, k, BB, Hits, HR, Runs, IP, Team, GameID) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
-
-constexpr const char* kInsertBoxScore =
-    "INSERT INTO BoxScores (Team, I1, I2, I3, I4, I5, I6, I7, I8, I9, I10, I11, I12, I13, I14, I15, "
-    "I16, I17, I18, I19, I20, Runs, Hits, Errors, Host, GameID) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-
-constexpr const char* kInsertWinLoss = "INSERT INTO WinLoss (Team, Win, Loss, WinPCT) VALUES (?, ?, ?, ?)";
-
-constexpr const char* kInsertMatchup = "INSERT INTO Matchups (Matchup, Tally) VALUES (?, ?)";
 
 // One line score per side of a game. A database that already holds a key twice (saved before the
 // index existed) cannot take the index; its saves go on, kept apart by FreeGameID.
@@ -46,9 +29,12 @@ constexpr const char* kGameIdTaken =
 // A day of seconds: far more games than anyone saves at once.
 constexpr int kMostGameIdSteps = 24 * 60 * 60;
 
-void InsertAll(db::Database& database, const char* sql, const std::vector<GameRecord::Row>& rows) {
+// Every column is named, in table order, so a reader that binds rows by position finds each value
+// where it always was; the values are always bound.
+void InsertAll(db::Database& database, std::string_view table, std::span<const std::string_view> columns,
+               const std::vector<GameRecord::Row>& rows) {
     if (rows.empty()) return;
-    db::Statement statement = database.Prepare(sql);
+    db::Statement statement = database.Prepare(db::InsertRowSql(table, columns));
     for (const GameRecord::Row& row : rows) {
         statement.BindAll(row);
         statement.Step();
@@ -68,11 +54,11 @@ void StoreGameRecord(db::Database& database, const GameRecord& record) {
         // the inserts below report.
     }
     db::Transaction transaction(database);
-    InsertAll(database, kInsertBatting, record.batting);
-    InsertAll(database, kInsertPitching, record.pitching);
-    InsertAll(database, kInsertBoxScore, record.boxScores);
-    InsertAll(database, kInsertWinLoss, record.winLoss);
-    InsertAll(database, kInsertMatchup, record.matchups);
+    InsertAll(database, db::kBattingTable, db::kBattingTableColumns, record.batting);
+    InsertAll(database, db::kPitchingTable, db::kPitchingTableColumns, record.pitching);
+    InsertAll(database, db::kBoxScoresTable, db::kBoxScoresTableColumns, record.boxScores);
+    InsertAll(database, db::kWinLossTable, db::kWinLossTableColumns, record.winLoss);
+    InsertAll(database, db::kMatchupsTable, db::kMatchupsTableColumns, record.matchups);
     transaction.Commit();
 }
 

@@ -35,6 +35,12 @@ std::string ColumnList(std::span<const std::string_view> columns) {
     return list;
 }
 
+std::string InsertRowSql(std::string_view table, std::span<const std::string_view> columns) {
+    std::string values;
+    for (std::size_t c = 0; c < columns.size(); ++c) values += c == 0 ? "?" : ", ?";
+    return "INSERT INTO " + std::string(table) + " (" + ColumnList(columns) + ") VALUES (" + values + ")";
+}
+
 std::optional<MissingColumn> FirstMissingColumn(Database& database, std::span<const TableColumns> tables) {
     for (const TableColumns& wanted : tables) {
         // The table's name is bound: the pragma reads it as a value, never as SQL. A view answers
