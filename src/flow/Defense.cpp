@@ -153,6 +153,11 @@ void Flow::SetTeamColor(bool visitors) {
         statistics.lbl_VisTeam.ForeColor = m.lbl_VisitorTeam.ForeColor.get();
         statistics.lbl_VisTeam.BackColor = m.lbl_VisitorTeam.BackColor.get();
     }
+    // The name cells are coloured as the current cell. The player's current cell is put back after:
+    // he may have the statistics window open as a play changes sides, and a key must not reach a
+    // team's name.
+    const int currentRow = lineScore.Row;
+    const int currentCol = lineScore.Col;
     // A black team colour shows as colour 1 in the line score, whose cells take 0 as "none".
     lineScore.Row = 1;
     lineScore.Col = 0;
@@ -170,6 +175,8 @@ void Flow::SetTeamColor(bool visitors) {
     statsLabel.ForeColor = team.ForeColor.get();
     if (team.BackColor.get() == 0) lineScore.CellBackColor = 1;
     if (team.ForeColor.get() == 0) lineScore.CellForeColor = 1;
+    lineScore.Row = currentRow;
+    lineScore.Col = currentCol;
 
     const auto decimal = [](const forms::TextBox& box) {
         return basic::CStr(basic::CLng(basic::Val(box.Text)));

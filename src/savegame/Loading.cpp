@@ -27,6 +27,7 @@
 #include "state/Colours.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
+#include "stats/StatGrids.h"
 #include "stats/StatsForm.h"
 #include "stats/Tables.h"
 #include "strategy/Bunt.h"
@@ -365,6 +366,8 @@ void SaveGame::RestoreFixedFields(const SavedGameRecord& record, const SavedTeam
         (home ? statistics.lbl_grd_HomeStats_count : statistics.lbl_grd_VisStats_count).Caption =
             text(first + 1);
         grid.Rows = RunLength(text(first + 1));
+        // The rows come under the headings of a window laid out without any.
+        stats::KeepDataCellCurrent(grid);
         const std::vector<std::string>& cells = lines(first + 2);
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const int row = static_cast<int>(i / kStatsGridColumns);

@@ -279,12 +279,17 @@ void Scoring::TotalFinalStats() {
             grid->SetTextMatrix(last, kBatterNameCol, std::string(kTotalsName));
         }
         if (grid->TextMatrix(last, kPitcherNameCol) != kTotalsName) continue;
+        // The totals row is coloured cell by cell as the current cell; the player's stays his.
+        const int currentRow = grid->Row;
+        const int currentCol = grid->Col;
         for (int c = 0; c < grid->Cols; ++c) {
             grid->Row = last;
             grid->Col = c;
             grid->CellForeColor = forms::vbWhite;
             grid->CellFontBold = true;
         }
+        grid->Row = currentRow;
+        grid->Col = currentCol;
     }
 }
 

@@ -1,11 +1,15 @@
 // Finding and counting in the team stats grids: a player's row is the first whose name column
-// holds his name exactly, and counts are numbers kept as text.
+// holds his name exactly, and counts are numbers kept as text. The current cell of every grid of
+// the statistics window stays below the heading row and right of column 0, where the player's keys
+// and edit box may write.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "platform/basic/Conversions.h"
 #include "platform/forms/FlexGrid.h"
+#include "stats/EditedCells.h"
 
 namespace stats {
 
@@ -18,9 +22,22 @@ inline int FindRow(const forms::FlexGrid& grid, int col, const std::string& name
     return -1;
 }
 
+// Whether the grid's current cell is one the player may edit: Delete and the edit box write there.
+inline bool DataCellCurrent(const forms::FlexGrid& grid) { return EditableCell(grid.Row, grid.Col); }
+
+// Moves the current cell off the heading row and column 0 once the grid has a row below its
+// headings. A team grid is laid out with its heading row alone, so its current cell is there until
+// a row is added, and adding rows leaves it where it was.
+inline void KeepDataCellCurrent(forms::FlexGrid& grid) {
+    if (grid.Rows < 2 || DataCellCurrent(grid)) return;
+    grid.Row = std::max(grid.Row.get(), 1);
+    grid.Col = std::max(grid.Col.get(), 1);
+}
+
 // A new empty row at the bottom of the grid.
 inline int AppendRow(forms::FlexGrid& grid) {
     grid.Rows = grid.Rows + 1;
+    KeepDataCellCurrent(grid);
     return grid.Rows - 1;
 }
 

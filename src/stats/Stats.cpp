@@ -20,6 +20,7 @@
 #include "stats/EditedCells.h"
 #include "stats/GameRecords.h"
 #include "stats/HtmlRpt.h"
+#include "stats/StatGrids.h"
 #include "stats/StatsForm.h"
 #include "stats/StatsStore.h"
 #include "stats/Tables.h"
@@ -127,10 +128,10 @@ Stats::Stats(Program& program) : clock(LocalNow), m_program(program) {
 void Stats::Bind(StatsForm& f) {
     f.Load = [this, &f] { Form_Load(f); };
     f.lbl_Exit.Click = [this] { CloseStats(); };
-    for (forms::FlexGrid* grid : {&f.grd_VisStats, &f.grd_HomeStats, &f.grd_BoxScore}) {
+    for (forms::FlexGrid* grid : {&f.grd_VisStats, &f.grd_HomeStats, &f.grd_BoxScore})
         grid->Click = [this, grid] { GridClick(*grid); };
-        grid->KeyDown = [this, grid](int& key, int) { GridKeyDown(*grid, key); };
-    }
+    // The other two grids leave their keys to the grid itself: the arrows move the current cell.
+    f.grd_VisStats.KeyDown = [this](int& key, int) { grd_VisStats_KeyDown(key); };
     f.Text1.KeyDown = [this](int& key, int) { Text1_KeyDown(key); };
     f.Command2.Click = [this] { Command2_Click(); };
     f.Command5.Click = [this] { Command5_Click(); };
@@ -198,8 +199,9 @@ void Stats::UnparkStatsForm() {
 void Stats::GridClick(forms::FlexGrid& grid) {
     StatsForm& f = Window(m_program);
     if (f.Check1.Value != forms::vbChecked) return;
-    // A team grid with no data row yet has no cell to edit: the headings stay as they are.
-    if (grid.Rows <= grid.FixedRows) return;
+    // The box opens over the current cell, which a click on the headings or the team names does not
+    // move; a team grid with no data row yet has none to edit. The headings stay as they are.
+    if (!DataCellCurrent(grid)) return;
     f.lbl_GridSelected.Caption = std::string(MarkOf(f, grid));
     f.Text1.Visible = true;
     f.Text1.Width = static_cast<float>(grid.CellWidth());
@@ -214,10 +216,11 @@ void Stats::GridClick(forms::FlexGrid& grid) {
     f.Text1.SetFocus();
 }
 
-void Stats::GridKeyDown(forms::FlexGrid& grid, int& keyCode) {
+void Stats::grd_VisStats_KeyDown(int& keyCode) {
+    forms::FlexGrid& grid = Window(m_program).grd_VisStats;
     if (keyCode == kKeyEnter) {
         GridClick(grid);
-    } else if (keyCode == kKeyDelete) {
+    } else if (keyCode == kKeyDelete && DataCellCurrent(grid)) {
         grid.Text = "";
     }
 }
@@ -226,7 +229,8 @@ void Stats::Text1_KeyDown(int& keyCode) {
     if (keyCode != kKeyEnter) return;
     StatsForm& f = Window(m_program);
     forms::FlexGrid* grid = SelectedGrid(f);
-    if (!grid) return;
+    // The headings and the team names are the game's, whatever cell the grid holds current now.
+    if (!grid || !DataCellCurrent(*grid)) return;
     // Stored, a text the saved game cannot keep, or a count the game cannot add to, would stop
     // every later Save Game of this game: the box keeps it for the player to correct.
     const StatGrid kind = grid == &f.grd_BoxScore ? StatGrid::LineScore : StatGrid::Team;

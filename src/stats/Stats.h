@@ -41,7 +41,8 @@ class Stats {
 
     // --- Editing and printing ---
     void GridClick(forms::FlexGrid& grid);
-    void GridKeyDown(forms::FlexGrid& grid, int& keyCode);
+    // Enter and Delete in the visitors' grid.
+    void grd_VisStats_KeyDown(int& keyCode);
     void Text1_KeyDown(int& keyCode);
     void Command2_Click();  // PRINT
 

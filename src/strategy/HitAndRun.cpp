@@ -397,8 +397,7 @@ void Strategy::CreditStolenBase(const std::string& runner) {
     forms::FlexGrid& grid = team == 1 ? s.grd_VisStats : s.grd_HomeStats;
     int row = stats::FindRow(grid, kStatsNameCol, runner);
     if (row < 0) {
-        grid.AddItem("");
-        row = grid.Rows - 1;
+        row = stats::AppendRow(grid);
         grid.SetTextMatrix(row, kStatsNameCol, runner);
     }
     stats::AddOne(grid, row, kStatsStolenBasesCol);

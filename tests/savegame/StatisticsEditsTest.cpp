@@ -3,8 +3,10 @@
 // Save Game keeps each; Load Game takes it back in a fresh program; the loaded game and the
 // unbroken one play on to GAME OVER and store the same rows.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/basic/Conversions.h"
 #include "savegame/SaveGameFixture.h"
@@ -143,17 +145,27 @@ class StatisticsWindowEdits : public SaveGameFixture {
         return reached ? std::move(game) : nullptr;
     }
 
-    // Save Game, Load Game in a fresh program, and both games played on alike to GAME OVER and
-    // "SAVE to DB".
-    static void SavedLoadedAndPlayedOn(HeadlessProgram& unbroken) {
-        const std::filesystem::path file = unbroken.root / "gamedata" / "edited.klv";
-        Save(unbroken, file);
-        ASSERT_TRUE(std::filesystem::exists(file)) << LastText(unbroken);
+    // The game in `game` saved with Save Game and loaded into a fresh program.
+    static std::unique_ptr<HeadlessProgram> SavedAndLoaded(HeadlessProgram& game) {
+        const std::filesystem::path file = game.root / "gamedata" / "edited.klv";
+        Save(game, file);
+        EXPECT_TRUE(std::filesystem::exists(file)) << LastText(game);
+        if (!std::filesystem::exists(file)) return nullptr;
         auto loaded = Started();
         Load(*loaded, file);
-        ASSERT_FALSE(LastReport(*loaded).has_value()) << LastReport(*loaded)->description;
+        EXPECT_FALSE(LastReport(*loaded).has_value()) << LastReport(*loaded)->description;
+        return LastReport(*loaded).has_value() ? nullptr : std::move(loaded);
+    }
+
+    // Save Game, Load Game in a fresh program, and both games played on alike to GAME OVER and
+    // "SAVE to DB"; `stored`, when given, takes what the unbroken game stored.
+    static void SavedLoadedAndPlayedOn(HeadlessProgram& unbroken,
+                                       std::vector<std::string>* stored = nullptr) {
+        auto loaded = SavedAndLoaded(unbroken);
+        ASSERT_TRUE(loaded);
         const std::vector<std::string> unbrokenRows = PlayedOn(unbroken, kPlaySeed);
         EXPECT_EQ(PlayedOn(*loaded, kPlaySeed), unbrokenRows);
+        if (stored) *stored = unbrokenRows;
     }
 };
 
@@ -227,6 +239,153 @@ const CellEdit kEdits[] = {
 
 INSTANTIATE_TEST_SUITE_P(OnePerEdit, StatisticsEdits, ::testing::ValuesIn(kEdits),
                          [](const ::testing::TestParamInfo<CellEdit>& param) { return param.param.what; });
+
+// What a player may do in the window that must reach no fixed cell: the heading row and column 0
+// (the line score's team names) stay as the game wrote them, whatever he presses or clicks.
+enum class Act {
+    DeleteAtOnce,     // the window opened and Delete pressed in the grid
+    EnterAtOnce,      // "Edit grids" ticked, Enter in the grid, and a text typed and Enter if a box opened
+    FixedCellTyped,   // "Edit grids" ticked, a click on a fixed cell, a text typed and Enter
+    FixedCellDelete,  // a click on a fixed cell, then Delete
+};
+
+// Where the game stands when "Game Stats" opens.
+enum class From {
+    MidGame,     // the fixture's game in the top of the fourth
+    FirstPitch,  // New Game and "Next Up...": each team grid has only its starting pitcher's row
+    Loaded,      // the mid-game game saved and loaded into a fresh program
+};
+
+struct FixedCellAct {
+    const char* what;
+    From from;
+    Grid grid;
+    Act act;
+    int row = 0;  // the fixed cell clicked
+    int col = 0;
+    // The edit box opens over the grid's current data cell (a click or Enter with "Edit grids").
+    bool boxOpens = false;
+};
+
+class FixedCells : public StatisticsWindowEdits, public ::testing::WithParamInterface<FixedCellAct> {
+  protected:
+    // Every cell of the heading row and of column 0 of the three grids, by its place.
+    static std::map<std::string, std::string> FixedTexts(const stats::StatsForm& f) {
+        std::map<std::string, std::string> texts;
+        for (const forms::FlexGrid* grid : {&f.grd_VisStats, &f.grd_HomeStats, &f.grd_BoxScore}) {
+            const auto keep = [&](int r, int c) {
+                texts[grid->Name() + "(" + std::to_string(r) + "," + std::to_string(c) + ")"] =
+                    grid->TextMatrix(r, c);
+            };
+            for (int c = 0; c < grid->Cols; ++c) keep(0, c);
+            for (int r = 1; r < grid->Rows; ++r) keep(r, 0);
+        }
+        return texts;
+    }
+
+    // The fixed cells whose texts changed, as "place: before -> after".
+    static std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
+                                            const std::map<std::string, std::string>& after) {
+        std::vector<std::string> changed;
+        for (const auto& [place, text] : before) {
+            const auto found = after.find(place);
+            const std::string now = found == after.end() ? "(gone)" : found->second;
+            if (now != text) changed.push_back(place + ": \"" + text + "\" -> \"" + now + "\"");
+        }
+        return changed;
+    }
+
+    static std::unique_ptr<HeadlessProgram> GameFrom(From from) {
+        if (from == From::FirstPitch) {
+            auto game = Started();
+            PlayTo(*game, 0, kGameSeed);
+            return game;
+        }
+        auto game = Reached();
+        if (!game || from == From::MidGame) return game;
+        return SavedAndLoaded(*game);
+    }
+};
+
+TEST_P(FixedCells, KeepTheirTextsAndTheGameSavesLoadsAndStoresItsTeams) {
+    const FixedCellAct& act = GetParam();
+    auto game = GameFrom(act.from);
+    ASSERT_TRUE(game);
+    std::map<std::string, std::string> before;
+    std::map<std::string, std::string> after;
+    bool boxOpened = false;
+    game->io.modal.OnceModal("StatsForm", [&](forms::Form& form) {
+        auto& f = static_cast<stats::StatsForm&>(form);
+        forms::FlexGrid& grid = GridOf(*game, f, act.grid);
+        before = FixedTexts(f);
+        const auto press = [&](forms::Control& control, int key) {
+            AsUser(*game, [&] { control.KeyDown(key, 0); });
+        };
+        AsUser(*game, [&] {
+            if (act.act != Act::DeleteAtOnce && act.act != Act::FixedCellDelete) f.Check1.DeliverUserToggle();
+            if (act.act == Act::FixedCellTyped || act.act == Act::FixedCellDelete) {
+                grid.DeliverCellPress(act.row, act.col);
+                grid.DeliverClick();
+            }
+        });
+        if (act.act == Act::DeleteAtOnce || act.act == Act::FixedCellDelete) press(grid, kDelete);
+        if (act.act == Act::EnterAtOnce) press(grid, kEnter);
+        boxOpened = f.Text1.Visible;
+        if (boxOpened) {
+            AsUser(*game, [&] { f.Text1.DeliverTextEdit("9"); });
+            press(f.Text1, kEnter);
+        }
+        after = FixedTexts(f);
+        AsUser(*game, [&] { f.lbl_Exit.DeliverClick(); });
+    });
+    AsUser(*game, [&] { MainOf(*game).mnu_Stats.DeliverClick(); });
+    ASSERT_FALSE(before.empty()) << "the window did not open";
+    EXPECT_EQ(Changed(before, after), std::vector<std::string>{});
+    EXPECT_EQ(boxOpened, act.boxOpens);
+
+    std::vector<std::string> stored;
+    SavedLoadedAndPlayedOn(*game, &stored);
+    // The line scores and the standings under the teams' names, as "table|team".
+    std::vector<std::string> teams;
+    for (const std::string& row : stored) {
+        if (row.rfind("BoxScores|", 0) != 0 && row.rfind("WinLoss|", 0) != 0) continue;
+        const std::size_t team = row.find('|') + 1;
+        teams.push_back(row.substr(0, row.find('|', team)));
+    }
+    EXPECT_EQ(teams, (std::vector<std::string>{
+                         "BoxScores|" + testing_support::kFoxes, "BoxScores|" + testing_support::kHerons,
+                         "WinLoss|" + testing_support::kFoxes, "WinLoss|" + testing_support::kHerons}));
+}
+
+const FixedCellAct kFixedCellActs[] = {
+    {"VisitorsDelete", From::MidGame, Grid::Visitors, Act::DeleteAtOnce},
+    {"HomeDelete", From::MidGame, Grid::Home, Act::DeleteAtOnce},
+    {"LineScoreDelete", From::MidGame, Grid::LineScore, Act::DeleteAtOnce},
+    {"VisitorsEnter", From::MidGame, Grid::Visitors, Act::EnterAtOnce, 0, 0, true},
+    {"HomeEnter", From::MidGame, Grid::Home, Act::EnterAtOnce},
+    {"LineScoreEnter", From::MidGame, Grid::LineScore, Act::EnterAtOnce},
+    {"VisitorsHeadingTyped", From::MidGame, Grid::Visitors, Act::FixedCellTyped, 0, stats::kAtBatsCol, true},
+    {"VisitorsColumn0Typed", From::MidGame, Grid::Visitors, Act::FixedCellTyped, 2, 0, true},
+    {"HomeHeadingTyped", From::MidGame, Grid::Home, Act::FixedCellTyped, 0, stats::kPitcherNameCol, true},
+    {"HomeColumn0Typed", From::MidGame, Grid::Home, Act::FixedCellTyped, 1, 0, true},
+    {"LineScoreHeadingTyped", From::MidGame, Grid::LineScore, Act::FixedCellTyped, 0, 3, true},
+    {"LineScoreTeamNameTyped", From::MidGame, Grid::LineScore, Act::FixedCellTyped, stats::kHomeRow, 0, true},
+    {"LineScoreHeadingThenDelete", From::MidGame, Grid::LineScore, Act::FixedCellDelete, 0, stats::kRunsCol},
+    {"FirstPitchVisitorsDelete", From::FirstPitch, Grid::Visitors, Act::DeleteAtOnce},
+    {"FirstPitchHomeHeadingTyped", From::FirstPitch, Grid::Home, Act::FixedCellTyped, 0, 1, true},
+    {"LoadedVisitorsDelete", From::Loaded, Grid::Visitors, Act::DeleteAtOnce},
+    {"LoadedLineScoreDelete", From::Loaded, Grid::LineScore, Act::DeleteAtOnce},
+    {"LoadedVisitorsEnter", From::Loaded, Grid::Visitors, Act::EnterAtOnce, 0, 0, true},
+    {"LoadedHomeEnter", From::Loaded, Grid::Home, Act::EnterAtOnce},
+    {"LoadedHomeHeadingTyped", From::Loaded, Grid::Home, Act::FixedCellTyped, 0, 4, true},
+    {"LoadedLineScoreTeamNameTyped", From::Loaded, Grid::LineScore, Act::FixedCellTyped, stats::kVisitorRow,
+     0, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(OnePerAct, FixedCells, ::testing::ValuesIn(kFixedCellActs),
+                         [](const ::testing::TestParamInfo<FixedCellAct>& param) {
+                             return param.param.what;
+                         });
 
 }  // namespace
 }  // namespace savegame_test

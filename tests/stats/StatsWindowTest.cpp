@@ -182,6 +182,20 @@ TEST_F(StatsEditTest, AGridWithoutDataRowsKeepsItsHeadings) {
     form().grd_HomeStats.Click();
     EXPECT_FALSE(form().Text1.Visible);
     EXPECT_EQ(form().grd_HomeStats.TextMatrix(0, 1), "HOME_Player");
+
+    forms::FlexGrid& visitors = form().grd_VisStats;
+    visitors.Rows = 1;
+    for (int key : {13, 46}) visitors.KeyDown(key, 0);
+    EXPECT_FALSE(form().Text1.Visible);
+    EXPECT_EQ(visitors.TextMatrix(0, 1), "VIS_Player");
+
+    // A box left open over a row that is gone stores nothing into the headings.
+    FillGrid(form().grd_HomeStats, {{"", "Pitt", "1"}});
+    Edit(form().grd_HomeStats, 1, 2);
+    ASSERT_TRUE(form().Text1.Visible);
+    form().grd_HomeStats.Rows = 1;
+    Type("9");
+    EXPECT_EQ(form().grd_HomeStats.TextMatrix(0, 2), "K_");
 }
 
 class StatsPrintTest : public StatsFixture {};
