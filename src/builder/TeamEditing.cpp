@@ -58,8 +58,7 @@ void TeamEditing::Command20_Click() {
 
 void TeamEditing::MSHFlexGrid8_KeyPress(int& ascii) {
     // Every character goes in as typed (Enter too): the save refuses a name that keeps one.
-    forms::FlexGrid& g = Window().MSHFlexGrid8;
-    g.SetTextMatrix(g.Row, g.Col, reports::TypedInto(g.TextMatrix(g.Row, g.Col), ascii));
+    reports::TypeIntoCurrentCell(Window().MSHFlexGrid8, ascii);
 }
 
 // --- The team's looks -------------------------------------------------------------------------------
