@@ -101,10 +101,12 @@ void TeamEditing::Command28_Click() {
         Form1& f = Window();
         CommonDialog& dialog = f.CommonDialog1;
         ShowLogoDialog(p, dialog, kBuilderLogoFilter);
-        // A random team's rows take its name here, chosen logo or not; a season's keep theirs.
+        // A random team's rows take its name here, chosen logo or not; a season's keep theirs. The
+        // heading keeps its title.
         if (m_build.Built().random) {
             forms::FlexGrid& g = f.MSHFlexGrid8;
-            for (int r = 0; r < g.Rows; ++r) g.SetTextMatrix(r, kRandomLayout.teamCol, f.Text16.Text);
+            for (int r = g.FixedRows; r < g.Rows; ++r)
+                g.SetTextMatrix(r, kRandomLayout.teamCol, f.Text16.Text);
         }
         if (dialog.FileName.empty()) return;
         const auto chosen = LoadableLogo(p, dialog.FileName);
