@@ -206,6 +206,8 @@ void BM_ReportGameStats(benchmark::State& state) {
                           reports::GameLineScoreQuery(id)};
                   },
                   [](Program&, Form1& f) {
+                      // As the view delivers a click: the cell under the mouse, the press, the click.
+                      f.MSHFlexGrid1.SetMouseCell(2, reports::kLineGameIdCol);
                       f.MSHFlexGrid1.DeliverCellPress(2, reports::kLineGameIdCol);
                       f.MSHFlexGrid1.DeliverClick();
                   },

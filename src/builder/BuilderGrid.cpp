@@ -28,7 +28,9 @@ enum RandomBattingCol {
 
 using reports::CellNumber;
 
-// Swaps the data of rows `r` and `other` (column 0 stays), then selects `other` whole.
+// Swaps the data of rows `r` and `other` (column 0 stays), then selects `other` whole: from its
+// first data cell, which becomes current, so that a key typed next goes into the moved row and
+// never into the fixed column.
 void SwapRowsAndSelect(forms::FlexGrid& grid, int r, int other) {
     for (int c = 1; c < grid.Cols; ++c) {
         std::string moved = grid.TextMatrix(other, c);
@@ -36,7 +38,7 @@ void SwapRowsAndSelect(forms::FlexGrid& grid, int r, int other) {
         grid.SetTextMatrix(r, c, moved);
     }
     grid.Row = other;
-    grid.Col = 0;
+    grid.Col = grid.FixedCols;
     grid.ColSel = grid.Cols - 1;
 }
 

@@ -48,8 +48,8 @@ void MergeBuildGrids(const forms::FlexGrid& batting, const forms::FlexGrid& pitc
                      forms::FlexGrid& builder);
 
 // "Move UP" and "Move DOWN": the current row changes places with the one above (below) and, moved,
-// is selected whole; false when it stays. Row 1 cannot move up, and neither of the two lowest rows
-// down.
+// is selected whole, its first data cell current; false when it stays. Row 1 cannot move up, and
+// neither of the two lowest rows down.
 bool MoveRowUp(forms::FlexGrid& grid);
 bool MoveRowDown(forms::FlexGrid& grid);
 // Where a row is once rows `a` and `b` have changed places.

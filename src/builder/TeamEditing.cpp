@@ -58,8 +58,7 @@ void TeamEditing::Command20_Click() {
 
 void TeamEditing::MSHFlexGrid8_KeyPress(int& ascii) {
     // Every character goes in as typed (Enter too): the save refuses a name that keeps one.
-    forms::FlexGrid& g = Window().MSHFlexGrid8;
-    g.SetTextMatrix(g.Row, g.Col, reports::TypedInto(g.TextMatrix(g.Row, g.Col), ascii));
+    reports::TypeIntoCurrentCell(Window().MSHFlexGrid8, ascii);
 }
 
 // --- The team's looks -------------------------------------------------------------------------------
@@ -102,10 +101,12 @@ void TeamEditing::Command28_Click() {
         Form1& f = Window();
         CommonDialog& dialog = f.CommonDialog1;
         ShowLogoDialog(p, dialog, kBuilderLogoFilter);
-        // A random team's rows take its name here, chosen logo or not; a season's keep theirs.
+        // A random team's rows take its name here, chosen logo or not; a season's keep theirs. The
+        // heading keeps its title.
         if (m_build.Built().random) {
             forms::FlexGrid& g = f.MSHFlexGrid8;
-            for (int r = 0; r < g.Rows; ++r) g.SetTextMatrix(r, kRandomLayout.teamCol, f.Text16.Text);
+            for (int r = g.FixedRows; r < g.Rows; ++r)
+                g.SetTextMatrix(r, kRandomLayout.teamCol, f.Text16.Text);
         }
         if (dialog.FileName.empty()) return;
         const auto chosen = LoadableLogo(p, dialog.FileName);

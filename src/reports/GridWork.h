@@ -1,5 +1,6 @@
 // The window's work on its grids, as its procedures repeat it: column widths from a layout,
-// number formats over a column with the drawing suspended, cell colours by the current cell.
+// number formats over a column with the drawing suspended, cell colours by the current cell, and
+// the player's typing and clicks, which reach data cells only.
 #pragma once
 
 #include <span>
@@ -29,16 +30,26 @@ std::string NumberText(double value);
 // cell stays empty. Then aligns the column. The grid draws nothing meanwhile.
 void FormatColumn(forms::FlexGrid& grid, int col, const std::string& pattern, int alignment);
 
-// Cell looks through the current cell, as the window sets them.
+// Cell looks, set through the current cell as the window sets them. The current cell and the
+// selection are put back afterwards: a pass that colours a heading or the fixed column leaves the
+// player's current cell where he left it, never on the cell it coloured.
 void SetCellForeColor(forms::FlexGrid& grid, int row, int col, forms::Color color);
 // Rows top..bottom, columns left..right take the back colour (through a repeat fill of the
-// selection); the current cell stays where the selection began.
+// selection).
 void FillBackColor(forms::FlexGrid& grid, int top, int left, int bottom, int right, forms::Color color);
 // Row `row` of every column in black bold.
 void BlackBoldRow(forms::FlexGrid& grid, int row);
 
-// A character typed into a cell (a Latin-1 code), appended to the text; Backspace (8) takes the last
-// character away.
-std::string TypedInto(const std::string& text, int ascii);
+// --- The player's keys and clicks. A grid's heading rows and fixed columns are the window's own:
+// no key or click of the player writes them, picks their text or acts on them.
+
+// The click just delivered landed on a data cell (below the heading rows and right of the fixed
+// columns), which the press made the current cell; false for a click on a heading or on the fixed
+// column (the press moved nothing), so always in a grid with no data row.
+bool ClickedDataCell(const forms::FlexGrid& grid);
+// A character typed into the current cell (a Latin-1 code), appended to its text; Backspace (8)
+// takes the last character away. Nothing when the current cell is a heading or a fixed cell, as in
+// a grid with no data row.
+void TypeIntoCurrentCell(forms::FlexGrid& grid, int ascii);
 
 }  // namespace reports

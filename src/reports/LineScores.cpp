@@ -39,8 +39,8 @@ void Reports::Command4_Click() {
                           cyan ? kLineScoreCyan : kGridWhite);
     });
     g.Redraw = true;
-    rn.Step([&] { g.Row = 0; });
-    rn.Step([&] { g.Col = 0; });
+    // The current cell stays where the fill put it, on the first game's first cell: never on the
+    // heading, where a click would find no game.
     rn.Step([&] { g.SetColAlignment(kLineTeamCol, forms::flexAlignLeftTop); });
     g.Visible = true;
 }
@@ -52,7 +52,9 @@ void Reports::MSHFlexGrid1_Click() {
     f.tb_HomeTeamID.Text = "";
     f.tb_VisTeamID.Text = "";
     const int row = g.Row;
-    if (g.Col != kLineGameIdCol || g.Cols <= kLineHostCol || row < g.FixedRows) return;
+    // A click on the heading or the fixed column moved nothing: it opens no game, whatever cell is
+    // current.
+    if (!ClickedDataCell(g) || g.Col != kLineGameIdCol || g.Cols <= kLineHostCol) return;
     const std::string gameId = g.TextMatrix(row, kLineGameIdCol);
     if (gameId.empty()) return;
     f.tb_GameNum.Text = gameId;

@@ -178,15 +178,10 @@ void Reports::DressLineScores() {
     // Every game's GameID in blue, left on its home row only: a click on it opens the report.
     rn.Step([&] {
         g.Redraw = false;
-        g.Col = kLineGameIdCol;
         const int last = g.Rows - 1;
-        for (int r = 1; r <= last; ++r) {
-            g.Row = r;
-            g.CellForeColor = kHintBlue;
-        }
+        for (int r = 1; r <= last; ++r) SetCellForeColor(g, r, kLineGameIdCol, kHintBlue);
     });
     rn.Step([&] {
-        g.Col = kLineGameIdCol;
         for (int r = 1; r <= g.Rows - 1; r += 2) g.SetTextMatrix(r, kLineGameIdCol, "");
     });
     rn.Step([&] { g.Row = 1; });
@@ -214,11 +209,12 @@ void Reports::SortByColumn(forms::FlexGrid& grid) {
 
 void Reports::MarkRow(forms::FlexGrid& grid) {
     if (m_program.services.keys.AsyncKeyState(platform::vbKeyControl) == 0) return;
-    if (grid.Rows <= grid.FixedRows) return;  // no row to mark
+    // A heading or the fixed column marks no row, nor does a list of its header alone.
+    if (!ClickedDataCell(grid)) return;
     const forms::Color colour =
         grid.CellBackColor == grid.BackColor.get() ? grid.BackColorSel.get() : grid.BackColor.get();
     grid.FillStyle = forms::flexFillRepeat;
-    grid.Col = 1;
+    grid.Col = grid.FixedCols;
     grid.ColSel = grid.Cols - 1;
     grid.CellBackColor = colour;
     grid.FillStyle = forms::flexFillSingle;
@@ -227,13 +223,9 @@ void Reports::MarkRow(forms::FlexGrid& grid) {
 void Reports::ClearMarks(forms::FlexGrid& grid, int button) {
     if (button != forms::vbRightButton) return;
     grid.Visible = false;
-    for (int r = 1; r <= grid.Rows - 1; ++r) {
-        for (int c = 1; c <= grid.Cols - 1; ++c) {
-            grid.Row = r;
-            grid.Col = c;
-            grid.CellBackColor = kGridWhite;
-        }
-    }
+    // Every data cell; the player's current cell stays where it is.
+    if (grid.Rows > grid.FixedRows && grid.Cols > grid.FixedCols)
+        FillBackColor(grid, grid.FixedRows, grid.FixedCols, grid.Rows - 1, grid.Cols - 1, kGridWhite);
     grid.Visible = true;
 }
 

@@ -66,7 +66,8 @@ void Reports::Command36_Click() {
 
 void Reports::StandingsClick(forms::FlexGrid& grid) {
     Form1& f = Window();
-    if (grid.Col == kSelectionCol) {
+    // A heading or the fixed column is nothing to delete: the click leaves the selection empty.
+    if (ClickedDataCell(grid) && grid.Col == kSelectionCol) {
         f.lbl_DEL2.Caption = grid.TextMatrix(grid.RowSel, grid.ColSel);
     } else {
         f.lbl_DEL2.Caption = "";
@@ -75,7 +76,7 @@ void Reports::StandingsClick(forms::FlexGrid& grid) {
 
 void Reports::StandingsKeyPress(forms::FlexGrid& grid, int& ascii) {
     // On the screen only: the next refresh shows the stored values again.
-    grid.Text = TypedInto(grid.Text, ascii);
+    TypeIntoCurrentCell(grid, ascii);
 }
 
 }  // namespace reports

@@ -125,8 +125,8 @@ TEST(BuilderGrid, RowsMoveUpFromRowTwoAndDownToTheSecondLowestAtMost) {
         EXPECT_EQ(names, c.names);
         EXPECT_EQ(f.a.Row, c.current);
         if (c.current != c.row) {
-            // The moved row is selected whole.
-            EXPECT_EQ(f.a.Col, 0);
+            // The moved row is selected whole, its first data cell current.
+            EXPECT_EQ(f.a.Col, 1);
             EXPECT_EQ(f.a.ColSel, 2);
         }
         // Each position moved with its name.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "BuilderFixture.h"
 #include "builder/Tables.h"
@@ -12,6 +13,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
+#include "support/FixedCells.h"
 #include "support/WholeGame.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
@@ -654,13 +656,16 @@ TEST_F(TeamSaveTest, ColoursAndLogoGoWithTheTeamAndSetLogoNamesOnlyARandomGrid) 
     EXPECT_EQ(f.lbl_DefFore.BackColor.get(), 0x00FFFF);
     Click(f.Command24);
 
-    // A random grid takes its name on "Set Logo", even when the dialog is cancelled.
+    // A random grid's rows take its name on "Set Logo", even when the dialog is cancelled; the
+    // heading keeps its title.
     BuildRandom("Harbor O'Malleys");
+    const std::string heading = builderGrid().TextMatrix(0, 4);
     p.io.dialogs.QueueOpenFile(std::nullopt);
     Click(f.Command28);
     EXPECT_EQ(Column(builderGrid(), 4),
               std::vector<std::string>(static_cast<std::size_t>(builderGrid().Rows - 1), "Harbor O'Malleys"));
-    EXPECT_EQ(builderGrid().TextMatrix(0, 4), "Harbor O'Malleys");
+    EXPECT_EQ(builderGrid().TextMatrix(0, 4), heading);
+    EXPECT_EQ(heading, "Team");
 }
 
 TEST_F(TeamSaveTest, RowsMoveAndCellsTakeTyping) {
@@ -689,6 +694,54 @@ TEST_F(TeamSaveTest, RowsMoveAndCellsTakeTyping) {
     Key('x');
     Key(0xE9);  // é
     EXPECT_EQ(g.TextMatrix(3, 1), name + "x\xC3\xA9");
+}
+
+// The builder grid's heading and fixed column are the window's own: after a build, a move up or
+// down, and RESET and a new build, a key typed goes into a player's cell, also after a press on
+// the heading or on column 0, which moves nothing.
+TEST_F(TeamSaveTest, NoKeyReachesTheHeadingOrTheFixedColumn) {
+    Open();
+    reports::Form1& f = window();
+    forms::FlexGrid& g = builderGrid();
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"built", [&] { BuildSeason("1954", "ALD"); }},
+        {"moved up",
+         [&] {
+             AsUser([&] { g.DeliverCellPress(3, 5); });
+             Click(f.Command19);
+         }},
+        {"moved down",
+         [&] {
+             AsUser([&] { g.DeliverCellPress(2, 7); });
+             Click(f.Command20);
+         }},
+        {"reset and built again",
+         [&] {
+             Click(f.Command24);
+             BuildSeason("1954", "ALD");
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        const std::vector<std::string> fixed = testing_support::FixedTexts(g);
+        const int row = g.Row;
+        const int col = g.Col;
+        EXPECT_GE(row, g.FixedRows);
+        EXPECT_GE(col, g.FixedCols);
+        const std::string text = g.TextMatrix(row, col);
+        Key('q');
+        for (const auto& [r, c] : {std::pair{0, 5}, std::pair{0, 0}, std::pair{4, 0}}) {
+            AsUser([&] { g.DeliverCellPress(r, c); });
+            Key('q');
+        }
+        EXPECT_EQ(testing_support::FixedTexts(g), fixed);
+        EXPECT_EQ(g.TextMatrix(row, col), text + "qqqq");
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The line scores: a click on a game's GameID and the report it opens on "Game Stats", and the three
 // commands that delete stored statistics, each all or nothing.
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "reports/ReportsFixture.h"
 #include "reports/Tables.h"
+#include "support/FixedCells.h"
 
 namespace reports_test {
 namespace {
@@ -206,6 +209,52 @@ TEST_F(LineScores, ADeleteThatFailsChangesNothingAndSaysSo) {
     Press(window().cmd_ClearLinescores, MsgBoxResult::Yes);
     EXPECT_EQ(ErrorTags(), (Names{tags::kClearLinescores, tags::kCommand4}));
     EXPECT_EQ(Notices(), (Names{std::string(kAskClearLinescores)}));
+}
+
+// The headings and the fixed column open no game: after the opening's dressing, a refill with games
+// and one with none, the current cell is a game's cell (or there is none), and a click on a heading
+// or on the fixed column starts no report and leaves the game chosen for deletion as it was.
+TEST_F(LineScores, AHeadingOrTheFixedColumnOpensNoGame) {
+    Form1& f = window();
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"opened", [] {}},
+        {"a game deleted",
+         [&] {
+             ClickGame(kRedSox);
+             f.SSTab1.Tab = kLineScoresTab;
+             Press(f.Command35, MsgBoxResult::Yes);
+         }},
+        {"every line score cleared", [&] { Press(f.cmd_ClearLinescores, MsgBoxResult::Yes); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        const bool games = lines().Rows > lines().FixedRows;
+        if (games) {
+            EXPECT_GE(lines().Row, lines().FixedRows);
+            EXPECT_GE(lines().Col, lines().FixedCols);
+        }
+        const std::string chosen = f.lbl_DEL.Caption;
+        const Names fixed = testing_support::FixedTexts(lines());
+        for (const auto& [row, col] :
+             {std::pair{0, kLineGameIdCol}, std::pair{0, 0}, std::pair{lines().Rows - 1, 0}}) {
+            ClickCell(lines(), row, col);
+            EXPECT_EQ(f.SSTab1.Tab, kLineScoresTab) << row << "," << col;
+            EXPECT_EQ(f.tb_GameNum.Text.get(), "");
+            EXPECT_EQ(f.lbl_DEL.Caption.get(), chosen);
+        }
+        EXPECT_EQ(testing_support::FixedTexts(lines()), fixed);
+        if (!games) continue;
+        ClickGame(kMontreal);
+        EXPECT_EQ(f.SSTab1.Tab, kGameStatsTab);
+        EXPECT_EQ(f.lbl_DEL.Caption.get(), kAccentGame);
+        f.SSTab1.Tab = kLineScoresTab;
+    }
+    EXPECT_TRUE(ErrorTags().empty());
 }
 
 }  // namespace

@@ -168,6 +168,7 @@ void ReportsFixture::Search(forms::TextBox& box, forms::CommandButton& button, c
 
 void ReportsFixture::ClickCell(forms::FlexGrid& grid, int row, int col) {
     AsUser([&] {
+        grid.SetMouseCell(row, col);
         grid.DeliverCellPress(row, col);
         grid.DeliverClick();
     });

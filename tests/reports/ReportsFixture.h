@@ -60,7 +60,8 @@ class ReportsFixture : public ::testing::Test {
     }
     // Types `text` into a box and clicks the button beside it.
     void Search(forms::TextBox& box, forms::CommandButton& button, const std::string& text);
-    // A click on a grid cell, as the view delivers a press and then the click.
+    // A click on a grid cell, as the view delivers it: the cell under the mouse noted, the press,
+    // then the click. A heading or the fixed column is clicked like any cell.
     void ClickCell(forms::FlexGrid& grid, int row, int col);
 
     db::Database GameDatabase();

@@ -1,8 +1,12 @@
 // The "Win/Loss" tab: the standings worked out from the stored wins and losses, the matchup counts,
 // the selection a click makes (and typing edits), and the deletes that take exactly what it names.
+#include <functional>
+#include <utility>
+
 #include "platform/basic/Conversions.h"
 #include "reports/ReportsFixture.h"
 #include "reports/Tables.h"
+#include "support/FixedCells.h"
 
 namespace reports_test {
 namespace {
@@ -134,6 +138,59 @@ TEST_F(Standings, ADeleteTakesExactlyWhatTheSelectionNames) {
     EXPECT_EQ(standings().Rows, 1);
     EXPECT_EQ(matchups().Rows, 1);
     EXPECT_TRUE(ErrorTags().empty());
+}
+
+// The headings and the fixed column are the window's own: after every refill, with rows or with
+// none, a key typed and a click on them change none of their texts and pick nothing to delete, even
+// just after a team or a matchup was picked; a data cell still takes the click and the typing.
+TEST_F(Standings, NoKeyOrClickReachesAHeadingOrTheFixedColumn) {
+    Open();
+    Form1& f = window();
+    const auto answerYes = [&](forms::CommandButton& button) {
+        p.io.dialogs.QueueAnswer(MsgBoxResult::Yes);
+        Click(button);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"opened", [] {}},
+        {"a team deleted",
+         [&] {
+             ClickCell(standings(), RowOf(standings(), kSox), 1);
+             answerYes(f.Command36);
+         }},
+        {"everything cleared", [&] { answerYes(f.Command33); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        for (forms::FlexGrid* grid : {&standings(), &matchups()}) {
+            SCOPED_TRACE(grid->Name());
+            const Names fixed = testing_support::FixedTexts(*grid);
+            const bool rows = grid->Rows > grid->FixedRows;
+            Type(*grid, 'Z');  // into whatever the refill left current
+            for (const auto& [row, col] : {std::pair{0, 1}, std::pair{0, 0}, std::pair{grid->Rows - 1, 0}}) {
+                if (rows) ClickCell(*grid, 1, 1);
+                ClickCell(*grid, row, col);
+                EXPECT_EQ(f.lbl_DEL2.Caption.get(), "") << row << "," << col;
+                Type(*grid, 'Z');
+            }
+            EXPECT_EQ(testing_support::FixedTexts(*grid), fixed);
+            p.io.dialogs.ClearCalls();
+            Click(f.Command36);
+            EXPECT_TRUE(p.io.dialogs.Messages().empty());  // nothing to delete: not even asked
+            if (!rows) continue;
+            ClickCell(*grid, 1, 1);
+            const std::string name = grid->TextMatrix(1, 1);
+            EXPECT_EQ(f.lbl_DEL2.Caption.get(), name);
+            Type(*grid, 'Z');
+            EXPECT_EQ(grid->TextMatrix(1, 1), name + "Z");
+        }
+    }
+    EXPECT_EQ(standings().Rows, 1);
+    EXPECT_EQ(matchups().Rows, 1);
 }
 
 }  // namespace

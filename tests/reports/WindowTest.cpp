@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "Program.h"
 #include "platform/KeyState.h"
@@ -12,6 +13,7 @@
 #include "reports/ReportsFixture.h"
 #include "reports/Tables.h"
 #include "stats/StatsForm.h"
+#include "support/FixedCells.h"
 
 namespace reports_test {
 namespace {
@@ -256,6 +258,70 @@ TEST_F(Window, CtrlClickMarksARowAndTheRightButtonClearsEveryMark) {
         }
         EXPECT_EQ(grid->StyleAt(0, 1).back, kGridHeaderGrey);
         EXPECT_TRUE(grid->Visible);
+    }
+}
+
+// Ctrl + click on a heading or on the fixed column marks no row, after the opening, a double-click
+// sort and a search that finds nobody; the right button clears every mark and leaves the current
+// cell where the player put it.
+TEST_F(Window, AHeadingOrTheFixedColumnMarksNoRowAndClearingKeepsTheCurrentCell) {
+    Open();
+    Form1& f = window();
+    for (forms::FlexGrid* grid : {&f.MSHFlexGrid4, &f.MSHFlexGrid5}) {
+        const auto backs = [grid] {
+            std::vector<forms::Color> colours;
+            for (int r = 0; r < grid->Rows; ++r) {
+                for (int c = 0; c < grid->Cols; ++c) colours.push_back(grid->StyleAt(r, c).back);
+            }
+            return colours;
+        };
+        struct Step {
+            const char* what;
+            std::function<void()> run;
+        };
+        const Step steps[] = {
+            {"opened", [] {}},
+            {"sorted",
+             [&] {
+                 AsUser([&] {
+                     grid->DeliverCellPress(2, 3);
+                     grid->DeliverDblClick();
+                 });
+             }},
+            {"a search that finds nobody",
+             [&] {
+                 if (grid == &f.MSHFlexGrid4) {
+                     Search(f.Text6, f.Command7, "Nobody");
+                 } else {
+                     Search(f.Text10, f.Command13, "Nobody");
+                 }
+             }},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(grid->Name() + ", " + step.what);
+            step.run();
+            p.io.keys.Press(platform::vbKeyControl);
+            if (grid->Rows > 3) ClickCell(*grid, 3, 4);  // marked, and the current cell
+            const int row = grid->Row;
+            const int col = grid->Col;
+            const std::vector<forms::Color> marked = backs();
+            const std::vector<std::string> fixed = testing_support::FixedTexts(*grid);
+            for (const auto& [r, c] : {std::pair{0, 4}, std::pair{0, 0}, std::pair{grid->Rows - 1, 0}})
+                ClickCell(*grid, r, c);
+            EXPECT_EQ(backs(), marked);
+            EXPECT_EQ(testing_support::FixedTexts(*grid), fixed);
+            p.io.keys.Release(platform::vbKeyControl);
+            p.io.keys.ReleaseAll();
+            (void)p.io.keys.AsyncKeyState(platform::vbKeyControl);
+
+            AsUser([&] { grid->DeliverMouseDown(forms::vbRightButton, 0, 1, 1); });
+            EXPECT_EQ(grid->Row, row);
+            EXPECT_EQ(grid->Col, col);
+            for (int r = grid->FixedRows; r < grid->Rows; ++r) {
+                for (int c = grid->FixedCols; c < grid->Cols; ++c)
+                    ASSERT_EQ(grid->StyleAt(r, c).back, kGridWhite) << r << "," << c;
+            }
+        }
     }
 }
 

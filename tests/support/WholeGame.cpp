@@ -1364,7 +1364,9 @@ std::string CheckGameReport(Program& program, const std::string& gameId) {
         if (list.TextMatrix(r, reports::kLineGameIdCol) == gameId) row = r;
     }
     if (row < 0) return "the game is not among the line scores";
+    // As the view delivers a click: the cell under the mouse first, then the press and the click.
     AsUser(program, [&] {
+        list.SetMouseCell(row, reports::kLineGameIdCol);
         list.DeliverCellPress(row, reports::kLineGameIdCol);
         list.DeliverClick();
     });
