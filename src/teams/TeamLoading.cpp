@@ -10,6 +10,7 @@
 #include "platform/db/GameDatabase.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
+#include "state/Colours.h"
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
 #include "teams/RosterCheck.h"
@@ -205,18 +206,22 @@ void TeamLoading::FinishSide(const Side& side, LoadTeamsForm& form) {
     }
 
     // The team's looks. A cell the team leaves empty (or a team without looks) gives the field
-    // its design value, so nothing of a team loaded earlier stays.
+    // its design value, so nothing of a team loaded earlier stays. So does a colour cell that names
+    // no colour the game can show and save (a word, a fraction, a number past the colours): the
+    // colour dialogs never store one, and taken as it stands it would stop the change of sides,
+    // which copies the colours as numbers, and every Save Game of the game.
     rn.Step([&] { side.looks.Bind(db::Result{}); });
     rn.Step([&] { side.looks.Bind(QueryTeamLooks(LoadDatabase(), side.name)); });
-    const auto takeLooks = [&](forms::TextBox& field, int col, std::string_view design) {
+    const auto takeLooks = [&](forms::TextBox& field, int col, std::string_view design, bool colour) {
         rn.Step([&] {
-            const bool hasCell = side.looks.Rows > 1 && !side.looks.TextMatrix(1, col).empty();
-            field.Text = hasCell ? side.looks.TextMatrix(1, col) : std::string(design);
+            const std::string cell = side.looks.Rows > 1 ? side.looks.TextMatrix(1, col) : std::string();
+            const bool taken = !cell.empty() && (!colour || ColourFromText(cell));
+            field.Text = taken ? cell : std::string(design);
         });
     };
-    takeLooks(side.logoField, 2, kDefaultLogo);
-    takeLooks(side.backField, 3, kDefaultBackColour);
-    takeLooks(side.foreField, 4, kDefaultForeColour);
+    takeLooks(side.logoField, 2, kDefaultLogo, false);
+    takeLooks(side.backField, 3, kDefaultBackColour, true);
+    takeLooks(side.foreField, 4, kDefaultForeColour, true);
 
     // The logo: a name that would leave the logos folder loads nothing; a file that is missing or
     // no picture leaves each image as it was.
