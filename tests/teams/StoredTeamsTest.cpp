@@ -144,6 +144,11 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
          End::NewGameRefuses, "columns H, 2B, 3B and HR hold 1, 40, "},
         {"a pitcher's PA 0", "UPDATE AllTeamsPitching SET PA = 0 WHERE rowid = " + Starter(kHerons),
          End::NewGameRefuses, "columns PA, BB and SO hold 0, "},
+        // His card plays a blank PA as 1, too few for a season's walks and strikeouts: the blank is
+        // what to mend.
+        {"the starter's blank PA", "UPDATE AllTeamsPitching SET PA = NULL WHERE rowid = " + Starter(kHerons),
+         End::NewGameRefuses,
+         starterLine + "column PA holds nothing, where the game reads the batters faced."},
         // The team as a whole.
         {"one name on every batter",
          "UPDATE AllTeamsBatting SET Player = 'Ann_Lee' WHERE Team = '" + kFoxes + "'", End::NewGameRefuses,
