@@ -113,15 +113,29 @@ void TeamLoading::ShowLoadTeams() {
     // The window placement keeps the dialog loaded, hidden, from start-up on; loaded afresh, its list
     // holds the teams the team builder saved since.
     m_program.forms.Unload<LoadTeamsForm>();
-    m_program.forms.Get<LoadTeamsForm>().Show(forms::vbModal);
+    LoadTeamsForm& form = m_program.forms.Get<LoadTeamsForm>();
+    // A list that could not be read is explained when the player opens the dialog, in the words a
+    // load uses for any saved-team table; the dialog opens all the same, as a refused load leaves it.
+    if (m_listMissing) SayMissing(*m_listMissing);
+    form.Show(forms::vbModal);
+}
+
+void TeamLoading::SayMissing(const db::MissingColumn& missing) {
+    m_program.services.dialogs.MsgBox(db::MissingColumnText(missing) + std::string(kNoTeamLoads),
+                                      platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation,
+                                      platform::kApplicationTitle);
 }
 
 void TeamLoading::Form_Load(LoadTeamsForm& form) {
     m_program.shell.CenterAllForms();
     // The statistics database is no business of this dialog: only the game database is opened,
     // and a failure to open it or to read its team list goes to whoever loaded the dialog, so a
-    // damaged database is reported rather than showing an empty list.
+    // damaged database is reported rather than showing an empty list. Without the table or the
+    // column the list reads the list stays empty, and New Game says which.
+    m_listMissing.reset();
     db::Database database = OpenGameDatabase(m_program);
+    m_listMissing = MissingListColumn(database);
+    if (m_listMissing) return;
     const std::vector<std::string> teams = QueryTeamList(database);
     basic::ResumeNext rn;
     for (const std::string& team : teams) rn.Step([&] { form.Combo1.AddItem(team); });
@@ -296,9 +310,7 @@ void TeamLoading::lbl_SetLineups_Click(LoadTeamsForm& form) {
     const auto missing =
         check.Value([&] { return MissingStoreColumn(LoadDatabase()); }, std::optional<db::MissingColumn>());
     if (missing) {
-        p.services.dialogs.MsgBox(db::MissingColumnText(*missing) + std::string(kNoTeamLoads),
-                                  platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation,
-                                  platform::kApplicationTitle);
+        SayMissing(*missing);
         return;
     }
 
