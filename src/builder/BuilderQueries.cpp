@@ -280,10 +280,18 @@ constexpr const char* kTeamLooks =
     "SELECT TeamName, LogoFile, HBackColor, HFontColor, VBackColor, VFontColor FROM TeamsColorsLogos "
     "WHERE TeamName = ? COLLATE NOCASE ORDER BY rowid";
 
-constexpr const char* kTeamBatting =
-    "SELECT * FROM AllTeamsBatting WHERE Team = ? COLLATE NOCASE ORDER BY rowid";
-constexpr const char* kTeamPitching =
-    "SELECT * FROM AllTeamsPitching WHERE Team = ? COLLATE NOCASE ORDER BY rowid";
+// A team's rows by the names the team load reads them by, in its order: the grids format each
+// column by its place, whatever order the table keeps them in.
+const std::string& TeamBattingSql() {
+    static const std::string sql = "SELECT " + db::ColumnList(teams::kBattingStoredNames) +
+                                   " FROM AllTeamsBatting WHERE Team = ? COLLATE NOCASE ORDER BY rowid";
+    return sql;
+}
+const std::string& TeamPitchingSql() {
+    static const std::string sql = "SELECT " + db::ColumnList(teams::kPitchingStoredNames) +
+                                   " FROM AllTeamsPitching WHERE Team = ? COLLATE NOCASE ORDER BY rowid";
+    return sql;
+}
 
 // The first looks row of the name: the one the team loader takes.
 constexpr const char* kUpdateLooks =
@@ -376,11 +384,11 @@ db::Result QueryTeamLooks(db::Database& game, const std::string& team) {
 }
 
 db::Result QueryTeamBatting(db::Database& game, const std::string& team) {
-    return game.Query(kTeamBatting, {team});
+    return game.Query(TeamBattingSql(), {team});
 }
 
 db::Result QueryTeamPitching(db::Database& game, const std::string& team) {
-    return game.Query(kTeamPitching, {team});
+    return game.Query(TeamPitchingSql(), {team});
 }
 
 int UpdateTeamLooks(db::Database& game, const std::string& team, std::int32_t backColor,

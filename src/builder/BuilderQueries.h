@@ -68,7 +68,8 @@ std::vector<std::string> QueryLooksNames(db::Database& game);
 // A team's looks rows (TeamName, LogoFile, HBackColor, HFontColor, VBackColor, VFontColor), the row
 // the team loader reads first.
 db::Result QueryTeamLooks(db::Database& game, const std::string& team);
-// A team's saved rows, every column, in the order they were saved.
+// A team's saved rows, their twenty columns in the team grids' order, in the order they were saved.
+// A table without one of those columns fails the query: teams::MissingStoreColumn names it first.
 db::Result QueryTeamBatting(db::Database& game, const std::string& team);
 db::Result QueryTeamPitching(db::Database& game, const std::string& team);
 

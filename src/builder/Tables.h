@@ -270,6 +270,9 @@ inline constexpr std::string_view kOptionsColoursEqual =
 inline constexpr std::string_view kSaveFailed = "The team could not be saved, and nothing of it was stored:";
 inline constexpr std::string_view kSaveRetry = "The grid is kept for another try.";
 inline constexpr std::string_view kLooksFailed = "The team's colors and logo could not be saved:";
+// After the saved-team table or column the game database lacks is named.
+inline constexpr std::string_view kRostersNotShown =
+    "\r\n\r\nThe team's players are shown once the game database is mended.";
 inline constexpr std::string_view kLogoUnloadableStart = "The picture \"";
 inline constexpr std::string_view kLogoUnloadableEnd = "\" could not be loaded; the logo stays as it was.";
 

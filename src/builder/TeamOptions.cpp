@@ -13,6 +13,7 @@
 #include "reports/ReportQueries.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
+#include "teams/TeamStoreQueries.h"
 
 namespace builder {
 
@@ -68,6 +69,15 @@ void TeamOptions::GetTeamRosterData() {
     Form1& f = Window();
     const std::string team = f.Combo3.Text;
     db::Database game = reports::OpenGameDatabase(m_program.services.folder);
+    // A saved-team table without a column the rows are read by is named as New Game names it, and
+    // no rows show under the team rather than another team's.
+    if (const auto missing = teams::MissingStoreColumn(game)) {
+        f.grd_RealBattingData.Bind(db::Result{});
+        f.grd_RealPitchingData.Bind(db::Result{});
+        m_program.services.dialogs.MsgBox(db::MissingColumnText(*missing) + std::string(kRostersNotShown),
+                                          platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation);
+        return;
+    }
     f.grd_RealBattingData.Bind(QueryTeamBatting(game, team));
     f.grd_RealPitchingData.Bind(QueryTeamPitching(game, team));
     reports::SetWidths(f.grd_RealBattingData, kRosterBattingWidths);

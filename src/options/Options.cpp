@@ -1,6 +1,5 @@
 #include "options/Options.h"
 
-#include <cmath>
 #include <exception>
 #include <initializer_list>
 #include <string>
@@ -16,6 +15,7 @@
 #include "playbyplay/PlayByPlay.h"
 #include "shell/Main.h"
 #include "shell/Shell.h"
+#include "state/Colours.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
 #include "teams/PlayerDataForm.h"
@@ -36,20 +36,6 @@ std::optional<double> NumberIn(const std::string& text) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
-}
-
-// The colour a colour box's text names: a whole decimal number that is a plain colour or a system
-// colour. std::nullopt for anything else, which the box's button does not take.
-std::optional<forms::Color> ColourFromText(const std::string& text) {
-    const auto number = NumberIn(text);
-    if (!number || *number != std::floor(*number)) return std::nullopt;
-    constexpr double kLastSystemColour = static_cast<double>(forms::kSysInfoBackground);
-    if (*number >= 0 && *number <= 0xFFFFFF) return static_cast<forms::Color>(*number);
-    // A system colour written as a signed decimal: &H80000000& to &H80000018&.
-    if (*number >= static_cast<double>(forms::kSysScrollBars) && *number <= kLastSystemColour) {
-        return static_cast<forms::Color>(*number);
-    }
-    return std::nullopt;
 }
 
 // Beside the pitcher's card at its top the base tracker would lie over the logo frame, which

@@ -9,7 +9,6 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Error.h"
 #include "platform/basic/Strings.h"
-#include "platform/forms/Types.h"
 #include "savegame/Tables.h"
 #include "state/Colours.h"
 #include "strategy/Tables.h"
@@ -34,8 +33,6 @@ struct FieldRow {
 using F = ValueForm;
 using R = ValueRange::Kind;
 constexpr int kCounted = 0;
-// The largest colour of 24 bits: white.
-constexpr double kLargestColour = 0xFFFFFF;
 // The largest count or total the game keeps: its Integer.
 constexpr double kMost = 32767;
 
@@ -371,9 +368,10 @@ bool InRange(const ValueRange& range, const std::string& text) {
         return false;
     }
     if (range.orEmpty && basic::Trim(text).empty()) return true;
-    // A colour text may be hexadecimal ("&H80000005&"), as the teams' colours are stored.
-    const std::optional<double> number =
-        range.kind == ValueRange::Kind::Colour && basic::IsNumeric(text) ? basic::CDbl(text) : NumberIn(text);
+    // A colour is held to the rule the team load and the colour boxes hold a colour text to; it
+    // may be hexadecimal ("&H80000005&"), as the team store's design colour is.
+    if (range.kind == ValueRange::Kind::Colour) return ColourFromText(text).has_value();
+    const std::optional<double> number = NumberIn(text);
     if (!number) return false;
     const double value = *number;
     switch (range.kind) {
@@ -381,10 +379,6 @@ bool InRange(const ValueRange& range, const std::string& text) {
             return value == std::floor(value) && value >= range.low && value <= range.high;
         case ValueRange::Kind::Number:
             return value >= range.low && value <= range.high;
-        case ValueRange::Kind::Colour:
-            return (value >= 0 && value <= kLargestColour) ||
-                   (value >= static_cast<double>(forms::kSysScrollBars) &&
-                    value <= static_cast<double>(forms::kSysInfoBackground));
         default:
             return true;
     }

@@ -42,7 +42,7 @@ struct ValueRange {
         Any,     // whatever the form takes
         Whole,   // a whole number from `low` to `high`
         Number,  // a number from `low` to `high`
-        Colour,  // a colour of 24 bits, or one of the system's colours (negative)
+        Colour,  // a colour text the game shows and keeps (ColourFromText): 24 bits or a system colour
         Choice   // one of the texts of `choices`, separated by "|" ("T|B")
     };
     Kind kind = Kind::Any;

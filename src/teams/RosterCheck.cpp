@@ -66,8 +66,17 @@ TeamLines Lines(int batters, int pitchers, Row&& batting, Row&& pitching) {
 
 const RosterColumns& ColumnsOf(bool pitcher) { return pitcher ? kPitchingColumns : kBattingColumns; }
 
+// The card's zero guard plays a box left empty as 1: when the figures are then too large for the
+// card, the empty box is what to mend, and it is named as any box the game reads left empty is.
 std::optional<atbat::CardFault> FaultOf(const RosterLine& line, bool pitcher) {
-    return pitcher ? atbat::PitcherCardFault(line) : atbat::BatterCardFault(line);
+    std::optional<atbat::CardFault> fault =
+        pitcher ? atbat::PitcherCardFault(line) : atbat::BatterCardFault(line);
+    if (!fault || fault->kind != atbat::CardFault::Kind::TooLarge) return fault;
+    for (const int box : fault->boxes) {
+        if (line[static_cast<std::size_t>(box)].empty())
+            return atbat::CardFault{atbat::CardFault::Kind::Empty, {box}};
+    }
+    return fault;
 }
 
 // What a column of `kind` takes, in words: "a whole number from 0 to 32767".

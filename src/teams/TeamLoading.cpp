@@ -10,6 +10,7 @@
 #include "platform/db/GameDatabase.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
+#include "state/Colours.h"
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
 #include "teams/RosterCheck.h"
@@ -112,15 +113,29 @@ void TeamLoading::ShowLoadTeams() {
     // The window placement keeps the dialog loaded, hidden, from start-up on; loaded afresh, its list
     // holds the teams the team builder saved since.
     m_program.forms.Unload<LoadTeamsForm>();
-    m_program.forms.Get<LoadTeamsForm>().Show(forms::vbModal);
+    LoadTeamsForm& form = m_program.forms.Get<LoadTeamsForm>();
+    // A list that could not be read is explained when the player opens the dialog, in the words a
+    // load uses for any saved-team table; the dialog opens all the same, as a refused load leaves it.
+    if (m_listMissing) SayMissing(*m_listMissing);
+    form.Show(forms::vbModal);
+}
+
+void TeamLoading::SayMissing(const db::MissingColumn& missing) {
+    m_program.services.dialogs.MsgBox(db::MissingColumnText(missing) + std::string(kNoTeamLoads),
+                                      platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation,
+                                      platform::kApplicationTitle);
 }
 
 void TeamLoading::Form_Load(LoadTeamsForm& form) {
     m_program.shell.CenterAllForms();
     // The statistics database is no business of this dialog: only the game database is opened,
     // and a failure to open it or to read its team list goes to whoever loaded the dialog, so a
-    // damaged database is reported rather than showing an empty list.
+    // damaged database is reported rather than showing an empty list. Without the table or the
+    // column the list reads the list stays empty, and New Game says which.
+    m_listMissing.reset();
     db::Database database = OpenGameDatabase(m_program);
+    m_listMissing = MissingListColumn(database);
+    if (m_listMissing) return;
     const std::vector<std::string> teams = QueryTeamList(database);
     basic::ResumeNext rn;
     for (const std::string& team : teams) rn.Step([&] { form.Combo1.AddItem(team); });
@@ -205,18 +220,22 @@ void TeamLoading::FinishSide(const Side& side, LoadTeamsForm& form) {
     }
 
     // The team's looks. A cell the team leaves empty (or a team without looks) gives the field
-    // its design value, so nothing of a team loaded earlier stays.
+    // its design value, so nothing of a team loaded earlier stays. So does a colour cell that names
+    // no colour the game can show and save (a word, a fraction, a number past the colours): the
+    // colour dialogs never store one, and taken as it stands it would stop the change of sides,
+    // which copies the colours as numbers, and every Save Game of the game.
     rn.Step([&] { side.looks.Bind(db::Result{}); });
     rn.Step([&] { side.looks.Bind(QueryTeamLooks(LoadDatabase(), side.name)); });
-    const auto takeLooks = [&](forms::TextBox& field, int col, std::string_view design) {
+    const auto takeLooks = [&](forms::TextBox& field, int col, std::string_view design, bool colour) {
         rn.Step([&] {
-            const bool hasCell = side.looks.Rows > 1 && !side.looks.TextMatrix(1, col).empty();
-            field.Text = hasCell ? side.looks.TextMatrix(1, col) : std::string(design);
+            const std::string cell = side.looks.Rows > 1 ? side.looks.TextMatrix(1, col) : std::string();
+            const bool taken = !cell.empty() && (!colour || ColourFromText(cell));
+            field.Text = taken ? cell : std::string(design);
         });
     };
-    takeLooks(side.logoField, 2, kDefaultLogo);
-    takeLooks(side.backField, 3, kDefaultBackColour);
-    takeLooks(side.foreField, 4, kDefaultForeColour);
+    takeLooks(side.logoField, 2, kDefaultLogo, false);
+    takeLooks(side.backField, 3, kDefaultBackColour, true);
+    takeLooks(side.foreField, 4, kDefaultForeColour, true);
 
     // The logo: a name that would leave the logos folder loads nothing; a file that is missing or
     // no picture leaves each image as it was.
@@ -291,9 +310,7 @@ void TeamLoading::lbl_SetLineups_Click(LoadTeamsForm& form) {
     const auto missing =
         check.Value([&] { return MissingStoreColumn(LoadDatabase()); }, std::optional<db::MissingColumn>());
     if (missing) {
-        p.services.dialogs.MsgBox(db::MissingColumnText(*missing) + std::string(kNoTeamLoads),
-                                  platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation,
-                                  platform::kApplicationTitle);
+        SayMissing(*missing);
         return;
     }
 

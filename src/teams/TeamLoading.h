@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/db/Database.h"
+#include "platform/db/GameDatabase.h"
 
 class Program;
 
@@ -46,11 +47,15 @@ class TeamLoading {
     // The game database while both teams load: opened by the first query that needs it, closed
     // when the load ends.
     db::Database& LoadDatabase();
+    // Says which saved-team table or column the game database lacks, in the dialog's words.
+    void SayMissing(const db::MissingColumn& missing);
 
     Program& m_program;
     std::optional<db::Database> m_loadDatabase;
     // A load has written into the team store in this run.
     bool m_storeFilled = false;
+    // What the team list lacks in the game database, as the dialog's last loading found it.
+    std::optional<db::MissingColumn> m_listMissing;
 };
 
 // Removes every later row whose name (column 1) repeats an earlier one exactly; row 0 is never

@@ -15,6 +15,7 @@ namespace {
 constexpr std::array<std::string_view, 6> kLooksNames = {"TeamName",   "LogoFile",   "HBackColor",
                                                          "HFontColor", "VBackColor", "VFontColor"};
 constexpr std::array<std::string_view, 1> kListNames = {"Team"};
+constexpr db::TableColumns kListTable = {"AllTeamsBatting", kListNames};
 
 constexpr std::array<db::TableColumns, 3> kStoreTables = {{
     {"AllTeamsBatting", kBattingStoredNames},
@@ -57,7 +58,7 @@ void RaiseIfMissing(db::Database& database, const db::TableColumns& table) {
 }  // namespace
 
 std::vector<std::string> QueryTeamList(db::Database& database) {
-    RaiseIfMissing(database, {"AllTeamsBatting", kListNames});
+    RaiseIfMissing(database, kListTable);
     const db::Result result = database.Query(kTeamList);
     std::vector<std::string> names;
     names.reserve(result.rows.size());
@@ -77,6 +78,10 @@ db::Result QueryPitchingRows(db::Database& database, const std::string& team) {
 
 db::Result QueryTeamLooks(db::Database& database, const std::string& team) {
     return database.Query(TeamLooksSql(), {team});
+}
+
+std::optional<db::MissingColumn> MissingListColumn(db::Database& database) {
+    return db::FirstMissingColumn(database, {&kListTable, 1});
 }
 
 std::optional<db::MissingColumn> MissingStoreColumn(db::Database& database) {

@@ -11,8 +11,11 @@
 
 namespace teams {
 
-// The saved teams, by name descending: the distinct teams that have batting rows.
+// The saved teams, by name descending: the distinct teams that have batting rows. Raises
+// db::kErrDatabase (db::MissingColumnText) without the table or the column it reads, which
+// MissingListColumn names first.
 std::vector<std::string> QueryTeamList(db::Database& database);
+std::optional<db::MissingColumn> MissingListColumn(db::Database& database);
 
 // One team's batting rows, the table's twenty columns in the team grids' order, most at-bats first.
 db::Result QueryBattingRows(db::Database& database, const std::string& team);

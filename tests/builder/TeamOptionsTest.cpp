@@ -6,6 +6,7 @@
 #include "builder/Tables.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
+#include "platform/db/GameDatabase.h"
 #include "support/WholeGame.h"
 
 namespace builder_test {
@@ -133,6 +134,40 @@ TEST_F(TeamOptionsTest, AColourEqualToTheOtherIsRefusedAndTheLooksKept) {
     EXPECT_EQ(f.cmd_BackColor.BackColor.get(), back);
     EXPECT_EQ(f.cmd_FontColor.BackColor.get(), font);
     EXPECT_EQ(Looks(kODowds), looks);
+}
+
+// A team's rows are read by their columns' names: a table that keeps its columns in another order
+// shows them as ever, and one without a column is named as New Game names it, with no rows shown.
+TEST_F(TeamOptionsTest, RowsAreReadByTheirColumnsNames) {
+    Open();
+    reports::Form1& f = window();
+    Show(kODowds);
+    const auto batting = GridRows(f.grd_RealBattingData, 1, 20);
+    const auto pitching = GridRows(f.grd_RealPitchingData, 1, 20);
+    ASSERT_GT(batting.size(), 9u);
+    ASSERT_GT(pitching.size(), 5u);
+
+    GameDatabase().ExecuteScript(
+        "CREATE TABLE b AS SELECT fpct, \"vs-r\", \"vs-l\", obp, cs, sb, so, bb, bats, rbi, hr, tr, \"do\", "
+        "h, "
+        "r, ab, g, pos, team, player FROM AllTeamsBatting ORDER BY rowid;"
+        "DROP TABLE AllTeamsBatting; ALTER TABLE b RENAME TO AllTeamsBatting;"
+        "CREATE TABLE q AS SELECT Team, Pitcher, FPCT, SO, BB, \"VS-L\", HR, ER, R, h, IP, PA, SAV, ARM, CG, "
+        "GS, "
+        "G, ERA, \"vs-R\", POS FROM AllTeamsPitching ORDER BY rowid;"
+        "DROP TABLE AllTeamsPitching; ALTER TABLE q RENAME TO AllTeamsPitching;");
+    Show(kODowds);
+    EXPECT_EQ(GridRows(f.grd_RealBattingData, 1, 20), batting);
+    EXPECT_EQ(GridRows(f.grd_RealPitchingData, 1, 20), pitching);
+    EXPECT_TRUE(NewMessages().empty());
+
+    GameDatabase().Execute("ALTER TABLE AllTeamsBatting DROP COLUMN \"DO\"");
+    Show(kHerons);
+    EXPECT_EQ(NewMessages(), std::vector<std::string>{db::MissingColumnText({"AllTeamsBatting", "DO"}) +
+                                                      std::string(builder::kRostersNotShown)});
+    EXPECT_EQ(f.grd_LogoColorData.TextMatrix(1, 1), kHerons);
+    EXPECT_EQ(f.grd_RealBattingData.Rows, 1);
+    EXPECT_EQ(f.grd_RealPitchingData.Rows, 1);
 }
 
 // A stored logo name never leads out of the logos folder.

@@ -343,6 +343,12 @@ TEST(SavedGameFile, ADamagedFileIsRefusedNamingTheField) {
         {"a batter's place far below it", with(233, "250000"), 0, ""},
         {"a colour past 24 bits on the scoreboard", with(197, "2147483647"), 0, ""},
         {"a team colour text past 24 bits", with(219, "16777216"), basic::kErrInvalidProperty, "field 219 "},
+        // The team colour texts hold to the colour rule of the team load and the colour boxes.
+        {"a team colour text that is a word", with(220, "red"), basic::kErrInvalidProperty, "field 220 "},
+        {"a team colour text with a fraction", with(221, "255.5"), basic::kErrInvalidProperty, "field 221 "},
+        {"a team colour text past a Long", with(222, "99999999999"), basic::kErrInvalidProperty,
+         "field 222 "},
+        {"a team colour text of a system colour", with(222, "-2147483643"), 0, ""},
     };
     for (const Case& c : cases) {
         const Refusal refusal = RefusalOf(c.text);

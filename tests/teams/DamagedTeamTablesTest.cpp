@@ -100,16 +100,58 @@ TEST_F(DamagedTeamTables, RowsAreReadByTheirColumnsNamesWhateverTheOrder) {
     EXPECT_EQ(Cells(store().MSHFlexGrid2), pitching);
 }
 
-// The saved teams' list reads the batting table's Team: without it, the start and every New Game say
-// so in the error box, whose description names the table and the column.
-TEST(DamagedTeamList, AMissingTeamColumnIsNamed) {
-    testing_support::HeadlessProgram game;
-    db::Database::Open((game.root / std::string(platform::kGameDatabase)).string())
-        .ExecuteScript("DROP INDEX AllTeamsBatting_Team; ALTER TABLE AllTeamsBatting DROP COLUMN Team;");
-    game.program->Start();
-    const auto report = game.program->errorReport.LastReport();
-    ASSERT_TRUE(report.has_value());
-    EXPECT_EQ(report->description, db::MissingColumnText({"AllTeamsBatting", "Team"}));
+// The saved teams' list reads the batting table's Team. Without it, or without the table, the start
+// says nothing; New Game names the table and the column as a load names any saved-team table, and
+// opens the dialog with an empty list: a load picked there is refused alike, the dialog stays, and
+// once the database is mended the same pick loads.
+TEST(DamagedTeamList, AMissingTeamColumnOrTableIsNamedAndTheDialogOpens) {
+    struct Case {
+        const char* sql;
+        const char* column;  // "": the table itself is gone
+    };
+    const Case cases[] = {
+        {"DROP INDEX AllTeamsBatting_Team; ALTER TABLE AllTeamsBatting DROP COLUMN Team;", "Team"},
+        {"DROP TABLE AllTeamsBatting;", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        testing_support::HeadlessProgram game;
+        Program& program = *game.program;
+        const fs::path file = game.root / std::string(platform::kGameDatabase);
+        const fs::path kept = game.root / "kept.db";
+        fs::copy_file(file, kept);
+        db::Database::Open(file.string()).ExecuteScript(c.sql);
+        program.Start();
+        EXPECT_FALSE(program.errorReport.LastReport().has_value());
+        EXPECT_TRUE(game.io.dialogs.Messages().empty());
+
+        const std::string said =
+            db::MissingColumnText({"AllTeamsBatting", c.column}) + std::string(teams::kNoTeamLoads);
+        bool shown = false;
+        game.io.modal.OnceModal("LoadTeamsForm", [&](forms::Form& form) {
+            shown = true;
+            auto& dialog = static_cast<teams::LoadTeamsForm&>(form);
+            EXPECT_EQ(dialog.Combo1.ListCount(), 0);
+            ASSERT_EQ(game.io.dialogs.Messages().size(), 1u);
+            EXPECT_EQ(game.io.dialogs.Messages()[0].text, said);
+            EXPECT_EQ(game.io.dialogs.Messages()[0].icon, platform::MsgBoxIcon::Exclamation);
+
+            testing_support::LoadTeams(program, kFoxes, kHerons);
+            ASSERT_EQ(game.io.dialogs.Messages().size(), 2u);
+            EXPECT_EQ(game.io.dialogs.Messages()[1].text, said);
+            EXPECT_TRUE(program.forms.IsLoaded<teams::LoadTeamsForm>());
+
+            fs::remove(file);
+            fs::copy_file(kept, file);
+            dialog.lbl_SetLineups.Click();
+            EXPECT_EQ(game.io.dialogs.Messages().size(), 2u);
+        });
+        program.forms.Get<shell::Main>().mnu_LoadTeams.Click();
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(program.errorReport.LastReport().has_value());
+        EXPECT_TRUE(program.forms.Get<teams::PlayerDataForm>().Visible.get());
+        EXPECT_EQ(program.forms.Get<teams::PlayerDataForm>().lbl_TeamName1.Caption.get(), kFoxes);
+    }
 }
 
 }  // namespace

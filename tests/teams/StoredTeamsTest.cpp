@@ -144,6 +144,11 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
          End::NewGameRefuses, "columns H, 2B, 3B and HR hold 1, 40, "},
         {"a pitcher's PA 0", "UPDATE AllTeamsPitching SET PA = 0 WHERE rowid = " + Starter(kHerons),
          End::NewGameRefuses, "columns PA, BB and SO hold 0, "},
+        // His card plays a blank PA as 1, too few for a season's walks and strikeouts: the blank is
+        // what to mend.
+        {"the starter's blank PA", "UPDATE AllTeamsPitching SET PA = NULL WHERE rowid = " + Starter(kHerons),
+         End::NewGameRefuses,
+         starterLine + "column PA holds nothing, where the game reads the batters faced."},
         // The team as a whole.
         {"one name on every batter",
          "UPDATE AllTeamsBatting SET Player = 'Ann_Lee' WHERE Team = '" + kFoxes + "'", End::NewGameRefuses,
@@ -197,6 +202,58 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
             EXPECT_TRUE(result.roundTrip);
             EXPECT_EQ(result.roundTripDifference, "");
         }
+    }
+}
+
+// A colour stored by hand that the game cannot show (past a Long, a word, past the colours, a
+// fraction) is worn as the team's design colour, as an empty cell is: as visitor or as home team the
+// team plays through every change of sides to GAME OVER without an error box, its game is saved
+// after a change of sides, loaded and played on alike, and "SAVE to DB" stores it.
+TEST(StoredTeams, AColourTheGameCannotShowIsWornAsTheDesignColour) {
+    struct Case {
+        const char* what;
+        std::string team;
+        const char* column;
+        const char* value;  // as SQL
+    };
+    const Case cases[] = {
+        {"the visitors' back colour past a Long", kFoxes, "HBackColor", "99999999999"},
+        {"the home team's font colour past a Long", kHerons, "HFontColor", "99999999999"},
+        {"the visitors' font colour 'red'", kFoxes, "HFontColor", "'red'"},
+        {"the home team's back colour 'red'", kHerons, "HBackColor", "'red'"},
+        {"the home team's font colour past the colours", kHerons, "HFontColor", "16777216"},
+        {"the visitors' back colour a fraction", kFoxes, "HBackColor", "255.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WholeGameSettings settings;
+        settings.visitor = kFoxes;
+        settings.home = kHerons;
+        settings.animations = false;
+        settings.seed = 5;
+        settings.save = true;
+        settings.saveAt = WholeGameSettings::SavePoint::HomeAtBat;
+        settings.beforeStart = [&](HeadlessProgram& game) {
+            Execute(game.root, "UPDATE TeamsColorsLogos SET " + std::string(c.column) + " = " + c.value +
+                                   " WHERE TeamName = '" + c.team + "'");
+        };
+        HeadlessProgram game;
+        const testing_support::WholeGameResult result = testing_support::PlayWholeGame(game, settings);
+        EXPECT_TRUE(result.gameOver) << result.stall;
+        EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+        EXPECT_LT(result.plays, 200);  // a game of nine innings or a few more, not one that runs on
+        EXPECT_TRUE(result.roundTrip);
+        EXPECT_EQ(result.roundTripDifference, "");
+        EXPECT_EQ(result.notSaved, "");
+        EXPECT_EQ(result.storedFault, "");
+        EXPECT_NE(result.gameId, "");
+
+        const teams::PlayerDataForm& s = game.program->forms.Get<teams::PlayerDataForm>();
+        const bool home = c.team == kHerons;
+        const bool back = std::string(c.column) == "HBackColor";
+        const forms::TextBox& field = back ? (home ? s.tb_HomeBackColor : s.tb_VisBackColor)
+                                           : (home ? s.tb_HomeForeColor : s.tb_VisForeColor);
+        EXPECT_EQ(field.Text.get(), back ? teams::kDefaultBackColour : teams::kDefaultForeColour);
     }
 }
 
@@ -270,6 +327,49 @@ TEST_F(StoredTeamsLoad, ATeamEditedSinceTheSaveIsNamedAndNothingLoads) {
         EXPECT_EQ(game->program->errorReport.Count(), reports);
         EXPECT_EQ(game->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
     }
+}
+
+// Colours the game cannot show, stored by hand into both teams' looks after their game was saved:
+// Load Game takes the teams' colours from the file, not from the game database, so the game loads
+// without an error box, is saved again after a change of sides, and that file loads and plays on to
+// GAME OVER and "SAVE to DB" exactly as it does with the colours untouched.
+TEST_F(StoredTeamsLoad, ColoursEditedSinceTheSaveLeaveTheLoadedGameAsItWas) {
+    const std::unique_ptr<HeadlessProgram> saved = Started();
+    PlayTo(*saved, 3);
+    const std::filesystem::path file = saved->root / "gamedata" / "saved.klv";
+    Save(*saved, file);
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    const auto playedOn = [&](bool edited) {
+        const auto loaded = [&](const std::filesystem::path& from) {
+            std::unique_ptr<HeadlessProgram> game = Started();
+            if (edited) {
+                Execute(game->root,
+                        "UPDATE TeamsColorsLogos SET HBackColor = 99999999999, HFontColor = 'red' "
+                        "WHERE TeamName = '" +
+                            kFoxes + "'");
+                Execute(game->root,
+                        "UPDATE TeamsColorsLogos SET HBackColor = 'red', HFontColor = 99999999999 "
+                        "WHERE TeamName = '" +
+                            kHerons + "'");
+            }
+            Load(*game, from);
+            EXPECT_FALSE(LastReport(*game).has_value()) << LastReport(*game)->description;
+            EXPECT_EQ(game->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
+            return game;
+        };
+        const std::unique_ptr<HeadlessProgram> first = loaded(file);
+        EXPECT_TRUE(PlayUntil(
+            *first, [](const shell::Main& m) { return m.tb_INN_status.Text.get() == "B"; }, 5));
+        const std::filesystem::path again = first->root / "gamedata" / "again.klv";
+        Save(*first, again);
+        EXPECT_FALSE(LastReport(*first).has_value()) << LastReport(*first)->description;
+        return PlayedOn(*loaded(again), 5);
+    };
+    const std::vector<std::string> edited = playedOn(true);
+    EXPECT_EQ(edited, playedOn(false));
+    EXPECT_TRUE(std::none_of(edited.begin(), edited.end(),
+                             [](const std::string& row) { return row.rfind("error: ", 0) == 0; }));
 }
 
 // Load Game fetches both teams' rows again with New Game's reads: a table without a column they
