@@ -156,27 +156,26 @@ void Flow::SetTeamColor(bool visitors) {
     // The name cells are coloured as the current cell. The player's current cell is put back after:
     // he may have the statistics window open as a play changes sides, and a key must not reach a
     // team's name.
-    const int currentRow = lineScore.Row;
-    const int currentCol = lineScore.Col;
-    // A black team colour shows as colour 1 in the line score, whose cells take 0 as "none".
-    lineScore.Row = 1;
-    lineScore.Col = 0;
-    if (m.lbl_VisitorTeam.BackColor.get() == 0) lineScore.CellBackColor = 1;
-    if (m.lbl_VisitorTeam.ForeColor.get() == 0) lineScore.CellForeColor = 1;
+    {
+        const forms::FlexGrid::CurrentCellKept kept(lineScore);
+        // A black team colour shows as colour 1 in the line score, whose cells take 0 as "none".
+        lineScore.Row = 1;
+        lineScore.Col = 0;
+        if (m.lbl_VisitorTeam.BackColor.get() == 0) lineScore.CellBackColor = 1;
+        if (m.lbl_VisitorTeam.ForeColor.get() == 0) lineScore.CellForeColor = 1;
 
-    lineScore.Row = visitors ? 1 : 2;
-    lineScore.Col = 0;
-    lineScore.CellBackColor = team.BackColor.get();
-    lineScore.CellForeColor = team.ForeColor.get();
-    // The grid reads a cell colour of 0 back as its own default, so the colours just written are
-    // taken from the team label itself.
-    forms::Label& statsLabel = visitors ? statistics.lbl_VisTeam : statistics.lbl_HomeTeam;
-    statsLabel.BackColor = team.BackColor.get();
-    statsLabel.ForeColor = team.ForeColor.get();
-    if (team.BackColor.get() == 0) lineScore.CellBackColor = 1;
-    if (team.ForeColor.get() == 0) lineScore.CellForeColor = 1;
-    lineScore.Row = currentRow;
-    lineScore.Col = currentCol;
+        lineScore.Row = visitors ? 1 : 2;
+        lineScore.Col = 0;
+        lineScore.CellBackColor = team.BackColor.get();
+        lineScore.CellForeColor = team.ForeColor.get();
+        // The grid reads a cell colour of 0 back as its own default, so the colours just written are
+        // taken from the team label itself.
+        forms::Label& statsLabel = visitors ? statistics.lbl_VisTeam : statistics.lbl_HomeTeam;
+        statsLabel.BackColor = team.BackColor.get();
+        statsLabel.ForeColor = team.ForeColor.get();
+        if (team.BackColor.get() == 0) lineScore.CellBackColor = 1;
+        if (team.ForeColor.get() == 0) lineScore.CellForeColor = 1;
+    }
 
     const auto decimal = [](const forms::TextBox& box) {
         return basic::CStr(basic::CLng(basic::Val(box.Text)));

@@ -25,38 +25,6 @@ class Suspended {
     bool m_was;
 };
 
-// Holds the current cell and the selection while a pass moves the current cell only to format
-// cells, and puts them back when it ends.
-class CurrentCellKept {
-  public:
-    explicit CurrentCellKept(forms::FlexGrid& grid)
-        : m_grid(grid),
-          m_row(grid.GetRow()),
-          m_col(grid.GetCol()),
-          m_rowSel(grid.GetRowSel()),
-          m_colSel(grid.GetColSel()) {}
-    ~CurrentCellKept() {
-        // Formatting changes no size, so the cells are still there; a grid without cells had no
-        // current cell to keep.
-        if (m_grid.GetRows() == 0 || m_grid.GetCols() == 0) return;
-        m_grid.SetRow(m_row);
-        m_grid.SetCol(m_col);
-        m_grid.SetRowSel(m_rowSel);
-        m_grid.SetColSel(m_colSel);
-    }
-    CurrentCellKept(const CurrentCellKept&) = delete;
-    CurrentCellKept& operator=(const CurrentCellKept&) = delete;
-
-  private:
-    forms::FlexGrid& m_grid;
-    int m_row, m_col, m_rowSel, m_colSel;
-};
-
-bool IsDataCell(const forms::FlexGrid& grid, int row, int col) {
-    return row >= grid.GetFixedRows() && col >= grid.GetFixedCols() && row < grid.GetRows() &&
-           col < grid.GetCols();
-}
-
 // A character typed into a text (a Latin-1 code), appended; Backspace takes the last one away.
 std::string TypedInto(const std::string& text, int ascii) {
     if (ascii == kBackspace) {
@@ -100,14 +68,14 @@ void FormatColumn(forms::FlexGrid& grid, int col, const std::string& pattern, in
 }
 
 void SetCellForeColor(forms::FlexGrid& grid, int row, int col, forms::Color color) {
-    CurrentCellKept kept(grid);
+    const forms::FlexGrid::CurrentCellKept kept(grid);
     grid.Row = row;
     grid.Col = col;
     grid.CellForeColor = color;
 }
 
 void FillBackColor(forms::FlexGrid& grid, int top, int left, int bottom, int right, forms::Color color) {
-    CurrentCellKept kept(grid);
+    const forms::FlexGrid::CurrentCellKept kept(grid);
     grid.Row = top;
     grid.Col = left;
     grid.RowSel = bottom;
@@ -118,7 +86,7 @@ void FillBackColor(forms::FlexGrid& grid, int top, int left, int bottom, int rig
 }
 
 void BlackBoldRow(forms::FlexGrid& grid, int row) {
-    CurrentCellKept kept(grid);
+    const forms::FlexGrid::CurrentCellKept kept(grid);
     grid.Row = row;
     grid.Col = 0;
     grid.RowSel = row;
@@ -130,14 +98,13 @@ void BlackBoldRow(forms::FlexGrid& grid, int row) {
 }
 
 bool ClickedDataCell(const forms::FlexGrid& grid) {
-    return IsDataCell(grid, grid.MouseRow(), grid.MouseCol()) &&
-           IsDataCell(grid, grid.GetRow(), grid.GetCol());
+    return grid.IsDataCell(grid.MouseRow(), grid.MouseCol()) && grid.CurrentIsDataCell();
 }
 
 void TypeIntoCurrentCell(forms::FlexGrid& grid, int ascii) {
+    if (!grid.CurrentIsDataCell()) return;
     const int row = grid.GetRow();
     const int col = grid.GetCol();
-    if (!IsDataCell(grid, row, col)) return;
     grid.SetTextMatrix(row, col, TypedInto(grid.TextMatrix(row, col), ascii));
 }
 

@@ -280,16 +280,13 @@ void Scoring::TotalFinalStats() {
         }
         if (grid->TextMatrix(last, kPitcherNameCol) != kTotalsName) continue;
         // The totals row is coloured cell by cell as the current cell; the player's stays his.
-        const int currentRow = grid->Row;
-        const int currentCol = grid->Col;
+        const forms::FlexGrid::CurrentCellKept kept(*grid);
         for (int c = 0; c < grid->Cols; ++c) {
             grid->Row = last;
             grid->Col = c;
             grid->CellForeColor = forms::vbWhite;
             grid->CellFontBold = true;
         }
-        grid->Row = currentRow;
-        grid->Col = currentCol;
     }
 }
 

@@ -9,7 +9,6 @@
 
 #include "platform/basic/Conversions.h"
 #include "platform/forms/FlexGrid.h"
-#include "stats/EditedCells.h"
 
 namespace stats {
 
@@ -22,16 +21,13 @@ inline int FindRow(const forms::FlexGrid& grid, int col, const std::string& name
     return -1;
 }
 
-// Whether the grid's current cell is one the player may edit: Delete and the edit box write there.
-inline bool DataCellCurrent(const forms::FlexGrid& grid) { return EditableCell(grid.Row, grid.Col); }
-
 // Moves the current cell off the heading row and column 0 once the grid has a row below its
 // headings. A team grid is laid out with its heading row alone, so its current cell is there until
 // a row is added, and adding rows leaves it where it was.
 inline void KeepDataCellCurrent(forms::FlexGrid& grid) {
-    if (grid.Rows < 2 || DataCellCurrent(grid)) return;
-    grid.Row = std::max(grid.Row.get(), 1);
-    grid.Col = std::max(grid.Col.get(), 1);
+    if (grid.Rows <= grid.FixedRows || grid.CurrentIsDataCell()) return;
+    grid.Row = std::max(grid.Row.get(), grid.FixedRows.get());
+    grid.Col = std::max(grid.Col.get(), grid.FixedCols.get());
 }
 
 // A new empty row at the bottom of the grid.

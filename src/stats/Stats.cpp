@@ -20,7 +20,6 @@
 #include "stats/EditedCells.h"
 #include "stats/GameRecords.h"
 #include "stats/HtmlRpt.h"
-#include "stats/StatGrids.h"
 #include "stats/StatsForm.h"
 #include "stats/StatsStore.h"
 #include "stats/Tables.h"
@@ -201,7 +200,7 @@ void Stats::GridClick(forms::FlexGrid& grid) {
     if (f.Check1.Value != forms::vbChecked) return;
     // The box opens over the current cell, which a click on the headings or the team names does not
     // move; a team grid with no data row yet has none to edit. The headings stay as they are.
-    if (!DataCellCurrent(grid)) return;
+    if (!grid.CurrentIsDataCell()) return;
     f.lbl_GridSelected.Caption = std::string(MarkOf(f, grid));
     f.Text1.Visible = true;
     f.Text1.Width = static_cast<float>(grid.CellWidth());
@@ -220,7 +219,7 @@ void Stats::grd_VisStats_KeyDown(int& keyCode) {
     forms::FlexGrid& grid = Window(m_program).grd_VisStats;
     if (keyCode == kKeyEnter) {
         GridClick(grid);
-    } else if (keyCode == kKeyDelete && DataCellCurrent(grid)) {
+    } else if (keyCode == kKeyDelete && grid.CurrentIsDataCell()) {
         grid.Text = "";
     }
 }
@@ -230,7 +229,7 @@ void Stats::Text1_KeyDown(int& keyCode) {
     StatsForm& f = Window(m_program);
     forms::FlexGrid* grid = SelectedGrid(f);
     // The headings and the team names are the game's, whatever cell the grid holds current now.
-    if (!grid || !DataCellCurrent(*grid)) return;
+    if (!grid || !grid->CurrentIsDataCell()) return;
     // Stored, a text the saved game cannot keep, or a count the game cannot add to, would stop
     // every later Save Game of this game: the box keeps it for the player to correct.
     const StatGrid kind = grid == &f.grd_BoxScore ? StatGrid::LineScore : StatGrid::Team;

@@ -216,11 +216,7 @@ TEST_F(LineScores, ADeleteThatFailsChangesNothingAndSaysSo) {
 // or on the fixed column starts no report and leaves the game chosen for deletion as it was.
 TEST_F(LineScores, AHeadingOrTheFixedColumnOpensNoGame) {
     Form1& f = window();
-    struct Step {
-        const char* what;
-        std::function<void()> run;
-    };
-    const Step steps[] = {
+    const PlayerStep steps[] = {
         {"opened", [] {}},
         {"a game deleted",
          [&] {
@@ -230,7 +226,7 @@ TEST_F(LineScores, AHeadingOrTheFixedColumnOpensNoGame) {
          }},
         {"every line score cleared", [&] { Press(f.cmd_ClearLinescores, MsgBoxResult::Yes); }},
     };
-    for (const Step& step : steps) {
+    for (const PlayerStep& step : steps) {
         SCOPED_TRACE(step.what);
         step.run();
         const bool games = lines().Rows > lines().FixedRows;

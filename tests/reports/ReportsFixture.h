@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@
 #include "support/HeadlessProgram.h"
 
 namespace reports_test {
+
+// One row of a table of what the player does in turn: the doing, and its words for the trace.
+struct PlayerStep {
+    const char* what;
+    std::function<void()> run;
+};
 
 // The league's games, oldest first.
 inline const std::string kSoxGame = "210405100000";        // Sox at Red Sox, nine innings, home won

@@ -150,11 +150,7 @@ TEST_F(Standings, NoKeyOrClickReachesAHeadingOrTheFixedColumn) {
         p.io.dialogs.QueueAnswer(MsgBoxResult::Yes);
         Click(button);
     };
-    struct Step {
-        const char* what;
-        std::function<void()> run;
-    };
-    const Step steps[] = {
+    const PlayerStep steps[] = {
         {"opened", [] {}},
         {"a team deleted",
          [&] {
@@ -163,7 +159,7 @@ TEST_F(Standings, NoKeyOrClickReachesAHeadingOrTheFixedColumn) {
          }},
         {"everything cleared", [&] { answerYes(f.Command33); }},
     };
-    for (const Step& step : steps) {
+    for (const PlayerStep& step : steps) {
         SCOPED_TRACE(step.what);
         step.run();
         for (forms::FlexGrid* grid : {&standings(), &matchups()}) {

@@ -275,11 +275,7 @@ TEST_F(Window, AHeadingOrTheFixedColumnMarksNoRowAndClearingKeepsTheCurrentCell)
             }
             return colours;
         };
-        struct Step {
-            const char* what;
-            std::function<void()> run;
-        };
-        const Step steps[] = {
+        const PlayerStep steps[] = {
             {"opened", [] {}},
             {"sorted",
              [&] {
@@ -297,7 +293,7 @@ TEST_F(Window, AHeadingOrTheFixedColumnMarksNoRowAndClearingKeepsTheCurrentCell)
                  }
              }},
         };
-        for (const Step& step : steps) {
+        for (const PlayerStep& step : steps) {
             SCOPED_TRACE(grid->Name() + ", " + step.what);
             step.run();
             p.io.keys.Press(platform::vbKeyControl);

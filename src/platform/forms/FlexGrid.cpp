@@ -536,9 +536,11 @@ void FlexGrid::DeliverFocus(bool focused) {
     }
 }
 
-bool FlexGrid::UserCanSelect(int row, int col) const {
-    return TakesInput() && row >= m_fixedRows && col >= m_fixedCols && row < GetRows() && col < GetCols();
+bool FlexGrid::IsDataCell(int row, int col) const {
+    return row >= m_fixedRows && col >= m_fixedCols && row < GetRows() && col < GetCols();
 }
+
+bool FlexGrid::UserCanSelect(int row, int col) const { return TakesInput() && IsDataCell(row, col); }
 
 void FlexGrid::DeliverCellPress(int row, int col) {
     if (!UserCanSelect(row, col)) return;

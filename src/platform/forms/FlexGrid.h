@@ -74,6 +74,17 @@ class FlexGrid : public Control {
     ProxyProp<FlexGrid, int, &FlexGrid::GetTopRow, &FlexGrid::SetTopRow> TopRow{this};
     ProxyProp<FlexGrid, int, &FlexGrid::GetLeftCol, &FlexGrid::SetLeftCol> LeftCol{this};
 
+    // Whether the cell lies below the heading rows and right of the fixed columns: the cells a
+    // player's press can make current, and so the only ones his keys and clicks may change. A cell
+    // out of range is none.
+    bool IsDataCell(int row, int col) const;
+    // Whether the current cell is one; a grid of headings alone has none.
+    bool CurrentIsDataCell() const { return IsDataCell(m_row, m_col); }
+    // Holds the current cell and the selection while code moves the current cell only to format
+    // cells, and puts them back when it ends, as one change without any event: the player's cell
+    // stays where he left it, never on a heading the code coloured.
+    class CurrentCellKept;
+
     // --- Column widths and row heights in twips; 0 hides the column (row), whose texts stay
     // readable; -1 restores the default. Index -1 sets every column (row).
     int ColWidth(int col) const;
@@ -277,6 +288,30 @@ class FlexGrid : public Control {
     int m_mouseRow = 0;
     int m_mouseCol = 0;
     bool m_hasFocus = false;
+};
+
+class FlexGrid::CurrentCellKept {
+  public:
+    explicit CurrentCellKept(FlexGrid& grid)
+        : m_grid(grid),
+          m_row(grid.m_row),
+          m_col(grid.m_col),
+          m_rowSel(grid.m_rowSel),
+          m_colSel(grid.m_colSel) {}
+    ~CurrentCellKept() {
+        m_grid.m_row = m_row;
+        m_grid.m_col = m_col;
+        m_grid.m_rowSel = m_rowSel;
+        m_grid.m_colSel = m_colSel;
+        m_grid.KeepInside();
+        m_grid.Announce(PropId::GridSelection);
+    }
+    CurrentCellKept(const CurrentCellKept&) = delete;
+    CurrentCellKept& operator=(const CurrentCellKept&) = delete;
+
+  private:
+    FlexGrid& m_grid;
+    int m_row, m_col, m_rowSel, m_colSel;
 };
 
 struct FlexGrid::Contents {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -268,6 +269,32 @@ TEST_F(FlexGridTest, UserPressSelectsByTheSelectionMode) {
     EXPECT_EQ(grid.Col, 1);
     EXPECT_EQ(grid.ColSel, 2);
     EXPECT_EQ(grid.RowSel, 1);
+}
+
+// Code that colours a heading through the current cell puts the player's cell back, selection and
+// all, once it is done; the heading row and the fixed column are no data cells, nor is a grid of
+// headings alone.
+TEST_F(FlexGridTest, TheCurrentCellKeptComesBackAfterAFormattingPass) {
+    Fill({{"Adams", "1"}, {"Baker", "2"}});
+    EXPECT_TRUE(grid.CurrentIsDataCell());
+    EXPECT_FALSE(grid.IsDataCell(0, 1));
+    EXPECT_FALSE(grid.IsDataCell(1, 0));
+    EXPECT_FALSE(grid.IsDataCell(3, 1));
+    grid.Row = 2;
+    grid.ColSel = 2;
+    {
+        const FlexGrid::CurrentCellKept kept(grid);
+        grid.Row = 0;
+        grid.Col = 0;
+        grid.CellBackColor = vbYellow;
+        EXPECT_FALSE(grid.CurrentIsDataCell());
+    }
+    EXPECT_EQ(grid.StyleAt(0, 0).back, vbYellow);
+    EXPECT_EQ((std::array{grid.Row.get(), grid.Col.get(), grid.RowSel.get(), grid.ColSel.get()}),
+              (std::array{2, 1, 2, 2}));
+
+    grid.Rows = 1;
+    EXPECT_FALSE(grid.CurrentIsDataCell());
 }
 
 TEST_F(FlexGridTest, CellPlaceFollowsWidthsHeightsAndScrolling) {
