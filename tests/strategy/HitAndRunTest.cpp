@@ -1,6 +1,7 @@
 // The hit-and-run: the chance its dialog shows from the batter's, the pitcher's and the runner's
 // rates, and the failed hit-and-run over its rolls and the outs, from the call to the play told,
 // with the runner moves when the ball lands.
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/basic/Trap.h"
 #include "stats/StatGrids.h"
 #include "stats/StatsForm.h"
+#include "stats/Tables.h"
 #include "strategy/CalledPlayFixture.h"
 #include "strategy/HitNRun.h"
 
@@ -63,6 +65,23 @@ class HitAndRunTest : public CalledPlayFixture {
         const forms::FlexGrid& grid = vars().TeamAtBat == 1 ? s.grd_VisStats : s.grd_HomeStats;
         const int row = stats::FindRow(grid, 1, name);
         return row < 0 ? -1 : static_cast<int>(basic::Val(grid.TextMatrix(row, 8)));
+    }
+
+    // The side at bat's runs on the scoreboard, its runs batted in and the runs charged to the
+    // other side's pitchers.
+    std::array<int, 3> Tallies() {
+        const bool visitors = vars().TeamAtBat == 1;
+        stats::StatsForm& s = Form<stats::StatsForm>();
+        const auto sum = [](const forms::FlexGrid& grid, int col) {
+            int total = 0;
+            for (int r = 1; r < grid.Rows; ++r)
+                total += static_cast<int>(basic::Val(grid.TextMatrix(r, col)));
+            return total;
+        };
+        return {static_cast<int>(
+                    basic::Val((visitors ? main().lbl_VisitorScore : main().lbl_HomeScore).Caption.get())),
+                sum(visitors ? s.grd_VisStats : s.grd_HomeStats, stats::kBattedInCol),
+                sum(visitors ? s.grd_HomeStats : s.grd_VisStats, stats::kRunsChargedCol)};
     }
 
     std::string runner;
@@ -595,32 +614,66 @@ TEST_F(HitAndRunTest, TheRunnerDoubledOffSecondIsOutOnlyWhenThePopupIsCaught) {
     EXPECT_TRUE(NoErrorBox());
 }
 
-// The tag-up step after the catch reads the outs the fly ball's play started with, not the last
-// play's: a runner moved up to third on the fly scores on a deep fly with one out, and not once
-// the catch is the third out.
-TEST_F(HitAndRunTest, TheFlyBallsTagUpReadsTheOutsItsPlayStartedWith) {
+// A runner moves once on the fly ball: the tag-up step at the catch leaves the man the fly has
+// tagged up to third, or sent back to second, whatever its value, and a fly dropped for two bases
+// takes him on from where the fly left him. The row names him once, by the base he started from,
+// and the play makes only its own runs: none batted in or charged on a catch or an error.
+TEST_F(HitAndRunTest, TheRunnerMovesOnceOnTheFlyBall) {
+    main().mnuGameReplay.Checked = true;
     struct Case {
+        bool onSecond;
+        int runnerRoll;
         int outs;
-        std::int16_t lastPlaysOuts;
+        std::string tagUp;  // the value the tag-up step reads
+        bool caught;
+        std::string after;  // outs, lights, queue, entries once the play is told
         int runs;
+        std::string moves;  // the replay row's third, second, first and batter
     };
-    for (const Case& c : {Case{1, 2, 1}, Case{2, 0, 0}}) {
-        SCOPED_TRACE(c.outs);
+    std::vector<Case> cases;
+    for (const int roll : {94, 95, 100}) {
+        const bool back = roll == 94;
+        for (const int outs : {0, 1}) {
+            for (const char* tagUp : {"0", "13", "24"}) {
+                cases.push_back({true, roll, outs, tagUp, true,
+                                 std::to_string(outs + 1) + (back ? " WGW .|.|$R|. $R" : " WWG .|$R|.|. $R"),
+                                 0, back ? ",,,b_0," : ",2_3,,b_0,"});
+            }
+        }
+    }
+    // Dropped: the man the fly sent back to second or on to third, or on from first to second,
+    // scores on the two bases the error gives, and the batter stands on second.
+    cases.push_back({true, 94, 0, "13", false, "0 WGW $R|.|$B|. $B", 1, ",2_H,,b_0E2,"});
+    cases.push_back({true, 95, 0, "0", false, "0 WGW .|.|$B|. $B", 1, ",2_H,,b_0E2,"});
+    cases.push_back({true, 100, 1, "24", false, "1 WGW .|.|$B|. $B", 1, ",2_H,,b_0E2,"});
+    cases.push_back({false, 95, 0, "13", false, "0 WGW $R|.|$B|. $B", 1, ",,1_H,b_0E2,"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.onSecond ? "on second" : "on first") + ", runner roll " +
+                     std::to_string(c.runnerRoll) + ", " + std::to_string(c.outs) + " out, tag-up value " +
+                     c.tagUp + (c.caught ? ", caught" : ", dropped"));
         NextUp();
         runner = Teammate(3);
-        const int team = vars().TeamAtBat;
-        forms::Label& score = team == 1 ? main().lbl_VisitorScore : main().lbl_HomeScore;
-        const double runs = basic::Val(score.Caption.get());
-        Called(true, c.outs);
-        main().OutsBeforePlay = c.lastPlaysOuts;
-        Draws({25, 1, 1, 95});  // a deep fly to xLF; the runner tags and goes to third
-        Draws({1});             // caught
+        batter = main().Text1[0].Text.get();
+        Called(c.onSecond, c.outs);
+        // Continuous autoplay: no tag-up dialog, the step reads the value as it stands.
+        options().Check7.Value = forms::vbChecked;
+        ctrls().tb_FlyoutAdvance.Text = c.tagUp;
+        ctrls().tb_FieldPosition[6].Text = ".950";
+        const std::array<int, 3> before = Tallies();
+        Draws({40, 1, 6, c.runnerRoll});  // a fly ball to xLF, of normal depth
+        Draws({c.caught ? 1 : 1000});     // the left fielder catches it or drops it
         Fail();
-        EXPECT_EQ(main().OutsBeforePlay, c.outs);
         ASSERT_TRUE(PlayOut());
-        EXPECT_EQ(basic::Val(score.Caption.get()), runs + c.runs);
-        EXPECT_EQ(vars().TeamAtBat != team, c.outs == 2);
+        options().Check7.Value = forms::vbUnchecked;
+        main().tmr_AutoPlayWait.Enabled = false;
+        EXPECT_EQ(Outs() + " " + Lights() + " " + Queue() + " " + Owners(), Named(c.after));
         EXPECT_EQ(Disagreement(), "");
+        const std::array<int, 3> now = Tallies();
+        EXPECT_EQ(now[0] - before[0], c.runs);
+        EXPECT_EQ(now[1], before[1]);
+        EXPECT_EQ(now[2], before[2]);
+        const std::string row = LastReplayRow();
+        EXPECT_NE(row.find("Flyball xLF," + batter + "," + c.moves), std::string::npos) << row;
     }
     EXPECT_TRUE(NoErrorBox());
 }

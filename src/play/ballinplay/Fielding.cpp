@@ -1,5 +1,8 @@
 // The end of a ball's motion: the fielding test of a fly ball or pop-up, the steps that move the
 // play on in their fixed order, and the fielding errors with their runner moves.
+#include <array>
+#include <string>
+
 #include "Program.h"
 #include "atbat/Tables.h"
 #include "options/OptionsForm.h"
@@ -36,6 +39,21 @@ std::string ErrorText(shell::Main& m, const ErrorSentence& row) {
                                     &m.lbl_SS,    &m.lbl_LF,    &m.lbl_CF,  &m.lbl_RF};
     return std::string(row.prefix) + labels[static_cast<std::size_t>(row.fielder)]->Caption.get() +
            std::string(row.text);
+}
+
+// A runner's move from `base` to `to` in the play's replay codes. A runner the play has moved
+// already (a hit-and-run's fly tags him up before the ball comes down) keeps the one code of the base
+// he started from, now ending at `to`; any other has the code of `base`.
+void MoveOn(std::array<std::string, 4>& moves, int base, char to) {
+    const char from = static_cast<char>('0' + base);
+    for (std::size_t slot = 1; slot < moves.size(); ++slot) {
+        std::string& code = moves[slot];
+        if (code.size() == 3 && code[2] == from) {
+            code[2] = to;
+            return;
+        }
+    }
+    moves[static_cast<std::size_t>(base)] = std::string{from, '_', to};
 }
 
 }  // namespace
@@ -296,9 +314,10 @@ void BallInPlay::ERR_Base_Move2() {
         const int before = Bases();
         const int runs = ((before & kSecond) ? 1 : 0) + ((before & kThird) ? 1 : 0);
         const bool fromFirst = (before & kFirst) != 0;
-        if (fromFirst) m.ReplayMoves[1] = "1_3";
-        if (before & kSecond) m.ReplayMoves[2] = "2_H";
-        if (before & kThird) m.ReplayMoves[3] = "3_H";
+        // From third down, so that no man is moved on twice.
+        if (before & kThird) MoveOn(m.ReplayMoves, 3, 'H');
+        if (before & kSecond) MoveOn(m.ReplayMoves, 2, 'H');
+        if (fromFirst) MoveOn(m.ReplayMoves, 1, '3');
         SetBases(kSecond | (fromFirst ? kThird : 0), kFirst | (fromFirst ? 0 : kThird));
         m.lb_BaseRunner.RemoveItem(0);
         m.lb_BaseRunner.RemoveItem(0);

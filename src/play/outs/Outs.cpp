@@ -540,22 +540,23 @@ void Outs::Base_Move_Flyout() {
                 }
                 break;
             case kThird:
+                // A hit-and-run is called with third base empty: a man alone on third at its catch
+                // is the runner its fly has tagged up from second already, and he goes no further.
+                if (hitAndRun) break;
                 if (advance > 12) {
                     SetLight(kThird, false);
                     MoveQueueUp();
                     ShowRunners();
                     if (fewBefore) {
                         ScoreRun();
-                        if (!hitAndRun) FO_ThirdOccupied_RunScores();
+                        FO_ThirdOccupied_RunScores();
                         code(kFromThird, "3_H");
                     }
                 } else {
                     ShowRunners();
-                    if (!hitAndRun) {
-                        const std::string runner = m.lbl_3Brunner.Caption.get();
-                        if (before == 0) AppendSentence(runner + std::string(kHoldsAt3rd));
-                        if (before == 1) AppendSentence(runner + std::string(kTagsUpStaysAt3rd));
-                    }
+                    const std::string runner = m.lbl_3Brunner.Caption.get();
+                    if (before == 0) AppendSentence(runner + std::string(kHoldsAt3rd));
+                    if (before == 1) AppendSentence(runner + std::string(kTagsUpStaysAt3rd));
                 }
                 break;
             case kFirst | kThird:

@@ -80,8 +80,9 @@ const Row kRows[] = {
      "Runner tags; he's trying for home...wide throw by Lefty...he's SAFE!", "24"},
     {"3rd deep two out", "", "", "R3", "0", 2, 1, false, false, "WWW", "R3|.|.|.", "R3=Pete Pitch", "|||", 3,
      "0", "", "24"},
-    {"3rd hit-and-run", "", "", "R3", "13", 0, 2, true, false, "WWW", "R3|.|.|.", nullptr, "|||3_H", 1, "1",
-     "", "13"},
+    // On a hit-and-run the man alone on third is the runner its fly has tagged up from second.
+    {"3rd hit-and-run", "", "", "R3", "13", 0, 2, true, false, "WWG", ".|R3|.|.", "R3=Pete Pitch", "|||", 1,
+     "0", "", "13"},
     {"1st+3rd 12", "R1", "", "R3", "12", 0, 1, false, true, "WWW", "R3|.|.|.", nullptr, "|1_0||3_H", 2, "1",
      "Runner on 3rd scores; Runner tries to take 2nd; here's the throw from Lefty bulls-eye---he's OUT!",
      "12"},
