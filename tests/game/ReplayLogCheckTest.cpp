@@ -8,8 +8,10 @@
 
 namespace {
 
+using testing_support::BasesHeld;
 using testing_support::CheckReplayLog;
 using testing_support::CsvRows;
+using testing_support::MovesFromHeldBases;
 using testing_support::OutsShown;
 using testing_support::ReplayLogGame;
 
@@ -166,6 +168,57 @@ TEST(ReplayLogCheck, TheOutsShownAreTheMovesToNowhere) {
         {"a play text that reads like a move", Play(",,,b_1", "\"BB, then 1_0, b_0\""), 0},
     };
     for (const Case& c : cases) EXPECT_EQ(OutsShown(c.rows), c.outs) << c.name;
+}
+
+// Each code of a man on base moves a man who is there: the bases before the rows, moved on by the
+// rows before, emptied by a banner; a man without a code stays, and the batter takes the base his
+// code ends on.
+TEST(ReplayLogCheck, EachMoveOfAManOnBaseStartsWhereAManStands) {
+    struct Case {
+        const char* name;
+        BasesHeld before;  // first, second, third
+        std::string rows;
+        const char* fault;  // "" when the rows hold, else the start of what is wrong
+        BasesHeld after;
+    };
+    const BasesHeld none{}, second{false, true, false}, third{false, false, true};
+    const Case cases[] = {
+        {"a sacrifice fly", {false, true, true}, Play("3_H,2_3,,b_0", "Flyball"), "", third},
+        {"one man moved twice", second, Play("3_H,2_3,,b_0", "Flyball"),
+         "'3_H' moves a man from 3rd, where nobody stands", none},
+        {"a man who stays, and the batter safe on a two-base error",
+         {true, false, true},
+         Play("3_3,,1_H,b_0E2", "ERR8"),
+         "",
+         {false, true, true}},
+        {"a man without a code stays",
+         {true, false, false},
+         Play(",,,b_2", "Double"),
+         "",
+         {true, true, false}},
+        {"a steal, then the plate appearance from the base it took",
+         {true, false, false},
+         Row("SB 2B", ",,1_2,", "stolen") + Play(",2_3,,b_1", "Single"),
+         "",
+         {true, false, true}},
+        {"a stretch from the base of its hit", none,
+         Row("Single LF", ",,,b_1", "Single") + Row("XB 2B", ",,1_2,", "XB"), "", second},
+        {"the next half after the banner", third, Play(",,,b_0") + Banner("T1") + Play("3_H,,,b_0"),
+         "'3_H' moves a man from 3rd", third},
+        {"a code in another man's field", second, Play(",3_H,,b_0"), "'3_H' stands for the man on 2nd",
+         second},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BasesHeld held = c.before;
+        const std::string fault = MovesFromHeldBases(c.rows, held);
+        if (*c.fault == '\0') {
+            EXPECT_EQ(fault, "");
+            EXPECT_EQ(held, c.after);
+        } else {
+            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
+        }
+    }
 }
 
 TEST(ReplayLogCheck, QuotedFieldsKeepTheirCommasQuotesAndLineBreaks) {

@@ -225,4 +225,50 @@ int OutsShown(std::string_view text) {
     return outs;
 }
 
+std::string MovesFromHeldBases(std::string_view text, BasesHeld& held) {
+    constexpr std::string_view kBaseNames[] = {"1st", "2nd", "3rd"};
+    // A row as a fault names it: its result, its move codes and its text.
+    const auto told = [](const std::vector<std::string>& row) {
+        std::string line = "'" + row[kResultField] + " ";
+        for (std::size_t f = kFirstMoveField; f < kFirstMoveField + kMoveFields; ++f)
+            line += row[f] + (f + 1 < kFirstMoveField + kMoveFields ? "," : " ");
+        return line + row.back() + "'";
+    };
+    // The base a code's end letter names, from 0 (first); -1 for none (out, home or a letter of no
+    // base).
+    const auto baseOf = [](char letter) { return letter >= '1' && letter <= '3' ? letter - '1' : -1; };
+    for (const std::vector<std::string>& row : CsvRows(text)) {
+        if (IsBanner(row)) {
+            held = {};
+            continue;
+        }
+        if (row.size() != kPlayFields) continue;
+        BasesHeld after{};
+        // The fields of the men on base run from third to first.
+        for (int base = 2; base >= 0; --base) {
+            const std::string& code = row[kFirstMoveField + static_cast<std::size_t>(2 - base)];
+            const std::size_t at = static_cast<std::size_t>(base);
+            if (code.empty()) {
+                after[at] = after[at] || held[at];
+                continue;
+            }
+            if (code.size() < 3 || baseOf(code[0]) != base || code[1] != '_')
+                return "'" + code + "' stands for the man on " + std::string(kBaseNames[at]) + " in " +
+                       told(row);
+            if (!held[at])
+                return "'" + code + "' moves a man from " + std::string(kBaseNames[at]) +
+                       ", where nobody stands, in " + told(row);
+            if (const int to = baseOf(code[2]); to >= 0) after[static_cast<std::size_t>(to)] = true;
+        }
+        // The batter: "b_1" to "b_3", or safe on a one- or two-base error ("b_0E1", "b_0E2").
+        const std::string& batter = row[kBatterCodeField];
+        const int to = batter.size() == 5 && batter[3] == 'E' ? baseOf(batter[4])
+                       : batter.size() == 3                   ? baseOf(batter[2])
+                                                              : -1;
+        if (to >= 0) after[static_cast<std::size_t>(to)] = true;
+        held = after;
+    }
+    return "";
+}
+
 }  // namespace testing_support

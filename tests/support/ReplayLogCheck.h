@@ -3,6 +3,7 @@
 // its line-score cell, and its rows of hits are each side's hits.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -50,5 +51,16 @@ std::string CheckReplayLog(std::string_view rows, const ReplayLogGame& game);
 // of plate appearances and of men on base alike. A double play at two outs shows two though the
 // half inning counts only its third.
 int OutsShown(std::string_view rows);
+
+// Which of first, second and third base a man holds.
+using BasesHeld = std::array<bool, 3>;
+
+// The rows in `rows` held against the men on base: each move code of a man on base stands in the
+// field of the base it starts from, and that base holds a man when the row begins, so no man is named
+// twice in one row. `held` are the bases before the first row; each row moves them on by its codes (a
+// man without a code stays, the batter takes the base his code ends on) and a banner row empties them
+// for the next half inning; they end as the rows leave them. "" when every row agrees, else the first
+// row that names a man who is not there.
+std::string MovesFromHeldBases(std::string_view rows, BasesHeld& held);
 
 }  // namespace testing_support

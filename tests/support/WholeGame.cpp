@@ -28,6 +28,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "platform/db/Database.h"
+#include "play/hits/Tables.h"
 #include "playbyplay/ReplayFile.h"
 #include "reports/Form1.h"
 #include "reports/Tables.h"
@@ -612,6 +613,7 @@ class PlayLoop {
         const double apartBefore = m_result.cpu.checksMs + m_result.cpu.savesMs;
         m_outs = SettledOuts();
         m_half = HalfUnderWay(m);
+        m_held = HeldBases();
         std::error_code noFile;
         m_replayRead = replayFile.empty() ? 0 : std::filesystem::file_size(replayFile, noFile);
         if (noFile) m_replayRead = 0;
@@ -832,7 +834,9 @@ class PlayLoop {
         Timed(m_result.cpu.checksMs, [&] {
             Fault(ToldTwice());
             Fault(HalfInningsSummed());
-            Fault(OutsAgainstRows());
+            const std::string rows = NewReplayRows();
+            Fault(OutsAgainstRows(rows));
+            Fault(MovesOfMenOnBase(rows));
             Fault(InningsBelowZero());
             if (m_settings.afterPlay && m_result.fault.empty()) Fault(m_settings.afterPlay(*m_game.program));
         });
@@ -863,10 +867,8 @@ class PlayLoop {
     // meanwhile show made; "" when they agree. A play that closes its half inning adds the outs up to
     // the third: an out past it (the second of a double play at two outs) is in the row only. GAME
     // OVER leaves the outs of the last half standing.
-    std::string OutsAgainstRows() {
+    std::string OutsAgainstRows(const std::string& rows) {
         if (!m_settings.recordReplay || replayFile.empty()) return "";
-        const std::string rows = FileFrom(replayFile, m_replayRead);
-        m_replayRead += rows.size();
         const int shown = OutsShown(rows);
         const bool over = m_m.lbl_GameOver.Visible.get();
         const double before = m_outs;
@@ -880,6 +882,31 @@ class PlayLoop {
         if ((closed || over) && added == 3 - before && shown > added) return "";
         return "the scoreboard added " + basic::CStr(added) + " outs to " + basic::CStr(before) +
                ", the replay rows show " + std::to_string(shown) + " made: " + OneLine(rows);
+    }
+
+    // The replay rows written since the last look ("" when none are recorded).
+    std::string NewReplayRows() {
+        if (!m_settings.recordReplay || replayFile.empty()) return "";
+        std::string rows = FileFrom(replayFile, m_replayRead);
+        m_replayRead += rows.size();
+        return rows;
+    }
+
+    // The bases the runner labels show held.
+    BasesHeld HeldBases() const {
+        const auto holds = [](const forms::Label& runner) {
+            const std::string name = runner.Caption.get();
+            return !name.empty() && name != play::hits::kEmptyBase;
+        };
+        return {holds(m_m.lbl_1Brunner), holds(m_m.lbl_2Brunner), holds(m_m.lbl_3Brunner)};
+    }
+
+    // The replay rows written since the last look, against the men on base from the bases of that
+    // look on: each code moves a man who is there, so no man is named twice. "" when they agree.
+    std::string MovesOfMenOnBase(const std::string& rows) {
+        std::string fault = MovesFromHeldBases(rows, m_held);
+        m_held = HeldBases();
+        return fault.empty() ? "" : fault + ": " + OneLine(rows);
     }
 
     // A line of the play-by-play that the last play wrote twice; "" when it told each once.
@@ -984,6 +1011,8 @@ class PlayLoop {
     double m_outs = 0;
     std::string m_half;
     std::uintmax_t m_replayRead = 0;
+    // The bases held at the last look.
+    BasesHeld m_held{};
 };
 
 // The messages shown from `from` to before `to`.

@@ -50,8 +50,9 @@ struct WholeGameSettings {
     };
     std::optional<BuiltTeams> build;
     // "Record game replay file" ticked before the first "Next Up...", the outs each play's rows show
-    // made held against the outs the scoreboard added, and the rows the game wrote held against its
-    // line score at the end (`CheckReplayLog`).
+    // made held against the outs the scoreboard added, each move code of a man on base against the
+    // bases held (`MovesFromHeldBases`), and the rows the game wrote held against its line score at
+    // the end (`CheckReplayLog`).
     bool recordReplay = false;
     // When both are set, a New Game between these two comes first, with both starting pitchers
     // dragged onto "P" and "X" pressed, and then the New Game between `visitor` and `home` as a

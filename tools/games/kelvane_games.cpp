@@ -8,7 +8,8 @@
 // DIR is the program folder; an empty or missing one is filled with the sample program folder
 // first. Each game's box score (gamedata/<GameID>.html) and replay log (gamedata/<visitor>_at_<home>
 // file of its pairing) are kept there; each play's outs are held against the outs its replay rows
-// show made, and each game's replay rows against its line score.
+// show made, each move code of a man on base against the bases held (no man named twice), and each
+// game's replay rows against its line score.
 // Prints one line per game with the process's resident memory after it, and the league totals, and
 // exits non-zero when a game stalls or fails.
 //
