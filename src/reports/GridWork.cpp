@@ -102,9 +102,9 @@ bool ClickedDataCell(const forms::FlexGrid& grid) {
 }
 
 void TypeIntoCurrentCell(forms::FlexGrid& grid, int ascii) {
-    if (!grid.CurrentIsDataCell()) return;
     const int row = grid.GetRow();
     const int col = grid.GetCol();
+    if (!grid.IsShownDataCell(row, col)) return;
     grid.SetTextMatrix(row, col, TypedInto(grid.TextMatrix(row, col), ascii));
 }
 
