@@ -101,6 +101,11 @@ bool ClickedDataCell(const forms::FlexGrid& grid) {
     return grid.IsDataCell(grid.MouseRow(), grid.MouseCol()) && grid.CurrentIsDataCell();
 }
 
+int ClickedColumn(const forms::FlexGrid& grid) {
+    const int col = grid.MouseCol();
+    return col >= 0 && col < grid.GetCols() ? col : grid.GetCol();
+}
+
 void TypeIntoCurrentCell(forms::FlexGrid& grid, int ascii) {
     const int row = grid.GetRow();
     const int col = grid.GetCol();
