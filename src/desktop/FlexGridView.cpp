@@ -63,8 +63,15 @@ FlexGridView::FlexGridView(forms::FlexGrid& grid, FormView& owner, QWidget* pare
     table->installEventFilter(this);
     QObject::connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this,
                      [this](const QModelIndex& current) {
-                         if (!m_applying && current.isValid())
+                         if (m_applying || !current.isValid()) return;
+                         if (!m_leftHeld) {
                              OnCurrentChanged(current.row(), current.column());
+                         } else if (IsLive()) {
+                             // The table follows a drag with its current cell; the grid's stays
+                             // where the press put it, the drag stretching the selection.
+                             MarkDirty(kSelection);
+                             Flush();
+                         }
                      });
     for (QScrollBar* bar : {m_cells->Vertical(), m_cells->Horizontal()}) {
         QObject::connect(bar, &QScrollBar::valueChanged, this, [this] {
@@ -403,6 +410,7 @@ bool FlexGridView::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) m_leftHeld = false;
     const QModelIndex cell = table->indexAt(mouse->position().toPoint());
     if (!cell.isValid()) {
         // Past the last row or column: the column under the pointer, if any, but no cell.
@@ -416,6 +424,7 @@ bool FlexGridView::eventFilter(QObject* watched, QEvent* event) {
         m_extendRow = row;
         m_extendCol = cell.column();
         OnCurrentChanged(cell.row(), cell.column());
+        m_leftHeld = true;
     } else if (type == QEvent::MouseMove && left && (row != m_extendRow || cell.column() != m_extendCol)) {
         m_extendRow = row;
         m_extendCol = cell.column();

@@ -74,6 +74,8 @@ class FlexGridView : public ControlView {
     int m_dirty = 0;
     std::vector<forms::CellRange> m_changedCells;
     bool m_applying = false;
+    // The left button went down on a cell and is held: a drag, which the grid follows alone.
+    bool m_leftHeld = false;
     int m_extendRow = -1;
     int m_extendCol = -1;
     // The pixels each column's widest text needs, of every row shown since the grid's last new

@@ -299,7 +299,7 @@ TEST_F(ReportsView, ADoubleClickSortsAListByItsColumn) {
     QTest::mouseMove(table->viewport(), table->visualRect(Cell(list, 4, 1)).center());
     QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, table->visualRect(Cell(list, 4, 1)).center());
     desktop_test::Settle();
-    ASSERT_EQ(list.RowSel, 4);
+    ASSERT_EQ(std::pair(list.Row.get(), list.RowSel.get()), std::pair(2, 4));
     const QPoint heading = table->visualRect(Cell(list, 0, kAtBats)).center();
     QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
                        window->mapFromGlobal(table->viewport()->mapToGlobal(heading)));

@@ -111,6 +111,21 @@ TEST_F(FlexGridView, TopRowScrollsUnderTheFixedRows) {
     EXPECT_EQ(table->currentIndex(), table->model()->index(4, 1));
 }
 
+// A drag over cells stretches the selection from the cell pressed, which stays current.
+TEST_F(FlexGridView, ADragStretchesTheSelectionFromThePressedCell) {
+    const auto at = [&](int shownRow, int col) {
+        return table->visualRect(table->model()->index(shownRow, col)).center();
+    };
+    QTest::mousePress(table->viewport(), Qt::LeftButton, {}, at(2, 1));
+    QTest::mouseMove(table->viewport(), at(3, 1));
+    QTest::mouseMove(table->viewport(), at(5, 2));
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, at(5, 2));
+    Settle();
+    EXPECT_EQ((std::array{grid->GetRow(), grid->GetCol(), grid->GetRowSel(), grid->GetColSel()}),
+              (std::array{2, 1, 5, 2}));
+    EXPECT_EQ(table->currentIndex(), table->model()->index(2, 1));
+}
+
 // The keys that move the current cell come through the grid's KeyDown first and then move it by
 // the grid's one rule: never onto the headings, the fixed column or a hidden column, a page at a
 // time by the rows on screen, and scrolled into sight.
