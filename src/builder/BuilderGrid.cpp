@@ -29,8 +29,8 @@ enum RandomBattingCol {
 using reports::CellNumber;
 
 // Swaps the data of rows `r` and `other` (column 0 stays), then selects `other` whole: from its
-// first data cell, which becomes current, so that a key typed next goes into the moved row and
-// never into the fixed column.
+// first data cell shown, which becomes current, so that a key typed next goes into the moved row,
+// never into the fixed column nor into a random team's hidden columns.
 void SwapRowsAndSelect(forms::FlexGrid& grid, int r, int other) {
     for (int c = 1; c < grid.Cols; ++c) {
         std::string moved = grid.TextMatrix(other, c);
@@ -38,11 +38,16 @@ void SwapRowsAndSelect(forms::FlexGrid& grid, int r, int other) {
         grid.SetTextMatrix(r, c, moved);
     }
     grid.Row = other;
-    grid.Col = grid.FixedCols;
+    grid.Col = FirstPlayerCol(grid);
     grid.ColSel = grid.Cols - 1;
 }
 
 }  // namespace
+
+int FirstPlayerCol(const forms::FlexGrid& grid) {
+    const int shown = grid.FirstShownDataCol();
+    return shown >= 0 ? shown : grid.GetFixedCols();
+}
 
 void FormatCell(forms::FlexGrid& grid, int row, int col, std::string_view pattern) {
     grid.SetTextMatrix(row, col, basic::Format(CellNumber(grid, row, col), pattern));

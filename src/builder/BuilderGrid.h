@@ -26,6 +26,10 @@ struct Layout {
 inline constexpr Layout kSeasonLayout{1, 1, 2, 3};
 inline constexpr Layout kRandomLayout{3, 3, 4, 5};
 
+// The first column of a player's fields the grid shows (a random team's hidden columns come
+// before it): where a whole row picked begins.
+int FirstPlayerCol(const forms::FlexGrid& grid);
+
 // The cell's number (its leading numeric part, 0 for an empty or non-numeric text) written back in
 // `pattern` (".000", ".00").
 void FormatCell(forms::FlexGrid& grid, int row, int col, std::string_view pattern);

@@ -250,6 +250,12 @@ void TeamBuild::Command18_Click() {
     }
     for (int r = 0; r < g.Rows; ++r) rn.Step([&] { g.SetTextMatrix(r, kEmptiedCol, ""); });
     rn.Step([&] { g.SetColWidth(kEmptiedCol, 0); });
+    // A key typed before any click goes into the first player's first field the grid shows, never
+    // into a random team's hidden columns.
+    rn.Step([&] {
+        g.Row = 1;
+        g.Col = FirstPlayerCol(g);
+    });
 }
 
 void TeamBuild::RowsSwapped(int a, int b) {

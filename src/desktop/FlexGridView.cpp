@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -16,7 +17,9 @@
 #include "desktop/FlexGridWidget.h"
 #include "desktop/Fonts.h"
 #include "desktop/FormView.h"
+#include "desktop/InputCodes.h"
 #include "desktop/ViewContext.h"
+#include "desktop/services/VirtualKeys.h"
 #include "platform/forms/FlexGrid.h"
 
 namespace desktop {
@@ -60,8 +63,15 @@ FlexGridView::FlexGridView(forms::FlexGrid& grid, FormView& owner, QWidget* pare
     table->installEventFilter(this);
     QObject::connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this,
                      [this](const QModelIndex& current) {
-                         if (!m_applying && current.isValid())
+                         if (m_applying || !current.isValid()) return;
+                         if (!m_leftHeld) {
                              OnCurrentChanged(current.row(), current.column());
+                         } else if (IsLive()) {
+                             // The table follows a drag with its current cell; the grid's stays
+                             // where the press put it, the drag stretching the selection.
+                             MarkDirty(kSelection);
+                             Flush();
+                         }
                      });
     for (QScrollBar* bar : {m_cells->Vertical(), m_cells->Horizontal()}) {
         QObject::connect(bar, &QScrollBar::valueChanged, this, [this] {
@@ -305,6 +315,71 @@ void FlexGridView::OnUserScroll() {
     if (IsLive()) Flush();
 }
 
+bool FlexGridView::OnKey(const QKeyEvent& event) {
+    const int key = VirtualKeyFromQt(event.key());
+    const int shift = ShiftMask(event.modifiers());
+    const int page = PageRows();
+    bool moved = false;
+    Context().Run([&] { moved = m_grid.DeliverMoveKey(key, shift, page); });
+    if (!moved) return false;
+    if (!IsLive()) return true;
+    // The end that moved: the selection's far end under Shift.
+    if (shift & forms::vbShiftMask) {
+        ScrollToCell(m_grid.GetRowSel(), m_grid.GetColSel());
+    } else {
+        ScrollToCell(m_grid.GetRow(), m_grid.GetCol());
+    }
+    if (IsLive()) {
+        MarkDirty(kSelection);
+        Flush();
+    }
+    return true;
+}
+
+int FlexGridView::PageRows() const {
+    const ViewMetrics& metrics = Context().Metrics();
+    const int rows = m_grid.GetRows();
+    const int fixed = std::min(m_grid.GetFixedRows(), rows);
+    int space = m_cells->Table()->viewport()->height();
+    for (int r = 0; r < fixed; ++r) space -= metrics.ToPixels(m_grid.RowHeight(r));
+    int count = 0;
+    for (int r = std::max(m_grid.GetTopRow(), fixed); r < rows; ++r) {
+        const int height = metrics.ToPixels(m_grid.RowHeight(r));
+        if (height == 0) continue;
+        if (height > space) break;
+        space -= height;
+        ++count;
+    }
+    return std::max(1, count);
+}
+
+void FlexGridView::ScrollToCell(int row, int col) {
+    if (!m_grid.IsDataCell(row, col)) return;
+    const ViewMetrics& metrics = Context().Metrics();
+    QTableView* table = m_cells->Table();
+    const auto rowHeight = [&](int r) { return metrics.ToPixels(m_grid.RowHeight(r)); };
+    // As drawn: a column too narrow for its texts may be drawn wider (ColumnFit.h).
+    const auto colWidth = [&](int c) {
+        return c < static_cast<int>(m_widths.size()) ? m_widths[std::size_t(c)]
+                                                     : metrics.ToPixels(m_grid.ColWidth(c));
+    };
+    // The first line that shows `target` whole in `space` after the fixed lines, from `first` on.
+    const auto firstShowing = [](int first, int target, int fixed, int space, const auto& size) {
+        for (int i = 0; i < fixed; ++i) space -= size(i);
+        if (target < first) return target;
+        int used = 0;
+        for (int i = first; i <= target; ++i) used += size(i);
+        while (used > space && first < target) used -= size(first++);
+        return first;
+    };
+    const int top =
+        firstShowing(m_grid.GetTopRow(), row, m_grid.GetFixedRows(), table->viewport()->height(), rowHeight);
+    const int left =
+        firstShowing(m_grid.GetLeftCol(), col, m_grid.GetFixedCols(), table->viewport()->width(), colWidth);
+    if (top != m_grid.GetTopRow() || left != m_grid.GetLeftCol())
+        Context().Run([&] { m_grid.DeliverScroll(top, left); });
+}
+
 bool FlexGridView::eventFilter(QObject* watched, QEvent* event) {
     if (!IsLive()) return false;
     QTableView* table = m_cells->Table();
@@ -313,6 +388,10 @@ bool FlexGridView::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
             Context().Run([&] { m_grid.DeliverFocus(type == QEvent::FocusIn); });
         }
+        // A key reaches the table only once the grid's KeyDown and KeyPress have let it through
+        // (ControlInput passes it on): only then may it move the current cell.
+        if (type == QEvent::KeyPress && Context().PassingKeys())
+            return OnKey(*static_cast<QKeyEvent*>(event));
         return false;
     }
     if (type == QEvent::Resize) {
@@ -331,8 +410,13 @@ bool FlexGridView::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) m_leftHeld = false;
     const QModelIndex cell = table->indexAt(mouse->position().toPoint());
-    if (!cell.isValid()) return false;
+    if (!cell.isValid()) {
+        // Past the last row or column: the column under the pointer, if any, but no cell.
+        m_grid.SetMouseCell(-1, table->columnAt(static_cast<int>(mouse->position().x())));
+        return false;
+    }
     const int row = m_model->Snapshot().GridRow(cell.row());
     m_grid.SetMouseCell(row, cell.column());
     const bool left = mouse->buttons() & Qt::LeftButton;
@@ -340,6 +424,7 @@ bool FlexGridView::eventFilter(QObject* watched, QEvent* event) {
         m_extendRow = row;
         m_extendCol = cell.column();
         OnCurrentChanged(cell.row(), cell.column());
+        m_leftHeld = true;
     } else if (type == QEvent::MouseMove && left && (row != m_extendRow || cell.column() != m_extendCol)) {
         m_extendRow = row;
         m_extendCol = cell.column();

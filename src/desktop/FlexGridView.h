@@ -10,6 +10,8 @@
 #include "desktop/ControlView.h"
 #include "platform/forms/Form.h"
 
+class QKeyEvent;
+
 namespace forms {
 class FlexGrid;
 }
@@ -57,6 +59,14 @@ class FlexGridView : public ControlView {
     // A cell of the copy became the table's current one (a click, a key).
     void OnCurrentChanged(int shownRow, int col);
     void OnUserScroll();
+    // A key the grid's events let through: the grid moves its current cell by the keys that move
+    // one, here as on every grid, and the cell it reaches is scrolled into sight. False for other
+    // keys, which the table sees.
+    bool OnKey(const QKeyEvent& event);
+    // The scrolling rows the cells' area shows whole from the first one shown: a page.
+    int PageRows() const;
+    // Scrolls the least that shows the data cell (row, col) whole, where the grid has room for it.
+    void ScrollToCell(int row, int col);
 
     forms::FlexGrid& m_grid;
     FlexGridWidget* m_cells;
@@ -64,6 +74,8 @@ class FlexGridView : public ControlView {
     int m_dirty = 0;
     std::vector<forms::CellRange> m_changedCells;
     bool m_applying = false;
+    // The left button went down on a cell and is held: a drag, which the grid follows alone.
+    bool m_leftHeld = false;
     int m_extendRow = -1;
     int m_extendCol = -1;
     // The pixels each column's widest text needs, of every row shown since the grid's last new

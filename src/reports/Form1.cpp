@@ -218,6 +218,9 @@ Form1::Form1() : Form("Form1") {
     lbl_count3.DesignFont("Arial Narrow", 8.25f);
     MSHFlexGrid8.Design(45, 2490, 11100, 5310);
     MSHFlexGrid8.Visible.Init(false);
+    // The grid the player types into: a press on a heading picks that column's first player, so a
+    // key typed next goes where he pointed.
+    MSHFlexGrid8.AllowBigSelection.Init(true);
     Frame1.Design(6390, 1050, 4665, 1290);
     Frame1.BackColor.Init(0x808080);
     Frame1.BorderStyle.Init(vbBSNone);

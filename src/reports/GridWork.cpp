@@ -101,10 +101,15 @@ bool ClickedDataCell(const forms::FlexGrid& grid) {
     return grid.IsDataCell(grid.MouseRow(), grid.MouseCol()) && grid.CurrentIsDataCell();
 }
 
+int ClickedColumn(const forms::FlexGrid& grid) {
+    const int col = grid.MouseCol();
+    return col >= 0 && col < grid.GetCols() ? col : grid.GetCol();
+}
+
 void TypeIntoCurrentCell(forms::FlexGrid& grid, int ascii) {
-    if (!grid.CurrentIsDataCell()) return;
     const int row = grid.GetRow();
     const int col = grid.GetCol();
+    if (!grid.IsShownDataCell(row, col)) return;
     grid.SetTextMatrix(row, col, TypedInto(grid.TextMatrix(row, col), ascii));
 }
 

@@ -47,9 +47,12 @@ void BlackBoldRow(forms::FlexGrid& grid, int row);
 // columns), which the press made the current cell; false for a click on a heading or on the fixed
 // column (the press moved nothing), so always in a grid with no data row.
 bool ClickedDataCell(const forms::FlexGrid& grid);
+// The column under the pointer at the click just delivered, a heading's or the fixed column's
+// too; the current column when the pointer was past the last column.
+int ClickedColumn(const forms::FlexGrid& grid);
 // A character typed into the current cell (a Latin-1 code), appended to its text; Backspace (8)
-// takes the last character away. Nothing when the current cell is a heading or a fixed cell, as in
-// a grid with no data row.
+// takes the last character away. Nothing when the current cell is a heading, a fixed cell or a
+// hidden one, as in a grid with no data row: none is a cell the player picked.
 void TypeIntoCurrentCell(forms::FlexGrid& grid, int ascii);
 
 }  // namespace reports

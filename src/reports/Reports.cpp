@@ -200,8 +200,15 @@ void Reports::CloseDataForm() {
 void Reports::SortByColumn(forms::FlexGrid& grid) {
     Form1& f = Window();
     f.bytSortOrder = f.bytSortOrder == kSortDescending ? kSortAscending : kSortDescending;
+    // The column double-clicked, a heading's too (a press there makes no cell current), keys every
+    // data row, whatever cell was current and whatever rows a drag had selected before.
+    const int col = ClickedColumn(grid);
     // A list of its header alone has nothing to sort and no row 1 to go to: nothing to report either.
     basic::ResumeNext rn;
+    rn.Step([&] {
+        grid.Row = grid.FixedRows;
+        grid.Col = col;
+    });
     rn.Step([&] { grid.Sort = f.bytSortOrder; });
     rn.Step([&] { grid.Row = 1; });
     rn.Step([&] { grid.Col = 1; });

@@ -8,8 +8,10 @@
 #include <utility>
 
 #include "BuilderFixture.h"
+#include "builder/BuilderGrid.h"
 #include "builder/Tables.h"
 #include "builder/TeamCheck.h"
+#include "platform/KeyState.h"
 #include "platform/ProgramFolder.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
@@ -696,52 +698,109 @@ TEST_F(TeamSaveTest, RowsMoveAndCellsTakeTyping) {
     EXPECT_EQ(g.TextMatrix(3, 1), name + "x\xC3\xA9");
 }
 
-// The builder grid's heading and fixed column are the window's own: after a build, a move up or
-// down, and RESET and a new build, a key typed goes into a player's cell, also after a press on
-// the heading or on column 0, which moves nothing.
-TEST_F(TeamSaveTest, NoKeyReachesTheHeadingOrTheFixedColumn) {
+// A key typed into the builder grid goes into the cell the player picked: after a build, a move up
+// or down and RESET and a new build, of a season's team and of a random one (whose columns 1 and 2
+// are hidden), into a player's cell the grid shows; after a press on a heading into that column's
+// first player, on column 0 into that row's first field, on the corner into the first player's.
+// The heading and the fixed column keep their texts, the hidden columns theirs.
+TEST_F(TeamSaveTest, AKeyGoesIntoTheCellThePlayerPicked) {
     Open();
     reports::Form1& f = window();
     forms::FlexGrid& g = builderGrid();
+    const std::function<void()> builds[] = {[&] { BuildSeason("1954", "ALD"); },
+                                            [&] { BuildRandom("Harbor O'Malleys"); }};
     struct Step {
         const char* what;
         std::function<void()> run;
     };
-    const Step steps[] = {
-        {"built", [&] { BuildSeason("1954", "ALD"); }},
-        {"moved up",
-         [&] {
-             AsUser([&] { g.DeliverCellPress(3, 5); });
-             Click(f.Command19);
-         }},
-        {"moved down",
-         [&] {
-             AsUser([&] { g.DeliverCellPress(2, 7); });
-             Click(f.Command20);
-         }},
-        {"reset and built again",
-         [&] {
-             Click(f.Command24);
-             BuildSeason("1954", "ALD");
-         }},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        step.run();
-        const std::vector<std::string> fixed = testing_support::FixedTexts(g);
-        const int row = g.Row;
-        const int col = g.Col;
-        EXPECT_GE(row, g.FixedRows);
-        EXPECT_GE(col, g.FixedCols);
-        const std::string text = g.TextMatrix(row, col);
-        Key('q');
-        for (const auto& [r, c] : {std::pair{0, 5}, std::pair{0, 0}, std::pair{4, 0}}) {
-            AsUser([&] { g.DeliverCellPress(r, c); });
+    for (const std::function<void()>& build : builds) {
+        const Step steps[] = {
+            {"built", build},
+            {"moved up",
+             [&] {
+                 AsUser([&] { g.DeliverCellPress(3, 5); });
+                 Click(f.Command19);
+             }},
+            {"moved down",
+             [&] {
+                 AsUser([&] { g.DeliverCellPress(2, 7); });
+                 Click(f.Command20);
+             }},
+            {"reset and built again",
+             [&] {
+                 Click(f.Command24);
+                 build();
+             }},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.run();
+            const int first = g.ColWidth(1) > 0 ? 1 : builder::kRandomLayout.firstField;
+            const std::vector<std::string> fixed = testing_support::FixedTexts(g);
+            const std::vector<std::vector<std::string>> hidden = GridRows(g, 1, first - 1);
+            const int row = g.Row;
+            const int col = g.Col;
+            EXPECT_TRUE(g.IsShownDataCell(row, col)) << row << "," << col;
+            EXPECT_GE(col, first);
+            const std::string text = g.TextMatrix(row, col);
             Key('q');
+            EXPECT_EQ(g.TextMatrix(row, col), text + "q");
+
+            struct Press {
+                int row, col;
+                std::pair<int, int> typedInto;
+            };
+            const Press presses[] = {{0, 6, {1, 6}}, {0, 0, {1, first}}, {4, 0, {4, first}}};
+            for (const Press& press : presses) {
+                SCOPED_TRACE(std::to_string(press.row) + "," + std::to_string(press.col));
+                const auto [r, c] = press.typedInto;
+                const std::string before = g.TextMatrix(r, c);
+                AsUser([&] { g.DeliverCellPress(press.row, press.col); });
+                Key('9');
+                EXPECT_EQ(g.TextMatrix(r, c), before + "9");
+            }
+            EXPECT_EQ(testing_support::FixedTexts(g), fixed);
+            EXPECT_EQ(GridRows(g, 1, first - 1), hidden);
         }
-        EXPECT_EQ(testing_support::FixedTexts(g), fixed);
-        EXPECT_EQ(g.TextMatrix(row, col), text + "qqqq");
+        Click(f.Command24);
     }
+}
+
+// The keys that move the builder grid's current cell stop at the players' cells it shows: from the
+// first rows up and to the left, and past a random team's hidden columns.
+TEST_F(TeamSaveTest, MovingKeysStayOnThePlayersCellsShown) {
+    Open();
+    forms::FlexGrid& g = builderGrid();
+    BuildRandom("Harbor O'Malleys");
+    using testing_support::PressGridKey;
+    const int first = builder::kRandomLayout.firstField;
+    struct Case {
+        const char* what;
+        std::pair<int, int> from;
+        int key, shift;
+        std::pair<int, int> to;
+    };
+    const int last = g.Cols - 2;  // the emptied column is hidden
+    const Case cases[] = {
+        {"Up from row 1", {1, 4}, platform::vbKeyUp, 0, {1, 4}},
+        {"PageUp from row 2", {2, 4}, platform::vbKeyPageUp, 0, {1, 4}},
+        {"Left from the name", {3, first}, platform::vbKeyLeft, 0, {3, first}},
+        {"Home", {3, 9}, platform::vbKeyHome, 0, {3, first}},
+        {"Ctrl+Home", {5, 9}, platform::vbKeyHome, forms::vbCtrlMask, {1, first}},
+        {"End", {3, first}, platform::vbKeyEnd, 0, {3, last}},
+        {"Ctrl+End", {3, first}, platform::vbKeyEnd, forms::vbCtrlMask, {g.Rows - 1, last}},
+        {"PageDown", {g.Rows - 3, 4}, platform::vbKeyPageDown, 0, {g.Rows - 1, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AsUser([&] { g.DeliverCellPress(c.from.first, c.from.second); });
+        AsUser([&] { PressGridKey(g, c.key, c.shift); });
+        EXPECT_EQ(std::pair(g.Row.get(), g.Col.get()), c.to);
+    }
+    // Move UP leaves the moved row's name current, not a hidden column.
+    AsUser([&] { g.DeliverCellPress(4, 9); });
+    Click(window().Command19);
+    EXPECT_EQ(std::pair(g.Row.get(), g.Col.get()), std::pair(3, first));
 }
 
 }  // namespace

@@ -174,6 +174,11 @@ void ReportsFixture::ClickCell(forms::FlexGrid& grid, int row, int col) {
     });
 }
 
+void ReportsFixture::DoubleClickCell(forms::FlexGrid& grid, int row, int col) {
+    ClickCell(grid, row, col);
+    AsUser([&] { grid.DeliverDblClick(); });
+}
+
 db::Database ReportsFixture::GameDatabase() {
     return db::Database::Open((p.root / std::string(platform::kGameDatabase)).string());
 }

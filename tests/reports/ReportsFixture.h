@@ -70,6 +70,9 @@ class ReportsFixture : public ::testing::Test {
     // A click on a grid cell, as the view delivers it: the cell under the mouse noted, the press,
     // then the click. A heading or the fixed column is clicked like any cell.
     void ClickCell(forms::FlexGrid& grid, int row, int col);
+    // A double-click on a grid cell, as the view delivers it: the first press and its click, then
+    // the double-click, whose second press is no press of its own.
+    void DoubleClickCell(forms::FlexGrid& grid, int row, int col);
 
     db::Database GameDatabase();
     long long Count(const std::string& table);

@@ -1,5 +1,7 @@
 // The data and reports window as a whole: what its opening fills, the line scores' dressing, its
 // lifetime from "Stats/Rpts" to "X", the double-click sort and the marking of aggregate rows.
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -212,10 +214,7 @@ TEST_F(Window, ADoubleClickSortsDescendingFirstThenByTurnsAcrossTheFourLists) {
                           {&f.MSHFlexGrid4, kAggSinglesCol, false}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.grid->Name() + " column " + std::to_string(step.col));
-        AsUser([&] {
-            step.grid->DeliverCellPress(2, step.col);
-            step.grid->DeliverDblClick();
-        });
+        DoubleClickCell(*step.grid, 2, step.col);
         std::vector<double> values;
         for (const std::string& text : Column(*step.grid, step.col)) values.push_back(basic::Val(text));
         if (step.descending) {
@@ -225,6 +224,55 @@ TEST_F(Window, ADoubleClickSortsDescendingFirstThenByTurnsAcrossTheFourLists) {
         }
         EXPECT_EQ(step.grid->Row, 1);
         EXPECT_EQ(step.grid->Col, 1);
+    }
+}
+
+// A double-click on a heading sorts every row of the list by that heading's column, after a click
+// on a cell of another column and after a drag over some rows; each list, the direction turning.
+TEST_F(Window, AHeadingDoubleClickSortsEveryRowByItsColumn) {
+    Open();
+    Form1& f = window();
+    struct List {
+        forms::FlexGrid* grid;
+        int heading;
+        int other;
+    };
+    const List lists[] = {{&f.MSHFlexGrid2, 10, 1},
+                          {&f.MSHFlexGrid3, kGamePitchingIpCol, 1},
+                          {&f.MSHFlexGrid4, kAggSinglesCol, 1},
+                          {&f.MSHFlexGrid5, kPitchTipCol, 2}};
+    const auto sortedBy = [](Rows rows, int col, bool descending) {
+        std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+            const double x = basic::Val(a[std::size_t(col - 1)]);
+            const double y = basic::Val(b[std::size_t(col - 1)]);
+            return descending ? x > y : x < y;
+        });
+        return rows;
+    };
+    for (const List& list : lists) {
+        forms::FlexGrid& grid = *list.grid;
+        const PlayerStep before[] = {
+            {"a cell of another column clicked", [&] { ClickCell(grid, 3, list.other); }},
+            {"a drag over rows 2 to 4",
+             [&] {
+                 ClickCell(grid, 2, list.other);
+                 AsUser([&] { grid.DeliverSelectionExtend(4, list.other); });
+             }},
+        };
+        for (const PlayerStep& step : before) {
+            SCOPED_TRACE(grid.Name() + ", " + step.what);
+            ASSERT_GT(grid.Rows, 5);
+            step.run();
+            const Rows rows = DataRows(grid);
+            const bool descending = f.bytSortOrder != kSortDescending;
+            const Rows expected = sortedBy(rows, list.heading, descending);
+            ASSERT_NE(rows, expected) << "the list already stands in that order";
+            DoubleClickCell(grid, 0, list.heading);
+            EXPECT_EQ(f.bytSortOrder, descending ? kSortDescending : kSortAscending);
+            EXPECT_EQ(DataRows(grid), expected);
+            EXPECT_EQ((std::array{grid.Row.get(), grid.Col.get(), grid.RowSel.get(), grid.ColSel.get()}),
+                      (std::array{1, 1, 1, 1}));
+        }
     }
 }
 
@@ -277,13 +325,7 @@ TEST_F(Window, AHeadingOrTheFixedColumnMarksNoRowAndClearingKeepsTheCurrentCell)
         };
         const PlayerStep steps[] = {
             {"opened", [] {}},
-            {"sorted",
-             [&] {
-                 AsUser([&] {
-                     grid->DeliverCellPress(2, 3);
-                     grid->DeliverDblClick();
-                 });
-             }},
+            {"sorted", [&] { DoubleClickCell(*grid, 2, 3); }},
             {"a search that finds nobody",
              [&] {
                  if (grid == &f.MSHFlexGrid4) {

@@ -5,11 +5,13 @@
 #include <filesystem>
 
 #include "Program.h"
+#include "platform/KeyState.h"
 #include "platform/ProgramFolder.h"
 #include "state/Main_ctrls.h"
 #include "stats/Stats.h"
 #include "stats/StatsFixture.h"
 #include "stats/Tables.h"
+#include "support/FixedCells.h"
 #include "teams/PlayerDataForm.h"
 #include "teams/Teams.h"
 
@@ -174,6 +176,57 @@ TEST_F(StatsEditTest, AClickOnAnotherGridMovesTheBoxAndDropsWhatWasTyped) {
     EXPECT_EQ(form().grd_HomeStats.TextMatrix(1, 2), "0");
     EXPECT_EQ(form().grd_BoxScore.TextMatrix(1, 21), "12");
     EXPECT_EQ(form().grd_BoxScore.TextMatrix(1, 22), "4");  // nothing is recomputed
+}
+
+// The keys that move a grid's current cell stop at its first data row and column: PageUp and
+// Ctrl+Home from the first rows reach row 1, and Enter and Delete then act on a data cell, never
+// on a heading. The line score's hidden extra innings are passed over.
+TEST_F(StatsEditTest, MovingKeysStopAtTheFirstDataRowAndSkipHiddenInnings) {
+    using testing_support::PressGridKey;
+    form().Check1.Value = forms::vbChecked;
+    struct Case {
+        const char* what;
+        forms::FlexGrid* grid;
+        std::pair<int, int> from;
+        int key, shift;
+        std::pair<int, int> to;
+    };
+    stats::StatsForm& f = form();
+    const Case cases[] = {
+        {"PageUp from row 2", &f.grd_VisStats, {2, 3}, platform::vbKeyPageUp, 0, {1, 3}},
+        {"PageUp from row 1", &f.grd_VisStats, {1, 3}, platform::vbKeyPageUp, 0, {1, 3}},
+        {"Ctrl+Home", &f.grd_VisStats, {3, 5}, platform::vbKeyHome, forms::vbCtrlMask, {1, 1}},
+        {"Up from row 1", &f.grd_HomeStats, {1, 4}, platform::vbKeyUp, 0, {1, 4}},
+        {"Ctrl+Home", &f.grd_HomeStats, {2, 4}, platform::vbKeyHome, forms::vbCtrlMask, {1, 1}},
+        {"Left from column 1", &f.grd_HomeStats, {2, 1}, platform::vbKeyLeft, 0, {2, 1}},
+        {"PageUp", &f.grd_BoxScore, {2, 5}, platform::vbKeyPageUp, 0, {1, 5}},
+        {"Ctrl+Home", &f.grd_BoxScore, {2, 5}, platform::vbKeyHome, forms::vbCtrlMask, {1, 1}},
+        {"Right from the ninth", &f.grd_BoxScore, {1, 9}, platform::vbKeyRight, 0, {1, stats::kRunsCol}},
+        {"Left from the runs", &f.grd_BoxScore, {1, stats::kRunsCol}, platform::vbKeyLeft, 0, {1, 9}},
+        {"Ctrl+End", &f.grd_BoxScore, {1, 1}, platform::vbKeyEnd, forms::vbCtrlMask, {2, stats::kErrorsCol}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid->Name() + ": " + c.what);
+        c.grid->DeliverCellPress(c.from.first, c.from.second);
+        PressGridKey(*c.grid, c.key, c.shift);
+        EXPECT_EQ(std::pair(c.grid->Row.get(), c.grid->Col.get()), c.to);
+    }
+
+    // Enter opens the box over the data cell Ctrl+Home reached, and Delete empties one PageUp did.
+    forms::FlexGrid& visitors = f.grd_VisStats;
+    const std::vector<std::string> fixed = testing_support::FixedTexts(visitors);
+    visitors.DeliverCellPress(2, 2);
+    PressGridKey(visitors, platform::vbKeyHome, forms::vbCtrlMask);
+    PressGridKey(visitors, platform::vbKeyReturn);
+    EXPECT_TRUE(f.Text1.Visible);
+    EXPECT_EQ(f.Text1.Text.get(), visitors.TextMatrix(1, 1));
+    Type("Tom");
+    visitors.DeliverCellPress(2, 4);
+    PressGridKey(visitors, platform::vbKeyPageUp);
+    PressGridKey(visitors, platform::vbKeyDelete);
+    EXPECT_EQ(visitors.TextMatrix(1, 1), "Tom");
+    EXPECT_EQ(visitors.TextMatrix(1, 4), "");
+    EXPECT_EQ(testing_support::FixedTexts(visitors), fixed);
 }
 
 TEST_F(StatsEditTest, AGridWithoutDataRowsKeepsItsHeadings) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
+#include "platform/KeyState.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Error.h"
 #include "platform/db/Database.h"
@@ -73,6 +75,47 @@ bool SetOneOrAll(std::vector<Entry>& entries, int index, int Entry::*field, int 
         current = value;
     }
     return changed;
+}
+
+// Along one side of the grid, its rows or its columns: the data lines are first..end - 1, and
+// `shown` tells a line the grid shows (a row with a height, a column with a width).
+template <class Shown>
+int FirstShown(int first, int end, Shown shown) {
+    for (int i = first; i < end; ++i) {
+        if (shown(i)) return i;
+    }
+    return -1;
+}
+
+template <class Shown>
+int LastShown(int first, int end, Shown shown) {
+    for (int i = end - 1; i >= first; --i) {
+        if (shown(i)) return i;
+    }
+    return -1;
+}
+
+// `from` itself when it is a shown data line, else the nearest one after it, else before it; -1
+// when there is none.
+template <class Shown>
+int NearestShown(int from, int first, int end, Shown shown) {
+    if (from >= first && from < end && shown(from)) return from;
+    const int after = FirstShown(std::max(from, first), end, shown);
+    return after >= 0 ? after : LastShown(first, std::min(from, end), shown);
+}
+
+// `steps` shown data lines on from `from` (back for a negative count), no further than the last
+// one that way: a step that would leave the data lines stops at their edge.
+template <class Shown>
+int StepShown(int from, int steps, int first, int end, Shown shown) {
+    const int way = steps < 0 ? -1 : 1;
+    int at = -1;
+    for (int i = from + way, left = std::abs(steps); left > 0 && i >= 0 && i < end; i += way) {
+        if (i < first || !shown(i)) continue;
+        at = i;
+        --left;
+    }
+    return at >= 0 ? at : NearestShown(from, first, end, shown);
 }
 
 }  // namespace
@@ -540,15 +583,39 @@ bool FlexGrid::IsDataCell(int row, int col) const {
     return row >= m_fixedRows && col >= m_fixedCols && row < GetRows() && col < GetCols();
 }
 
+bool FlexGrid::RowShown(int row) const { return m_rows[static_cast<std::size_t>(row)].height > 0; }
+
+bool FlexGrid::ColShown(int col) const { return m_cols[static_cast<std::size_t>(col)].width > 0; }
+
+bool FlexGrid::IsShownDataCell(int row, int col) const {
+    return IsDataCell(row, col) && RowShown(row) && ColShown(col);
+}
+
+int FlexGrid::FirstShownDataCol() const {
+    return FirstShown(m_fixedCols, GetCols(), [this](int c) { return ColShown(c); });
+}
+
 bool FlexGrid::UserCanSelect(int row, int col) const { return TakesInput() && IsDataCell(row, col); }
 
 void FlexGrid::DeliverCellPress(int row, int col) {
-    if (!UserCanSelect(row, col)) return;
+    if (!TakesInput() || row < 0 || col < 0 || row >= GetRows() || col >= GetCols()) return;
+    const bool data = IsDataCell(row, col);
+    if (!data && !AllowBigSelection) return;
     FormRegistry::DispatchScope scope(Parent().Context().registry);
+    if (data) {
+        Pick(row, col);
+    } else {
+        PickWhole(row, col);
+    }
+}
+
+void FlexGrid::Pick(int row, int col) {
     switch (SelectionMode) {
-        case flexSelectionByRow:
-            MoveCurrent(row, m_fixedCols, row, GetCols() - 1);
+        case flexSelectionByRow: {
+            const int first = FirstShownDataCol();
+            MoveCurrent(row, first >= 0 ? first : m_fixedCols, row, GetCols() - 1);
             break;
+        }
         case flexSelectionByColumn:
             MoveCurrent(m_fixedRows, col, GetRows() - 1, col);
             break;
@@ -558,9 +625,82 @@ void FlexGrid::DeliverCellPress(int row, int col) {
     }
 }
 
+void FlexGrid::PickWhole(int row, int col) {
+    const int firstRow = FirstShown(m_fixedRows, GetRows(), [this](int r) { return RowShown(r); });
+    const int firstCol = FirstShownDataCol();
+    if (firstRow < 0 || firstCol < 0) return;
+    const int lastRow = GetRows() - 1;
+    const int lastCol = GetCols() - 1;
+    if (row >= m_fixedRows) {
+        if (RowShown(row)) MoveCurrent(row, firstCol, row, lastCol);
+    } else if (col >= m_fixedCols) {
+        if (ColShown(col)) MoveCurrent(firstRow, col, lastRow, col);
+    } else {
+        MoveCurrent(firstRow, firstCol, lastRow, lastCol);
+    }
+}
+
+bool FlexGrid::DeliverMoveKey(int keyCode, int shift, int pageRows) {
+    const auto rowShown = [this](int r) { return RowShown(r); };
+    const auto colShown = [this](int c) { return ColShown(c); };
+    const int rows = GetRows();
+    const int cols = GetCols();
+    const bool extend = (shift & vbShiftMask) != 0;
+    const int fromRow = extend ? m_rowSel : m_row;
+    const int fromCol = extend ? m_colSel : m_col;
+    const int page = std::max(1, pageRows);
+    int row = -1;
+    int col = -1;
+    switch (keyCode) {
+        case platform::vbKeyUp:
+        case platform::vbKeyDown:
+        case platform::vbKeyPageUp:
+        case platform::vbKeyPageDown: {
+            const int steps = keyCode == platform::vbKeyUp       ? -1
+                              : keyCode == platform::vbKeyDown   ? 1
+                              : keyCode == platform::vbKeyPageUp ? -page
+                                                                 : page;
+            row = StepShown(fromRow, steps, m_fixedRows, rows, rowShown);
+            col = NearestShown(fromCol, m_fixedCols, cols, colShown);
+            break;
+        }
+        case platform::vbKeyLeft:
+        case platform::vbKeyRight:
+            row = NearestShown(fromRow, m_fixedRows, rows, rowShown);
+            col = StepShown(fromCol, keyCode == platform::vbKeyLeft ? -1 : 1, m_fixedCols, cols, colShown);
+            break;
+        case platform::vbKeyHome:
+        case platform::vbKeyEnd: {
+            const bool home = keyCode == platform::vbKeyHome;
+            col = home ? FirstShown(m_fixedCols, cols, colShown) : LastShown(m_fixedCols, cols, colShown);
+            if ((shift & vbCtrlMask) == 0) {
+                row = NearestShown(fromRow, m_fixedRows, rows, rowShown);
+            } else {
+                row = home ? FirstShown(m_fixedRows, rows, rowShown) : LastShown(m_fixedRows, rows, rowShown);
+            }
+            break;
+        }
+        default:
+            return false;
+    }
+    // A grid with no data cell on screen has nowhere to go.
+    if (row < 0 || col < 0 || !TakesInput()) return true;
+    FormRegistry::DispatchScope scope(Parent().Context().registry);
+    if (extend) {
+        Extend(row, col);
+    } else {
+        Pick(row, col);
+    }
+    return true;
+}
+
 void FlexGrid::DeliverSelectionExtend(int row, int col) {
     if (!UserCanSelect(row, col)) return;
     FormRegistry::DispatchScope scope(Parent().Context().registry);
+    Extend(row, col);
+}
+
+void FlexGrid::Extend(int row, int col) {
     switch (SelectionMode) {
         case flexSelectionByRow:
             MoveCurrent(m_row, m_col, row, m_colSel);

@@ -80,6 +80,12 @@ class FlexGrid : public Control {
     bool IsDataCell(int row, int col) const;
     // Whether the current cell is one; a grid of headings alone has none.
     bool CurrentIsDataCell() const { return IsDataCell(m_row, m_col); }
+    // A data cell the grid shows: its column has a width and its row a height. A press or a key of
+    // the player makes no other cell current.
+    bool IsShownDataCell(int row, int col) const;
+    // The first data column the grid shows, or -1 when it shows none: where a whole row picked
+    // begins.
+    int FirstShownDataCol() const;
     // Holds the current cell and the selection while code moves the current cell only to format
     // cells, and puts them back when it ends, as one change without any event: the player's cell
     // stays where he left it, never on a heading the code coloured.
@@ -146,6 +152,10 @@ class FlexGrid : public Control {
     Prop<int> SelectionMode{this, PropId::GridSelection, flexSelectionFree};
     Prop<int> FocusRect{this, PropId::GridSelection, 1};  // 0 none, 1 light, 2 heavy
     Prop<int> FillStyle{this, PropId::Other, flexFillSingle};
+    // Whether a press on a heading picks its whole column (the column's first data cell current,
+    // the selection down to the last row), one on the fixed column its whole row and one on the
+    // corner every cell. Off, such a press moves nothing.
+    Prop<bool> AllowBigSelection{this, PropId::Other, false};
     Prop<int> ScrollBars{this, PropId::GridLayout, flexScrollBarBoth};
     Prop<int> AllowUserResizing{this, PropId::Other, 0};  // 0 none, 1 columns, 2 rows, 3 both
     Prop<int> MergeCells{this, PropId::GridContents, 0};  // kept; the view merges nothing
@@ -212,10 +222,18 @@ class FlexGrid : public Control {
     // --- Input from the view; cells out of range are ignored.
     // The user pressed on a cell: it becomes the current cell and the selection (the whole row
     // with SelectionMode by row, the whole column by column). A press in the fixed part moves
-    // nothing.
+    // nothing, or picks a whole column or row with AllowBigSelection.
     void DeliverCellPress(int row, int col);
     // The user stretched the selection (drag or Shift) to this cell.
     void DeliverSelectionExtend(int row, int col);
+    // The user pressed a key that moves the current cell, once the grid's KeyDown has let it
+    // through: an arrow one shown cell that way, PageUp and PageDown `pageRows` shown rows (the
+    // rows the grid shows at once), Home and End to the row's first and last shown data cell,
+    // with Ctrl to the grid's first and last. With Shift the key stretches the selection from its
+    // far end instead. Every key stops at the data cells the grid shows: none reaches a heading, the
+    // fixed column or a hidden cell, and one that would goes as far as the edge of the data. False
+    // for any other key.
+    bool DeliverMoveKey(int keyCode, int shift, int pageRows);
     // The user scrolled.
     void DeliverScroll(int topRow, int leftCol);
     // The user dragged a column's or row's edge (AllowUserResizing).
@@ -269,6 +287,13 @@ class FlexGrid : public Control {
     void MoveCurrent(int row, int col, int rowSel, int colSel);
     void KeepInside();                           // after a change of size or fixed part
     bool UserCanSelect(int row, int col) const;  // a non-fixed cell, while the grid takes input
+    // A cell the player picked becomes current, the selection as SelectionMode stretches it.
+    void Pick(int row, int col);
+    // A press on the fixed part with AllowBigSelection: the whole column, row or grid.
+    void PickWhole(int row, int col);
+    void Extend(int row, int col);
+    bool RowShown(int row) const;
+    bool ColShown(int col) const;
     // After a bind: one fixed row and column, the current cell at (1, 1).
     void BoundAnew();
     // `cells`: what a change of texts or formatting touched, so that the view reads only those.

@@ -291,6 +291,23 @@ TEST_F(ReportsView, ADoubleClickSortsAListByItsColumn) {
     ASSERT_EQ(shown.size(), 8u);
     EXPECT_TRUE(std::is_sorted(shown.rbegin(), shown.rend())) << ShownText(list, 1, kAtBats);
     EXPECT_EQ(shown.front(), 7);
+
+    // A click on a name, a drag down two rows, then a double-click on the heading of the at-bats:
+    // every row is ordered by the at-bats, ascending now.
+    const QPoint name = table->visualRect(Cell(list, 2, 1)).center();
+    QTest::mousePress(table->viewport(), Qt::LeftButton, {}, name);
+    QTest::mouseMove(table->viewport(), table->visualRect(Cell(list, 4, 1)).center());
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, table->visualRect(Cell(list, 4, 1)).center());
+    desktop_test::Settle();
+    ASSERT_EQ(std::pair(list.Row.get(), list.RowSel.get()), std::pair(2, 4));
+    const QPoint heading = table->visualRect(Cell(list, 0, kAtBats)).center();
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                       window->mapFromGlobal(table->viewport()->mapToGlobal(heading)));
+    desktop_test::Settle();
+    shown.clear();
+    for (int r = 1; r < list.Rows; ++r) shown.push_back(std::stoi(ShownText(list, r, kAtBats)));
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << ShownText(list, 1, kAtBats);
+    EXPECT_EQ(list.TextMatrix(0, kAtBats), "AB");
 }
 
 TEST_F(ReportsView, AClickOnAGameIdOpensTheGamesReport) {

@@ -3,7 +3,9 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "desktop/ColumnFit.h"
 #include "desktop/FlexGridDelegate.h"
@@ -107,6 +109,93 @@ TEST_F(FlexGridView, TopRowScrollsUnderTheFixedRows) {
     Settle();
     EXPECT_EQ(Data(1, 2).toString(), QStringLiteral("2:2"));
     EXPECT_EQ(table->currentIndex(), table->model()->index(4, 1));
+}
+
+// A drag over cells stretches the selection from the cell pressed, which stays current.
+TEST_F(FlexGridView, ADragStretchesTheSelectionFromThePressedCell) {
+    const auto at = [&](int shownRow, int col) {
+        return table->visualRect(table->model()->index(shownRow, col)).center();
+    };
+    QTest::mousePress(table->viewport(), Qt::LeftButton, {}, at(2, 1));
+    QTest::mouseMove(table->viewport(), at(3, 1));
+    QTest::mouseMove(table->viewport(), at(5, 2));
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, at(5, 2));
+    Settle();
+    EXPECT_EQ((std::array{grid->GetRow(), grid->GetCol(), grid->GetRowSel(), grid->GetColSel()}),
+              (std::array{2, 1, 5, 2}));
+    EXPECT_EQ(table->currentIndex(), table->model()->index(2, 1));
+}
+
+// The keys that move the current cell come through the grid's KeyDown first and then move it by
+// the grid's one rule: never onto the headings, the fixed column or a hidden column, a page at a
+// time by the rows on screen, and scrolled into sight.
+TEST_F(FlexGridView, KeysMoveTheCurrentCellWithinTheDataAndScrollToIt) {
+    grid->Rows = 40;
+    grid->SetColWidth(2, 0);
+    Settle();
+    grid->SetFocus();
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(table, k, modifiers);
+        Settle();
+        return std::pair(grid->GetRow(), grid->GetCol());
+    };
+    const auto press = [&](int shownRow, int col) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualRect(table->model()->index(shownRow, col)).center());
+        Settle();
+    };
+    press(2, 3);
+    EXPECT_EQ(key(Qt::Key_PageUp), std::pair(1, 3));
+    EXPECT_EQ(key(Qt::Key_Up), std::pair(1, 3));
+    EXPECT_EQ(key(Qt::Key_Left), std::pair(1, 1));  // over the hidden column
+    EXPECT_EQ(key(Qt::Key_Left), std::pair(1, 1));
+    EXPECT_EQ(key(Qt::Key_End), std::pair(1, 3));
+    press(3, 3);
+    EXPECT_EQ(key(Qt::Key_Home, Qt::ControlModifier), std::pair(1, 1));
+
+    // A page is the rows on screen; a cell below them scrolls into sight, and Ctrl+End goes to the
+    // last one.
+    const int page = table->model()->rowCount() - 2;  // the fixed row, and the last one perhaps in part
+    ASSERT_GT(page, 2);
+    const auto [row, col] = key(Qt::Key_PageDown);
+    EXPECT_GE(row, page);
+    EXPECT_LE(row, page + 1);
+    EXPECT_EQ(key(Qt::Key_End, Qt::ControlModifier), std::pair(39, 3));
+    EXPECT_GT(grid->GetTopRow(), 30);
+    const QRect shown = table->visualRect(table->currentIndex());
+    EXPECT_TRUE(table->viewport()->rect().contains(shown)) << grid->GetTopRow();
+    EXPECT_EQ(key(Qt::Key_Home, Qt::ControlModifier), std::pair(1, 1));
+    EXPECT_EQ(grid->GetTopRow(), 1);
+
+    // Shift stretches the selection; a key the grid's KeyDown zeroed moves nothing.
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(std::pair(grid->GetRowSel(), grid->GetRow()), std::pair(2, 1));
+    grid->KeyDown = [](int& keyCode, int) { keyCode = 0; };
+    EXPECT_EQ(key(Qt::Key_Down), std::pair(1, 1));
+    EXPECT_TRUE(errors.empty());
+}
+
+// With AllowBigSelection a press on a heading picks the column from its first data row; without
+// it the press moves nothing. A press past the last row notes no cell under the mouse.
+TEST_F(FlexGridView, AHeadingPressPicksItsColumnWhereTheGridAllowsIt) {
+    const QPoint heading = table->visualRect(table->model()->index(0, 2)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(4, 3)).center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, heading);
+    Settle();
+    EXPECT_EQ(std::pair(grid->GetRow(), grid->GetCol()), std::pair(4, 3));
+    EXPECT_EQ(std::pair(grid->MouseRow(), grid->MouseCol()), std::pair(0, 2));
+    grid->AllowBigSelection = true;
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, heading);
+    Settle();
+    EXPECT_EQ((std::array{grid->GetRow(), grid->GetCol(), grid->GetRowSel(), grid->GetColSel()}),
+              (std::array{1, 2, 11, 2}));
+
+    grid->Rows = 3;
+    Settle();
+    const QRect last = table->visualRect(table->model()->index(2, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, last.center() + QPoint(0, 3 * last.height()));
+    EXPECT_EQ(std::pair(grid->MouseRow(), grid->MouseCol()), std::pair(-1, 1));
 }
 
 // A grid of many rows is copied only as far as it shows: the table holds the rows that fit, and a

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/KeyState.h"
 #include "platform/basic/ErrorNumberOf.h"
 #include "platform/db/Database.h"
 #include "platform/forms/FlexGrid.h"
@@ -269,6 +270,98 @@ TEST_F(FlexGridTest, UserPressSelectsByTheSelectionMode) {
     EXPECT_EQ(grid.Col, 1);
     EXPECT_EQ(grid.ColSel, 2);
     EXPECT_EQ(grid.RowSel, 1);
+}
+
+// With AllowBigSelection a press on a heading picks its column from the first data row shown, one
+// on the fixed column its row from the first data column shown, one on the corner every cell;
+// hidden lines are never current.
+TEST_F(FlexGridTest, ABigSelectionPressPicksAWholeColumnRowOrGrid) {
+    Fill({{"Adams", "1"}, {"Baker", "2"}, {"Cole", "3"}});
+    grid.Cols = 4;
+    grid.SetColWidth(1, 0);
+    grid.SetRowHeight(1, 0);
+    grid.AllowBigSelection = true;
+    form.Visible = true;
+    struct Case {
+        int row, col;
+        std::array<int, 4> picked;  // Row, Col, RowSel, ColSel
+    };
+    const Case cases[] = {
+        {0, 2, {2, 2, 3, 2}}, {0, 3, {2, 3, 3, 3}}, {3, 0, {3, 2, 3, 3}},
+        {0, 0, {2, 2, 3, 3}}, {0, 1, {2, 2, 3, 3}},  // a hidden column's heading cannot be pressed: nothing
+                                                     // changes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+        grid.DeliverCellPress(c.row, c.col);
+        EXPECT_EQ((std::array{grid.Row.get(), grid.Col.get(), grid.RowSel.get(), grid.ColSel.get()}),
+                  c.picked);
+    }
+}
+
+// The keys that move the current cell stop at the data cells the grid shows, whatever the grid: no
+// key reaches a heading, the fixed column or a hidden row or column; one that would goes to the
+// edge of the data. Rows 1 to 8 and columns 1 to 5 hold data; row 2 and column 2 are hidden.
+TEST_F(FlexGridTest, KeysMoveTheCurrentCellWithinTheShownDataCells) {
+    grid.Rows = 9;
+    grid.Cols = 6;
+    grid.SetRowHeight(2, 0);
+    grid.SetColWidth(2, 0);
+    form.Visible = true;
+    constexpr int kPage = 3;
+    struct Case {
+        const char* what;
+        std::array<int, 2> from;  // Row, Col before
+        int key;
+        int shift;
+        std::array<int, 4> after;  // Row, Col, RowSel, ColSel
+    };
+    using platform::vbKeyDown, platform::vbKeyEnd, platform::vbKeyHome, platform::vbKeyLeft,
+        platform::vbKeyPageDown, platform::vbKeyPageUp, platform::vbKeyRight, platform::vbKeyUp;
+    const Case cases[] = {
+        {"Up from the first data row", {1, 3}, vbKeyUp, 0, {1, 3, 1, 3}},
+        {"Up over a hidden row", {3, 3}, vbKeyUp, 0, {1, 3, 1, 3}},
+        {"Down over a hidden row", {1, 3}, vbKeyDown, 0, {3, 3, 3, 3}},
+        {"Down from the last row", {8, 3}, vbKeyDown, 0, {8, 3, 8, 3}},
+        {"Left from the first data column", {4, 1}, vbKeyLeft, 0, {4, 1, 4, 1}},
+        {"Left over a hidden column", {4, 3}, vbKeyLeft, 0, {4, 1, 4, 1}},
+        {"Right over a hidden column", {4, 1}, vbKeyRight, 0, {4, 3, 4, 3}},
+        {"Right from the last column", {4, 5}, vbKeyRight, 0, {4, 5, 4, 5}},
+        {"PageUp from near the top", {4, 3}, vbKeyPageUp, 0, {1, 3, 1, 3}},
+        {"PageUp from the first data row", {1, 3}, vbKeyPageUp, 0, {1, 3, 1, 3}},
+        {"PageUp a page", {8, 3}, vbKeyPageUp, 0, {5, 3, 5, 3}},
+        {"PageDown a page over a hidden row", {1, 3}, vbKeyPageDown, 0, {5, 3, 5, 3}},
+        {"PageDown past the end", {7, 3}, vbKeyPageDown, 0, {8, 3, 8, 3}},
+        {"Home", {5, 4}, vbKeyHome, 0, {5, 1, 5, 1}},
+        {"End", {5, 1}, vbKeyEnd, 0, {5, 5, 5, 5}},
+        {"Ctrl+Home", {6, 4}, vbKeyHome, vbCtrlMask, {1, 1, 1, 1}},
+        {"Ctrl+Home from the first data cell", {1, 1}, vbKeyHome, vbCtrlMask, {1, 1, 1, 1}},
+        {"Ctrl+End", {3, 3}, vbKeyEnd, vbCtrlMask, {8, 5, 8, 5}},
+        {"Shift+Down stretches", {3, 3}, vbKeyDown, vbShiftMask, {3, 3, 4, 3}},
+        {"Shift+Ctrl+Home stretches to the first data cell",
+         {4, 4},
+         vbKeyHome,
+         vbShiftMask | vbCtrlMask,
+         {4, 4, 1, 1}},
+        {"Down from a hidden column", {3, 2}, vbKeyDown, 0, {4, 3, 4, 3}},
+        {"Down from the heading code left current", {0, 0}, vbKeyDown, 0, {1, 1, 1, 1}},
+        {"Up from the heading code left current", {0, 4}, vbKeyUp, 0, {1, 4, 1, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid.Row = c.from[0];
+        grid.Col = c.from[1];
+        EXPECT_TRUE(grid.DeliverMoveKey(c.key, c.shift, kPage));
+        EXPECT_EQ((std::array{grid.Row.get(), grid.Col.get(), grid.RowSel.get(), grid.ColSel.get()}),
+                  c.after);
+    }
+    // Other keys are the grid's events' alone; a grid of headings alone has nowhere to go.
+    grid.Row = 4;
+    EXPECT_FALSE(grid.DeliverMoveKey(platform::vbKeyTab, 0, kPage));
+    EXPECT_FALSE(grid.DeliverMoveKey(platform::vbKeyA, 0, kPage));
+    grid.Rows = 1;
+    EXPECT_TRUE(grid.DeliverMoveKey(vbKeyDown, 0, kPage));
+    EXPECT_EQ(grid.Row, 0);
 }
 
 // Code that colours a heading through the current cell puts the player's cell back, selection and
