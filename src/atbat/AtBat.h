@@ -43,6 +43,10 @@ class AtBat {
     void Text2_Change();
 
     // --- Card die and the two rolls ---
+    // The die and the numbers as a plate appearance starts from them, whatever rolled before:
+    // neither animation runs, the die reads "0" with no face shown, both numbers are hidden and
+    // read "0000", and their frame takes no click. "Next Up...", New Game and Load Game start here.
+    void RollsAtRest();
     void img_RedDie_Click();
     void tmrDieRoll_Timer();
     void tmrDice1_Timer();

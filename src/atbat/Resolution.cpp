@@ -122,10 +122,10 @@ void AtBat::Stats2(Card card) {
     const bool batter = card == Card::Batter;
     std::int16_t& testNumber = batter ? v.BatterHitRoll : v.PitcherHitRoll;
 
-    // Continuous autoplay draws its hit roll here; the test number then stays 0.
+    // Numbers rolled on continuous autoplay draw their hit roll here; the test number then stays 0.
     const auto n = static_cast<std::int16_t>(Draw(kAutoplayRollTop));
     testNumber = 0;
-    if (Autoplay()) {
+    if (v.AutoplayRoll) {
         m.lbl_value.Caption = basic::CStr(n);
     } else {
         testNumber = basic::CInt(basic::Val(m.lbl_value2.Caption.get()));

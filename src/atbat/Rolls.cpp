@@ -31,6 +31,23 @@ bool Step(forms::Label& counter) {
 
 bool AtBat::Autoplay() const { return m_program.forms.Get<options::OptionsForm>().Check7.Ticked(); }
 
+void AtBat::RollsAtRest() {
+    Program& p = m_program;
+    shell::Main& m = p.forms.Get<shell::Main>();
+    // An animation left running would stop in the next plate appearance: the numbers shown would
+    // keep the die from being rolled, and a number roll would throw the pitch by itself.
+    m.tmrDieRoll.Enabled = false;
+    m.tmrDice1.Enabled = false;
+    m.lbl6sideA.Caption = std::string(kDieNotRolled);
+    m.img_RedDie.ForEach([](forms::Image& face, int) { face.Visible = false; });
+    m.lbl_value.Visible = false;
+    m.lbl_value2.Visible = false;
+    m.lbl_value.Caption = std::string(kNotRolled);
+    m.lbl_value2.Caption = std::string(kNotRolled);
+    m.Frame10[1].Enabled = false;
+    p.vars.AutoplayRoll = false;
+}
+
 void AtBat::img_RedDie_Click() {
     Program& p = m_program;
     shell::Main& m = p.forms.Get<shell::Main>();
@@ -161,7 +178,9 @@ void AtBat::Die_Roll() {
     basic::Trap(m_program.errorReport, Code(codes::kDieRoll), [&] {
         shell::Main& m = m_program.forms.Get<shell::Main>();
         int die = 0;
-        if (Autoplay()) {
+        // The numbers' roll decides, not the option now: a pitch thrown on autoplay ends with its
+        // result even when "[ STOP ]" was clicked while it was on its way.
+        if (m_program.vars.AutoplayRoll) {
             die = Draw(kAutoplayDieFaces);
         } else {
             die = basic::CInt(basic::Val(m.lbl6sideA.Caption.get()));

@@ -154,11 +154,7 @@ bool Flow::PrepareScreen() {
     store.tb_VisStarter.Text = "0";
     p.atbat.RangeDataResetBatter();
     m.tb_XBase.Text = "0";
-    m.lbl6sideA.Caption = "0";
-    m.lbl_value.Visible = false;
-    m.lbl_value2.Visible = false;
-    m.lbl_value.Caption = "0000";
-    m.lbl_value2.Caption = "0000";
+    p.atbat.RollsAtRest();
 
     PlayBaseOutClip();
 

@@ -459,7 +459,8 @@ void SaveGame::RestoreLooks(const SavedGameRecord& record) {
     m.lbl_Batter.Top.SetTwips(SingleValue(text(233)));
 }
 
-// What the file does not hold is rebuilt, and play resumes with the card die waiting.
+// What the file does not hold is rebuilt, and play resumes with the card die waiting, at rest
+// whatever the die and the numbers did before the load.
 void SaveGame::FinishLoad(const SavedGameRecord& record) {
     Program& p = m_program;
     Vars& v = p.vars;
@@ -521,7 +522,6 @@ void SaveGame::FinishLoad(const SavedGameRecord& record) {
     p.atbat.CalcBatterCardData();
     p.flow.ColourDataCards();
     m.lbl_Command3.Enabled = false;
-    m.img_RedDie[0].Visible = true;
     options.Check8.Value = forms::vbChecked;
     options.Check9.Value = forms::vbChecked;
     // The restored totals counted themselves into the half inning as they were written; its

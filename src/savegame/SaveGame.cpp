@@ -1,5 +1,6 @@
 #include "savegame/SaveGame.h"
 
+#include "atbat/AtBat.h"
 #include "options/Options.h"
 #include "platform/basic/Trap.h"
 #include "platform/db/GameDatabase.h"
@@ -59,6 +60,10 @@ void SaveGame::ReLoad(bool home, const TeamRows& rows) {
 
 void SaveGame::StartGame() {
     shell::Main& m = teams::GameScreen(m_program);
+    // A game, new or loaded, starts from the die at rest showing its first face, whatever the keys
+    // rolled before it: a die or numbers left from then would stop the game's first roll.
+    m_program.atbat.RollsAtRest();
+    m.img_RedDie[0].Visible = true;
     m.fra_RangeData[0].Visible = true;
     m.fra_RangeData[1].Visible = true;
     m.pbx_Controls.Visible = true;

@@ -46,7 +46,8 @@ class SaveGame {
     void ReLoad_Visitor(const TeamRows& rows) { ReLoad(false, rows); }
     void ReLoad_Home(const TeamRows& rows) { ReLoad(true, rows); }
 
-    // Main.StartGame: the play panels appear and the options open up.
+    // Main.StartGame: the play panels appear with the die at rest, and the options open up. New Game
+    // (its "X") and Load Game start every game here.
     void StartGame();
 
   private:

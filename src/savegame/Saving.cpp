@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Program.h"
+#include "atbat/Tables.h"
 #include "flow/Flow.h"
 #include "options/OptionsForm.h"
 #include "platform/basic/Conversions.h"
@@ -62,9 +63,11 @@ std::string PhotoName(const std::string& layoutTitle) {
 bool SaveGame::PlateAppearanceWaits() const {
     const shell::Main& m = m_program.forms.Get<shell::Main>();
     // Both numbers read "0000" from "Next Up..." until the die has stopped (by hand) or the range
-    // roll is drawn (on autoplay, at once).
-    return !m.lbl_Command3.Enabled.get() && !m.tmrDieRoll.Enabled.get() && !m.lbl_value.Visible.get() &&
-           m.lbl_value.Caption.get() == "0000" && m.lbl_value2.Caption.get() == "0000";
+    // roll is drawn (on autoplay, at once). Neither animation runs: a number roll left running (by
+    // Ctrl+F12, then "Next Up...") would throw a pitch the saved game has no place for.
+    return !m.lbl_Command3.Enabled.get() && !m.tmrDieRoll.Enabled.get() && !m.tmrDice1.Enabled.get() &&
+           !m.lbl_value.Visible.get() && m.lbl_value.Caption.get() == atbat::kNotRolled &&
+           m.lbl_value2.Caption.get() == atbat::kNotRolled;
 }
 
 void SaveGame::mnu_SaveGame_Click() {

@@ -42,7 +42,8 @@ void GameScreenControls::lbl_value_Click() {
         return;
     }
     if (m.lbl_value.Caption.get() != "0000") return;  // drawn, or being drawn
-    if (p.forms.Get<options::OptionsForm>().Check7.Ticked()) {
+    p.vars.AutoplayRoll = p.forms.Get<options::OptionsForm>().Check7.Ticked();
+    if (p.vars.AutoplayRoll) {
         // Continuous autoplay: only the range roll, at once; the resolution draws the hit roll.
         m.lbl_value2.Caption = "000";
         p.services.random.Randomize();

@@ -145,6 +145,9 @@ struct AtBatVars {
     std::string PitcherHomerFlag = "White";
     // Once per play: the out in play has started.
     basic::Boolean OutInPlayDone;
+    // The plate appearance's numbers were drawn on continuous autoplay: the pitch draws its card die
+    // and hit roll when it ends, as autoplay does, even once "[ STOP ]" has ended autoplay meanwhile.
+    bool AutoplayRoll = false;
 };
 
 // The base advancement on hits.

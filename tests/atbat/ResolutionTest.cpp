@@ -311,6 +311,7 @@ TEST_F(ResolutionTest, PlayCallsSkipTheHitTest) {
     // A hit-and-run on autoplay has a test number of 0, so it always works, and its single takes
     // the runners two bases.
     options().Check7.Value = forms::vbChecked;
+    vars().AutoplayRoll = true;  // the numbers rolled on autoplay
     ctrls().tb_HitNRun.Text = "1";
     SetBases("A", "", "");
     // The die, the autoplay draw, a ground single, its comment and outfielder, the variant (forced).
@@ -320,6 +321,7 @@ TEST_F(ResolutionTest, PlayCallsSkipTheHitTest) {
     EXPECT_EQ(Queue(), ".|A|.|Al Able|");
     EXPECT_NE(vars().TickerText.find("---------- HIT-N-RUN SUCCESS! ----------"), std::string::npos);
     options().Check7.Value = forms::vbUnchecked;
+    vars().AutoplayRoll = false;
 
     // Off autoplay the test number is the range roll, and the unread chance (0) is below it.
     NewPlateAppearance();

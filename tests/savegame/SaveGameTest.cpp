@@ -76,6 +76,8 @@ TEST_F(SaveGameTest, RefusesUnlessAPlateAppearanceWaitsForItsDie) {
          kPlayUnderWay},
         {"the die stopped", [](Program& p) { p.forms.Get<shell::Main>().lbl_value.Visible = true; },
          kPlayUnderWay},
+        {"the numbers rolling", [](Program& p) { p.forms.Get<shell::Main>().tmrDice1.Enabled = true; },
+         kPlayUnderWay},
         {"the range roll drawn", [](Program& p) { p.forms.Get<shell::Main>().lbl_value2.Caption = "412"; },
          kPlayUnderWay},
     };

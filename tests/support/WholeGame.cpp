@@ -1291,8 +1291,23 @@ struct LoadedGame {
     std::string savedIn;
 };
 
+// Enter pressed in a program with no game before Load Game, as a player may: none to three times
+// as the game's seed gives (the card die rolled, the numbers drawn, "Next Up..." refused), the
+// last press left still rolling at the load in half the games that press.
+void EnterBeforeTheLoad(HeadlessProgram& game, std::uint64_t seed) {
+    const int presses = static_cast<int>(seed % 4);
+    for (int i = 0; i < presses; ++i) {
+        game.io.keys.Press(strategy::kEnterKey);
+        int ascii = strategy::kEnterKey;
+        AsUser(*game.program, [&] { game.program->forms.Get<shell::Main>().KeyPress(ascii); });
+        game.io.keys.Release(strategy::kEnterKey);
+        game.io.clock.Advance(i + 1 < presses || (seed / 4) % 2 == 0 ? 1000 : 100);
+    }
+}
+
 // The game in `original` waits for its next "Next Up...": autoplay stops, the plate appearance is
-// prepared by hand and saved, and a fresh program loads it. Both then resume alike from the card
+// prepared by hand and saved, and a fresh program loads it (Enter pressed there first, as
+// `EnterBeforeTheLoad` presses it). Both then resume alike from the card
 // die. Returns the loaded game, or "" with `why` set when the save or the load failed.
 std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGameSettings& settings,
                                         WholeGameResult& result, const std::filesystem::path& replayFile,
@@ -1344,6 +1359,7 @@ std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGa
     io.dialogs.QueueOpenFile((Ballparks(*loaded->game) / settings.ballpark).string());
     AsUser(copy, [&] { cm.mnu_Layout.DeliverClick(); });
     pause();
+    EnterBeforeTheLoad(*loaded->game, settings.seed);
     io.dialogs.QueueOpenFile(file.string());
     AsUser(copy, [&] { cm.mnu_LoadGame.DeliverClick(); });
     pause();

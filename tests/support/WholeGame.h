@@ -101,8 +101,9 @@ struct WholeGameSettings {
     // player has made his calls, at the first such plate appearance where one of them stands (a
     // dozen plate appearances on at most), and not while a hold stands, which the saved game has
     // no place for. A fresh program (its own copy of the program folder, the same
-    // ballpark and window) loads it; both get autoplay back and the same seed, and their red dice
-    // are clicked (a managed game's player rolls it). Both play to GAME OVER (and "SAVE to DB" when
+    // ballpark and window, Enter pressed there with no game none to three times as the seed gives,
+    // the last press perhaps still rolling) loads it; both get autoplay back and the same seed, and their red
+    // dice are clicked (a managed game's player rolls it). Both play to GAME OVER (and "SAVE to DB" when
     // `save`), and the result says where they differ.
     enum class SavePoint { None, FirstPlateAppearance, RunnersOn, HomeAtBat, ExtraInnings };
     SavePoint saveAt = SavePoint::None;

@@ -1,0 +1,274 @@
+// Load Game from whatever the game screen was doing before it: the keys a player presses with no
+// game (the card die rolled, the numbers drawn, "Next Up..." refused), the die or the numbers still
+// rolling, the options changed, a New Game set up. Each loaded game saves at once and plays to GAME
+// OVER as the same file loaded into a program at rest. Then the two moments in a game that left
+// the die and the numbers astir: "[ STOP ]" while an autoplay pitch is on its way, and Ctrl+F12
+// while the numbers roll.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/KeyState.h"
+#include "platform/basic/Conversions.h"
+#include "savegame/SaveGameFixture.h"
+#include "state/Colours.h"
+#include "strategy/Tables.h"
+
+namespace savegame_test {
+namespace {
+
+constexpr std::uint64_t kGameSeed = 7;
+constexpr std::uint64_t kPlaySeed = 5;
+// Long enough for the die or the numbers to stop; the short pause leaves them rolling.
+constexpr double kSettled = 2000;
+constexpr double kStillRolling = 100;
+
+// The key goes down, the game screen hears its character, the key comes up.
+void Type(HeadlessProgram& game, int vk) {
+    game.io.keys.Press(vk);
+    int ascii = vk;
+    testing_support::AsUser(*game.program, [&] { game.program->forms.Get<shell::Main>().KeyPress(ascii); });
+    game.io.keys.Release(vk);
+}
+
+// Enter pressed `times` times, the player waiting `pause` after each.
+void Enter(HeadlessProgram& game, int times, double pause = kSettled) {
+    for (int i = 0; i < times; ++i) {
+        Type(game, strategy::kEnterKey);
+        game.io.clock.Advance(pause);
+    }
+}
+
+// Ctrl and F12 held until the game's watch has seen them.
+void HoldControlF12(HeadlessProgram& game) {
+    game.io.keys.Press(platform::vbKeyControl);
+    game.io.keys.Press(platform::vbKeyF12);
+    game.io.clock.Advance(50);
+    game.io.keys.Release(platform::vbKeyF12);
+    game.io.keys.Release(platform::vbKeyControl);
+}
+
+void TickAutoplay(HeadlessProgram& game) {
+    game.program->forms.Get<options::OptionsForm>().Check7.Value = forms::vbChecked;
+}
+
+// New Game between two other teams, their starters set and "X" pressed, and no "Next Up...".
+void NewGame(HeadlessProgram& game) {
+    testing_support::WholeGameSettings settings;
+    settings.visitor = testing_support::kODowds;
+    settings.home = "Saltmere Tides";
+    settings.animations = false;
+    ASSERT_EQ(testing_support::SetUpGame(game, settings), "");
+}
+
+class LoadAtRest : public SaveGameFixture {
+  protected:
+    // Save Game in `game`, Load Game of its file in a program at rest, and both played on alike to
+    // GAME OVER, without animations as the load leaves the loaded game.
+    static void SavedLoadedAndPlayedOn(HeadlessProgram& game) {
+        const std::filesystem::path file = game.root / "gamedata" / "played_on.klv";
+        Save(game, file);
+        ASSERT_TRUE(std::filesystem::exists(file)) << LastText(game);
+        auto loaded = Started();
+        Load(*loaded, file);
+        ASSERT_FALSE(LastReport(*loaded).has_value()) << LastReport(*loaded)->description;
+        options::OptionsForm& options = game.program->forms.Get<options::OptionsForm>();
+        options.Check8.Value = forms::vbChecked;
+        options.Check9.Value = forms::vbChecked;
+        EXPECT_EQ(PlayedOn(*loaded, kPlaySeed), PlayedOn(game, kPlaySeed));
+    }
+};
+
+struct ScreenState {
+    const char* what;
+    std::function<void(HeadlessProgram&)> leave;
+};
+
+class FromAnyScreen : public LoadAtRest, public ::testing::WithParamInterface<ScreenState> {
+  protected:
+    // A game of the fixture saved at its card die in the third inning, and what it stores when
+    // loaded into a program at rest and played on to GAME OVER.
+    static void SetUpTestSuite() {
+        s_saved = Started().release();
+        PlayUntil(
+            *s_saved, [](const shell::Main& m) { return basic::Val(m.tb_INN.Text) >= 3; }, kGameSeed);
+        s_file = new std::filesystem::path(s_saved->root / "gamedata" / "at_rest.klv");
+        Save(*s_saved, *s_file);
+        auto atRest = Started();
+        Load(*atRest, *s_file);
+        s_stored = new std::vector<std::string>(PlayedOn(*atRest, kPlaySeed));
+    }
+    static void TearDownTestSuite() {
+        delete s_stored;
+        delete s_file;
+        delete s_saved;
+    }
+
+    static HeadlessProgram* s_saved;
+    static std::filesystem::path* s_file;
+    static std::vector<std::string>* s_stored;
+};
+
+HeadlessProgram* FromAnyScreen::s_saved = nullptr;
+std::filesystem::path* FromAnyScreen::s_file = nullptr;
+std::vector<std::string>* FromAnyScreen::s_stored = nullptr;
+
+TEST_P(FromAnyScreen, TheLoadedGameSavesAndPlaysAsOneLoadedAtRest) {
+    ASSERT_TRUE(std::filesystem::exists(*s_file));
+    auto game = Started();
+    GetParam().leave(*game);
+    Load(*game, *s_file);
+    ASSERT_FALSE(LastReport(*game).has_value()) << LastReport(*game)->description;
+    shell::Main& m = MainOf(*game);
+    EXPECT_EQ(game->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
+    // The die waits with its first face alone, the numbers hidden and unrolled, nothing rolling.
+    m.img_RedDie.ForEach([](const forms::Image& face, int i) { EXPECT_EQ(face.Visible.get(), i == 0) << i; });
+    EXPECT_EQ(m.lbl6sideA.Caption.get(), "0");
+    game->io.clock.Advance(kSettled);
+    EXPECT_FALSE(m.Timer4.Enabled.get()) << "a pitch was thrown";
+    ASSERT_TRUE(game->program->savegame.PlateAppearanceWaits());
+
+    const std::filesystem::path again = game->root / "gamedata" / "again.klv";
+    Save(*game, again);
+    EXPECT_TRUE(std::filesystem::exists(again)) << LastText(*game);
+    EXPECT_EQ(PlayedOn(*game, kPlaySeed), *s_stored);
+}
+
+const ScreenState kScreenStates[] = {
+    {"AtRest", [](HeadlessProgram&) {}},
+    {"EnterOnce", [](HeadlessProgram& g) { Enter(g, 1); }},
+    {"EnterOnceTheDieStillRolling", [](HeadlessProgram& g) { Enter(g, 1, kStillRolling); }},
+    {"EnterTwice", [](HeadlessProgram& g) { Enter(g, 2); }},
+    {"EnterTwiceTheNumbersStillRolling",
+     [](HeadlessProgram& g) {
+         Enter(g, 1);
+         Enter(g, 1, kStillRolling);
+     }},
+    {"EnterThreeTimes", [](HeadlessProgram& g) { Enter(g, 3); }},
+    {"EnterFourTimes", [](HeadlessProgram& g) { Enter(g, 4); }},
+    {"AutoplayTicked", [](HeadlessProgram& g) { TickAutoplay(g); }},
+    {"AutoplayTickedEnterTwice",
+     [](HeadlessProgram& g) {
+         TickAutoplay(g);
+         Enter(g, 2);
+     }},
+    {"EveryCallKey",
+     [](HeadlessProgram& g) {
+         Enter(g, 1);
+         for (const strategy::CallKey& key : strategy::kCallKeys) Type(g, key.key);
+     }},
+    {"ControlF12", [](HeadlessProgram& g) { HoldControlF12(g); }},
+    {"ControlF12WhileTheNumbersRoll",
+     [](HeadlessProgram& g) {
+         Enter(g, 1);
+         Enter(g, 1, kStillRolling);
+         HoldControlF12(g);
+     }},
+    {"ControlF12ThenEnter",
+     [](HeadlessProgram& g) {
+         HoldControlF12(g);
+         Enter(g, 2);
+     }},
+    {"RecordingPanelShown",
+     [](HeadlessProgram& g) {
+         g.io.keys.Press(strategy::kControlKey);
+         Type(g, strategy::kPanelKey);
+         g.io.keys.Release(strategy::kControlKey);
+         Enter(g, 1);
+     }},
+    {"NewGameSetUp", [](HeadlessProgram& g) { NewGame(g); }},
+    {"EnterTwiceThenNewGameSetUp",
+     [](HeadlessProgram& g) {
+         Enter(g, 2);
+         NewGame(g);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(OnePerState, FromAnyScreen, ::testing::ValuesIn(kScreenStates),
+                         [](const ::testing::TestParamInfo<ScreenState>& param) { return param.param.what; });
+
+// The plate appearance of the fixture's game played with the animations on (the pitch thrown, the
+// ball flying), on autoplay until `pitch` pitches have been thrown, and then until it ends, with
+// "[ STOP ]" clicked while that pitch is on its way or, when `stopInFlight` is false, once the
+// play has ended. What decided it: the card, the hit roll and the result.
+struct PitchEnd {
+    bool ended = false;
+    std::string card;
+    std::string hitRoll;
+    std::string result;
+};
+
+PitchEnd PlayToPitch(HeadlessProgram& game, int pitch, bool stopInFlight) {
+    testing_support::WholeGameSettings settings;
+    settings.visitor = testing_support::kFoxes;
+    settings.home = testing_support::kHerons;
+    game.io.clock.SetTickMs(settings.tickMs);
+    game.io.random.Seed(kGameSeed);
+    EXPECT_EQ(testing_support::SetUpGame(game, settings), "");
+    shell::Main& m = game.program->forms.Get<shell::Main>();
+    testing_support::AsUser(*game.program, [&] { m.lbl_Command3.DeliverClick(); });
+    int thrown = 0;
+    bool inFlight = false;
+    for (int tick = 0; tick < 200000 && thrown < pitch; ++tick) {
+        game.io.clock.Advance(15.625);
+        if (m.Timer4.Enabled.get() && !inFlight) ++thrown;
+        inFlight = m.Timer4.Enabled.get();
+    }
+    EXPECT_EQ(thrown, pitch);
+    if (stopInFlight) testing_support::AsUser(*game.program, [&] { m.lbl_Stop.DeliverClick(); });
+    for (int tick = 0; tick < 20000 && !m.lbl_Command3.Enabled.get(); ++tick) game.io.clock.Advance(15.625);
+    if (!stopInFlight) testing_support::AsUser(*game.program, [&] { m.lbl_Stop.DeliverClick(); });
+    PitchEnd end;
+    end.ended = m.lbl_Command3.Enabled.get();
+    end.card = m.lbl_BatterStats.BackColor.get() == CardUsedColour    ? "batter"
+               : m.lbl_PitcherStats.BackColor.get() == CardUsedColour ? "pitcher"
+                                                                      : "none";
+    end.hitRoll = m.lbl_value.Caption.get();
+    end.result = game.program->vars.PlayResult;
+    return end;
+}
+
+// "[ STOP ]" ends autoplay, not the pitch on its way: it ends with the result it had on autoplay,
+// "Next Up..." comes back for the player, and the game saves and plays on loaded as unbroken.
+TEST_F(LoadAtRest, StopWhileAnAutoplayPitchIsOnItsWayLetsItEndWithItsResult) {
+    for (const int pitch : {1, 4, 9}) {
+        SCOPED_TRACE(pitch);
+        auto stopped = Started();
+        const PitchEnd end = PlayToPitch(*stopped, pitch, true);
+        auto unbroken = Started();
+        const PitchEnd expected = PlayToPitch(*unbroken, pitch, false);
+        ASSERT_TRUE(end.ended) << "the plate appearance never ended";
+        EXPECT_NE(end.card, "none");
+        EXPECT_EQ(end.card, expected.card);
+        EXPECT_EQ(end.hitRoll, expected.hitRoll);
+        EXPECT_EQ(end.result, expected.result);
+        shell::Main& m = MainOf(*stopped);
+        AsUser(*stopped, [&] { m.lbl_Command3.DeliverClick(); });
+        ASSERT_TRUE(stopped->program->savegame.PlateAppearanceWaits());
+        SavedLoadedAndPlayedOn(*stopped);
+    }
+}
+
+// Ctrl+F12 while the numbers roll gives "Next Up..." back; the next batter's plate appearance
+// starts with the numbers at rest, so Save Game at once keeps the game both copies play on alike.
+TEST_F(LoadAtRest, SaveGameJustAfterControlF12DuringTheNumbersKeepsTheGame) {
+    auto game = Started();
+    ASSERT_TRUE(PlayUntil(
+        *game, [](const shell::Main& m) { return basic::Val(m.tb_INN.Text) >= 2; }, kGameSeed));
+    shell::Main& m = MainOf(*game);
+    AsUser(*game, [&] { m.img_RedDie[0].DeliverClick(); });
+    game->io.clock.Advance(kSettled);
+    ASSERT_TRUE(m.lbl_value.Visible.get());
+    AsUser(*game, [&] { m.lbl_value.DeliverClick(); });
+    game->io.clock.Advance(kStillRolling);
+    ASSERT_TRUE(m.tmrDice1.Enabled.get());
+    HoldControlF12(*game);
+    ASSERT_TRUE(m.lbl_Command3.Enabled.get());
+    AsUser(*game, [&] { m.lbl_Command3.DeliverClick(); });
+    EXPECT_TRUE(game->program->savegame.PlateAppearanceWaits());
+    SavedLoadedAndPlayedOn(*game);
+}
+
+}  // namespace
+}  // namespace savegame_test
