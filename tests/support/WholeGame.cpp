@@ -1293,15 +1293,18 @@ struct LoadedGame {
 
 // Enter pressed in a program with no game before Load Game, as a player may: none to three times
 // as the game's seed gives (the card die rolled, the numbers drawn, "Next Up..." refused), the
-// last press left still rolling at the load in half the games that press.
-void EnterBeforeTheLoad(HeadlessProgram& game, std::uint64_t seed) {
-    const int presses = static_cast<int>(seed % 4);
+// last press left still rolling at the load in half the games that press. The pauses are whole
+// ticks: the loaded copy then plays on in step with the unbroken one, whose player clicks on the
+// same ticks of the animations.
+void EnterBeforeTheLoad(HeadlessProgram& game, const WholeGameSettings& settings) {
+    const int presses = static_cast<int>(settings.seed % 4);
+    const bool stillRolling = (settings.seed / 4) % 2 != 0;
     for (int i = 0; i < presses; ++i) {
         game.io.keys.Press(strategy::kEnterKey);
         int ascii = strategy::kEnterKey;
         AsUser(*game.program, [&] { game.program->forms.Get<shell::Main>().KeyPress(ascii); });
         game.io.keys.Release(strategy::kEnterKey);
-        game.io.clock.Advance(i + 1 < presses || (seed / 4) % 2 == 0 ? 1000 : 100);
+        game.io.clock.Advance(TickStep(settings) * (i + 1 < presses || !stillRolling ? 64 : 6));
     }
 }
 
@@ -1359,7 +1362,7 @@ std::unique_ptr<LoadedGame> SaveAndLoad(HeadlessProgram& original, const WholeGa
     io.dialogs.QueueOpenFile((Ballparks(*loaded->game) / settings.ballpark).string());
     AsUser(copy, [&] { cm.mnu_Layout.DeliverClick(); });
     pause();
-    EnterBeforeTheLoad(*loaded->game, settings.seed);
+    EnterBeforeTheLoad(*loaded->game, settings);
     io.dialogs.QueueOpenFile(file.string());
     AsUser(copy, [&] { cm.mnu_LoadGame.DeliverClick(); });
     pause();
