@@ -13,6 +13,7 @@
 #include "reports/ReportQueries.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
+#include "teams/TeamLooks.h"
 #include "teams/TeamStoreQueries.h"
 
 namespace builder {
@@ -55,10 +56,11 @@ void TeamOptions::Command40_Click() {
         }
         basic::ResumeNext rn;
         rn.Step([&] {
-            // A stored name that would lead out of the logos folder shows nothing.
-            const auto logo =
-                platform::ProgramFolder::JoinInside(p.services.folder.Join(platform::kLogosFolder),
-                                                    f.grd_LogoColorData.TextMatrix(1, kLooksLogoCol));
+            // The logo the game wears (the no-logo picture for a name a saved game cannot hold); a
+            // stored name that would lead out of the logos folder shows nothing.
+            const auto logo = platform::ProgramFolder::JoinInside(
+                p.services.folder.Join(platform::kLogosFolder),
+                teams::WornLooks(teams::LooksCell::Logo, f.grd_LogoColorData.TextMatrix(1, kLooksLogoCol)));
             if (logo && p.services.pictures.CanLoad(*logo)) f.img_Logo.Picture = logo->string();
         });
         rn.Step([&] { GetTeamRosterData(); });

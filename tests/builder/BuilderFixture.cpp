@@ -59,6 +59,15 @@ std::vector<std::string> BuilderFixture::Column(const forms::FlexGrid& grid, int
     return texts;
 }
 
+std::filesystem::path BuilderFixture::LogoNamed(const std::string& name) {
+    const std::filesystem::path logos = p.root / "logos";
+    testing_support::OwnFolder(logos);
+    const std::filesystem::path logo = logos / name;
+    std::filesystem::copy_file(logos / "saltmere_tides.jpg", logo,
+                               std::filesystem::copy_options::overwrite_existing);
+    return logo;
+}
+
 db::Database BuilderFixture::GameDatabase() {
     return db::Database::Open((p.root / std::string(platform::kGameDatabase)).string());
 }

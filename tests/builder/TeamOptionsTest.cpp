@@ -182,5 +182,46 @@ TEST_F(TeamOptionsTest, ALogoNameLeadingOutOfTheLogosFolderShowsNothing) {
               Count("SELECT count(*) FROM AllTeamsBatting WHERE Team = ?", {kHerons}));
 }
 
+// A picture whose name a saved game cannot hold is refused with the character named, and the team
+// keeps its logo. Such a name stored by hand is shown as the game wears it, the no-logo picture, and
+// stays as stored.
+TEST_F(TeamOptionsTest, ALogoNameASavedGameCannotHoldIsRefusedByName) {
+    struct Case {
+        const char* name;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"東京.jpg", "the character \"東\""},
+        {"Łódź.jpg", "the character \"Ł\""},  // a Latin letter, but not of Windows-1252
+        {"Twin\nOaks.jpg", "a line break"},
+    };
+    Open();
+    reports::Form1& f = window();
+    Show(kODowds);
+    const auto looks = Looks(kODowds);
+    const std::string picture = f.img_Logo.Picture;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        p.io.dialogs.QueueOpenFile(LogoNamed(c.name).string());
+        Click(f.img_Logo);
+        EXPECT_EQ(NewMessages(),
+                  std::vector<std::string>{std::string(builder::kLogoRefusedStart) + c.name +
+                                           std::string(builder::kLogoNameUnholdable) + c.named +
+                                           std::string(builder::kLogoNameUnholdableEnd)});
+        EXPECT_EQ(Looks(kODowds), looks);
+        EXPECT_EQ(f.grd_LogoColorData.TextMatrix(1, 2), looks[0][2]);
+        EXPECT_EQ(f.img_Logo.Picture.get(), picture);
+    }
+
+    GameDatabase().Execute("UPDATE TeamsColorsLogos SET LogoFile = ? WHERE TeamName = ?",
+                           {std::string("東京.jpg"), kHerons});
+    Show(kHerons);
+    EXPECT_EQ(f.grd_LogoColorData.TextMatrix(1, 2), "東京.jpg");
+    EXPECT_EQ(f.img_Logo.Picture.get(), (p.root / "logos" / "no_logo.jpg").string());
+    p.io.dialogs.QueueColor(std::nullopt);
+    Click(f.cmd_BackColor);
+    EXPECT_EQ(Looks(kHerons)[0][2], "東京.jpg");
+}
+
 }  // namespace
 }  // namespace builder_test

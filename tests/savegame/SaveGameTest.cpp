@@ -277,5 +277,31 @@ TEST_F(SaveGameTest, ANameAsLongAsTheFileSystemTakesSavesAndLoads) {
     EXPECT_EQ(loaded->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
 }
 
+// A ballpark layout whose name a saved game cannot hold loads, and its games save and load: the
+// saved game keeps the photo's name only in a field Load Game reads and throws away, written with
+// "?" for each such character as every text file writes it.
+TEST(SaveGameOfALayout, NamedWithCharactersASavedGameCannotHoldSavesAndLoads) {
+    testing_support::WholeGameSettings settings;
+    settings.visitor = testing_support::kFoxes;
+    settings.home = testing_support::kHerons;
+    settings.ballpark = "東京.bpk";
+    settings.animations = false;
+    settings.seed = 9;
+    settings.saveAt = testing_support::WholeGameSettings::SavePoint::HomeAtBat;
+    settings.beforeStart = [](HeadlessProgram& game) {
+        const std::filesystem::path parks = testing_support::Ballparks(game);
+        testing_support::OwnFolder(parks);
+        std::filesystem::copy_file(parks / "LakeshoreYards.bpk", parks / "東京.bpk");
+        std::filesystem::copy_file(parks / "LakeshoreYards.bmp", parks / "東京.bmp");
+    };
+    HeadlessProgram game;
+    const testing_support::WholeGameResult result = testing_support::PlayWholeGame(game, settings);
+    EXPECT_TRUE(result.gameOver) << result.stall;
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+    ASSERT_TRUE(result.roundTrip) << result.roundTripDifference;
+    EXPECT_EQ(result.roundTripDifference, "");
+    EXPECT_EQ(savegame::ReadSavedGame(result.savedFile).Value(166), "??.jpg");
+}
+
 }  // namespace
 }  // namespace savegame_test
