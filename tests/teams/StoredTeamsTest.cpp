@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "atbat/Tables.h"
@@ -220,10 +221,32 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
     }
 }
 
+// The Foxes at the Herons on seed 5, `edit` made to the program folder first: played through
+// every change of sides to GAME OVER without an error box, saved after a change of sides, loaded
+// and played on alike, and stored with "SAVE to DB".
+void ExpectPlayedSavedAndLoaded(HeadlessProgram& game, const std::function<void(HeadlessProgram&)>& edit) {
+    WholeGameSettings settings;
+    settings.visitor = kFoxes;
+    settings.home = kHerons;
+    settings.animations = false;
+    settings.seed = 5;
+    settings.save = true;
+    settings.saveAt = WholeGameSettings::SavePoint::HomeAtBat;
+    settings.beforeStart = edit;
+    const testing_support::WholeGameResult result = testing_support::PlayWholeGame(game, settings);
+    EXPECT_TRUE(result.gameOver) << result.stall;
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+    EXPECT_LT(result.plays, 200);  // a game of nine innings or a few more, not one that runs on
+    EXPECT_TRUE(result.roundTrip) << result.roundTripDifference;
+    EXPECT_EQ(result.roundTripDifference, "");
+    EXPECT_EQ(result.notSaved, "");
+    EXPECT_EQ(result.storedFault, "");
+    EXPECT_NE(result.gameId, "");
+}
+
 // A colour stored by hand that the game cannot show (past a Long, a word, past the colours, a
 // fraction) is worn as the team's design colour, as an empty cell is: as visitor or as home team the
-// team plays through every change of sides to GAME OVER without an error box, its game is saved
-// after a change of sides, loaded and played on alike, and "SAVE to DB" stores it.
+// team plays, saves and loads as any other.
 TEST(StoredTeams, AColourTheGameCannotShowIsWornAsTheDesignColour) {
     struct Case {
         const char* what;
@@ -241,28 +264,11 @@ TEST(StoredTeams, AColourTheGameCannotShowIsWornAsTheDesignColour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WholeGameSettings settings;
-        settings.visitor = kFoxes;
-        settings.home = kHerons;
-        settings.animations = false;
-        settings.seed = 5;
-        settings.save = true;
-        settings.saveAt = WholeGameSettings::SavePoint::HomeAtBat;
-        settings.beforeStart = [&](HeadlessProgram& game) {
-            Execute(game.root, "UPDATE TeamsColorsLogos SET " + std::string(c.column) + " = " + c.value +
-                                   " WHERE TeamName = '" + c.team + "'");
-        };
         HeadlessProgram game;
-        const testing_support::WholeGameResult result = testing_support::PlayWholeGame(game, settings);
-        EXPECT_TRUE(result.gameOver) << result.stall;
-        EXPECT_TRUE(result.errors.empty()) << result.errors.front();
-        EXPECT_LT(result.plays, 200);  // a game of nine innings or a few more, not one that runs on
-        EXPECT_TRUE(result.roundTrip);
-        EXPECT_EQ(result.roundTripDifference, "");
-        EXPECT_EQ(result.notSaved, "");
-        EXPECT_EQ(result.storedFault, "");
-        EXPECT_NE(result.gameId, "");
-
+        ExpectPlayedSavedAndLoaded(game, [&](HeadlessProgram& edited) {
+            Execute(edited.root, "UPDATE TeamsColorsLogos SET " + std::string(c.column) + " = " + c.value +
+                                     " WHERE TeamName = '" + c.team + "'");
+        });
         const teams::PlayerDataForm& s = game.program->forms.Get<teams::PlayerDataForm>();
         const bool home = c.team == kHerons;
         const bool back = std::string(c.column) == "HBackColor";
@@ -273,8 +279,7 @@ TEST(StoredTeams, AColourTheGameCannotShowIsWornAsTheDesignColour) {
 }
 
 // A logo stored by hand under a name a saved game cannot hold, its picture there and loadable, is
-// worn as the no-logo picture: the game plays through every change of sides to GAME OVER, its game
-// is saved after a change of sides, loaded and played on alike, and "SAVE to DB" stores it.
+// worn as the no-logo picture, and the team plays, saves and loads as any other.
 TEST(StoredTeams, ALogoNameASavedGameCannotHoldIsWornAsTheNoLogoPicture) {
     struct Case {
         const char* visitors;
@@ -285,34 +290,18 @@ TEST(StoredTeams, ALogoNameASavedGameCannotHoldIsWornAsTheNoLogoPicture) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.visitors);
-        WholeGameSettings settings;
-        settings.visitor = kFoxes;
-        settings.home = kHerons;
-        settings.animations = false;
-        settings.seed = 5;
-        settings.save = true;
-        settings.saveAt = WholeGameSettings::SavePoint::HomeAtBat;
-        settings.beforeStart = [&](HeadlessProgram& game) {
-            const std::filesystem::path logos = game.root / "logos";
+        HeadlessProgram game;
+        ExpectPlayedSavedAndLoaded(game, [&](HeadlessProgram& edited) {
+            const std::filesystem::path logos = edited.root / "logos";
             testing_support::OwnFolder(logos);
             db::Database database =
-                db::Database::Open((game.root / std::string(platform::kGameDatabase)).string());
+                db::Database::Open((edited.root / std::string(platform::kGameDatabase)).string());
             for (const auto& [team, logo] : {std::pair{kFoxes, c.visitors}, std::pair{kHerons, c.home}}) {
                 std::filesystem::copy_file(logos / "saltmere_tides.jpg", logos / logo);
                 database.Execute("UPDATE TeamsColorsLogos SET LogoFile = ? WHERE TeamName = ?",
                                  {std::string(logo), team});
             }
-        };
-        HeadlessProgram game;
-        const testing_support::WholeGameResult result = testing_support::PlayWholeGame(game, settings);
-        EXPECT_TRUE(result.gameOver) << result.stall;
-        EXPECT_TRUE(result.errors.empty()) << result.errors.front();
-        EXPECT_TRUE(result.roundTrip) << result.roundTripDifference;
-        EXPECT_EQ(result.roundTripDifference, "");
-        EXPECT_EQ(result.notSaved, "");
-        EXPECT_EQ(result.storedFault, "");
-        EXPECT_NE(result.gameId, "");
-
+        });
         const teams::PlayerDataForm& s = game.program->forms.Get<teams::PlayerDataForm>();
         const std::string noLogo = (game.root / "logos" / std::string(teams::kDefaultLogo)).string();
         EXPECT_EQ(s.tb_VisLogo.Text.get(), teams::kDefaultLogo);
