@@ -1,9 +1,15 @@
 #include "BuilderFixture.h"
 
 #include "Program.h"
+#include "builder/Tables.h"
 #include "platform/ProgramFolder.h"
 
 namespace builder_test {
+
+std::string LogoRefusal(const UnholdableLogo& logo) {
+    return std::string(builder::kLogoRefusedStart) + logo.name + std::string(builder::kLogoNameUnholdable) +
+           logo.named + std::string(builder::kLogoNameUnholdableEnd);
+}
 
 std::unique_ptr<StatsFixture> BuilderFixture::OwnStatistics() {
     const std::filesystem::path teams = p.root / "teams";

@@ -16,6 +16,19 @@
 
 namespace builder_test {
 
+// Logo file names a saved game cannot hold, each with the character its refusal names.
+struct UnholdableLogo {
+    const char* name;
+    const char* named;
+};
+inline constexpr UnholdableLogo kUnholdableLogos[] = {
+    {"東京.jpg", "the character \"東\""},
+    {"Łódź.jpg", "the character \"Ł\""},  // a Latin letter, but not of Windows-1252
+    {"Twin\nOaks.jpg", "a line break"},
+};
+// What "Set Logo" and the logo of "Team Options" say when such a picture is picked.
+std::string LogoRefusal(const UnholdableLogo& logo);
+
 class BuilderFixture : public ::testing::Test {
   protected:
     void SetUp() override { p.program->Start(); }

@@ -251,28 +251,16 @@ TEST_F(TeamOptionsTest, AColourThatNamesNoColourIsShownAsTheGameWearsItAndKept) 
 // keeps its logo. Such a name stored by hand is shown as the game wears it, the no-logo picture, and
 // stays as stored.
 TEST_F(TeamOptionsTest, ALogoNameASavedGameCannotHoldIsRefusedByName) {
-    struct Case {
-        const char* name;
-        const char* named;
-    };
-    const Case cases[] = {
-        {"東京.jpg", "the character \"東\""},
-        {"Łódź.jpg", "the character \"Ł\""},  // a Latin letter, but not of Windows-1252
-        {"Twin\nOaks.jpg", "a line break"},
-    };
     Open();
     reports::Form1& f = window();
     Show(kODowds);
     const auto looks = Looks(kODowds);
     const std::string picture = f.img_Logo.Picture;
-    for (const Case& c : cases) {
+    for (const UnholdableLogo& c : kUnholdableLogos) {
         SCOPED_TRACE(c.named);
         p.io.dialogs.QueueOpenFile(LogoNamed(c.name).string());
         Click(f.img_Logo);
-        EXPECT_EQ(NewMessages(),
-                  std::vector<std::string>{std::string(builder::kLogoRefusedStart) + c.name +
-                                           std::string(builder::kLogoNameUnholdable) + c.named +
-                                           std::string(builder::kLogoNameUnholdableEnd)});
+        EXPECT_EQ(NewMessages(), std::vector<std::string>{LogoRefusal(c)});
         EXPECT_EQ(Looks(kODowds), looks);
         EXPECT_EQ(f.grd_LogoColorData.TextMatrix(1, 2), looks[0][2]);
         EXPECT_EQ(f.img_Logo.Picture.get(), picture);

@@ -673,29 +673,17 @@ TEST_F(TeamSaveTest, ColoursAndLogoGoWithTheTeamAndSetLogoNamesOnlyARandomGrid) 
 // "Set Logo" refuses a picture whose name a saved game cannot hold, naming the character: the
 // logo stays as it was, and the team is saved with it.
 TEST_F(TeamSaveTest, SetLogoRefusesANameASavedGameCannotHold) {
-    struct Case {
-        const char* name;
-        const char* named;
-    };
-    const Case cases[] = {
-        {"東京.jpg", "the character \"東\""},
-        {"Łódź.jpg", "the character \"Ł\""},
-        {"Twin\nOaks.jpg", "a line break"},
-    };
     Open();
     reports::Form1& f = window();
     BuildSeason("1954", "ALD");
     NewMessages();
     const std::string image = f.Image1.Picture;
-    for (const Case& c : cases) {
+    for (const UnholdableLogo& c : kUnholdableLogos) {
         SCOPED_TRACE(c.named);
         p.io.dialogs.QueueOpenFile(LogoNamed(c.name).string());
         Click(f.Command28);
         EXPECT_EQ(NewMessages(),
-                  (std::vector<std::string>{std::string(builder::kAskLineupDone),
-                                            std::string(builder::kLogoRefusedStart) + c.name +
-                                                std::string(builder::kLogoNameUnholdable) + c.named +
-                                                std::string(builder::kLogoNameUnholdableEnd)}));
+                  (std::vector<std::string>{std::string(builder::kAskLineupDone), LogoRefusal(c)}));
         EXPECT_EQ(f.tb_logo.Text.get(), "no_logo.jpg");
         EXPECT_EQ(f.Image1.Picture.get(), image);
     }
