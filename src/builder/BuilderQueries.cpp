@@ -293,9 +293,11 @@ const std::string& TeamPitchingSql() {
     return sql;
 }
 
-// The first looks row of the name: the one the team loader takes.
+// The first looks row of the name: the one the team loader takes. A colour given as NULL stays as
+// it is.
 constexpr const char* kUpdateLooks =
-    "UPDATE TeamsColorsLogos SET HFontColor = ?1, HBackColor = ?2, LogoFile = ?3 WHERE rowid = "
+    "UPDATE TeamsColorsLogos SET HFontColor = coalesce(?1, HFontColor), "
+    "HBackColor = coalesce(?2, HBackColor), LogoFile = ?3 WHERE rowid = "
     "(SELECT rowid FROM TeamsColorsLogos WHERE TeamName = ?4 COLLATE NOCASE ORDER BY rowid LIMIT 1)";
 
 void InsertRows(db::Database& game, const std::string& sql, const std::vector<NewTeam::Row>& rows) {
@@ -391,9 +393,13 @@ db::Result QueryTeamPitching(db::Database& game, const std::string& team) {
     return game.Query(TeamPitchingSql(), {team});
 }
 
-int UpdateTeamLooks(db::Database& game, const std::string& team, std::int32_t backColor,
-                    std::int32_t fontColor, const std::string& logoFile) {
-    return game.Execute(kUpdateLooks, {std::int64_t{fontColor}, std::int64_t{backColor}, logoFile, team});
+int UpdateTeamLooks(db::Database& game, const std::string& team, std::optional<std::int32_t> backColor,
+                    std::optional<std::int32_t> fontColor, const std::string& logoFile) {
+    const auto colour = [](std::optional<std::int32_t> value) -> db::Param {
+        if (value) return std::int64_t{*value};
+        return nullptr;
+    };
+    return game.Execute(kUpdateLooks, {colour(fontColor), colour(backColor), logoFile, team});
 }
 
 }  // namespace builder

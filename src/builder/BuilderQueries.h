@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,9 @@ db::Result QueryTeamBatting(db::Database& game, const std::string& team);
 db::Result QueryTeamPitching(db::Database& game, const std::string& team);
 
 // Rewrites the font colour, back colour and logo of the team's first looks row (the one the team
-// loader reads); the number of rows changed, 0 when the team has none.
-int UpdateTeamLooks(db::Database& game, const std::string& team, std::int32_t backColor,
-                    std::int32_t fontColor, const std::string& logoFile);
+// loader reads), a colour given as std::nullopt left as stored; the number of rows changed, 0 when
+// the team has none.
+int UpdateTeamLooks(db::Database& game, const std::string& team, std::optional<std::int32_t> backColor,
+                    std::optional<std::int32_t> fontColor, const std::string& logoFile);
 
 }  // namespace builder

@@ -4,6 +4,7 @@
 
 #include "Program.h"
 #include "builder/Tables.h"
+#include "savegame/SavedGameFile.h"
 #include "state/CommonDialog.h"
 
 namespace builder {
@@ -17,11 +18,19 @@ void ShowLogoDialog(Program& program, CommonDialog& dialog, std::string_view fil
 }
 
 std::optional<std::filesystem::path> LoadableLogo(Program& program, const std::filesystem::path& chosen) {
-    if (program.services.pictures.CanLoad(chosen)) return chosen;
-    program.services.dialogs.MsgBox(
-        std::string(kLogoUnloadableStart) + chosen.filename().string() + std::string(kLogoUnloadableEnd),
-        platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation);
-    return std::nullopt;
+    const std::string name = chosen.filename().string();
+    const auto refuse = [&](const std::string& why) {
+        program.services.dialogs.MsgBox(std::string(kLogoRefusedStart) + name + why,
+                                        platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation);
+        return std::nullopt;
+    };
+    // The team keeps the file's name, and every saved game of its games holds it.
+    if (const auto character = savegame::UnholdableCharacter(name)) {
+        return refuse(std::string(kLogoNameUnholdable) + savegame::UnholdableText(*character) +
+                      std::string(kLogoNameUnholdableEnd));
+    }
+    if (!program.services.pictures.CanLoad(chosen)) return refuse(std::string(kLogoUnloadableEnd));
+    return chosen;
 }
 
 }  // namespace builder

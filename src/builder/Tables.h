@@ -273,8 +273,13 @@ inline constexpr std::string_view kLooksFailed = "The team's colors and logo cou
 // After the saved-team table or column the game database lacks is named.
 inline constexpr std::string_view kRostersNotShown =
     "\r\n\r\nThe team's players are shown once the game database is mended.";
-inline constexpr std::string_view kLogoUnloadableStart = "The picture \"";
+inline constexpr std::string_view kLogoRefusedStart = "The picture \"";
 inline constexpr std::string_view kLogoUnloadableEnd = "\" could not be loaded; the logo stays as it was.";
+inline constexpr std::string_view kLogoNameUnholdable =
+    "\" cannot be the team's logo: a saved game cannot hold ";
+inline constexpr std::string_view kLogoNameUnholdableEnd =
+    " of its name. Choose a picture whose name uses the letters of Western European languages, digits "
+    "and common punctuation (or rename the file); the logo stays as it was.";
 
 // --- Error tags ----------------------------------------------------------------------------------
 // Each user-started procedure's own identifier in the window's error box, for what nothing else

@@ -9,10 +9,10 @@
 
 #include "atbat/Cards.h"
 #include "builder/Tables.h"
-#include "platform/TextFile.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "platform/forms/FlexGrid.h"
+#include "savegame/SavedGameFile.h"
 #include "teams/RosterCheck.h"
 
 namespace builder {
@@ -90,7 +90,7 @@ std::string FieldProblem(const teams::RosterColumn& column, const std::string& t
     }
     // A text the game shows and writes into its files.
     if (HasControlCharacter(text)) return std::string(kCellControl);
-    if (const auto unmappable = platform::TextFile::FirstUnmappable(text))
+    if (const auto unmappable = savegame::UnholdableCharacter(text))
         return Quoted(*unmappable) + std::string(kCellUnmappable);
     if ((kind == RosterField::Name || kind == RosterField::Position) &&
         text.find(kEntrySeparator) != std::string::npos)
@@ -206,7 +206,7 @@ std::string TeamNameProblem(std::string_view name) {
     if (name.empty()) return std::string(kTeamNameBlank);
     if (HasControlCharacter(name))
         return std::string(kTeamNameIs) + Printable(name) + std::string(kControlEnd);
-    if (const auto unmappable = platform::TextFile::FirstUnmappable(name)) {
+    if (const auto unmappable = savegame::UnholdableCharacter(name)) {
         return std::string(kTeamNameIs) + std::string(name) + std::string(kTeamNameHolds) + *unmappable +
                std::string(kUnmappableEnd);
     }

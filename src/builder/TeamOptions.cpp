@@ -13,6 +13,8 @@
 #include "reports/ReportQueries.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
+#include "state/Colours.h"
+#include "teams/TeamLooks.h"
 #include "teams/TeamStoreQueries.h"
 
 namespace builder {
@@ -42,23 +44,28 @@ void TeamOptions::Command40_Click() {
         Program& p = m_program;
         Form1& f = Window();
         const std::string team = f.Combo3.Text;
-        // A name that is no saved team, or a team whose colours are empty, ends it here, silently,
-        // with what it had set.
+        forms::FlexGrid& looks = f.grd_LogoColorData;
+        // A name that is no saved team ends it here, silently, with what it had set.
         try {
             db::Database game = reports::OpenGameDatabase(p.services.folder);
-            f.grd_LogoColorData.Bind(QueryTeamLooks(game, team));
-            f.cmd_BackColor.BackColor = basic::CLng(f.grd_LogoColorData.TextMatrix(1, kLooksBackCol));
-            f.cmd_FontColor.BackColor = basic::CLng(f.grd_LogoColorData.TextMatrix(1, kLooksFontCol));
+            looks.Bind(QueryTeamLooks(game, team));
+            // The colours the game wears: a cell that names no colour shows the team's default
+            // colour, never the colours shown before.
+            const std::string back = looks.TextMatrix(1, kLooksBackCol);
+            const std::string font = looks.TextMatrix(1, kLooksFontCol);
+            f.cmd_BackColor.BackColor = teams::WornColour(teams::LooksCell::BackColour, back);
+            f.cmd_FontColor.BackColor = teams::WornColour(teams::LooksCell::ForeColour, font);
             f.img_Logo.Picture = "";
         } catch (const std::exception&) {
             return;
         }
         basic::ResumeNext rn;
         rn.Step([&] {
-            // A stored name that would lead out of the logos folder shows nothing.
-            const auto logo =
-                platform::ProgramFolder::JoinInside(p.services.folder.Join(platform::kLogosFolder),
-                                                    f.grd_LogoColorData.TextMatrix(1, kLooksLogoCol));
+            // The logo the game wears (the no-logo picture for a name a saved game cannot hold); a
+            // stored name that would lead out of the logos folder shows nothing.
+            const auto logo = platform::ProgramFolder::JoinInside(
+                p.services.folder.Join(platform::kLogosFolder),
+                teams::WornLooks(teams::LooksCell::Logo, looks.TextMatrix(1, kLooksLogoCol)));
             if (logo && p.services.pictures.CanLoad(*logo)) f.img_Logo.Picture = logo->string();
         });
         rn.Step([&] { GetTeamRosterData(); });
@@ -86,7 +93,7 @@ void TeamOptions::GetTeamRosterData() {
     FormatRows(f.grd_RealPitchingData, kRosterPitchingFormats);
 }
 
-void TeamOptions::PickColour(forms::Control& button, const forms::Control& other) {
+void TeamOptions::PickColour(forms::Control& button, const forms::Control& other, int col) {
     basic::Trap(m_program.errorReport, tags::kOptionsLooks, [&] {
         const std::int32_t chosen = m_program.shell.ShowColorDialog(true, kChooserStart);
         // A back colour that is the font colour would hide the team's name: the team keeps its
@@ -97,14 +104,23 @@ void TeamOptions::PickColour(forms::Control& button, const forms::Control& other
                                               platform::MsgBoxIcon::Exclamation);
             return;
         }
-        if (chosen != kColourCancelled) button.BackColor = chosen;
+        if (chosen != kColourCancelled) {
+            button.BackColor = chosen;
+            // The shown team's row takes it too: the update writes the row.
+            forms::FlexGrid& looks = Window().grd_LogoColorData;
+            if (!ShownTeam(looks).empty()) looks.SetTextMatrix(1, col, basic::CStr(chosen));
+        }
         CustomTeamColors();
     });
 }
 
-void TeamOptions::cmd_BackColor_Click() { PickColour(Window().cmd_BackColor, Window().cmd_FontColor); }
+void TeamOptions::cmd_BackColor_Click() {
+    PickColour(Window().cmd_BackColor, Window().cmd_FontColor, kLooksBackCol);
+}
 
-void TeamOptions::cmd_FontColor_Click() { PickColour(Window().cmd_FontColor, Window().cmd_BackColor); }
+void TeamOptions::cmd_FontColor_Click() {
+    PickColour(Window().cmd_FontColor, Window().cmd_BackColor, kLooksFontCol);
+}
 
 void TeamOptions::img_Logo_Click() {
     basic::Trap(m_program.errorReport, tags::kOptionsLooks, [&] {
@@ -130,12 +146,17 @@ void TeamOptions::img_Logo_Click() {
 void TeamOptions::CustomTeamColors() {
     Form1& f = Window();
     // Only the team shown takes the looks shown: none shown, nothing written.
-    const std::string team = ShownTeam(f.grd_LogoColorData);
+    const forms::FlexGrid& looks = f.grd_LogoColorData;
+    const std::string team = ShownTeam(looks);
     if (team.empty()) return;
     try {
         db::Database game = reports::OpenGameDatabase(m_program.services.folder, /*forWriting=*/true);
-        UpdateTeamLooks(game, team, f.cmd_BackColor.BackColor, f.cmd_FontColor.BackColor,
-                        f.grd_LogoColorData.TextMatrix(1, kLooksLogoCol));
+        // The shown team's row goes back with what was chosen in it. A colour cell that names no
+        // colour was not chosen (the buttons show the default the game wears for it) and stays
+        // as stored: the team is never given colours the player did not pick.
+        UpdateTeamLooks(game, team, ColourFromText(looks.TextMatrix(1, kLooksBackCol)),
+                        ColourFromText(looks.TextMatrix(1, kLooksFontCol)),
+                        looks.TextMatrix(1, kLooksLogoCol));
     } catch (const std::exception& e) {
         m_program.services.dialogs.MsgBox(
             std::string(kLooksFailed) + "\r\n\r\n" + basic::ErrorOf(e).description,

@@ -32,8 +32,9 @@ class TeamOptions {
 
   private:
     reports::Form1& Window();
-    // The colour chosen for `button`, kept unless it is the colour of `other`.
-    void PickColour(forms::Control& button, const forms::Control& other);
+    // The colour chosen for `button` and for its column `col` of the looks row, kept unless it is
+    // the colour of `other`.
+    void PickColour(forms::Control& button, const forms::Control& other, int col);
 
     Program& m_program;
 };

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -151,6 +152,25 @@ std::string ReadBytes(const std::filesystem::path& file) {
     return bytes;
 }
 
+// The file a new content is written to before it takes `file`'s place: in the same folder, so the
+// move is a rename, named as `file` with ".saving~" after it. A name the file system takes whole may
+// leave no room for those 8 bytes: the name is then cut short (at a character's start) so that the
+// whole fits its longest name.
+std::filesystem::path TemporaryBeside(const std::filesystem::path& file) {
+    static constexpr std::string_view kSuffix = ".saving~";
+    const std::filesystem::path folder = file.parent_path();
+    const long longest = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    const auto suffix = static_cast<long>(kSuffix.size());
+    const std::size_t room = static_cast<std::size_t>((longest > suffix ? longest : NAME_MAX) - suffix);
+    std::string name = file.filename().string();
+    if (name.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+        name.resize(cut);
+    }
+    return folder / (name + std::string(kSuffix));
+}
+
 // Opens `file` for writing, raising 76 when its folder is missing and 75 otherwise.
 std::ofstream OpenForWriting(const std::filesystem::path& file, std::ios::openmode mode) {
     std::ofstream out(file, std::ios::binary | mode);
@@ -231,8 +251,7 @@ void TextFile::ReplaceLines(const std::filesystem::path& file, const std::vector
     std::error_code ignored;
     if (std::filesystem::is_directory(file, ignored)) RaiseFileError(kErrPathFileAccess, file);
     if (!FolderExists(file)) RaiseFileError(basic::kErrPathNotFound, file);
-    std::filesystem::path temporary = file;
-    temporary += ".saving~";
+    const std::filesystem::path temporary = TemporaryBeside(file);
     bool written = false;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

@@ -270,6 +270,8 @@ std::string AsRead(const ValueRange& range, const std::string& text) {
 
 namespace {
 
+bool IsLineBreak(const std::string& character) { return character == "\r" || character == "\n"; }
+
 // A value as short as a number can be quoted in a message; a longer one is cut.
 std::string Quoted(const std::string& value) {
     constexpr std::size_t kShown = 40;
@@ -457,6 +459,17 @@ std::string OneLine(const std::string& value) {
     return out;
 }
 
+std::optional<std::string> UnholdableCharacter(std::string_view value) {
+    const std::size_t lineBreak = value.find_first_of("\r\n");
+    if (auto unmappable = platform::TextFile::FirstUnmappable(value.substr(0, lineBreak))) return unmappable;
+    if (lineBreak != std::string_view::npos) return std::string(1, value[lineBreak]);
+    return std::nullopt;
+}
+
+std::string UnholdableText(const std::string& character) {
+    return IsLineBreak(character) ? "a line break" : "the character \"" + character + "\"";
+}
+
 std::string CollapsedTicker(std::string ticker) {
     static constexpr std::string_view kDouble = "\r\n\r\n";
     for (std::size_t at = ticker.find(kDouble); at != std::string::npos; at = ticker.find(kDouble, at))
@@ -527,14 +540,13 @@ std::vector<std::string> SavedGameLines(const SavedGameRecord& record) {
                 std::to_string(values.size()) + " lines where " + std::to_string(expected) + " belong");
         }
         for (const std::string& value : values) {
-            if (value.find_first_of("\r\n") != std::string::npos)
-                FieldError(basic::kErrInvalidCall, n, "a value holds a line break");
-            if (const auto unmappable = platform::TextFile::FirstUnmappable(value)) {
-                // Written as "?" it would load as another name than the one saved.
-                basic::Raise(basic::kErrInvalidCall, "A saved game cannot hold the character \"" +
-                                                         *unmappable + "\" of " + Quoted(value) + " (field " +
-                                                         std::to_string(n) + ", " + std::string(spec.holds) +
-                                                         ")");
+            if (const auto character = UnholdableCharacter(value)) {
+                if (IsLineBreak(*character))
+                    FieldError(basic::kErrInvalidCall, n, "a value holds a line break");
+                basic::Raise(basic::kErrInvalidCall, "A saved game cannot hold " +
+                                                         UnholdableText(*character) + " of " + Quoted(value) +
+                                                         " (field " + std::to_string(n) + ", " +
+                                                         std::string(spec.holds) + ")");
             }
             lines.push_back(value);
         }

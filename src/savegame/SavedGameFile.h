@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,6 +116,15 @@ std::string BooleanText(bool value);
 
 // One value as one line: a line break at its end is dropped and any other becomes a blank.
 std::string OneLine(const std::string& value);
+// The saved game's rule for the characters of a value: the first character of `value` that a saved
+// game cannot hold, std::nullopt when it holds every one. A line break (CR or LF) would end the
+// value's line, and a character Windows-1252 lacks (a malformed sequence counts as one) would be
+// written as "?" and read back as another text. Save Game refuses a value that has one, so a name
+// the game takes from outside (a logo picked or stored, a stored roster line) is held to it before
+// the game keeps it.
+std::optional<std::string> UnholdableCharacter(std::string_view value);
+// That character as a message names it: the character "東", or a line break.
+std::string UnholdableText(const std::string& character);
 // The play-by-play as the file holds it: blank lines taken out (every CR LF CR LF becomes one CR
 // LF until none is left), then split at its CR LFs, so a text ending in CR LF ends with an empty
 // line. A stray CR or LF inside a line becomes a blank.

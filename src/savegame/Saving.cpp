@@ -6,6 +6,7 @@
 #include "atbat/Tables.h"
 #include "flow/Flow.h"
 #include "options/OptionsForm.h"
+#include "platform/TextFile.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Error.h"
 #include "platform/basic/Strings.h"
@@ -49,13 +50,17 @@ std::vector<std::string> Walk(forms::ListBox& list, bool skipEmpty) {
     return items;
 }
 
-// The ballpark photo's name after the layout's file title: Park7.bpk gives Park7.jpg.
+// The ballpark photo's name after the layout's file title: Park7.bpk gives Park7.jpg. Load Game
+// reads it and throws it away, so a layout named with characters a saved game cannot hold (a
+// player's own file may bear any name) never stops a save: they are written as every text file
+// writes a character Windows-1252 lacks, "?".
 std::string PhotoName(const std::string& layoutTitle) {
     if (layoutTitle.empty()) return std::string(kDefaultPhoto);
     const std::size_t slash = layoutTitle.find_last_of("\\/");
     const std::string name = slash == std::string::npos ? layoutTitle : layoutTitle.substr(slash + 1);
     const int keep = std::max(0, basic::Len(name) - 4);
-    return basic::Left(name, keep) + std::string(kPhotoExtension);
+    return platform::TextFile::FromWindows1252(
+        platform::TextFile::ToWindows1252(basic::Left(name, keep) + std::string(kPhotoExtension)));
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/TextFile.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Error.h"
+#include "savegame/SavedGameFile.h"
 
 namespace stats {
 
@@ -26,9 +26,8 @@ std::string AtMost(CountLimit limit) {
 }  // namespace
 
 std::string CellFault(const std::string& text, bool count, CountLimit limit) {
-    if (text.find_first_of("\r\n") != std::string::npos) return "a line break";
-    if (const auto character = platform::TextFile::FirstUnmappable(text))
-        return "the character \"" + *character + "\", which a saved game cannot keep";
+    if (const auto character = savegame::UnholdableCharacter(text))
+        return savegame::UnholdableText(*character) + ", which a saved game cannot keep";
     if (!count) return "";
     // A count that does not start with a number counts as none; one Val cannot read is too large.
     try {

@@ -29,7 +29,8 @@ constexpr bool CountCell(StatGrid grid, int col) {
 enum class CountLimit { Typed, Counted };
 
 // Why `text` cannot stand in an edited cell (a count cell when `count`), in the player's words:
-// "a line break", "a number too large for a count"...; "" when it can.
+// "a line break, which a saved game cannot keep" (the saved game's character rule),
+// "a number too large for a count"...; "" when it can.
 std::string CellFault(const std::string& text, bool count, CountLimit limit);
 
 // What an edited cell holds, in words, for a message that names a cell that does not.

@@ -9,6 +9,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
 #include "platform/forms/FlexGrid.h"
+#include "savegame/SavedGameFile.h"
 
 namespace teams {
 
@@ -194,6 +195,15 @@ std::string TeamPlayProblem(const std::string& team, const TeamLines& stored) {
             const RosterLine& line = side[i];
             const std::string who = start + std::string(kLineOf) + (pitcher ? "pitcher" : "batter") + " \"" +
                                     line[0] + "\"" + std::string(kLineCannot);
+            // Every box of the line goes into the game's lists, captions or data cards, and so into
+            // its saved games.
+            for (std::size_t box = 0; box < line.size(); ++box) {
+                if (const auto character = savegame::UnholdableCharacter(line[box])) {
+                    return who + "column " + std::string(ColumnsOf(pitcher)[box].title) + " holds \"" +
+                           line[box] + "\"" + std::string(kLineUnholdable) +
+                           savegame::UnholdableText(*character) + ".";
+                }
+            }
             // The nine take the field at their rows' positions: one the field has no place for
             // leaves a fielder unnamed, or the nine refused as they stand. A bench player takes the
             // position he is dropped on.

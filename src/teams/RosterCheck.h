@@ -58,8 +58,9 @@ TeamLines LinesOf(const forms::FlexGrid& batting, const forms::FlexGrid& pitchin
 TeamLines AsLoaded(TeamLines stored);
 
 // What keeps the team `team` from playing a game, "" when nothing does: fewer batters than a
-// lineup takes, no pitcher on its staff, one of the nine at a position the game does not field, or
-// the first line, batters first, that the card box rule refuses (a box the game reads left empty, a
+// lineup takes, no pitcher on its staff, or the first line, batters first, with a box that a saved
+// game cannot hold (every box reaches the game's saved games), one of the nine at a position the
+// game does not field, or a box the card box rule refuses (a box the game reads left empty, a
 // figure that is no number or out of its column's range, figures the card cannot hold). The rule
 // reads each box of the `stored` lines as "SAVE TEAM" does, before the load writes it as a number:
 // "0.3abc" is no number, though the load would write it as .300.

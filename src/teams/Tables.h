@@ -222,6 +222,7 @@ inline constexpr std::string_view kLineOutOfRange = ": the column takes ";
 inline constexpr std::string_view kLineTooLarge =
     ", figures too large for his card, which keeps them in whole numbers up to 32767.";
 inline constexpr std::string_view kCardFiguresHeld = ", in whole numbers up to 32767";
+inline constexpr std::string_view kLineUnholdable = ", and a saved game cannot hold ";
 inline constexpr std::string_view kChooseAnotherTeam = "\r\n\r\nChoose another team.";
 
 // Label buttons: grey at rest, white under the pointer.

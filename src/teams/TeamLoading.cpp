@@ -10,11 +10,11 @@
 #include "platform/db/GameDatabase.h"
 #include "shell/Shell.h"
 #include "shell/Tables.h"
-#include "state/Colours.h"
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
 #include "teams/RosterCheck.h"
 #include "teams/StoreAccess.h"
+#include "teams/TeamLooks.h"
 #include "teams/TeamStoreQueries.h"
 #include "teams/Teams.h"
 
@@ -219,23 +219,18 @@ void TeamLoading::FinishSide(const Side& side, LoadTeamsForm& form) {
         }
     }
 
-    // The team's looks. A cell the team leaves empty (or a team without looks) gives the field
-    // its design value, so nothing of a team loaded earlier stays. So does a colour cell that names
-    // no colour the game can show and save (a word, a fraction, a number past the colours): the
-    // colour dialogs never store one, and taken as it stands it would stop the change of sides,
-    // which copies the colours as numbers, and every Save Game of the game.
+    // The team's looks as the game wears them: a team without looks, or a cell the game cannot
+    // wear, gives the field its design value, so nothing of a team loaded earlier stays.
     rn.Step([&] { side.looks.Bind(db::Result{}); });
     rn.Step([&] { side.looks.Bind(QueryTeamLooks(LoadDatabase(), side.name)); });
-    const auto takeLooks = [&](forms::TextBox& field, int col, std::string_view design, bool colour) {
+    const auto takeLooks = [&](forms::TextBox& field, int col, LooksCell cell) {
         rn.Step([&] {
-            const std::string cell = side.looks.Rows > 1 ? side.looks.TextMatrix(1, col) : std::string();
-            const bool taken = !cell.empty() && (!colour || ColourFromText(cell));
-            field.Text = taken ? cell : std::string(design);
+            field.Text = WornLooks(cell, side.looks.Rows > 1 ? side.looks.TextMatrix(1, col) : std::string());
         });
     };
-    takeLooks(side.logoField, 2, kDefaultLogo, false);
-    takeLooks(side.backField, 3, kDefaultBackColour, true);
-    takeLooks(side.foreField, 4, kDefaultForeColour, true);
+    takeLooks(side.logoField, 2, LooksCell::Logo);
+    takeLooks(side.backField, 3, LooksCell::BackColour);
+    takeLooks(side.foreField, 4, LooksCell::ForeColour);
 
     // The logo: a name that would leave the logos folder loads nothing; a file that is missing or
     // no picture leaves each image as it was.

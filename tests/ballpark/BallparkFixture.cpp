@@ -6,14 +6,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/HeadlessProgram.h"
+
 namespace ballpark_test {
 
-BallparkFixture::BallparkFixture() {
-    const std::filesystem::path parks = Parks();
-    const std::filesystem::path samples = std::filesystem::read_symlink(parks);
-    std::filesystem::remove(parks);
-    std::filesystem::copy(samples, parks);
-}
+BallparkFixture::BallparkFixture() { testing_support::OwnFolder(Parks()); }
 
 std::vector<std::string> BallparkFixture::DistinctValues() {
     std::vector<std::string> values;

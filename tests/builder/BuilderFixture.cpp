@@ -1,9 +1,15 @@
 #include "BuilderFixture.h"
 
 #include "Program.h"
+#include "builder/Tables.h"
 #include "platform/ProgramFolder.h"
 
 namespace builder_test {
+
+std::string LogoRefusal(const UnholdableLogo& logo) {
+    return std::string(builder::kLogoRefusedStart) + logo.name + std::string(builder::kLogoNameUnholdable) +
+           logo.named + std::string(builder::kLogoNameUnholdableEnd);
+}
 
 std::unique_ptr<StatsFixture> BuilderFixture::OwnStatistics() {
     const std::filesystem::path teams = p.root / "teams";
@@ -57,6 +63,15 @@ std::vector<std::string> BuilderFixture::Column(const forms::FlexGrid& grid, int
     std::vector<std::string> texts;
     for (int r = 1; r < grid.Rows; ++r) texts.push_back(grid.TextMatrix(r, col));
     return texts;
+}
+
+std::filesystem::path BuilderFixture::LogoNamed(const std::string& name) {
+    const std::filesystem::path logos = p.root / "logos";
+    testing_support::OwnFolder(logos);
+    const std::filesystem::path logo = logos / name;
+    std::filesystem::copy_file(logos / "saltmere_tides.jpg", logo,
+                               std::filesystem::copy_options::overwrite_existing);
+    return logo;
 }
 
 db::Database BuilderFixture::GameDatabase() {

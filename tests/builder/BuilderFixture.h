@@ -16,6 +16,19 @@
 
 namespace builder_test {
 
+// Logo file names a saved game cannot hold, each with the character its refusal names.
+struct UnholdableLogo {
+    const char* name;
+    const char* named;
+};
+inline constexpr UnholdableLogo kUnholdableLogos[] = {
+    {"東京.jpg", "the character \"東\""},
+    {"Łódź.jpg", "the character \"Ł\""},  // a Latin letter, but not of Windows-1252
+    {"Twin\nOaks.jpg", "a line break"},
+};
+// What "Set Logo" and the logo of "Team Options" say when such a picture is picked.
+std::string LogoRefusal(const UnholdableLogo& logo);
+
 class BuilderFixture : public ::testing::Test {
   protected:
     void SetUp() override { p.program->Start(); }
@@ -58,6 +71,9 @@ class BuilderFixture : public ::testing::Test {
     // Rows of the builder grid (or any grid) from row 1, columns from..to.
     static std::vector<std::vector<std::string>> GridRows(const forms::FlexGrid& grid, int from, int to);
     static std::vector<std::string> Column(const forms::FlexGrid& grid, int col);
+    // A copy of a sample logo in the logos folder under `name`, which the folder then holds beside
+    // the samples (the folder becomes the test's own rather than a link to the build's); its path.
+    std::filesystem::path LogoNamed(const std::string& name);
     db::Database GameDatabase();
     long long Count(const std::string& sql, const std::vector<db::Param>& params = {});
     // The texts of the message boxes shown since the last call.

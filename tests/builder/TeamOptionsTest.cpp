@@ -7,7 +7,9 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
 #include "platform/db/GameDatabase.h"
+#include "state/Colours.h"
 #include "support/WholeGame.h"
+#include "teams/Tables.h"
 
 namespace builder_test {
 namespace {
@@ -180,6 +182,98 @@ TEST_F(TeamOptionsTest, ALogoNameLeadingOutOfTheLogosFolderShowsNothing) {
     EXPECT_EQ(window().img_Logo.Picture.get(), "");
     EXPECT_EQ(window().grd_RealBattingData.Rows - 1,
               Count("SELECT count(*) FROM AllTeamsBatting WHERE Team = ?", {kHerons}));
+}
+
+// "Get team options data" shows the team asked for, though a colour it stores names no colour (a
+// word, a number past a Long, nothing): that colour as the game wears it, the team's default, and
+// the team's logo and rows, whether another team was shown before or the window is fresh. A
+// cancelled dialog leaves the team's colours as stored, and never writes the colours of the team
+// shown before or the buttons' own colour; a colour chosen goes into its cell alone.
+TEST_F(TeamOptionsTest, AColourThatNamesNoColourIsShownAsTheGameWearsItAndKept) {
+    struct Case {
+        const char* what;
+        const char* column;
+        db::Param value;
+        bool fresh;  // the window opened afresh, else after the O'Dowds were shown
+    };
+    const Case cases[] = {
+        {"a back colour 'red' after another team", "HBackColor", std::string("red"), false},
+        {"a back colour 'red' in a fresh window", "HBackColor", std::string("red"), true},
+        {"a font colour past a Long after another team", "HFontColor", std::int64_t{99999999999}, false},
+        {"a font colour past a Long in a fresh window", "HFontColor", std::int64_t{99999999999}, true},
+        {"an empty back colour in a fresh window", "HBackColor", nullptr, true},
+    };
+    const auto herons = Looks(kHerons)[0];
+    const auto odowds = Looks(kODowds);
+    const long long batters = Count("SELECT count(*) FROM AllTeamsBatting WHERE Team = ?", {kHerons});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameDatabase().Execute(
+            "UPDATE TeamsColorsLogos SET HBackColor = ?, HFontColor = ? WHERE TeamName = ?",
+            {std::stoll(herons[0]), std::stoll(herons[1]), kHerons});
+        GameDatabase().Execute(
+            std::string("UPDATE TeamsColorsLogos SET ") + c.column + " = ? WHERE TeamName = ?",
+            {c.value, kHerons});
+        const auto stored = Looks(kHerons);
+        if (window().Visible) Click(window().lbl_exit[0]);
+        Open();
+        reports::Form1& f = window();
+        if (!c.fresh) Show(kODowds);
+        Show(kHerons);
+
+        const bool back = std::string(c.column) == "HBackColor";
+        const forms::Color worn =
+            *ColourFromText(std::string(back ? teams::kDefaultBackColour : teams::kDefaultForeColour));
+        EXPECT_EQ(f.cmd_BackColor.BackColor.get(), back ? worn : std::stoi(herons[0]));
+        EXPECT_EQ(f.cmd_FontColor.BackColor.get(), back ? std::stoi(herons[1]) : worn);
+        EXPECT_EQ(f.img_Logo.Picture.get(), (p.root / "logos" / herons[2]).string());
+        EXPECT_EQ(f.grd_RealBattingData.Rows - 1, batters);
+        EXPECT_EQ(f.grd_RealBattingData.TextMatrix(1, 2), kHerons);
+        EXPECT_TRUE(NewMessages().empty());
+
+        for (forms::CommandButton* button : {&f.cmd_BackColor, &f.cmd_FontColor}) {
+            p.io.dialogs.QueueColor(std::nullopt);
+            Click(*button);
+        }
+        EXPECT_EQ(Looks(kHerons), stored);
+        EXPECT_EQ(Looks(kODowds), odowds);
+
+        p.io.dialogs.QueueColor(0x123456);
+        Click(back ? f.cmd_BackColor : f.cmd_FontColor);
+        auto chosen = stored;
+        chosen[0][back ? 0 : 1] = std::to_string(0x123456);
+        EXPECT_EQ(Looks(kHerons), chosen);
+        EXPECT_EQ(Looks(kODowds), odowds);
+    }
+}
+
+// A picture whose name a saved game cannot hold is refused with the character named, and the team
+// keeps its logo. Such a name stored by hand is shown as the game wears it, the no-logo picture, and
+// stays as stored.
+TEST_F(TeamOptionsTest, ALogoNameASavedGameCannotHoldIsRefusedByName) {
+    Open();
+    reports::Form1& f = window();
+    Show(kODowds);
+    const auto looks = Looks(kODowds);
+    const std::string picture = f.img_Logo.Picture;
+    for (const UnholdableLogo& c : kUnholdableLogos) {
+        SCOPED_TRACE(c.named);
+        p.io.dialogs.QueueOpenFile(LogoNamed(c.name).string());
+        Click(f.img_Logo);
+        EXPECT_EQ(NewMessages(), std::vector<std::string>{LogoRefusal(c)});
+        EXPECT_EQ(Looks(kODowds), looks);
+        EXPECT_EQ(f.grd_LogoColorData.TextMatrix(1, 2), looks[0][2]);
+        EXPECT_EQ(f.img_Logo.Picture.get(), picture);
+    }
+
+    GameDatabase().Execute("UPDATE TeamsColorsLogos SET LogoFile = ? WHERE TeamName = ?",
+                           {std::string("東京.jpg"), kHerons});
+    Show(kHerons);
+    EXPECT_EQ(f.grd_LogoColorData.TextMatrix(1, 2), "東京.jpg");
+    EXPECT_EQ(f.img_Logo.Picture.get(), (p.root / "logos" / "no_logo.jpg").string());
+    p.io.dialogs.QueueColor(std::nullopt);
+    Click(f.cmd_BackColor);
+    EXPECT_EQ(Looks(kHerons)[0][2], "東京.jpg");
 }
 
 }  // namespace

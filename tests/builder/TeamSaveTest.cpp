@@ -670,6 +670,27 @@ TEST_F(TeamSaveTest, ColoursAndLogoGoWithTheTeamAndSetLogoNamesOnlyARandomGrid) 
     EXPECT_EQ(heading, "Team");
 }
 
+// "Set Logo" refuses a picture whose name a saved game cannot hold, naming the character: the
+// logo stays as it was, and the team is saved with it.
+TEST_F(TeamSaveTest, SetLogoRefusesANameASavedGameCannotHold) {
+    Open();
+    reports::Form1& f = window();
+    BuildSeason("1954", "ALD");
+    NewMessages();
+    const std::string image = f.Image1.Picture;
+    for (const UnholdableLogo& c : kUnholdableLogos) {
+        SCOPED_TRACE(c.named);
+        p.io.dialogs.QueueOpenFile(LogoNamed(c.name).string());
+        Click(f.Command28);
+        EXPECT_EQ(NewMessages(),
+                  (std::vector<std::string>{std::string(builder::kAskLineupDone), LogoRefusal(c)}));
+        EXPECT_EQ(f.tb_logo.Text.get(), "no_logo.jpg");
+        EXPECT_EQ(f.Image1.Picture.get(), image);
+    }
+    Save();
+    EXPECT_EQ(Looks("1954ALD")[1], "no_logo.jpg");
+}
+
 TEST_F(TeamSaveTest, RowsMoveAndCellsTakeTyping) {
     Open();
     BuildSeason("1954", "ALD");

@@ -1,4 +1,5 @@
 // Save Game: its refusals, the save dialog, the file it writes and what it leaves in the game.
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -245,6 +246,61 @@ TEST_F(SaveGameTest, AFailedSaveKeepsTheOldFileWhole) {
     ASSERT_TRUE(LastReport(*game).has_value());
     EXPECT_EQ(LastReport(*game)->number, 76);
     EXPECT_EQ(companion().lbl_SaveGame.Caption.get(), "0");
+}
+
+// A name as long as the file system takes (255 bytes) saves: the new content is written beside it
+// under a name cut short to fit (at a character's start), which goes once the file is in place. The
+// file loads.
+TEST_F(SaveGameTest, ANameAsLongAsTheFileSystemTakesSavesAndLoads) {
+    std::string twoByte;
+    for (int i = 0; i < 125; ++i) twoByte += "é";
+    const std::vector<std::string> names = {std::string(244, 'a') + ".klv", std::string(251, 'b') + ".klv",
+                                            twoByte + "c.klv"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        const long reports = program().errorReport.Count();
+        Save(*game, File(name));
+        EXPECT_EQ(program().errorReport.Count(), reports) << LastReport(*game)->description;
+        EXPECT_EQ(companion().lbl_SaveGame.Caption.get(), "1");
+        EXPECT_EQ(savegame::ReadSavedGame(File(name)).Value(1), "Bramblewick Foxes");
+        NextPlateAppearance();
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(File().parent_path()))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{names[0], names[1], names[2]}));
+
+    const std::unique_ptr<HeadlessProgram> loaded = Started();
+    Load(*loaded, File(names[2]));
+    EXPECT_FALSE(LastReport(*loaded).has_value()) << LastReport(*loaded)->description;
+    EXPECT_EQ(loaded->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
+}
+
+// A ballpark layout whose name a saved game cannot hold loads, and its games save and load: the
+// saved game keeps the photo's name only in a field Load Game reads and throws away, written with
+// "?" for each such character as every text file writes it.
+TEST(SaveGameOfALayout, NamedWithCharactersASavedGameCannotHoldSavesAndLoads) {
+    testing_support::WholeGameSettings settings;
+    settings.visitor = testing_support::kFoxes;
+    settings.home = testing_support::kHerons;
+    settings.ballpark = "東京.bpk";
+    settings.animations = false;
+    settings.seed = 9;
+    settings.saveAt = testing_support::WholeGameSettings::SavePoint::HomeAtBat;
+    settings.beforeStart = [](HeadlessProgram& game) {
+        const std::filesystem::path parks = testing_support::Ballparks(game);
+        testing_support::OwnFolder(parks);
+        std::filesystem::copy_file(parks / "LakeshoreYards.bpk", parks / "東京.bpk");
+        std::filesystem::copy_file(parks / "LakeshoreYards.bmp", parks / "東京.bmp");
+    };
+    HeadlessProgram game;
+    const testing_support::WholeGameResult result = testing_support::PlayWholeGame(game, settings);
+    EXPECT_TRUE(result.gameOver) << result.stall;
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+    ASSERT_TRUE(result.roundTrip) << result.roundTripDifference;
+    EXPECT_EQ(result.roundTripDifference, "");
+    EXPECT_EQ(savegame::ReadSavedGame(result.savedFile).Value(166), "??.jpg");
 }
 
 }  // namespace

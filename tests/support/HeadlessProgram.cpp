@@ -26,6 +26,13 @@ void LinkProgramFolder(const fs::path& from, const fs::path& to, const fs::path&
     fs::create_directories(to / "gamedata");
 }
 
+void OwnFolder(const fs::path& folder) {
+    if (!fs::is_symlink(folder)) return;
+    const fs::path shared = fs::read_symlink(folder);
+    fs::remove(folder);  // the link, not what it links to
+    fs::copy(shared, folder);
+}
+
 void CopySampleProgramFolder(const fs::path& to) {
     // Never the program folder's game database, which holds the games a player saved there.
     LinkProgramFolder(KLV_PROGRAM_DIR, to, KLV_SAMPLE_GAME_DB);

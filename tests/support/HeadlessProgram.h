@@ -32,6 +32,9 @@ namespace testing_support {
 // writes, an empty gamedata folder, and links to the rest.
 void LinkProgramFolder(const std::filesystem::path& from, const std::filesystem::path& to,
                        const std::filesystem::path& gameDatabase);
+// A linked folder of such a program folder (`ballparks`, `logos`...) made a copy of its own, for a
+// test that writes into it; a folder that is its own already stays as it is.
+void OwnFolder(const std::filesystem::path& folder);
 // Copies the generated sample program folder (ballparks, logos, media, databases...) into `to`, with
 // the pristine sample game database in place of the program folder's own.
 void CopySampleProgramFolder(const std::filesystem::path& to);

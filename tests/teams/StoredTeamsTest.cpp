@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "atbat/Tables.h"
@@ -161,6 +162,21 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
          "DH and Pi)."},
         {"position cf", "UPDATE AllTeamsBatting SET POS = 'cf' WHERE rowid = " + Leadoff(kFoxes),
          End::NewGameRefuses, "column POS holds \"cf\""},
+        // Every box goes into the game's saved games, one a line in Windows-1252, those no one reads
+        // too (the data cards hold the whole line).
+        {"a batter's name with a character outside Windows-1252",
+         "UPDATE AllTeamsBatting SET Player = 'Kenji_東' WHERE rowid = " + Leadoff(kFoxes),
+         End::NewGameRefuses,
+         foxesCannot +
+             "the line of its batter \"Kenji_東\" cannot be used: column Player holds \"Kenji_東\", "
+             "and a saved game cannot hold the character \"東\"."},
+        {"the starter's games no one reads, with a character outside Windows-1252",
+         "UPDATE AllTeamsPitching SET G = 'Ł' WHERE rowid = " + Starter(kHerons), End::NewGameRefuses,
+         starterLine + "column G holds \"Ł\", and a saved game cannot hold the character \"Ł\"."},
+        {"a batter's runs no one reads, with a line break",
+         "UPDATE AllTeamsBatting SET R = '1' || char(10) || '2' WHERE rowid = " + Leadoff(kFoxes),
+         End::NewGameRefuses,
+         leadoffLine + "column R holds \"1\n2\", and a saved game cannot hold a line break."},
         // Boxes no one reads, left empty: the half innings end, and so does the game.
         {"every pitcher's blank SAV, G, GS, H, R and ER",
          "UPDATE AllTeamsPitching SET SAV = NULL, G = NULL, GS = NULL, h = NULL, R = NULL, ER = NULL",
@@ -205,10 +221,32 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
     }
 }
 
+// The Foxes at the Herons on seed 5, `edit` made to the program folder first: played through
+// every change of sides to GAME OVER without an error box, saved after a change of sides, loaded
+// and played on alike, and stored with "SAVE to DB".
+void ExpectPlayedSavedAndLoaded(HeadlessProgram& game, const std::function<void(HeadlessProgram&)>& edit) {
+    WholeGameSettings settings;
+    settings.visitor = kFoxes;
+    settings.home = kHerons;
+    settings.animations = false;
+    settings.seed = 5;
+    settings.save = true;
+    settings.saveAt = WholeGameSettings::SavePoint::HomeAtBat;
+    settings.beforeStart = edit;
+    const testing_support::WholeGameResult result = testing_support::PlayWholeGame(game, settings);
+    EXPECT_TRUE(result.gameOver) << result.stall;
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+    EXPECT_LT(result.plays, 200);  // a game of nine innings or a few more, not one that runs on
+    EXPECT_TRUE(result.roundTrip) << result.roundTripDifference;
+    EXPECT_EQ(result.roundTripDifference, "");
+    EXPECT_EQ(result.notSaved, "");
+    EXPECT_EQ(result.storedFault, "");
+    EXPECT_NE(result.gameId, "");
+}
+
 // A colour stored by hand that the game cannot show (past a Long, a word, past the colours, a
 // fraction) is worn as the team's design colour, as an empty cell is: as visitor or as home team the
-// team plays through every change of sides to GAME OVER without an error box, its game is saved
-// after a change of sides, loaded and played on alike, and "SAVE to DB" stores it.
+// team plays, saves and loads as any other.
 TEST(StoredTeams, AColourTheGameCannotShowIsWornAsTheDesignColour) {
     struct Case {
         const char* what;
@@ -226,34 +264,50 @@ TEST(StoredTeams, AColourTheGameCannotShowIsWornAsTheDesignColour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WholeGameSettings settings;
-        settings.visitor = kFoxes;
-        settings.home = kHerons;
-        settings.animations = false;
-        settings.seed = 5;
-        settings.save = true;
-        settings.saveAt = WholeGameSettings::SavePoint::HomeAtBat;
-        settings.beforeStart = [&](HeadlessProgram& game) {
-            Execute(game.root, "UPDATE TeamsColorsLogos SET " + std::string(c.column) + " = " + c.value +
-                                   " WHERE TeamName = '" + c.team + "'");
-        };
         HeadlessProgram game;
-        const testing_support::WholeGameResult result = testing_support::PlayWholeGame(game, settings);
-        EXPECT_TRUE(result.gameOver) << result.stall;
-        EXPECT_TRUE(result.errors.empty()) << result.errors.front();
-        EXPECT_LT(result.plays, 200);  // a game of nine innings or a few more, not one that runs on
-        EXPECT_TRUE(result.roundTrip);
-        EXPECT_EQ(result.roundTripDifference, "");
-        EXPECT_EQ(result.notSaved, "");
-        EXPECT_EQ(result.storedFault, "");
-        EXPECT_NE(result.gameId, "");
-
+        ExpectPlayedSavedAndLoaded(game, [&](HeadlessProgram& edited) {
+            Execute(edited.root, "UPDATE TeamsColorsLogos SET " + std::string(c.column) + " = " + c.value +
+                                     " WHERE TeamName = '" + c.team + "'");
+        });
         const teams::PlayerDataForm& s = game.program->forms.Get<teams::PlayerDataForm>();
         const bool home = c.team == kHerons;
         const bool back = std::string(c.column) == "HBackColor";
         const forms::TextBox& field = back ? (home ? s.tb_HomeBackColor : s.tb_VisBackColor)
                                            : (home ? s.tb_HomeForeColor : s.tb_VisForeColor);
         EXPECT_EQ(field.Text.get(), back ? teams::kDefaultBackColour : teams::kDefaultForeColour);
+    }
+}
+
+// A logo stored by hand under a name a saved game cannot hold, its picture there and loadable, is
+// worn as the no-logo picture, and the team plays, saves and loads as any other.
+TEST(StoredTeams, ALogoNameASavedGameCannotHoldIsWornAsTheNoLogoPicture) {
+    struct Case {
+        const char* visitors;
+        const char* home;
+    };
+    const Case cases[] = {
+        {"東京.jpg", "Łódź.jpg"}, {"Twin\nOaks.jpg", "\xE2\x98\x83.jpg"},  // a line break; a snowman
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.visitors);
+        HeadlessProgram game;
+        ExpectPlayedSavedAndLoaded(game, [&](HeadlessProgram& edited) {
+            const std::filesystem::path logos = edited.root / "logos";
+            testing_support::OwnFolder(logos);
+            db::Database database =
+                db::Database::Open((edited.root / std::string(platform::kGameDatabase)).string());
+            for (const auto& [team, logo] : {std::pair{kFoxes, c.visitors}, std::pair{kHerons, c.home}}) {
+                std::filesystem::copy_file(logos / "saltmere_tides.jpg", logos / logo);
+                database.Execute("UPDATE TeamsColorsLogos SET LogoFile = ? WHERE TeamName = ?",
+                                 {std::string(logo), team});
+            }
+        });
+        const teams::PlayerDataForm& s = game.program->forms.Get<teams::PlayerDataForm>();
+        const std::string noLogo = (game.root / "logos" / std::string(teams::kDefaultLogo)).string();
+        EXPECT_EQ(s.tb_VisLogo.Text.get(), teams::kDefaultLogo);
+        EXPECT_EQ(s.tb_HomeLogo.Text.get(), teams::kDefaultLogo);
+        EXPECT_EQ(game.program->forms.Get<shell::Main>().Picture3.Picture.get(), noLogo);
+        EXPECT_EQ(s.Picture4.Picture.get(), noLogo);
     }
 }
 
