@@ -24,12 +24,9 @@ constexpr std::uint64_t kPlaySeed = 5;
 constexpr double kSettled = 2000;
 constexpr double kStillRolling = 100;
 
-// The key goes down, the game screen hears its character, the key comes up.
+// A key typed on the game screen.
 void Type(HeadlessProgram& game, int vk) {
-    game.io.keys.Press(vk);
-    int ascii = vk;
-    testing_support::AsUser(*game.program, [&] { game.program->forms.Get<shell::Main>().KeyPress(ascii); });
-    game.io.keys.Release(vk);
+    testing_support::TypeKey(*game.program, game.io.keys, game.program->forms.Get<shell::Main>(), vk);
 }
 
 // Enter pressed `times` times, the player waiting `pause` after each.

@@ -58,6 +58,15 @@ void AsUser(Program& program, F&& action) {
     action();
 }
 
+// A key typed in a window as the player types it: the key goes down, `form` hears its character
+// (KeyPress), the key comes up.
+inline void TypeKey(Program& program, platform::KeyState& keys, forms::Form& form, int vk) {
+    keys.Press(vk);
+    int ascii = vk;
+    AsUser(program, [&] { form.KeyPress(ascii); });
+    keys.Release(vk);
+}
+
 struct HeadlessServices {
     platform::VirtualScheduler clock;
     // When set, the program's timers run here rather than on `clock` (the desktop's own clock, to

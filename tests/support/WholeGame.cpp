@@ -121,17 +121,11 @@ void TickReplayRecording(HeadlessProgram& game) {
     Program& program = *game.program;
     shell::Main& m = program.forms.Get<shell::Main>();
     platform::KeyState& keys = game.io.keys;
-    const auto typeX = [&] {
-        keys.Press(strategy::kPanelKey);
-        int ascii = strategy::kPanelKey;
-        AsUser(program, [&] { m.KeyPress(ascii); });
-        keys.Release(strategy::kPanelKey);
-    };
     keys.Press(strategy::kControlKey);
-    typeX();
+    TypeKey(program, keys, m, strategy::kPanelKey);
     keys.Release(strategy::kControlKey);
     AsUser(program, [&] { m.cb_GameReplay.DeliverUserToggle(); });
-    typeX();
+    TypeKey(program, keys, m, strategy::kPanelKey);
 }
 
 // The half inning under way as the replay log names it: "T1", "B9"...
@@ -422,13 +416,7 @@ class Manager {
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
 
     // The key goes down, the window hears its character, the key comes up.
-    void Type(forms::Form& form, int vk) {
-        platform::KeyState& keys = m_game.io.keys;
-        keys.Press(vk);
-        int ascii = vk;
-        AsUser(m_program, [&] { form.KeyPress(ascii); });
-        keys.Release(vk);
-    }
+    void Type(forms::Form& form, int vk) { TypeKey(m_program, m_game.io.keys, form, vk); }
     void Click(forms::Control& control) {
         AsUser(m_program, [&] { control.DeliverClick(); });
     }
@@ -1300,10 +1288,7 @@ void EnterBeforeTheLoad(HeadlessProgram& game, const WholeGameSettings& settings
     const int presses = static_cast<int>(settings.seed % 4);
     const bool stillRolling = (settings.seed / 4) % 2 != 0;
     for (int i = 0; i < presses; ++i) {
-        game.io.keys.Press(strategy::kEnterKey);
-        int ascii = strategy::kEnterKey;
-        AsUser(*game.program, [&] { game.program->forms.Get<shell::Main>().KeyPress(ascii); });
-        game.io.keys.Release(strategy::kEnterKey);
+        TypeKey(*game.program, game.io.keys, game.program->forms.Get<shell::Main>(), strategy::kEnterKey);
         game.io.clock.Advance(TickStep(settings) * (i + 1 < presses || !stillRolling ? 64 : 6));
     }
 }
