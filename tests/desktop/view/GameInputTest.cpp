@@ -1,12 +1,15 @@
 // The game's windows under a real pointer and keyboard: the events go in at the game window and
 // Qt routes them, as a player's do. A box opened from a click takes the next click, the keys find
-// the game screen again when a window goes, a modal dialog keeps them, and a double click counts
-// only on the control both clicks landed on.
+// the game screen again when a window goes, a modal dialog keeps them, a window that opens while a
+// box is up opens over it and takes input, the menus take nothing while a box waits, and a double
+// click counts only on the control both clicks landed on.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +38,7 @@
 #include "strategy/SqueezeBunt.h"
 #include "strategy/StealForm.h"
 #include "support/HeadlessProgram.h"
+#include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
 
 namespace {
@@ -73,9 +77,8 @@ struct GameInput : ::testing::Test {
         desktop_test::Settle();
         return *main;
     }
-    // A ballpark picked in the file dialog, both teams with their starters, and "Next Up..."
-    // ready for the first batter.
-    void ReadyToPlay() {
+    // A ballpark picked in the file dialog: "Game Setup" is there.
+    void LoadBallpark() {
         const QString layout =
             QString::fromStdString((game.root / "ballparks" / "LakeshoreYards.bpk").string());
         Once([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
@@ -85,6 +88,10 @@ struct GameInput : ::testing::Test {
                  static_cast<QDialog&>(dialog).accept();
              });
         main->mnu_Layout.DeliverClick();
+    }
+    // The ballpark, both teams with their starters, and "Next Up..." ready for the first batter.
+    void ReadyToPlay() {
+        LoadBallpark();
         testing_support::LoadSampleTeamsWithStarters(program);
         program.savegame.StartGame();
         main->lbl_Command3.Enabled = true;
@@ -132,6 +139,20 @@ struct GameInput : ::testing::Test {
         return {};
     }
     QWidget* MessageBox() { return view.Window().findChild<QWidget*>(QStringLiteral("MessageBox")); }
+    // Where the pointer goes for an entry of the game screen's menu bar, or of the menu open now.
+    QPoint MenuEntry(const char* name) {
+        auto* bar = view.FrameOf(*main)->findChild<QMenuBar*>();
+        QAction* entry = bar->findChild<QAction*>(QString::fromLatin1(name));
+        return bar->mapTo(&view.Window(), bar->actionGeometry(entry).center());
+    }
+    static QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+    void ChooseInOpenMenu(const char* name) {
+        QMenu* menu = OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        QAction* entry = menu->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr) << name;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    }
     // Ends a modal wait that the test's steps failed to end, so that a failure never hangs.
     void Watchdog(bool& fired, std::function<void()> end) {
         QTimer::singleShot(10000, &timers, [&fired, end] {
@@ -330,6 +351,134 @@ TEST_F(GameInput, ADoubleClickCountsOnlyWhereBothClicksLanded) {
     // Both clicks on the ballpark: a double click.
     QTest::mouseDClick(Window(), Qt::LeftButton, {}, exit);
     EXPECT_EQ(ballparkDoubles, 1);
+}
+
+// A menu left open when a box comes up closes, and while the box waits the menu bar takes no click:
+// no command can start under a box whose caller has not gone on yet. Enter answers the box.
+TEST_F(GameInput, AnOpenMenuClosesWhenABoxShowsAndTheMenusWaitForItsAnswer) {
+    Start();
+    ReadyToPlay();
+    const QPoint setup = MenuEntry("mnu_GameSetup");
+    Click(setup);
+    ASSERT_NE(OpenMenu(), nullptr);
+    bool openWithTheBox = true;
+    bool openedUnderTheBox = true;
+    int newGames = 0;
+    main->mnu_LoadTeams.Click.Rebind([&] { ++newGames; });
+    bool fired = false;
+    Once([this] { return MessageBox(); },
+         [&](QWidget&) {
+             openWithTheBox = OpenMenu() != nullptr;
+             Click(setup);
+             openedUnderTheBox = OpenMenu() != nullptr;
+             // Nor does an entry chosen without the pointer run its command.
+             view.FrameOf(*main)->findChild<QAction*>(QStringLiteral("mnu_LoadTeams"))->trigger();
+             Key(Qt::Key_Return);
+         });
+    Watchdog(fired, [this] {
+        if (QMenu* menu = OpenMenu()) menu->close();
+        if (QWidget* panel = MessageBox()) panel->findChild<QMessageBox*>()->close();
+    });
+    EXPECT_EQ(program.services.dialogs.MsgBox("The numbers are missing."), platform::MsgBoxResult::OK);
+    EXPECT_FALSE(fired) << "Enter did not answer the box";
+    EXPECT_FALSE(openWithTheBox);
+    EXPECT_FALSE(openedUnderTheBox);
+    EXPECT_EQ(newGames, 0);
+    // Answered, the box gives the menus back.
+    Click(setup);
+    EXPECT_NE(OpenMenu(), nullptr);
+    Key(Qt::Key_Escape);
+}
+
+// New Game run while a box waits (a command of the box's caller) opens "Load Teams" over the box:
+// it takes clicks and typed keys and closes by its X, and then Enter answers the box again.
+TEST_F(GameInput, LoadTeamsOpenedWhileABoxWaitsTakesInputAndThenTheBoxAnswers) {
+    Start();
+    LoadBallpark();
+    std::string typed;
+    std::string picked;
+    bool keysInBoxAfter = false;
+    bool fired = false;
+    Once([this] { return MessageBox(); },
+         [&](QWidget& panel) {
+             Once(
+                 [&]() -> QWidget* {
+                     return program.forms.IsLoaded<teams::LoadTeamsForm>() &&
+                                    program.forms.Get<teams::LoadTeamsForm>().Visible
+                                ? view.FrameOf(program.forms.Get<teams::LoadTeamsForm>())
+                                : nullptr;
+                 },
+                 [&](QWidget& frame) {
+                     teams::LoadTeamsForm& dialog = program.forms.Get<teams::LoadTeamsForm>();
+                     typed = dialog.Combo1.Text.get() + "zq";
+                     Click(At(dialog.Combo1));
+                     Key(Qt::Key_Z);
+                     Key(Qt::Key_Q);
+                     Click(At(dialog.lbl_LoadVisitor));
+                     picked = dialog.tb_VIS.Text.get();
+                     Click(At(*frame.findChild<QWidget*>(QStringLiteral("CloseButton"))));
+                 });
+             main->mnu_LoadTeams.DeliverClick();
+             desktop_test::Settle();
+             keysInBoxAfter = panel.isAncestorOf(view.Window().focusWidget());
+             Key(Qt::Key_Return);
+         });
+    Watchdog(fired, [this] {
+        if (program.forms.IsLoaded<teams::LoadTeamsForm>()) program.forms.Unload<teams::LoadTeamsForm>();
+        if (QWidget* panel = MessageBox()) panel->findChild<QMessageBox*>()->close();
+    });
+    EXPECT_EQ(program.services.dialogs.MsgBox("Missing data"), platform::MsgBoxResult::OK);
+    EXPECT_FALSE(fired);
+    EXPECT_EQ(picked, typed) << "the dialog took no click or no key";
+    EXPECT_TRUE(keysInBoxAfter);
+    EXPECT_FALSE(program.forms.IsLoaded<teams::LoadTeamsForm>() &&
+                 program.forms.Get<teams::LoadTeamsForm>().Visible.get());
+}
+
+// Save Game while the die rolls is refused in a box; the tag-up dialog the play brings up while the
+// refusal is still up opens over it and takes its GO click and its EXIT key, and Enter then answers
+// the refusal.
+TEST_F(GameInput, ADecisionDialogUnderASaveGameRefusalTakesInputAndThenTheBoxAnswers) {
+    shell::Main& m = Start();
+    ReadyToPlay();
+    program.flow.lbl_Command3_Click();
+    desktop_test::Settle();
+    Click(At(m.img_RedDie[0]));
+    ASSERT_FALSE(program.savegame.PlateAppearanceWaits());
+    strategy::FlyOut& tagUp = program.forms.Get<strategy::FlyOut>();
+    int goes = 0;
+    tagUp.lbl_AttemptAdvance.Click.Rebind([&] { ++goes; });
+    std::string said;
+    bool keysInBoxAfter = false;
+    bool tagUpClosed = false;
+    bool fired = false;
+    Once([this] { return MessageBox(); },
+         [&](QWidget& panel) {
+             said = panel.findChild<QMessageBox*>()->text().toStdString();
+             Once([&] { return view.FrameOf(tagUp); },
+                  [&](QWidget&) {
+                      Click(At(tagUp.lbl_AttemptAdvance));
+                      Key(Qt::Key_E);
+                  });
+             tagUp.Show(forms::vbModal);
+             desktop_test::Settle();
+             tagUpClosed = !tagUp.Visible.get();
+             keysInBoxAfter = panel.isAncestorOf(view.Window().focusWidget());
+             Key(Qt::Key_Return);
+         });
+    Watchdog(fired, [&] {
+        tagUp.Hide();
+        if (QWidget* panel = MessageBox()) panel->findChild<QMessageBox*>()->close();
+    });
+    Click(MenuEntry("mnu_GameSetup"));
+    ChooseInOpenMenu("mnu_SaveGame");
+    desktop_test::Settle();
+    EXPECT_FALSE(fired);
+    EXPECT_NE(said.find("play is under way"), std::string::npos) << said;
+    EXPECT_EQ(goes, 1) << "the dialog took no click";
+    EXPECT_TRUE(tagUpClosed) << "the dialog took no key";
+    EXPECT_TRUE(keysInBoxAfter);
+    EXPECT_EQ(MessageBox(), nullptr);
 }
 
 }  // namespace
