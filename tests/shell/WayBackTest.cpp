@@ -26,20 +26,20 @@ constexpr double kStillRolling = 100;
 // Where a window waits out of the player's sight.
 constexpr float kParked = 55000;
 
+shell::Main& M(HeadlessProgram& game) { return game.program->forms.Get<shell::Main>(); }
+
+void Click(HeadlessProgram& game, forms::Control& control) {
+    forms::FormRegistry::DispatchScope scope(&game.program->forms);
+    control.DeliverClick();
+}
+
 // The fixture's game set up with the animations on or off and played on autoplay until its second
 // play has ended, then stopped: "Next Up..." waits for the next batter, the rosters window is open to
 // input.
 void BetweenPlays(HeadlessProgram& game, bool animations) {
-    testing_support::WholeGameSettings settings;
-    settings.visitor = testing_support::kFoxes;
-    settings.home = testing_support::kHerons;
-    settings.animations = animations;
-    game.io.clock.SetTickMs(settings.tickMs);
-    game.io.random.Seed(kSeed);
-    ASSERT_EQ(testing_support::SetUpGame(game, settings), "");
-    shell::Main& m = game.program->forms.Get<shell::Main>();
-    forms::FormRegistry::DispatchScope scope(&game.program->forms);
-    m.lbl_Command3.DeliverClick();
+    ASSERT_EQ(SetUpFixtureGame(game, kSeed, animations), "");
+    shell::Main& m = M(game);
+    Click(game, m.lbl_Command3);
     int ended = 0;
     bool waiting = false;
     for (int tick = 0; tick < 200000 && ended < 2; ++tick) {
@@ -49,25 +49,9 @@ void BetweenPlays(HeadlessProgram& game, bool animations) {
         waiting = now;
     }
     ASSERT_EQ(ended, 2);
-    m.lbl_Stop.DeliverClick();
+    Click(game, m.lbl_Stop);
     ASSERT_TRUE(m.lbl_Command3.Enabled.get());
 }
-
-void Click(HeadlessProgram& game, forms::Control& control) {
-    forms::FormRegistry::DispatchScope scope(&game.program->forms);
-    control.DeliverClick();
-}
-
-// Ctrl and F12 held until the game's watch has seen them.
-void HoldControlF12(HeadlessProgram& game) {
-    game.io.keys.Press(platform::vbKeyControl);
-    game.io.keys.Press(platform::vbKeyF12);
-    game.io.clock.Advance(50);
-    game.io.keys.Release(platform::vbKeyF12);
-    game.io.keys.Release(platform::vbKeyControl);
-}
-
-shell::Main& M(HeadlessProgram& game) { return game.program->forms.Get<shell::Main>(); }
 
 void CardDie(HeadlessProgram& game) {
     BetweenPlays(game, false);
