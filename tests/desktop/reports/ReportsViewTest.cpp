@@ -151,6 +151,17 @@ struct ReportsView : ::testing::Test {
         QTest::mouseClick(W(control), Qt::LeftButton, {}, W(control)->rect().center());
         desktop_test::Settle();
     }
+    // The 1954 ALD built on the Team Builder tab, chosen through its year and team boxes.
+    void BuildSeason() {
+        ChooseTab(reports::kTeamBuilderTab);
+        for (const auto& [combo, text] : {std::pair{&f->Combo1, "1954"}, std::pair{&f->Combo2, "ALD"}}) {
+            auto* box = qobject_cast<QComboBox*>(W(*combo));
+            ASSERT_NE(box, nullptr);
+            box->lineEdit()->selectAll();
+            QTest::keyClicks(box->lineEdit(), QString::fromLatin1(text));
+        }
+        Click(f->Command23);  // BUILD TEAM
+    }
     QModelIndex Cell(const forms::FlexGrid& grid, int row, int col) {
         return Table(grid)->model()->index(row, col);
     }
@@ -367,13 +378,7 @@ TEST_F(ReportsView, TypingEditsOnlyTheSelectedCell) {
     ChooseTab(reports::kWinLossTab);
     typeInto(f->MSHFlexGrid9, 1, 1, 1);
 
-    ChooseTab(reports::kTeamBuilderTab);
-    for (const auto& [combo, text] : {std::pair{&f->Combo1, "1954"}, std::pair{&f->Combo2, "ALD"}}) {
-        auto* box = qobject_cast<QComboBox*>(W(*combo));
-        box->lineEdit()->selectAll();
-        QTest::keyClicks(box->lineEdit(), QString::fromLatin1(text));
-    }
-    Click(f->Command23);  // BUILD TEAM
+    BuildSeason();
     ASSERT_TRUE(Shown(f->MSHFlexGrid8));
     constexpr int kAtBats = 5;
     typeInto(f->MSHFlexGrid8, 1, kAtBats, 1);
@@ -437,27 +442,14 @@ TEST_F(ReportsView, OnlyAKeyThatTypesACharacterEditsACell) {
     ChooseTab(reports::kWinLossTab);
     keysInto(f->MSHFlexGrid9, 1, 1);
 
-    ChooseTab(reports::kTeamBuilderTab);
-    for (const auto& [combo, text] : {std::pair{&f->Combo1, "1954"}, std::pair{&f->Combo2, "ALD"}}) {
-        auto* box = qobject_cast<QComboBox*>(W(*combo));
-        box->lineEdit()->selectAll();
-        QTest::keyClicks(box->lineEdit(), QString::fromLatin1(text));
-    }
-    Click(f->Command23);  // BUILD TEAM
+    BuildSeason();
     ASSERT_TRUE(Shown(f->MSHFlexGrid8));
     keysInto(f->MSHFlexGrid8, 1, 1);
     if (!desktop_test::GameShot::Folder().isEmpty()) shot.Save(QStringLiteral("reports-builder-keys.png"));
 }
 
 TEST_F(ReportsView, TheTeamBuilderBuildsAndSavesASeasonThroughItsControls) {
-    ChooseTab(reports::kTeamBuilderTab);
-    for (const auto& [combo, text] : {std::pair{&f->Combo1, "1954"}, std::pair{&f->Combo2, "ALD"}}) {
-        auto* box = qobject_cast<QComboBox*>(W(*combo));
-        ASSERT_NE(box, nullptr);
-        box->lineEdit()->selectAll();
-        QTest::keyClicks(box->lineEdit(), QString::fromLatin1(text));
-    }
-    Click(f->Command23);  // BUILD TEAM
+    BuildSeason();
     ASSERT_TRUE(Shown(f->MSHFlexGrid8));
     EXPECT_GT(Table(f->MSHFlexGrid8)->model()->rowCount(), 10);
     EXPECT_EQ(f->lbl_count3.Caption.get(), "Row Count = " + std::to_string(f->MSHFlexGrid8.Rows - 1));
