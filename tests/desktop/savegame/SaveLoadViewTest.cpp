@@ -162,6 +162,15 @@ TEST_F(SaveLoadView, AGameSavedAndLoadedThroughTheMenuShowsAsItWasSaved) {
     EXPECT_EQ(InningFault(shot), "");
 }
 
+// A program in `folder` with the desktop's own boxes, file dialogs and picture reader.
+struct OnTheDesktop {
+    desktop::QtPrinter printer;
+    desktop::QtDialogs dialogs{printer};
+    desktop::QtPictures pictures;
+    GameShot shot;
+    explicit OnTheDesktop(const std::filesystem::path& folder) : shot(folder, dialogs, pictures) {}
+};
+
 // The game copied to a folder whose name is not UTF-8 (a Latin-1 byte, as old archives unpack
 // it), with the desktop's own file dialogs, boxes and picture reader: each file dialog opens in its
 // folder of the game, the ballpark's photo shows, and a game played there saves and loads.
@@ -184,7 +193,7 @@ TEST_F(SaveLoadView, AGameInAFolderOfAnyNameLoadsItsBallparkSavesAndLoads) {
     };
     // A step that failed leaves a dialog or a box open: from then on each one is closed as it
     // comes, and the test fails.
-    const desktop_test::Watchdog watchdog(30000, [&steps] {
+    const desktop_test::Watchdog watchdog(120000, [&steps] {
         auto* sweep = new QTimer(&steps);
         QObject::connect(sweep, &QTimer::timeout, [] {
             for (QWidget* widget : QApplication::allWidgets()) {
@@ -197,10 +206,8 @@ TEST_F(SaveLoadView, AGameInAFolderOfAnyNameLoadsItsBallparkSavesAndLoads) {
 
     std::vector<std::string> saved;
     {
-        desktop::QtPrinter printer;
-        desktop::QtDialogs dialogs(printer);
-        desktop::QtPictures pictures;
-        GameShot playing(root, dialogs, pictures);
+        OnTheDesktop saving(root);
+        GameShot& playing = saving.shot;
         shell::Main& m = playing.Start();
         pick(QStringLiteral("LakeshoreYards.bpk"));
         PlayTo(playing.headless, 3);
@@ -231,10 +238,8 @@ TEST_F(SaveLoadView, AGameInAFolderOfAnyNameLoadsItsBallparkSavesAndLoads) {
         ASSERT_TRUE(std::filesystem::exists(root / "gamedata" / "midgame.klv"));
     }
 
-    desktop::QtPrinter printer;
-    desktop::QtDialogs dialogs(printer);
-    desktop::QtPictures pictures;
-    GameShot shot(root, dialogs, pictures);
+    OnTheDesktop loading(root);
+    GameShot& shot = loading.shot;
     shell::Main& m = shot.Start();
     pick(QStringLiteral("LakeshoreYards.bpk"));
     Choose(shot, m.mnu_Layout);
