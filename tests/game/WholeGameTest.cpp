@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/headless/ScriptedDialogs.h"
 #include "shell/Main.h"
+#include "state/Main_ctrls.h"
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
 #include "stats/Tables.h"
@@ -390,6 +391,57 @@ TEST(WholeGame, AStartUpMessageRunsNothingOfAGame) {
     EXPECT_NE(result.errors[0].find("neither True nor False"), std::string::npos) << result.errors[0];
     ASSERT_NE(result.gameId, "") << result.notSaved;
     ExpectStoredAsShown(program, result.gameId);
+}
+
+// Load Game and New Game chosen while a box of a managed game's play is up (a run scored, a
+// refusal) wait for the box and the play: nothing opens under the box, each then meets the game
+// under way and is refused with its notice, and the game plays on as one where nothing was chosen.
+TEST(WholeGame, LoadGameAndNewGameChosenUnderAPlaysBoxWaitAndChangeNothing) {
+    WholeGameSettings settings;
+    settings.visitor = kSampleTeams[2];
+    settings.home = kSampleTeams[5];
+    settings.seed = 5107;
+    settings.managed = true;
+    int chosen = 0;
+    int openedUnderABox = 0;
+    std::vector<std::string> endings;
+    std::vector<long> notices;
+    for (const bool choose : {false, true}) {
+        if (choose) {
+            settings.beforeStart = [&](HeadlessProgram& game) {
+                game.io.dialogs.WhileShown([&game, &chosen, &openedUnderABox](const platform::DialogCall&) {
+                    Program& p = *game.program;
+                    shell::Main& m = p.forms.Get<shell::Main>();
+                    if (p.forms.Get<Main_ctrls>().tb_GameInProgress.Text.get() != "1" ||
+                        m.lbl_GameOver.Visible)
+                        return;
+                    const std::size_t opened = game.io.modal.Opened().size();
+                    forms::Menu& command = chosen % 2 == 0 ? m.mnu_LoadGame : m.mnu_LoadTeams;
+                    testing_support::AsUser(p, [&] { command.DeliverClick(); });
+                    ++chosen;
+                    if (game.io.modal.Opened().size() != opened) ++openedUnderABox;
+                });
+            };
+        }
+        HeadlessProgram program;
+        const WholeGameResult result = PlayWholeGame(program, settings);
+        SCOPED_TRACE(Describe(settings, result) + (choose ? ", chosen under boxes" : ""));
+        ASSERT_TRUE(result.gameOver) << result.stall;
+        EXPECT_EQ(result.fault, "");
+        EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+        const shell::Main& m = program.program->forms.Get<shell::Main>();
+        endings.push_back(m.lbl_VisitorScore.Caption.get() + "-" + m.lbl_HomeScore.Caption.get() + " in " +
+                          m.tb_INN.Text.get() + ", " + std::to_string(result.plays) + " plays\n" +
+                          program.program->vars.TickerText);
+        const std::vector<std::string>& opened = program.io.modal.Opened();
+        notices.push_back(std::count(opened.begin(), opened.end(), "CustMsgBox"));
+    }
+    EXPECT_GT(chosen, 1);
+    EXPECT_EQ(openedUnderABox, 0);
+    EXPECT_EQ(endings[0], endings[1]);
+    // Each refusal came at rest; two choices under the boxes of one play wait as the later one.
+    EXPECT_GT(notices[1], notices[0]);
+    EXPECT_LE(notices[1] - notices[0], chosen);
 }
 
 // The pointer over the players after every play: each card names the player under it, and the
