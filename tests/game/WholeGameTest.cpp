@@ -240,6 +240,22 @@ std::string Describe(const WholeGameSettings& settings, const WholeGameResult& r
     return text.str();
 }
 
+// The game of `settings` played in `program` to its end, with no fault found and no error box, and
+// how it ended, to hold two games played alike against each other: the score, the inning, the plays
+// and the whole play-by-play. `copy` names the copy in what a failure says.
+std::string PlayedToItsEnd(HeadlessProgram& program, const WholeGameSettings& settings,
+                           const std::string& copy) {
+    const WholeGameResult result = PlayWholeGame(program, settings);
+    SCOPED_TRACE(Describe(settings, result) + copy);
+    EXPECT_TRUE(result.gameOver) << result.stall;
+    EXPECT_EQ(result.fault, "");
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+    const shell::Main& m = program.program->forms.Get<shell::Main>();
+    return m.lbl_VisitorScore.Caption.get() + "-" + m.lbl_HomeScore.Caption.get() + " in " +
+           m.tb_INN.Text.get() + ", " + std::to_string(result.plays) + " plays\n" +
+           program.program->vars.TickerText;
+}
+
 class WholeGames : public ::testing::TestWithParam<GameCase> {};
 
 // Each game between the next two sample teams in turn, on its own seed; every few is animated.
@@ -424,15 +440,7 @@ TEST(WholeGame, LoadGameAndNewGameChosenUnderAPlaysBoxWaitAndChangeNothing) {
             };
         }
         HeadlessProgram program;
-        const WholeGameResult result = PlayWholeGame(program, settings);
-        SCOPED_TRACE(Describe(settings, result) + (choose ? ", chosen under boxes" : ""));
-        ASSERT_TRUE(result.gameOver) << result.stall;
-        EXPECT_EQ(result.fault, "");
-        EXPECT_TRUE(result.errors.empty()) << result.errors.front();
-        const shell::Main& m = program.program->forms.Get<shell::Main>();
-        endings.push_back(m.lbl_VisitorScore.Caption.get() + "-" + m.lbl_HomeScore.Caption.get() + " in " +
-                          m.tb_INN.Text.get() + ", " + std::to_string(result.plays) + " plays\n" +
-                          program.program->vars.TickerText);
+        endings.push_back(PlayedToItsEnd(program, settings, choose ? ", chosen under boxes" : ""));
         const std::vector<std::string>& opened = program.io.modal.Opened();
         notices.push_back(std::count(opened.begin(), opened.end(), "CustMsgBox"));
     }
@@ -457,15 +465,7 @@ TEST(WholeGame, HoversNameEveryPlayerAndLeaveTheGameAsItWas) {
             settings.animations = game.animations;
             settings.hovers = hovers;
             HeadlessProgram program;
-            const WholeGameResult result = PlayWholeGame(program, settings);
-            SCOPED_TRACE(Describe(settings, result) + (hovers ? ", hovered" : ""));
-            ASSERT_TRUE(result.gameOver) << result.stall;
-            EXPECT_EQ(result.fault, "");
-            EXPECT_TRUE(result.errors.empty()) << result.errors.front();
-            const shell::Main& m = program.program->forms.Get<shell::Main>();
-            endings.push_back(m.lbl_VisitorScore.Caption.get() + "-" + m.lbl_HomeScore.Caption.get() +
-                              " in " + m.tb_INN.Text.get() + ", " + std::to_string(result.plays) +
-                              " plays\n" + program.program->vars.TickerText);
+            endings.push_back(PlayedToItsEnd(program, settings, hovers ? ", hovered" : ""));
         }
         EXPECT_EQ(endings[0], endings[1]);
     }
