@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "Program.h"
 #include "desktop/DesktopView.h"
@@ -46,6 +47,15 @@ class ExitAfterFirstPaint : public QObject {
     }
 };
 
+// The executable's folder as the file system names it: Qt gives no folder at all for a name that
+// is not UTF-8.
+std::filesystem::path ExecutableFolder() {
+    std::error_code failed;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (!failed) return executable.parent_path();
+    return desktop::FromQPath(QCoreApplication::applicationDirPath());
+}
+
 bool ExitAfterShownRequested() {
     const char* value = std::getenv("KLV_EXIT_AFTER_SHOWN");
     return value && std::strcmp(value, "1") == 0;
@@ -78,7 +88,7 @@ int main(int argc, char** argv) {
     desktop::QtScreen screen;
     desktop::QtTextMetrics textMetrics;
     // The program folder is the executable's: the game finds its files beside it.
-    const platform::ProgramFolder folder(desktop::ToStdString(QCoreApplication::applicationDirPath()));
+    const platform::ProgramFolder folder(ExecutableFolder());
     // One copy of the game per game database, whoever runs it and from whichever folder.
     desktop::QtInstanceLock instanceLock(folder.Join(platform::kGameDatabase));
 

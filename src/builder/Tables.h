@@ -129,8 +129,6 @@ inline constexpr int kLooksBackCol = 3;
 inline constexpr int kLooksFontCol = 4;
 
 // --- Saved teams ---------------------------------------------------------------------------------
-// Lineup and staff entries join the player's name and his position with "=".
-inline constexpr char kEntrySeparator = '=';
 // A game starts with a batting order of nine and a pitcher on each side.
 inline constexpr int kBattersNeeded = 9;
 inline constexpr int kPitchersNeeded = 1;
@@ -222,10 +220,7 @@ inline constexpr std::string_view kCellNotNumber = " is not a number from 0 to "
 inline constexpr std::string_view kCellNumberExample = ", such as 3.46.";
 inline constexpr std::string_view kCellControl =
     "the cell holds a control character (such as Enter or Tab), which a saved team cannot keep.";
-inline constexpr std::string_view kCellUnmappable = " is a character the game's saved games cannot hold.";
-inline constexpr std::string_view kCellSeparator =
-    "a name or a position cannot hold \"=\": the game's lineups use it to set a player's name apart from "
-    "his position.";
+inline constexpr std::string_view kCellUnholdable = "the game's saved games cannot hold ";
 inline constexpr std::string_view kCellColumns = ", columns ";
 inline constexpr std::string_view kCellNotPosition =
     " is not a position the game fields: a batter's is one of ";

@@ -90,11 +90,8 @@ std::string FieldProblem(const teams::RosterColumn& column, const std::string& t
     }
     // A text the game shows and writes into its files.
     if (HasControlCharacter(text)) return std::string(kCellControl);
-    if (const auto unmappable = savegame::UnholdableCharacter(text))
-        return Quoted(*unmappable) + std::string(kCellUnmappable);
-    if ((kind == RosterField::Name || kind == RosterField::Position) &&
-        text.find(kEntrySeparator) != std::string::npos)
-        return std::string(kCellSeparator);
+    if (const auto character = teams::UnholdableCharacter(column, text))
+        return std::string(kCellUnholdable) + savegame::UnholdableText(*character) + ".";
     // A pitcher's row is the one whose position reads "P".
     if (kind == RosterField::Position && !pitcher && !teams::IsBatterPosition(text)) {
         return Quoted(text) + std::string(kCellNotPosition) + teams::BatterPositionsText() +

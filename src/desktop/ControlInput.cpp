@@ -180,7 +180,8 @@ bool ControlInput::OnKey(QObject* watched, QKeyEvent* event) {
         return true;
     }
     KeyOutcome outcome;
-    context.Run([&] { outcome = RouteKey(m_control, *event); });
+    const bool tabMovesFocus = TabMovesFocus(*event, *watched, m_owner.Frame());
+    context.Run([&] { outcome = RouteKey(m_control, *event, tabMovesFocus); });
     if (outcome.cancelled || !IsLive()) return true;
     // The widget sees the key after the model, changed as KeyPress left it; its own propagation
     // to the containers happens inside, so the outer one stops here.

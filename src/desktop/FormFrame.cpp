@@ -37,21 +37,24 @@ void FormFrame::PlaceCloseButton() {
     m_close->setIconSize(QSize(side - 4, side - 4));
 }
 
+QWidget* FormFrame::TabTarget(bool next) const {
+    QWidget* start = window()->focusWidget();
+    if (!start || !isAncestorOf(start)) start = const_cast<FormFrame*>(this);
+    for (QWidget* w = start;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == start) return nullptr;
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            return w;
+    }
+}
+
 bool FormFrame::focusNextPrevChild(bool next) {
     // A window being hidden hands its keys on itself (the view decides where they go).
     if (!isVisible()) return false;
-    QWidget* start = window()->focusWidget();
-    if (!start || !isAncestorOf(start)) start = this;
-    for (QWidget* w = start;;) {
-        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
-        if (!w || w == start) break;
-        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
-            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
-            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    // Nothing else here takes the focus: it stays where it is.
+    // When nothing else here takes the focus, it stays where it is.
+    if (QWidget* target = TabTarget(next))
+        target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

@@ -32,6 +32,10 @@ class FormFrame : public QWidget {
     };
     void SetDecor(const Decor& decor);
 
+    // The widget Tab (`next`) or Shift+Tab gives the focus to among this window's own controls,
+    // nullptr when no other one takes it.
+    QWidget* TabTarget(bool next) const;
+
     // The user pressed the close button.
     std::function<void()> onClose;
 

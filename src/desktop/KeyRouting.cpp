@@ -1,7 +1,10 @@
 #include "desktop/KeyRouting.h"
 
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
+#include "desktop/FormFrame.h"
 #include "desktop/InputCodes.h"
 #include "desktop/services/VirtualKeys.h"
 #include "platform/forms/CommandButton.h"
@@ -23,17 +26,53 @@ bool Raise(forms::Control& target, F&& raise) {
 }
 
 // The typed character's code as the game's KeyPress takes it: its Latin-1 code, 0 for none or one
-// outside Latin-1.
-int AsciiOf(const QKeyEvent& event) {
+// outside Latin-1. Qt numbers the keys that are no character from Escape on, and gives some of them
+// a text of their own (Delete its 127, Tab its 9 as it moves the focus): of those only Backspace,
+// Enter, Escape and a Tab that stays type theirs. A key Qt does not know may still bring a character
+// (one composed, or from an input method).
+int AsciiOf(const QKeyEvent& event, bool tabMovesFocus) {
+    switch (event.key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_unknown:
+            break;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            if (tabMovesFocus) return 0;
+            break;
+        default:
+            if (event.key() >= Qt::Key_Escape) return 0;
+            break;
+    }
     const QString text = event.text();
     if (text.size() != 1) return 0;
     const char16_t c = text.at(0).unicode();
     return c < 256 ? c : 0;
 }
 
+// A text box of several lines that takes typing types a Tab into its text; the key then stays.
+bool KeepsTab(const QObject& watched) {
+    const auto keeps = [](const auto& edit) { return !edit.tabChangesFocus() && !edit.isReadOnly(); };
+    for (const QObject* o = &watched; o; o = o->parent()) {
+        if (const auto* edit = qobject_cast<const QPlainTextEdit*>(o)) return keeps(*edit);
+        if (const auto* edit = qobject_cast<const QTextEdit*>(o)) return keeps(*edit);
+    }
+    return false;
+}
+
 }  // namespace
 
-KeyOutcome RouteKey(forms::Control& target, const QKeyEvent& event) {
+bool TabMovesFocus(const QKeyEvent& event, const QObject& watched, const FormFrame* frame) {
+    const bool forward = event.key() == Qt::Key_Tab;
+    if ((!forward && event.key() != Qt::Key_Backtab) || !frame ||
+        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    return !KeepsTab(watched) && frame->TabTarget(forward) != nullptr;
+}
+
+KeyOutcome RouteKey(forms::Control& target, const QKeyEvent& event, bool tabMovesFocus) {
     KeyOutcome outcome;
     const int shift = ShiftMask(event.modifiers());
     int vk = VirtualKeyFromQt(event.key());
@@ -56,7 +95,7 @@ KeyOutcome RouteKey(forms::Control& target, const QKeyEvent& event) {
             return outcome;
         }
     }
-    const int typed = AsciiOf(event);
+    const int typed = AsciiOf(event, tabMovesFocus);
     if (typed == 0) return outcome;
     int ascii = typed;
     const bool passed = Raise(target, [&](forms::Control& c) {

@@ -3,6 +3,7 @@
 #pragma once
 
 class QKeyEvent;
+class QObject;
 
 namespace forms {
 class CommandButton;
@@ -17,8 +18,19 @@ struct KeyOutcome {
     bool asciiChanged = false;
 };
 
+class FormFrame;
+
+// Whether the key is a Tab or Shift+Tab that gives the focus to another control of the window
+// `frame`: not with Ctrl or Alt, nor in a text box of several lines that types the tab into its text
+// (`watched` is the widget the key came to), nor when no other control takes the focus.
+bool TabMovesFocus(const QKeyEvent& event, const QObject& watched, const FormFrame* frame);
+
 // Raises KeyDown and KeyPress (key press) or KeyUp (key release) for `target` (a control or a form).
-KeyOutcome RouteKey(forms::Control& target, const QKeyEvent& event);
+// A key types a character, and so raises KeyPress, only when it is a character or one of the keys
+// that type a control character (Backspace, Enter, Escape, Ctrl with a letter, and a Tab that
+// `tabMovesFocus` says stays in the control): Delete, the arrows, the function keys and the like,
+// whatever text the keyboard gives them, type none.
+KeyOutcome RouteKey(forms::Control& target, const QKeyEvent& event, bool tabMovesFocus);
 
 // The button that Enter or Escape typed into `target` presses instead of reaching any key event:
 // for Enter a command button that has the focus itself, else the form's Default one; for Escape

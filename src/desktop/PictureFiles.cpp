@@ -27,7 +27,7 @@ QPixmap LoadPicture(const std::string& path) { return LoadPicture(path, QSize())
 
 QPixmap LoadPicture(const std::string& path, QSize size) {
     if (path.empty()) return {};
-    QImage image = ReadPicture(ToQString(path));
+    QImage image = ReadPicture(ToQPath(path));
     if (image.isNull()) return {};
     if (!size.isEmpty() && image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -1,15 +1,24 @@
-// The one pair of conversions between the core's strings (UTF-8 std::string) and QString.
+// The one pair of conversions between the core's strings (UTF-8 std::string) and QString, and the
+// one pair for file paths, which the core keeps as the file system's own bytes.
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <string>
 
 namespace desktop {
 
-inline QString ToQString(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// Text that is not UTF-8 (a path's bytes in a message) shows each stray byte as the Latin-1
+// character it mostly stands for, so the name still reads.
+QString ToQString(const std::string& text);
 
 inline std::string ToStdString(const QString& text) { return text.toUtf8().toStdString(); }
+
+// A path as Qt can open it. Qt names files in UTF-8 alone, so a path holding a folder or file
+// whose name is other bytes (a Latin-1 name, as old archives unpack) reaches the same place
+// through a private alias: a link with a readable name in a temporary folder of the game's own.
+QString ToQPath(const std::filesystem::path& path);
+// A path Qt gives back (a file dialog's choice), with an alias turned back into the real bytes.
+std::filesystem::path FromQPath(const QString& path);
 
 }  // namespace desktop

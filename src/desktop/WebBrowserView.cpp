@@ -25,12 +25,13 @@ void WebBrowserView::Apply(forms::PropId id) {
 }
 
 void WebBrowserView::Load() {
-    const QString location = ToQString(m_browser.LocationURL);
-    if (location.isEmpty()) {
+    const std::string& location = m_browser.LocationURL.get();
+    if (location.empty()) {
         m_page->clear();
         return;
     }
-    const QUrl url = QFileInfo::exists(location) ? QUrl::fromLocalFile(location) : QUrl(location);
+    const QString file = ToQPath(location);
+    const QUrl url = QFileInfo::exists(file) ? QUrl::fromLocalFile(file) : QUrl(ToQString(location));
     m_page->setSource(url);
     m_page->reload();
     // Loading finishes after the navigating code has returned, as the browser's own event does.

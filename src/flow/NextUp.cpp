@@ -297,6 +297,8 @@ void Flow::PreparePlay() {
     c.tb_DieRoll_genNum.Text = "";
     m.Timer4.Enabled = false;
     c.tb_IntBB.Text = "0";
+    // A sacrifice whose at-bat was never credited takes nothing from this batter.
+    c.tb_SacBuntSuccess.Text = "0";
     m.cmd_IntBB.Enabled = true;
     v.GroundErrorPending = 0;
     v.FlyErrorPending = 0;

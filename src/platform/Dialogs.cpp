@@ -39,6 +39,11 @@ bool HasButton(MsgBoxButtons buttons, MsgBoxResult answer) {
 
 MsgBoxResult Dialogs::MsgBox(const std::string& text, MsgBoxButtons buttons, MsgBoxIcon icon,
                              const std::string& title, bool systemModal) {
+    ++m_messagesShown;
+    struct Closed {
+        int& shown;
+        ~Closed() { --shown; }
+    } closed{m_messagesShown};
     return ShowMessage(
         {text, buttons, icon, title.empty() ? std::string(kApplicationTitle) : title, systemModal});
 }

@@ -69,6 +69,9 @@ class Dialogs {
     MsgBoxResult MsgBox(const std::string& text, MsgBoxButtons buttons = MsgBoxButtons::OKOnly,
                         MsgBoxIcon icon = MsgBoxIcon::None, const std::string& title = "",
                         bool systemModal = false);
+    // Whether a message box is up. Its own event loop goes on running the timers, and on the
+    // desktop whatever else the player can still reach, while the code that raised it waits.
+    bool MessageShown() const { return m_messagesShown > 0; }
 
     // The chosen file's full path; std::nullopt when the user cancelled.
     virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
@@ -82,6 +85,9 @@ class Dialogs {
 
   protected:
     virtual MsgBoxResult ShowMessage(const MessageBoxRequest& request) = 0;
+
+  private:
+    int m_messagesShown = 0;
 };
 
 }  // namespace platform

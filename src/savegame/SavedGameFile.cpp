@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "lineups/PlayerEntry.h"
 #include "platform/TextFile.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Error.h"
@@ -459,15 +460,24 @@ std::string OneLine(const std::string& value) {
     return out;
 }
 
-std::optional<std::string> UnholdableCharacter(std::string_view value) {
-    const std::size_t lineBreak = value.find_first_of("\r\n");
-    if (auto unmappable = platform::TextFile::FirstUnmappable(value.substr(0, lineBreak))) return unmappable;
-    if (lineBreak != std::string_view::npos) return std::string(1, value[lineBreak]);
+std::optional<std::string> UnholdableCharacter(std::string_view value, Held held) {
+    // A line break ends the value's line, and an entry's "=" ends its part.
+    std::string stops = "\r\n";
+    if (held == Held::EntryPart) stops += lineups::kEntrySeparator;
+    const std::size_t stop = value.find_first_of(stops);
+    if (auto unmappable = platform::TextFile::FirstUnmappable(value.substr(0, stop))) return unmappable;
+    if (stop != std::string_view::npos) return std::string(1, value[stop]);
     return std::nullopt;
 }
 
 std::string UnholdableText(const std::string& character) {
-    return IsLineBreak(character) ? "a line break" : "the character \"" + character + "\"";
+    if (IsLineBreak(character)) return "a line break";
+    if (character == std::string(1, lineups::kEntrySeparator)) {
+        return "\"" + character +
+               "\" in a player's name or position, where the game's lineups set his name apart from his "
+               "position";
+    }
+    return "the character \"" + character + "\"";
 }
 
 std::string CollapsedTicker(std::string ticker) {

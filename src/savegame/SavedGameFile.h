@@ -116,14 +116,19 @@ std::string BooleanText(bool value);
 
 // One value as one line: a line break at its end is dropped and any other becomes a blank.
 std::string OneLine(const std::string& value);
+// How a value stands in a saved game: a line of its own, or a part of a lineup, bench, staff,
+// batting order or pitcher-owned runner entry ("name=code", lineups/PlayerEntry.h), which Load Game
+// splits at its "=": a player's name and a batter's position.
+enum class Held { Line, EntryPart };
 // The saved game's rule for the characters of a value: the first character of `value` that a saved
 // game cannot hold, std::nullopt when it holds every one. A line break (CR or LF) would end the
 // value's line, and a character Windows-1252 lacks (a malformed sequence counts as one) would be
-// written as "?" and read back as another text. Save Game refuses a value that has one, so a name
-// the game takes from outside (a logo picked or stored, a stored roster line) is held to it before
-// the game keeps it.
-std::optional<std::string> UnholdableCharacter(std::string_view value);
-// That character as a message names it: the character "東", or a line break.
+// written as "?" and read back as another text; an entry's part cannot hold the entry's "=", or
+// it reads back as another name or position. Save Game refuses a value that has one, so a name
+// the game takes from outside (a logo picked or stored, a stored roster line, a team's cells at
+// SAVE TEAM) is held to it before the game keeps it.
+std::optional<std::string> UnholdableCharacter(std::string_view value, Held held = Held::Line);
+// That character as a message names it: the character "東", a line break, or the "=" of an entry.
 std::string UnholdableText(const std::string& character);
 // The play-by-play as the file holds it: blank lines taken out (every CR LF CR LF becomes one CR
 // LF until none is left), then split at its CR LFs, so a text ending in CR LF ends with an empty

@@ -33,6 +33,7 @@ Shell::Shell(Program& program)
       about(program),
       panels(program),
       controls(program),
+      atRest(program),
       m_program(program) {
     forms::FormRegistry& forms = program.forms;
     forms.OnCreate<Main>([this](Main& main) { BindMain(main); });
@@ -86,8 +87,8 @@ void Shell::BindMain(Main& m) {
     m.UnloadEvent = [this](int& cancel) { shutdown.Form_Unload(cancel); };
     m.MouseMove = [this](int, int, float, float) { controls.Form_MouseMove(); };
 
-    // Menus.
-    m.mnu_LoadTeams.Click = [this] { menus.mnu_LoadTeams_Click(); };
+    // Menus. The two that begin a game wait for a box to be answered and its roll or play to end.
+    m.mnu_LoadTeams.Click = [this] { atRest.Run([this] { menus.mnu_LoadTeams_Click(); }); };
     m.mnu_Backup.Click = [this] { backup.mnu_Backup_Click(); };
     m.mnuHelp.Click = [this] { menus.mnuHelp_Click(); };
     m.mnu_About.Click = [this] { menus.mnu_About_Click(); };
@@ -101,7 +102,7 @@ void Shell::BindMain(Main& m) {
     m.mnu_SaveLayout.Click = [this] { m_program.ballpark.mnu_SaveLayout_Click(); };
     m.mnuGameReplay.Click = [this] { m_program.playByPlay.mnuGameReplay_Click(); };
     m.mnu_SaveGame.Click = [this] { m_program.savegame.mnu_SaveGame_Click(); };
-    m.mnu_LoadGame.Click = [this] { m_program.savegame.mnu_LoadGame_Click(); };
+    m.mnu_LoadGame.Click = [this] { atRest.Run([this] { m_program.savegame.mnu_LoadGame_Click(); }); };
 
     // Field dimension markers: dragged by their centre.
     ballpark::Ballpark& park = m_program.ballpark;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/AboutBox.h"
+#include "shell/AtRest.h"
 #include "shell/DatabaseBackup.h"
 #include "shell/GameScreenControls.h"
 #include "shell/Menus.h"
@@ -66,6 +67,7 @@ class Shell {
     AboutBox about;
     MovablePanels panels;
     GameScreenControls controls;
+    AtRest atRest;
 
     void BindMain(Main& main);
 

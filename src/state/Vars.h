@@ -185,9 +185,6 @@ struct ScoringVars {
     basic::Integer HalfInningErrors = 0;
     // True once the finished game's totals rows are in the statistics grids.
     basic::Boolean TotalsDone;
-    // The side and batter ("1=name") the sacrifice flag was raised for while he had no row yet,
-    // so that a flag left over from his play never takes an at-bat from a later batter.
-    std::string SacrificeBatter;
 };
 
 // Ground-ball and fly-ball outs.

@@ -123,34 +123,20 @@ void Scoring::HomeAtBat() { AtBatFor(true); }
 void Scoring::SacBunt_RemoveAtBat() {
     Program& p = m_program;
     basic::Trap(p.errorReport, codes::kSacBuntRemoveAtBat, [&] {
-        Vars& v = p.vars;
+        const Vars& v = p.vars;
         Main_ctrls& c = p.forms.Get<Main_ctrls>();
-        if (basic::Val(c.tb_SacBuntSuccess.Text) != 1) {
-            v.SacrificeBatter.clear();
-            return;
-        }
+        if (basic::Val(c.tb_SacBuntSuccess.Text) != 1) return;
         if (v.TeamAtBat != 1 && v.TeamAtBat != 2) return;
-        shell::Main& m = GameScreen(p);
-        const std::string batter = m.Text1[0].Text;
-        const std::string owner = std::to_string(v.TeamAtBat) + "=" + batter;
-        // A flag raised for an earlier batter whose at-bat was never credited is spent.
-        if (!v.SacrificeBatter.empty() && v.SacrificeBatter != owner) {
-            c.tb_SacBuntSuccess.Text = "0";
-            v.SacrificeBatter.clear();
-            return;
-        }
         StatsForm& f = p.forms.Get<StatsForm>();
         forms::FlexGrid& grid = v.TeamAtBat == 1 ? f.grd_VisStats : f.grd_HomeStats;
-        const int row = FindRow(grid, kBatterNameCol, batter);
-        if (row < 0) {
-            // His at-bat is credited later in the play; the flag waits for it.
-            v.SacrificeBatter = owner;
-            return;
-        }
-        const double atBats = basic::Val(grid.TextMatrix(row, kAtBatsCol));
+        const int row = FindRow(grid, kBatterNameCol, GameScreen(p).Text1[0].Text);
+        const double atBats = row < 0 ? 0 : basic::Val(grid.TextMatrix(row, kAtBatsCol));
+        // A batter with no at-bat yet (no row, or a blank count after a walk, an earlier sacrifice
+        // or a steal as a pinch runner) has none to give back until the results ticker credits this
+        // play's: the flag waits for the take-back at the end of the play.
+        if (atBats <= 0) return;
         grid.SetTextMatrix(row, kAtBatsCol, atBats > 1 ? basic::CStr(atBats - 1) : "");
         c.tb_SacBuntSuccess.Text = "0";
-        v.SacrificeBatter.clear();
     });
 }
 

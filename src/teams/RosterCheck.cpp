@@ -121,6 +121,11 @@ std::string BatterPositionsText() {
     return Listed(std::vector<std::string>(kBatterPositions.begin(), kBatterPositions.end()));
 }
 
+std::optional<std::string> UnholdableCharacter(const RosterColumn& column, std::string_view text) {
+    const bool inEntries = column.kind == RosterField::Name || column.kind == RosterField::Position;
+    return savegame::UnholdableCharacter(text, inEntries ? savegame::Held::EntryPart : savegame::Held::Line);
+}
+
 std::string Counted(int count, std::string_view one, std::string_view many) {
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
@@ -196,9 +201,9 @@ std::string TeamPlayProblem(const std::string& team, const TeamLines& stored) {
             const std::string who = start + std::string(kLineOf) + (pitcher ? "pitcher" : "batter") + " \"" +
                                     line[0] + "\"" + std::string(kLineCannot);
             // Every box of the line goes into the game's lists, captions or data cards, and so into
-            // its saved games.
+            // its saved games; a name or a position into its entries too.
             for (std::size_t box = 0; box < line.size(); ++box) {
-                if (const auto character = savegame::UnholdableCharacter(line[box])) {
+                if (const auto character = UnholdableCharacter(ColumnsOf(pitcher)[box], line[box])) {
                     return who + "column " + std::string(ColumnsOf(pitcher)[box].title) + " holds \"" +
                            line[box] + "\"" + std::string(kLineUnholdable) +
                            savegame::UnholdableText(*character) + ".";

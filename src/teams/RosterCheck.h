@@ -28,6 +28,11 @@ using RosterColumns = std::array<RosterColumn, kRosterColumns>;
 bool IsBatterPosition(std::string_view code);
 std::string BatterPositionsText();
 
+// The first character of a box of `column` that a saved game cannot hold, std::nullopt when it
+// holds every one: every box reaches the game's saved games (the data cards hold the whole line), and
+// a name or a position also stands in the "name=POS" entries of the lineups, benches and staffs.
+std::optional<std::string> UnholdableCharacter(const RosterColumn& column, std::string_view text);
+
 // A count as a message says it: "1 batter", "3 batters".
 std::string Counted(int count, std::string_view one, std::string_view many);
 // Items as a message lists them: "AB", "H and AB", "AB, BB and SO".

@@ -201,6 +201,9 @@ TEST_F(TeamSaveTest, EditedCellsAreRefusedByRowAndColumnOrStored) {
         " is not an average or a percentage: it must be a number from 0 to 1, such as .350.";
     const std::string number = " is not a number from 0 to 32767, such as 3.46.";
     const std::string empty = "the cell is empty, and the game reads it.";
+    const std::string entry =
+        "the game's saved games cannot hold \"=\" in a player's name or position, where the game's lineups "
+        "set his name apart from his position.";
     struct Case {
         bool pitcher;  // the first pitcher's row, else the first batter's
         int field;     // of the row's twenty, from 0
@@ -221,15 +224,14 @@ TEST_F(TeamSaveTest, EditedCellsAreRefusedByRowAndColumnOrStored) {
         {false, 17, " ", "", "vs_L: " + empty},
         {true, 4, "3.4.6", "", "ERA: \"3.4.6\"" + number},
         {false, 11, "", "", "BAT: " + empty},
-        {false, 0, "Ann=Lee", "",
-         "Player: a name or a position cannot hold \"=\": the game's lineups use it to set a player's name "
-         "apart "
-         "from his position."},
+        {false, 0, "Ann=Lee", "", "Player: " + entry},
+        {false, 2, "C=", "", "POS: " + entry},
+        {true, 0, "Bo=Pitch", "", "Player: " + entry},
         {false, 0, "Ann\tLee", "",
          "Player: the cell holds a control character (such as Enter or Tab), which a saved team cannot "
          "keep."},
         {false, 0, "Ann \xC5\x81", "",
-         "Player: \"\xC5\x81\" is a character the game's saved games cannot hold."},
+         "Player: the game's saved games cannot hold the character \"\xC5\x81\"."},
         {false, 16, ".350", "OBP", "real 0.35"},
         {false, 6, "150", "h", "integer 150"},
         {true, 4, "12", "ERA", "real 12.0"},

@@ -9,6 +9,7 @@
 #include "desktop/DesktopView.h"
 #include "desktop/GameWindow.h"
 #include "desktop/Settle.h"
+#include "desktop/services/QtDialogs.h"
 #include "shell/Main.h"
 #include "support/HeadlessProgram.h"
 #include "teams/LoadTeamsForm.h"
@@ -23,6 +24,14 @@ struct GameShot {
     Program& program = *headless.program;
     // At the screen's scale, so that a run at 144 dpi shows the windows as a player there sees them.
     desktop::DesktopView view{program.forms};
+
+    GameShot() = default;
+    // The program in `folder` (see HeadlessProgram) with the desktop's own boxes, file dialogs
+    // and pictures, the boxes drawn in the game window.
+    GameShot(const std::filesystem::path& folder, desktop::QtDialogs& dialogs, platform::Pictures& pictures)
+        : headless(folder, dialogs, pictures) {
+        view.AttachDialogs(dialogs);
+    }
 
     // Starts the program and shows the game screen as the game window.
     shell::Main& Start() {

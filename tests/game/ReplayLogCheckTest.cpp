@@ -8,7 +8,9 @@
 
 namespace {
 
+using testing_support::AtBatsShown;
 using testing_support::BasesHeld;
+using testing_support::CheckAtBats;
 using testing_support::CheckReplayLog;
 using testing_support::CsvRows;
 using testing_support::MovesFromHeldBases;
@@ -215,6 +217,56 @@ TEST(ReplayLogCheck, EachMoveOfAManOnBaseStartsWhereAManStands) {
         if (*c.fault == '\0') {
             EXPECT_EQ(fault, "");
             EXPECT_EQ(held, c.after);
+        } else {
+            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
+        }
+    }
+}
+
+// Every plate appearance's row is an at-bat of its batter but a walk and a sacrifice; a dropped
+// pop-up may count or not, its row not telling whether a hit-and-run was on.
+TEST(ReplayLogCheck, EachRowOfABatterIsAnAtBatButAWalkOrASacrifice) {
+    const std::string out = Play(",,,b_0");
+    const std::string sacrifice =
+        Play(",,1_2,b_0", "The BUNT was on...SUCCESS! Al Able gets it done...perfect bunt! ");
+    const std::string squeezeFailed =
+        Play("3_0,,1_2,b_1",
+             "The SQUEEZE BUNT FAILS! Al Able puts down a bad bunt; Cy is tagged "
+             "OUT at the plate! Runners advance. ");
+    const std::string droppedPopup =
+        Play(",,,b_0E1", "ERR6--Popup to SS---Sid drops the ball! 1 base error!");
+    struct Case {
+        const char* name;
+        std::string rows;
+        double atBats;      // the batter's in the statistics window
+        const char* fault;  // "" when they agree, else the start of what is wrong
+    };
+    const Case cases[] = {
+        {"outs and hits",
+         kHeader + out + Row("Single LF", ",,,b_1", "Single") + Row("K ", ",,,b_0", "K") + kFinal, 3, ""},
+        {"one at-bat too many", kHeader + out + kFinal, 2, "Al Able: 2 at-bats for 1 in his rows"},
+        {"a walk and a steal after it",
+         kHeader + Row("BB ", ",,,b_1", "BB") + Row("SB 2B", ",,1_2,", "stolen"), 0, ""},
+        {"a sacrifice bunt on either card",
+         sacrifice + Play(",2_3,,b_0", "[P2] The BUNT was on...SUCCESS! Al Able laid down a beauty. "), 0,
+         ""},
+        {"a sacrifice charged", out + sacrifice, 2, "Al Able: 2 at-bats for 1 in his rows"},
+        {"a bunt single",
+         Row("Single ", ",,1_2,b_1", "The BUNT was on...SUCCESS!  Al Able lays down a beauty! "), 1, ""},
+        {"a failed squeeze with the batter safe", squeezeFailed, 0, ""},
+        {"a failed squeeze at two outs", Play("3_0,,,b_0", "The SQUEEZE BUNT FAILS! Al Able bunts a dud"), 1,
+         ""},
+        {"a dropped pop-up told", out + droppedPopup, 2, ""},
+        {"a dropped pop-up not told", out + droppedPopup, 1, ""},
+        {"a misplayed grounder", Row("Groundball ", ",,,b_0E1", "Groundball"), 0,
+         "Al Able: 0 at-bats for 1 in his rows"},
+        {"at-bats without a row", "", 1, "Al Able: 1 at-bats for 0 in his rows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string fault = CheckAtBats(c.rows, AtBatsShown{{"Al Able", c.atBats}});
+        if (*c.fault == '\0') {
+            EXPECT_EQ(fault, "");
         } else {
             EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
         }

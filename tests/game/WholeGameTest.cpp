@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/headless/ScriptedDialogs.h"
 #include "shell/Main.h"
+#include "state/Main_ctrls.h"
 #include "state/Vars.h"
 #include "stats/StatsForm.h"
 #include "stats/Tables.h"
@@ -239,6 +240,22 @@ std::string Describe(const WholeGameSettings& settings, const WholeGameResult& r
     return text.str();
 }
 
+// The game of `settings` played in `program` to its end, with no fault found and no error box, and
+// how it ended, to hold two games played alike against each other: the score, the inning, the plays
+// and the whole play-by-play. `copy` names the copy in what a failure says.
+std::string PlayedToItsEnd(HeadlessProgram& program, const WholeGameSettings& settings,
+                           const std::string& copy) {
+    const WholeGameResult result = PlayWholeGame(program, settings);
+    SCOPED_TRACE(Describe(settings, result) + copy);
+    EXPECT_TRUE(result.gameOver) << result.stall;
+    EXPECT_EQ(result.fault, "");
+    EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+    const shell::Main& m = program.program->forms.Get<shell::Main>();
+    return m.lbl_VisitorScore.Caption.get() + "-" + m.lbl_HomeScore.Caption.get() + " in " +
+           m.tb_INN.Text.get() + ", " + std::to_string(result.plays) + " plays\n" +
+           program.program->vars.TickerText;
+}
+
 class WholeGames : public ::testing::TestWithParam<GameCase> {};
 
 // Each game between the next two sample teams in turn, on its own seed; every few is animated.
@@ -392,6 +409,49 @@ TEST(WholeGame, AStartUpMessageRunsNothingOfAGame) {
     ExpectStoredAsShown(program, result.gameId);
 }
 
+// Load Game and New Game chosen while a box of a managed game's play is up (a run scored, a
+// refusal) wait for the box and the play: nothing opens under the box, each then meets the game
+// under way and is refused with its notice, and the game plays on as one where nothing was chosen.
+TEST(WholeGame, LoadGameAndNewGameChosenUnderAPlaysBoxWaitAndChangeNothing) {
+    WholeGameSettings settings;
+    settings.visitor = kSampleTeams[2];
+    settings.home = kSampleTeams[5];
+    settings.seed = 5107;
+    settings.managed = true;
+    int chosen = 0;
+    int openedUnderABox = 0;
+    std::vector<std::string> endings;
+    std::vector<long> notices;
+    for (const bool choose : {false, true}) {
+        if (choose) {
+            settings.beforeStart = [&](HeadlessProgram& game) {
+                game.io.dialogs.WhileShown([&game, &chosen, &openedUnderABox](const platform::DialogCall&) {
+                    Program& p = *game.program;
+                    shell::Main& m = p.forms.Get<shell::Main>();
+                    if (p.forms.Get<Main_ctrls>().tb_GameInProgress.Text.get() != "1" ||
+                        m.lbl_GameOver.Visible)
+                        return;
+                    const std::size_t opened = game.io.modal.Opened().size();
+                    forms::Menu& command = chosen % 2 == 0 ? m.mnu_LoadGame : m.mnu_LoadTeams;
+                    testing_support::AsUser(p, [&] { command.DeliverClick(); });
+                    ++chosen;
+                    if (game.io.modal.Opened().size() != opened) ++openedUnderABox;
+                });
+            };
+        }
+        HeadlessProgram program;
+        endings.push_back(PlayedToItsEnd(program, settings, choose ? ", chosen under boxes" : ""));
+        const std::vector<std::string>& opened = program.io.modal.Opened();
+        notices.push_back(std::count(opened.begin(), opened.end(), "CustMsgBox"));
+    }
+    EXPECT_GT(chosen, 1);
+    EXPECT_EQ(openedUnderABox, 0);
+    EXPECT_EQ(endings[0], endings[1]);
+    // Each refusal came at rest; two choices under the boxes of one play wait as the later one.
+    EXPECT_GT(notices[1], notices[0]);
+    EXPECT_LE(notices[1] - notices[0], chosen);
+}
+
 // The pointer over the players after every play: each card names the player under it, and the
 // game, on its seed, plays exactly as it does untouched.
 TEST(WholeGame, HoversNameEveryPlayerAndLeaveTheGameAsItWas) {
@@ -405,15 +465,7 @@ TEST(WholeGame, HoversNameEveryPlayerAndLeaveTheGameAsItWas) {
             settings.animations = game.animations;
             settings.hovers = hovers;
             HeadlessProgram program;
-            const WholeGameResult result = PlayWholeGame(program, settings);
-            SCOPED_TRACE(Describe(settings, result) + (hovers ? ", hovered" : ""));
-            ASSERT_TRUE(result.gameOver) << result.stall;
-            EXPECT_EQ(result.fault, "");
-            EXPECT_TRUE(result.errors.empty()) << result.errors.front();
-            const shell::Main& m = program.program->forms.Get<shell::Main>();
-            endings.push_back(m.lbl_VisitorScore.Caption.get() + "-" + m.lbl_HomeScore.Caption.get() +
-                              " in " + m.tb_INN.Text.get() + ", " + std::to_string(result.plays) +
-                              " plays\n" + program.program->vars.TickerText);
+            endings.push_back(PlayedToItsEnd(program, settings, hovers ? ", hovered" : ""));
         }
         EXPECT_EQ(endings[0], endings[1]);
     }

@@ -1,17 +1,23 @@
 // Load Game from whatever the game screen was doing before it: the keys a player presses with no
 // game (the card die rolled, the numbers drawn, "Next Up..." refused), the die or the numbers still
 // rolling, the options changed, a New Game set up. Each loaded game saves at once and plays to GAME
-// OVER as the same file loaded into a program at rest. Then the two moments in a game that left
-// the die and the numbers astir: "[ STOP ]" while an autoplay pitch is on its way, and Ctrl+F12
-// while the numbers roll.
+// OVER as the same file loaded into a program at rest. Load Game and New Game chosen while a box
+// of such a roll or "Next Up..." is up wait for the box and its roll to end. Then the two moments
+// in a game that left the die and the numbers astir: "[ STOP ]" while an autoplay pitch is on its
+// way, and Ctrl+F12 while the numbers roll; and Save Game refused while a play is under way, the
+// play ending under its box.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "atbat/Tables.h"
+#include "flow/Tables.h"
 #include "platform/KeyState.h"
 #include "platform/basic/Conversions.h"
 #include "savegame/SaveGameFixture.h"
+#include "savegame/Tables.h"
 #include "state/Colours.h"
 #include "strategy/Tables.h"
 
@@ -82,10 +88,10 @@ struct ScreenState {
     std::function<void(HeadlessProgram&)> leave;
 };
 
-class FromAnyScreen : public LoadAtRest, public ::testing::WithParamInterface<ScreenState> {
+// A game of the fixture saved at its card die in the third inning, and what it stores when loaded
+// into a program at rest and played on to GAME OVER.
+class SavedInTheThirdInning : public LoadAtRest {
   protected:
-    // A game of the fixture saved at its card die in the third inning, and what it stores when
-    // loaded into a program at rest and played on to GAME OVER.
     static void SetUpTestSuite() {
         s_saved = Started().release();
         PlayUntil(
@@ -102,34 +108,43 @@ class FromAnyScreen : public LoadAtRest, public ::testing::WithParamInterface<Sc
         delete s_saved;
     }
 
+    // The file of the fixture's game loaded in `game`: it waits at its card die, saves at once, and
+    // plays to GAME OVER as the file loaded at rest.
+    static void ExpectLoadedAsAtRest(HeadlessProgram& game) {
+        ASSERT_FALSE(LastReport(game).has_value()) << LastReport(game)->description;
+        shell::Main& m = MainOf(game);
+        EXPECT_EQ(game.program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
+        // The die waits with its first face alone, the numbers hidden and unrolled, nothing rolling.
+        m.img_RedDie.ForEach(
+            [](const forms::Image& face, int i) { EXPECT_EQ(face.Visible.get(), i == 0) << i; });
+        EXPECT_EQ(m.lbl6sideA.Caption.get(), "0");
+        game.io.clock.Advance(kSettled);
+        EXPECT_FALSE(m.Timer4.Enabled.get()) << "a pitch was thrown";
+        ASSERT_TRUE(game.program->savegame.PlateAppearanceWaits());
+
+        const std::filesystem::path again = game.root / "gamedata" / "again.klv";
+        Save(game, again);
+        EXPECT_TRUE(std::filesystem::exists(again)) << LastText(game);
+        EXPECT_EQ(PlayedOn(game, kPlaySeed), *s_stored);
+    }
+
     static HeadlessProgram* s_saved;
     static std::filesystem::path* s_file;
     static std::vector<std::string>* s_stored;
 };
 
-HeadlessProgram* FromAnyScreen::s_saved = nullptr;
-std::filesystem::path* FromAnyScreen::s_file = nullptr;
-std::vector<std::string>* FromAnyScreen::s_stored = nullptr;
+HeadlessProgram* SavedInTheThirdInning::s_saved = nullptr;
+std::filesystem::path* SavedInTheThirdInning::s_file = nullptr;
+std::vector<std::string>* SavedInTheThirdInning::s_stored = nullptr;
+
+class FromAnyScreen : public SavedInTheThirdInning, public ::testing::WithParamInterface<ScreenState> {};
 
 TEST_P(FromAnyScreen, TheLoadedGameSavesAndPlaysAsOneLoadedAtRest) {
     ASSERT_TRUE(std::filesystem::exists(*s_file));
     auto game = Started();
     GetParam().leave(*game);
     Load(*game, *s_file);
-    ASSERT_FALSE(LastReport(*game).has_value()) << LastReport(*game)->description;
-    shell::Main& m = MainOf(*game);
-    EXPECT_EQ(game->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
-    // The die waits with its first face alone, the numbers hidden and unrolled, nothing rolling.
-    m.img_RedDie.ForEach([](const forms::Image& face, int i) { EXPECT_EQ(face.Visible.get(), i == 0) << i; });
-    EXPECT_EQ(m.lbl6sideA.Caption.get(), "0");
-    game->io.clock.Advance(kSettled);
-    EXPECT_FALSE(m.Timer4.Enabled.get()) << "a pitch was thrown";
-    ASSERT_TRUE(game->program->savegame.PlateAppearanceWaits());
-
-    const std::filesystem::path again = game->root / "gamedata" / "again.klv";
-    Save(*game, again);
-    EXPECT_TRUE(std::filesystem::exists(again)) << LastText(*game);
-    EXPECT_EQ(PlayedOn(*game, kPlaySeed), *s_stored);
+    ExpectLoadedAsAtRest(*game);
 }
 
 const ScreenState kScreenStates[] = {
@@ -185,10 +200,98 @@ const ScreenState kScreenStates[] = {
 INSTANTIATE_TEST_SUITE_P(OnePerState, FromAnyScreen, ::testing::ValuesIn(kScreenStates),
                          [](const ::testing::TestParamInfo<ScreenState>& param) { return param.param.what; });
 
+// A box a roll or "Next Up..." raises while no game is under way, how it begins, and the keys or
+// clicks that raise it.
+struct BoxState {
+    const char* what;
+    std::string_view text;
+    std::function<void(HeadlessProgram&)> raise;
+};
+
+class WhileABoxIsUp : public SavedInTheThirdInning, public ::testing::WithParamInterface<BoxState> {
+  protected:
+    // The row's box raised in `game`, `choose` done while the first box is up. The box must be the
+    // row's.
+    void RaiseChoosing(HeadlessProgram& game, const std::function<void()>& choose) {
+        std::string said;
+        game.io.dialogs.WhileShown([&](const platform::DialogCall& box) {
+            if (!said.empty()) return;
+            said = box.text;
+            choose();
+        });
+        GetParam().raise(game);
+        game.io.dialogs.WhileShown(nullptr);
+        EXPECT_TRUE(said.starts_with(GetParam().text)) << said;
+    }
+};
+
+// Load Game waits until the box is answered and the roll that raised it has ended; then the game
+// loads with its saved batter at the card die, saves, and plays on as the file loaded at rest.
+TEST_P(WhileABoxIsUp, LoadGameWaitsForTheRollThenPlaysTheSavedBatter) {
+    auto game = Started();
+    std::string stateUnderTheBox;
+    RaiseChoosing(*game, [&] {
+        Load(*game, *s_file);
+        stateUnderTheBox = game->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get();
+    });
+    EXPECT_NE(stateUnderTheBox, "1") << "the game was loaded under the box";
+    game->io.clock.Advance(kSettled);
+    ExpectLoadedAsAtRest(*game);
+}
+
+// New Game waits as well: its dialog opens once the box is answered and the roll has ended, and a
+// game set up then plays, saves and plays on loaded as unbroken.
+TEST_P(WhileABoxIsUp, NewGameWaitsForTheRollThenBeginsAGame) {
+    auto game = Started();
+    const std::vector<std::string>& opened = game->io.modal.Opened();
+    std::size_t before = 0;
+    std::size_t underTheBox = 0;
+    RaiseChoosing(*game, [&] {
+        before = opened.size();
+        AsUser(*game, [&] { MainOf(*game).mnu_LoadTeams.DeliverClick(); });
+        underTheBox = opened.size() - before;
+    });
+    EXPECT_EQ(underTheBox, 0u) << opened.back() << " opened under the box";
+    game->io.clock.Advance(kSettled);
+    EXPECT_EQ(std::count(opened.begin() + static_cast<std::ptrdiff_t>(before), opened.end(), "LoadTeamsForm"),
+              1);
+    // The set-up ticks autoplay with a click: a row that ticked it already has it off first.
+    game->program->forms.Get<options::OptionsForm>().Check7.Value = forms::vbUnchecked;
+    PlayTo(*game, 0);
+    SavedLoadedAndPlayedOn(*game);
+}
+
+const BoxState kBoxStates[] = {
+    {"MissingDataAfterTheNumbers", atbat::kMissingDataText, [](HeadlessProgram& g) { Enter(g, 2); }},
+    {"MissingDataAfterTheAutoplayNumber", atbat::kMissingDataText,
+     [](HeadlessProgram& g) {
+         TickAutoplay(g);
+         Enter(g, 2);
+     }},
+    {"MissingDataAtTheDieOfANewGame", atbat::kMissingDataText,
+     [](HeadlessProgram& g) {
+         NewGame(g);
+         testing_support::AsUser(*g.program,
+                                 [&] { g.program->forms.Get<shell::Main>().img_RedDie[0].DeliverClick(); });
+         g.io.clock.Advance(kSettled);
+     }},
+    {"NextUpAfterNewGameWasLeft", flow::kPitchersNotLoaded,
+     [](HeadlessProgram& g) {
+         testing_support::AsUser(*g.program,
+                                 [&] { g.program->forms.Get<shell::Main>().mnu_LoadTeams.DeliverClick(); });
+         g.io.clock.Advance(kSettled);
+         Enter(g, 1);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(OnePerBox, WhileABoxIsUp, ::testing::ValuesIn(kBoxStates),
+                         [](const ::testing::TestParamInfo<BoxState>& param) { return param.param.what; });
+
 // The plate appearance of the fixture's game played with the animations on (the pitch thrown, the
 // ball flying), on autoplay until `pitch` pitches have been thrown, and then until it ends, with
 // "[ STOP ]" clicked while that pitch is on its way or, when `stopInFlight` is false, once the
-// play has ended. What decided it: the card, the hit roll and the result.
+// play has ended; `afterStop`, when given, is done right after the click in flight. What decided
+// it: the card, the hit roll and the result.
 struct PitchEnd {
     bool ended = false;
     std::string card;
@@ -196,7 +299,8 @@ struct PitchEnd {
     std::string result;
 };
 
-PitchEnd PlayToPitch(HeadlessProgram& game, int pitch, bool stopInFlight) {
+PitchEnd PlayToPitch(HeadlessProgram& game, int pitch, bool stopInFlight,
+                     const std::function<void()>& afterStop = nullptr) {
     testing_support::WholeGameSettings settings;
     settings.visitor = testing_support::kFoxes;
     settings.home = testing_support::kHerons;
@@ -213,7 +317,10 @@ PitchEnd PlayToPitch(HeadlessProgram& game, int pitch, bool stopInFlight) {
         inFlight = m.Timer4.Enabled.get();
     }
     EXPECT_EQ(thrown, pitch);
-    if (stopInFlight) testing_support::AsUser(*game.program, [&] { m.lbl_Stop.DeliverClick(); });
+    if (stopInFlight) {
+        testing_support::AsUser(*game.program, [&] { m.lbl_Stop.DeliverClick(); });
+        if (afterStop) afterStop();
+    }
     for (int tick = 0; tick < 20000 && !m.lbl_Command3.Enabled.get(); ++tick) game.io.clock.Advance(15.625);
     if (!stopInFlight) testing_support::AsUser(*game.program, [&] { m.lbl_Stop.DeliverClick(); });
     PitchEnd end;
@@ -244,6 +351,44 @@ TEST_F(LoadAtRest, StopWhileAnAutoplayPitchIsOnItsWayLetsItEndWithItsResult) {
         AsUser(*stopped, [&] { m.lbl_Command3.DeliverClick(); });
         ASSERT_TRUE(stopped->program->savegame.PlateAppearanceWaits());
         SavedLoadedAndPlayedOn(*stopped);
+    }
+}
+
+// Save Game while a pitch is on its way is refused, and the play goes on under the refusal: left up
+// until the play is over, the box sees it end with the result it has unbroken (its dialogs answered
+// as the player answers them), and the game saves and plays on loaded as unbroken.
+TEST_F(LoadAtRest, SaveGameRefusedDuringAPlayLetsThePlayEndUnderItsBox) {
+    for (const int pitch : {1, 6}) {
+        SCOPED_TRACE(pitch);
+        auto refused = Started();
+        shell::Main& m = MainOf(*refused);
+        std::string said;
+        bool endedUnderTheBox = false;
+        const PitchEnd end = PlayToPitch(*refused, pitch, true, [&] {
+            refused->io.dialogs.WhileShown([&](const platform::DialogCall& box) {
+                // The boxes of the play itself (a run scored) come and go under it.
+                if (!said.empty()) return;
+                said = box.text;
+                for (int tick = 0; tick < 20000 && !m.lbl_Command3.Enabled.get(); ++tick)
+                    refused->io.clock.Advance(15.625);
+                endedUnderTheBox = m.lbl_Command3.Enabled.get();
+            });
+            AsUser(*refused, [&] { m.mnu_SaveGame.DeliverClick(); });
+            refused->io.dialogs.WhileShown(nullptr);
+        });
+        auto unbroken = Started();
+        const PitchEnd expected = PlayToPitch(*unbroken, pitch, true);
+        EXPECT_EQ(said, savegame::kPlayUnderWayText);
+        EXPECT_TRUE(endedUnderTheBox);
+        EXPECT_EQ(refused->io.dialogs.Calls().back().kind, platform::DialogKind::Message)
+            << "a save dialog opened";
+        ASSERT_TRUE(end.ended);
+        EXPECT_EQ(end.card, expected.card);
+        EXPECT_EQ(end.hitRoll, expected.hitRoll);
+        EXPECT_EQ(end.result, expected.result);
+        AsUser(*refused, [&] { m.lbl_Command3.DeliverClick(); });
+        ASSERT_TRUE(refused->program->savegame.PlateAppearanceWaits());
+        SavedLoadedAndPlayedOn(*refused);
     }
 }
 

@@ -134,27 +134,6 @@ TEST_F(ScoringPlayerLines, AtBatsAreCountedButNotForAWalkOrASacrifice) {
     }
 }
 
-TEST_F(ScoringPlayerLines, AStaleSacrificeFlagCostsALaterBatterNothing) {
-    forms::FlexGrid& grid = form().grd_VisStats;
-    grid.Rows = 2;
-    grid.SetTextMatrix(1, 1, "Later");
-    grid.SetTextMatrix(1, 10, "2");
-    At(3, "T");
-    // A sacrifice ruled for a batter who has no row, whose at-bat is then never credited.
-    Batter("Bunter", "Nobody's team");
-    companion().tb_SacBuntSuccess.Text = "1";
-    scoring().SacBunt_RemoveAtBat();
-    scoring().VisitorAtBat();
-    scoring().SacBunt_RemoveAtBat();
-    EXPECT_EQ(companion().tb_SacBuntSuccess.Text.get(), "1");
-    // The next batter's play.
-    Batter("Later", kVisitors);
-    scoring().VisitorAtBat();
-    scoring().SacBunt_RemoveAtBat();
-    EXPECT_EQ(BatterCell(false, "Later", 10), "3");
-    EXPECT_EQ(companion().tb_SacBuntSuccess.Text.get(), "0");
-}
-
 using ScoringInningsPitched = ScoringFixture;
 
 TEST_F(ScoringInningsPitched, TheLeavingPitcherGetsHisInningsAndTheNewOneARow) {

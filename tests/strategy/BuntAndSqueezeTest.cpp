@@ -49,6 +49,27 @@ class BuntAndSqueezeTest : public CalledPlayFixture {
         const int row = stats::FindRow(grid, 1, batter);
         return row < 0 ? "" : grid.TextMatrix(row, kAtBatsCol);
     }
+    forms::FlexGrid& BattingLines() {
+        stats::StatsForm& s = Form<stats::StatsForm>();
+        return vars().TeamAtBat == 1 ? s.grd_VisStats : s.grd_HomeStats;
+    }
+    // The batter's line alone in his team's grid: no row, or his name with `atBats` and, with
+    // `col`, a count of 1 there.
+    void BatterLine(bool row, int col, const std::string& atBats) {
+        forms::FlexGrid& grid = BattingLines();
+        grid.Rows = row ? 2 : 1;
+        if (!row) return;
+        grid.SetTextMatrix(1, 1, batter);
+        if (col > 0) grid.SetTextMatrix(1, col, "1");
+        grid.SetTextMatrix(1, kAtBatsCol, atBats);
+    }
+    // A called bunt that works with a man on first: the batter gives himself up.
+    void SacrificeBunt() {
+        vars().BatterVsRight = 0.28;
+        SetBases("Ann", "", "");
+        Load<Bunt>();  // .630
+        Resolve("777", {630, 50});
+    }
     std::string Score() {
         return (vars().TeamAtBat == 1 ? main().lbl_VisitorScore : main().lbl_HomeScore).Caption;
     }
@@ -440,6 +461,76 @@ TEST_F(BuntAndSqueezeTest, TheSqueezeOverItsOutcomesAndTheBases) {
         EXPECT_TRUE(main().lbl_Command3.Enabled);
         EXPECT_EQ(p.io.random.Pending(), 0u);
     }
+    EXPECT_TRUE(NoErrorBox());
+}
+
+// Whatever the batter's line held, a sacrifice bunt and a failed squeeze that puts him on first
+// leave his at-bats as they were: the ruling, the results ticker's credit and the take-back at the
+// end of the play add up to none.
+TEST_F(BuntAndSqueezeTest, ASacrificeLeavesTheBattersAtBatsAsTheyWere) {
+    struct Before {
+        const char* name;
+        bool row;
+        int col;  // a count of 1 on his line besides his at-bats (0: none)
+        const char* atBats;
+    };
+    const Before befores[] = {
+        {"no row", false, 0, ""},
+        {"blank after a walk", true, 3, ""},
+        {"blank after an earlier sacrifice", true, 0, ""},
+        {"blank after a stolen base as a pinch runner", true, 8, ""},
+        {"one", true, 0, "1"},
+        {"three", true, 4, "3"},
+    };
+    WatchMessages();
+    for (const bool squeeze : {false, true}) {
+        for (const Before& b : befores) {
+            SCOPED_TRACE(std::string(squeeze ? "failed squeeze, " : "sacrifice bunt, ") + b.name);
+            NextUp();
+            batter = main().Text1[0].Text.get();
+            main().tb_OUTS.Text = "0";
+            BatterLine(b.row, b.col, b.atBats);
+            if (squeeze) {
+                SetBases("", "Bo", "Cy");
+                Form<SqueezeBunt>().lbl_SuccessValue.Caption = ".500";
+                Resolve("555", {501, 49, 1});
+                EXPECT_EQ(messages.back(), "Squeeze bunt FAILED!");
+                EXPECT_EQ(Queue(), "Cy|Bo|.|" + batter);
+            } else {
+                SacrificeBunt();
+                EXPECT_EQ(messages.back(), "Bunt was a success!");
+                EXPECT_EQ(Queue(), ".|.|Ann|.");
+            }
+            EXPECT_EQ(Outs(), "1");
+            EXPECT_EQ(AtBats(), b.atBats);
+        }
+    }
+    EXPECT_TRUE(NoErrorBox());
+}
+
+// A sacrifice whose play is never told leaves its ruling standing; the next plate appearance
+// starts without it, so the next batter's out is his at-bat.
+TEST_F(BuntAndSqueezeTest, ASacrificeNeverCreditedCostsTheNextBatterNothing) {
+    WatchMessages();
+    NextUp();
+    batter = main().Text1[0].Text.get();
+    main().tb_OUTS.Text = "0";
+    BatterLine(false, 0, "");
+    vars().TickerDone = true;
+    SacrificeBunt();
+    EXPECT_EQ(messages.back(), "Bunt was a success!");
+    EXPECT_EQ(ctrls().tb_SacBuntSuccess.Text.get(), "1");
+
+    NextUp();
+    batter = main().Text1[0].Text.get();
+    main().tb_OUTS.Text = "0";
+    BatterLine(true, 0, "2");
+    vars().BatterVsRight = 0.28;
+    SetBases("Ann", "", "");
+    Load<Bunt>();
+    Resolve("777", {1000, 2});
+    EXPECT_EQ(messages.back(), "Bunt has FAILED.");
+    EXPECT_EQ(AtBats(), "3");
     EXPECT_TRUE(NoErrorBox());
 }
 

@@ -65,7 +65,7 @@ Services HeadlessServices::For(const fs::path& folder) {
                     settings,
                     sound,
                     keys,
-                    pictures,
+                    picturesHost ? *picturesHost : static_cast<platform::Pictures&>(pictures),
                     printer,
                     instanceLock,
                     shell,
@@ -101,6 +101,19 @@ HeadlessProgram::HeadlessProgram(const fs::path& programFolder, std::time_t wall
     : root(programFolder) {
     io.wallStart = wallStart;
     io.scheduler = scheduler;
+    program = std::make_unique<Program>(io.For(root));
+    program->stats.clock = [this] { return io.LocalNow(); };
+}
+
+HeadlessProgram::HeadlessProgram(const fs::path& programFolder, platform::Dialogs& dialogs,
+                                 platform::Pictures& pictures)
+    : root(programFolder) {
+    io.dialogsHost = &dialogs;
+    io.picturesHost = &pictures;
+    if (!fs::exists(root)) {
+        fs::create_directories(root);
+        CopySampleProgramFolder(root);
+    }
     program = std::make_unique<Program>(io.For(root));
     program->stats.clock = [this] { return io.LocalNow(); };
 }

@@ -93,6 +93,8 @@ struct HeadlessServices {
     std::chrono::steady_clock::duration pictureClockShift{};
     platform::CachedPictures pictures{
         headerPictures, [this] { return std::chrono::steady_clock::now() + pictureClockShift; }};
+    // When set, pictures are read here rather than by `pictures` (the desktop's own reader).
+    platform::Pictures* picturesHost = nullptr;
     platform::RecordingPrinter printer;
     platform::FakeInstanceLock instanceLock;
     platform::RecordingShell shell;
@@ -131,6 +133,11 @@ class HeadlessProgram {
     // on `scheduler` when one is given.
     HeadlessProgram(const std::filesystem::path& programFolder, std::time_t wallStart,
                     platform::Scheduler* scheduler = nullptr);
+    // The program in `programFolder`, made a copy of the sample program folder when it does not
+    // exist yet, its message boxes and file dialogs in `dialogs` and its pictures read by
+    // `pictures`: the desktop's own, for what reaches them from the program folder.
+    HeadlessProgram(const std::filesystem::path& programFolder, platform::Dialogs& dialogs,
+                    platform::Pictures& pictures);
 
     TempFolder folder;
     // The program folder: `folder`, or the one given.

@@ -213,6 +213,46 @@ std::string CheckReplayLog(std::string_view text, const ReplayLogGame& game) {
     return fault.str();
 }
 
+std::string CheckAtBats(std::string_view text, const AtBatsShown& shown) {
+    // The comments that open the play of a called bunt that worked (on the batter's card or the
+    // pitcher's), and of a squeeze that failed at the plate.
+    constexpr std::array<std::string_view, 2> kBuntWorked = {"The BUNT was on...SUCCESS! ",
+                                                             "[P2] The BUNT was on...SUCCESS! "};
+    constexpr std::string_view kSqueezeFailed = "The SQUEEZE BUNT FAILS! ";
+    constexpr std::size_t kBatterField = 3;
+    struct Range {
+        int least = 0;
+        int most = 0;
+    };
+    std::map<std::string, Range> played;
+    for (const std::vector<std::string>& row : CsvRows(text)) {
+        if (row.size() != kPlayFields || OneOf(row[kResultField], kRunnerResults)) continue;
+        const std::string& result = row[kResultField];
+        const std::string word = result.substr(0, result.find(' '));
+        const std::string& batter = row[kBatterCodeField];
+        const std::string& told = row.back();
+        Range& range = played[row[kBatterField]];
+        if (word == "BB") continue;
+        const bool buntWorked = std::any_of(kBuntWorked.begin(), kBuntWorked.end(),
+                                            [&](std::string_view start) { return Begins(told, start); });
+        if ((buntWorked && batter == "b_0") || (Begins(told, kSqueezeFailed) && batter == "b_1")) continue;
+        ++range.most;
+        // A pop-up has no result word; a misplayed grounder that put the batter on first has.
+        if (!word.empty() || batter != "b_0E1") ++range.least;
+    }
+    for (const auto& [name, atBats] : shown) played.try_emplace(name);
+    std::ostringstream fault;
+    for (const auto& [name, range] : played) {
+        const auto found = shown.find(name);
+        const double atBats = found == shown.end() ? 0 : found->second;
+        if (atBats >= range.least && atBats <= range.most) continue;
+        fault << name << ": " << atBats << " at-bats for " << range.least;
+        if (range.most > range.least) fault << " to " << range.most;
+        fault << " in his rows; ";
+    }
+    return fault.str();
+}
+
 int OutsShown(std::string_view text) {
     int outs = 0;
     for (const std::vector<std::string>& row : CsvRows(text)) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,5 +63,18 @@ using BasesHeld = std::array<bool, 3>;
 // for the next half inning; they end as the rows leave them. "" when every row agrees, else the first
 // row that names a man who is not there.
 std::string MovesFromHeldBases(std::string_view rows, BasesHeld& held);
+
+// Each batter's at-bats in the statistics window, by his name as the replay rows spell it: a name
+// in both grids, or on two rows of one, holds their sum.
+using AtBatsShown = std::map<std::string, double>;
+
+// The rows of one game, from its header to its FINAL row, held against each batter's at-bats. Every
+// plate appearance's row is an at-bat of the batter it names, but a walk (drawn or ordered) and a
+// sacrifice: a called bunt that worked and cost the batter his out, or a squeeze that failed with
+// the runner from third put out at the plate and the batter on first. A dropped pop-up (the batter
+// on first by a one-base error, no result word) reaches the results ticker, which counts at-bats,
+// only on a called hit-and-run, which its row does not tell: it may count or not. "" when every batter
+// agrees, else each one who does not.
+std::string CheckAtBats(std::string_view rows, const AtBatsShown& shown);
 
 }  // namespace testing_support

@@ -1433,6 +1433,28 @@ std::string CheckGameReport(Program& program, const std::string& gameId) {
 
 std::filesystem::path Ballparks(const HeadlessProgram& game) { return game.root / "ballparks"; }
 
+namespace {
+
+// The at-bats of each batter in the statistics window (what "SAVE to DB" stores), held against the
+// game's replay rows. A finished game's totals rows are nobody's.
+std::string AtBatsAgainstRows(Program& program, const std::string& rows) {
+    const stats::StatsForm& statistics = program.forms.Get<stats::StatsForm>();
+    AtBatsShown shown;
+    for (const forms::FlexGrid* grid : {&statistics.grd_VisStats, &statistics.grd_HomeStats}) {
+        for (int r = 1; r < grid->Rows; ++r) {
+            const std::string name = grid->TextMatrix(r, stats::kBatterNameCol);
+            if (name.empty() || (r == grid->Rows - 1 && name == stats::kTotalsName)) continue;
+            // The rows spell a name in the replay file's own encoding.
+            shown[platform::TextFile::ToWindows1252(name)] +=
+                basic::Val(grid->TextMatrix(r, stats::kAtBatsCol));
+        }
+    }
+    const std::string fault = CheckAtBats(rows, shown);
+    return fault.empty() ? "" : "at-bats: " + platform::TextFile::FromWindows1252(fault);
+}
+
+}  // namespace
+
 std::string CheckReplayRows(Program& program, const std::filesystem::path& file, std::uintmax_t from,
                             int plays, std::uintmax_t loadedFrom, const std::string& loadedIn) {
     std::ifstream in(file, std::ios::binary);
@@ -1459,7 +1481,7 @@ std::string CheckReplayRows(Program& program, const std::filesystem::path& file,
         at.inning = static_cast<int>(basic::Val(loadedIn.substr(1)));
         game.loaded = at;
     }
-    return CheckReplayLog(rows, game);
+    return CheckReplayLog(rows, game) + AtBatsAgainstRows(program, rows);
 }
 
 WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& settings) {

@@ -39,6 +39,15 @@ std::string Leadoff(const std::string& team) {
 std::string Starter(const std::string& team) {
     return "(SELECT rowid FROM AllTeamsPitching WHERE Team = '" + team + "' ORDER BY IP DESC LIMIT 1)";
 }
+// The team's batter with the fewest at-bats, on its bench, and its pitcher with the fewest innings,
+// in its bullpen.
+std::string Benched(const std::string& team) {
+    return "(SELECT rowid FROM AllTeamsBatting WHERE Team = '" + team + "' ORDER BY AB LIMIT 1)";
+}
+std::string Reliever(const std::string& team) {
+    return "(SELECT rowid FROM AllTeamsPitching WHERE Team = '" + team +
+           "' AND POS = 'P' ORDER BY IP LIMIT 1)";
+}
 
 const std::string kFoxes = testing_support::kFoxes;
 const std::string kHerons = testing_support::kHerons;
@@ -72,6 +81,9 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
         foxesCannot + "the line of its batter \"" + leadoff + "\" cannot be used: ";
     const std::string starterLine =
         heronsCannot + "the line of its pitcher \"" + starter + "\" cannot be used: ";
+    const std::string splitting =
+        "and a saved game cannot hold \"=\" in a player's name or position, where the game's lineups set his "
+        "name apart from his position.";
     const Case cases[] = {
         // A box the game reads, left empty.
         {"the starter's blank ARM",
@@ -173,6 +185,26 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
         {"the starter's games no one reads, with a character outside Windows-1252",
          "UPDATE AllTeamsPitching SET G = 'Ł' WHERE rowid = " + Starter(kHerons), End::NewGameRefuses,
          starterLine + "column G holds \"Ł\", and a saved game cannot hold the character \"Ł\"."},
+        // A player's name or a batter's position stands in the lineups', benches' and staffs'
+        // "name=POS" entries, which a saved game splits at their "=".
+        {"a batter of the nine named with \"=\"",
+         "UPDATE AllTeamsBatting SET Player = 'Ann=Lee' WHERE rowid = " + Leadoff(kFoxes),
+         End::NewGameRefuses,
+         foxesCannot +
+             "the line of its batter \"Ann=Lee\" cannot be used: column Player holds \"Ann=Lee\", " +
+             splitting},
+        {"a bench batter named with \"=\"",
+         "UPDATE AllTeamsBatting SET Player = '=Lee' WHERE rowid = " + Benched(kHerons), End::NewGameRefuses,
+         heronsCannot + "the line of its batter \"=Lee\" cannot be used: column Player holds \"=Lee\", " +
+             splitting},
+        {"a bench batter's position with \"=\"",
+         "UPDATE AllTeamsBatting SET POS = 'C=' WHERE rowid = " + Benched(kFoxes), End::NewGameRefuses,
+         "column POS holds \"C=\", " + splitting},
+        {"a relief pitcher named with \"=\"",
+         "UPDATE AllTeamsPitching SET Pitcher = 'Bo=' WHERE rowid = " + Reliever(kHerons),
+         End::NewGameRefuses,
+         heronsCannot + "the line of its pitcher \"Bo=\" cannot be used: column Pitcher holds \"Bo=\", " +
+             splitting},
         {"a batter's runs no one reads, with a line break",
          "UPDATE AllTeamsBatting SET R = '1' || char(10) || '2' WHERE rowid = " + Leadoff(kFoxes),
          End::NewGameRefuses,
@@ -346,6 +378,9 @@ TEST_F(StoredTeamsLoad, ATeamEditedSinceTheSaveIsNamedAndNothingLoads) {
         SampleCell("SELECT Player FROM AllTeamsBatting WHERE rowid = " + Leadoff(kFoxes));
     const std::string leadoffVsR =
         SampleCell("SELECT \"vs-R\" FROM AllTeamsBatting WHERE rowid = " + Leadoff(kFoxes));
+    const std::string reliever =
+        SampleCell("SELECT Pitcher FROM AllTeamsPitching WHERE rowid = " + Reliever(kHerons));
+    const std::string splitting = "and a saved game cannot hold \"=\" in a player's name or position";
     const Case cases[] = {
         {"the starter's PA 0", "UPDATE AllTeamsPitching SET PA = 0 WHERE rowid = " + Starter(kHerons), 2,
          "The team \"" + kHerons + "\" cannot play: the line of its pitcher",
@@ -356,6 +391,25 @@ TEST_F(StoredTeamsLoad, ATeamEditedSinceTheSaveIsNamedAndNothingLoads) {
          "The team \"" + kFoxes + "\" cannot play: the line of its batter \"" + leadoff +
              "\" cannot be used: column vs-R holds \"0.3abc\", which is no number",
          "UPDATE AllTeamsBatting SET \"vs-R\" = " + leadoffVsR + " WHERE \"vs-R\" = '0.3abc'"},
+        // Named with the "=" of the lineups' and staffs' entries.
+        {"the leadoff renamed Ann=Lee",
+         "UPDATE AllTeamsBatting SET Player = 'Ann=Lee' WHERE Player = '" + leadoff + "' AND Team = '" +
+             kFoxes + "'",
+         1,
+         "The team \"" + kFoxes +
+             "\" cannot play: the line of its batter \"Ann=Lee\" cannot be used: column Player holds "
+             "\"Ann=Lee\", " +
+             splitting,
+         "UPDATE AllTeamsBatting SET Player = '" + leadoff + "' WHERE Player = 'Ann=Lee'"},
+        {"a reliever renamed Bo=Pitch",
+         "UPDATE AllTeamsPitching SET Pitcher = 'Bo=Pitch' WHERE Pitcher = '" + reliever + "' AND Team = '" +
+             kHerons + "'",
+         2,
+         "The team \"" + kHerons +
+             "\" cannot play: the line of its pitcher \"Bo=Pitch\" cannot be used: column Pitcher holds "
+             "\"Bo=Pitch\", " +
+             splitting,
+         "UPDATE AllTeamsPitching SET Pitcher = '" + reliever + "' WHERE Pitcher = 'Bo=Pitch'"},
     };
     const std::unique_ptr<HeadlessProgram> saved = Started();
     PlayTo(*saved, 3);

@@ -259,14 +259,14 @@ std::optional<std::string> QtDialogs::RunFileDialog(const platform::FileDialogRe
         const int index = request.filterIndex - 1;
         if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
     }
-    if (!request.initialFolder.empty()) dialog.setDirectory(ToQString(request.initialFolder.string()));
+    if (!request.initialFolder.empty()) dialog.setDirectory(ToQPath(request.initialFolder));
     if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(ToQString(request.defaultExtension));
-    if (!request.fileName.empty()) dialog.selectFile(ToQString(request.fileName));
+    if (!request.fileName.empty()) dialog.selectFile(ToQPath(request.fileName));
     const ModalScope modal(m_observer);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
-    return ToStdString(chosen.first());
+    return FromQPath(chosen.first()).string();
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const platform::FileDialogRequest& request) {

@@ -22,7 +22,7 @@ namespace {
 fs::path RuntimeFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) folder = QDir::tempPath();
-    return fs::path(ToStdString(folder));
+    return FromQPath(folder);
 }
 
 // One name per game database, however its path is written.

@@ -8,16 +8,10 @@
 
 namespace desktop {
 
-namespace {
-
-QString FileName(const std::filesystem::path& file) { return ToQString(file.string()); }
-
-}  // namespace
-
-bool QtPictures::CanLoad(const std::filesystem::path& file) { return !ReadPicture(FileName(file)).isNull(); }
+bool QtPictures::CanLoad(const std::filesystem::path& file) { return !ReadPicture(ToQPath(file)).isNull(); }
 
 std::optional<platform::PictureSize> QtPictures::SizeOf(const std::filesystem::path& file) {
-    QImageReader reader(FileName(file));
+    QImageReader reader(ToQPath(file));
     if (!reader.canRead()) return std::nullopt;
     QSize size = reader.size();
     if (!size.isValid()) size = reader.read().size();

@@ -33,7 +33,7 @@ bool QtPrinter::PrintPage(const std::vector<platform::PagePicture>& pictures) {
     const double dotsPerTwipX = printer.logicalDpiX() / kTwipsPerInch;
     const double dotsPerTwipY = printer.logicalDpiY() / kTwipsPerInch;
     for (const platform::PagePicture& picture : pictures) {
-        const QImage image(ToQString(picture.file.string()));
+        const QImage image(ToQPath(picture.file));
         if (image.isNull()) continue;
         const QRectF target(picture.left * dotsPerTwipX, picture.top * dotsPerTwipY,
                             image.width() * forms::kTwipsPerPixel * dotsPerTwipX,

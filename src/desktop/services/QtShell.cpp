@@ -9,10 +9,9 @@
 namespace desktop {
 
 bool QtShell::Open(const std::string& pathOrUrl) {
-    const QString text = ToQString(pathOrUrl);
-    QUrl url(text);
+    QUrl url(ToQString(pathOrUrl));
     // A scheme of one letter at most is no link scheme: the text is a path.
-    if (url.scheme().size() < 2) url = QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
+    if (url.scheme().size() < 2) url = QUrl::fromLocalFile(QFileInfo(ToQPath(pathOrUrl)).absoluteFilePath());
     return QDesktopServices::openUrl(url);
 }
 

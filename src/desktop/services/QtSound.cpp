@@ -20,9 +20,7 @@ namespace {
 constexpr int kLoadTimeoutMs = 5000;
 constexpr int kEndMarginMs = 1500;
 
-QString FileName(const std::filesystem::path& file) { return ToQString(file.string()); }
-
-bool Playable(const std::filesystem::path& file) { return QFileInfo(FileName(file)).isFile(); }
+bool Playable(const std::filesystem::path& file) { return QFileInfo(ToQPath(file)).isFile(); }
 
 // 0..100 as the ear hears it, to the linear factor Qt wants.
 float Linear(int volume) {
@@ -47,7 +45,7 @@ struct QtSound::Player {
         }
         output.setVolume(Linear(volume));
         player.setLoops(loops);
-        player.setSource(QUrl::fromLocalFile(FileName(file)));
+        player.setSource(QUrl::fromLocalFile(ToQPath(file)));
         player.play();
     }
 
@@ -100,7 +98,7 @@ void QtSound::PlayWav(const std::filesystem::path& file) {
     if (!m_wav) m_wav = std::make_unique<QSoundEffect>();
     m_wav->stop();
     if (!Playable(file)) return;
-    m_wav->setSource(QUrl::fromLocalFile(FileName(file)));
+    m_wav->setSource(QUrl::fromLocalFile(ToQPath(file)));
     m_wav->play();
 }
 

@@ -76,6 +76,9 @@ class FormRegistry {
       private:
         FormRegistry* m_registry;
     };
+    // Whether a handler is running: an entry from outside has not returned yet (it may be waiting
+    // in a modal loop of its own).
+    bool Dispatching() const { return m_dispatchDepth > 0; }
     void CollectUnloaded();
 
     // While one lives, timer ticks are dropped: a message box shown meanwhile runs an event loop

@@ -151,6 +151,17 @@ struct ReportsView : ::testing::Test {
         QTest::mouseClick(W(control), Qt::LeftButton, {}, W(control)->rect().center());
         desktop_test::Settle();
     }
+    // The 1954 ALD built on the Team Builder tab, chosen through its year and team boxes.
+    void BuildSeason() {
+        ChooseTab(reports::kTeamBuilderTab);
+        for (const auto& [combo, text] : {std::pair{&f->Combo1, "1954"}, std::pair{&f->Combo2, "ALD"}}) {
+            auto* box = qobject_cast<QComboBox*>(W(*combo));
+            ASSERT_NE(box, nullptr);
+            box->lineEdit()->selectAll();
+            QTest::keyClicks(box->lineEdit(), QString::fromLatin1(text));
+        }
+        Click(f->Command23);  // BUILD TEAM
+    }
     QModelIndex Cell(const forms::FlexGrid& grid, int row, int col) {
         return Table(grid)->model()->index(row, col);
     }
@@ -367,27 +378,78 @@ TEST_F(ReportsView, TypingEditsOnlyTheSelectedCell) {
     ChooseTab(reports::kWinLossTab);
     typeInto(f->MSHFlexGrid9, 1, 1, 1);
 
-    ChooseTab(reports::kTeamBuilderTab);
-    for (const auto& [combo, text] : {std::pair{&f->Combo1, "1954"}, std::pair{&f->Combo2, "ALD"}}) {
-        auto* box = qobject_cast<QComboBox*>(W(*combo));
-        box->lineEdit()->selectAll();
-        QTest::keyClicks(box->lineEdit(), QString::fromLatin1(text));
-    }
-    Click(f->Command23);  // BUILD TEAM
+    BuildSeason();
     ASSERT_TRUE(Shown(f->MSHFlexGrid8));
     constexpr int kAtBats = 5;
     typeInto(f->MSHFlexGrid8, 1, kAtBats, 1);
 }
 
+// Keys through the rendered grid as a keyboard delivers them, each with the text the X keyboard
+// gives it: a key that types no character (Delete, a Tab or Shift+Tab that moves the focus on, an
+// arrow, a function key) leaves every cell as it was; Backspace takes the last character off the
+// selected cell, and a digit, Ctrl with a letter, Enter and Escape add theirs.
+TEST_F(ReportsView, OnlyAKeyThatTypesACharacterEditsACell) {
+    struct Case {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;   // as the keyboard gives it
+        const char* typed;  // added to the cell; nullptr for Backspace, which takes one off
+    };
+    const Case cases[] = {
+        {"Delete", Qt::Key_Delete, {}, "\x7f", ""},
+        {"Tab", Qt::Key_Tab, {}, "\t", ""},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "", ""},
+        {"Down", Qt::Key_Down, {}, "", ""},
+        {"F2", Qt::Key_F2, {}, "", ""},
+        {"Backspace", Qt::Key_Backspace, {}, "\b", nullptr},
+        {"7", Qt::Key_7, {}, "7", "7"},
+        {"Ctrl+B", Qt::Key_B, Qt::ControlModifier, "\x02", "\x02"},
+        {"Enter", Qt::Key_Return, {}, "\r", "\r"},
+        {"Escape", Qt::Key_Escape, {}, "\x1b", "\x1b"},
+    };
+    const auto cells = [](const forms::FlexGrid& grid) {
+        std::vector<std::string> texts;
+        for (int r = 0; r < grid.Rows; ++r) {
+            for (int c = 0; c < grid.Cols; ++c) texts.push_back(grid.TextMatrix(r, c));
+        }
+        return texts;
+    };
+    const auto keysInto = [&](forms::FlexGrid& grid, int row, int col) {
+        SCOPED_TRACE(grid.Name());
+        QTableView* table = Table(grid);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                              table->visualRect(Cell(grid, row, col)).center());
+            desktop_test::Settle();
+            ASSERT_EQ(std::pair(grid.GetRow(), grid.GetCol()), std::pair(row, col));
+            std::vector<std::string> expected = cells(grid);
+            std::string& cell = expected[static_cast<std::size_t>(row * grid.Cols + col)];
+            ASSERT_FALSE(cell.empty());
+            if (c.typed) {
+                cell += c.typed;
+            } else {
+                cell.pop_back();
+            }
+            QTest::sendKeyEvent(QTest::Click, table, static_cast<Qt::Key>(c.key), QString::fromLatin1(c.text),
+                                c.modifiers);
+            desktop_test::Settle();
+            EXPECT_EQ(cells(grid), expected);
+        }
+    };
+
+    ChooseTab(reports::kWinLossTab);
+    keysInto(f->MSHFlexGrid9, 1, 1);
+
+    BuildSeason();
+    ASSERT_TRUE(Shown(f->MSHFlexGrid8));
+    keysInto(f->MSHFlexGrid8, 1, 1);
+    if (!desktop_test::GameShot::Folder().isEmpty()) shot.Save(QStringLiteral("reports-builder-keys.png"));
+}
+
 TEST_F(ReportsView, TheTeamBuilderBuildsAndSavesASeasonThroughItsControls) {
-    ChooseTab(reports::kTeamBuilderTab);
-    for (const auto& [combo, text] : {std::pair{&f->Combo1, "1954"}, std::pair{&f->Combo2, "ALD"}}) {
-        auto* box = qobject_cast<QComboBox*>(W(*combo));
-        ASSERT_NE(box, nullptr);
-        box->lineEdit()->selectAll();
-        QTest::keyClicks(box->lineEdit(), QString::fromLatin1(text));
-    }
-    Click(f->Command23);  // BUILD TEAM
+    BuildSeason();
     ASSERT_TRUE(Shown(f->MSHFlexGrid8));
     EXPECT_GT(Table(f->MSHFlexGrid8)->model()->rowCount(), 10);
     EXPECT_EQ(f->lbl_count3.Caption.get(), "Row Count = " + std::to_string(f->MSHFlexGrid8.Rows - 1));

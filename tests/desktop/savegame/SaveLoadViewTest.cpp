@@ -4,15 +4,27 @@
 // after Load Game. KLV_SHOT_DIR keeps the scoreboard at each new half inning.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QSet>
+#include <QTimer>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "desktop/GameShot.h"
 #include "desktop/LabelWidget.h"
+#include "desktop/Once.h"
+#include "desktop/QtStrings.h"
+#include "desktop/Watchdog.h"
+#include "desktop/services/QtDialogs.h"
+#include "desktop/services/QtPictures.h"
+#include "desktop/services/QtPrinter.h"
 #include "savegame/SaveGameFixture.h"
 #include "shell/Main.h"
 #include "support/WholeGame.h"
@@ -148,6 +160,97 @@ TEST_F(SaveLoadView, AGameSavedAndLoadedThroughTheMenuShowsAsItWasSaved) {
     EXPECT_TRUE(shot.view.WidgetOf(m.Frame8)->isVisibleTo(&shot.view.Window()));
     EXPECT_EQ(Board(shot), saved);
     EXPECT_EQ(InningFault(shot), "");
+}
+
+// A program in `folder` with the desktop's own boxes, file dialogs and picture reader.
+struct OnTheDesktop {
+    desktop::QtPrinter printer;
+    desktop::QtDialogs dialogs{printer};
+    desktop::QtPictures pictures;
+    GameShot shot;
+    explicit OnTheDesktop(const std::filesystem::path& folder) : shot(folder, dialogs, pictures) {}
+};
+
+// The game copied to a folder whose name is not UTF-8 (a Latin-1 byte, as old archives unpack
+// it), with the desktop's own file dialogs, boxes and picture reader: each file dialog opens in its
+// folder of the game, the ballpark's photo shows, and a game played there saves and loads.
+TEST_F(SaveLoadView, AGameInAFolderOfAnyNameLoadsItsBallparkSavesAndLoads) {
+    testing_support::TempFolder temp;
+    const std::filesystem::path root = temp.Path() / "Spiel_\xe4";
+    QObject steps;
+    // The folder each file dialog opened in, as the game names it.
+    std::vector<std::filesystem::path> opened;
+    // Picks `name` in the next file dialog, in the folder it opened in.
+    const auto pick = [&](const QString& name) {
+        desktop_test::Once([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                           [&opened, name](QWidget& widget) {
+                               auto& dialog = static_cast<QFileDialog&>(widget);
+                               opened.push_back(desktop::FromQPath(dialog.directory().absolutePath()));
+                               dialog.selectFile(name);
+                               static_cast<QDialog&>(dialog).accept();
+                           },
+                           &steps);
+    };
+    // A step that failed leaves a dialog or a box open: from then on each one is closed as it
+    // comes, and the test fails.
+    const desktop_test::Watchdog watchdog(120000, [&steps] {
+        auto* sweep = new QTimer(&steps);
+        QObject::connect(sweep, &QTimer::timeout, [] {
+            for (QWidget* widget : QApplication::allWidgets()) {
+                if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+                    dialog->reject();
+            }
+        });
+        sweep->start(100);
+    });
+
+    std::vector<std::string> saved;
+    {
+        OnTheDesktop saving(root);
+        GameShot& playing = saving.shot;
+        shell::Main& m = playing.Start();
+        pick(QStringLiteral("LakeshoreYards.bpk"));
+        PlayTo(playing.headless, 3);
+        ASSERT_EQ(opened, std::vector<std::filesystem::path>{root / "ballparks"});
+        ASSERT_TRUE(m.Picture2.HasPicture());
+        // The photo shows: a picture of many colours, not the box's own back colour.
+        const QImage photo = playing.view.WidgetOf(m.Picture2)->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < photo.height(); y += 7) {
+            for (int x = 0; x < photo.width(); x += 7) colours.insert(photo.pixel(x, y));
+        }
+        EXPECT_GT(colours.size(), 50);
+        saved = Board(playing);
+
+        pick(QStringLiteral("midgame"));
+        // "... does not exist. Do you want to create it?", naming the folder as it reads.
+        QString prompt;
+        desktop_test::Once([&playing] { return playing.view.Window().findChild<QMessageBox*>(); },
+                           [&prompt](QWidget& widget) {
+                               auto& box = static_cast<QMessageBox&>(widget);
+                               prompt = box.text();
+                               box.button(QMessageBox::Yes)->click();
+                           },
+                           &steps);
+        Choose(playing, m.mnu_SaveGame);
+        EXPECT_TRUE(prompt.contains(QString::fromUtf8("/Spiel_\xc3\xa4/gamedata/midgame.klv")))
+            << prompt.toStdString();
+        ASSERT_TRUE(std::filesystem::exists(root / "gamedata" / "midgame.klv"));
+    }
+
+    OnTheDesktop loading(root);
+    GameShot& shot = loading.shot;
+    shell::Main& m = shot.Start();
+    pick(QStringLiteral("LakeshoreYards.bpk"));
+    Choose(shot, m.mnu_Layout);
+    shot.headless.io.clock.Advance(1000);
+    pick(QStringLiteral("midgame.klv"));
+    Choose(shot, m.mnu_LoadGame);
+    EXPECT_EQ(opened, (std::vector<std::filesystem::path>{root / "ballparks", root / "gamedata",
+                                                          root / "ballparks", root / "gamedata"}));
+    EXPECT_FALSE(LastReport(shot.headless).has_value());
+    EXPECT_EQ(Board(shot), saved);
+    EXPECT_FALSE(watchdog.Fired());
 }
 
 }  // namespace

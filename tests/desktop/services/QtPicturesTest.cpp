@@ -3,8 +3,11 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <filesystem>
 
+#include "desktop/PictureFiles.h"
 #include "desktop/services/QtPictures.h"
+#include "support/TempFolder.h"
 
 TEST(QtPictures, LoadsWholePicturesOnly) {
     QTemporaryDir dir;
@@ -38,4 +41,20 @@ TEST(QtPictures, LoadsWholePicturesOnly) {
     textFile.close();
     EXPECT_FALSE(pictures.CanLoad(text.toStdString()));
     EXPECT_EQ(pictures.SizeOf(text.toStdString()), std::nullopt);
+}
+
+TEST(QtPictures, LoadsFromAFolderOfAnyName) {
+    // A Latin-1 byte in the folder's name, as old archives unpack it: no UTF-8 name for Qt.
+    testing_support::TempFolder temp;
+    const std::filesystem::path folder = temp.Path() / "Spiel_\xe4";
+    std::filesystem::create_directories(folder);
+    QImage image(72, 48, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(QString::fromStdString((temp.Path() / "photo.png").string())));
+    std::filesystem::rename(temp.Path() / "photo.png", folder / "photo.png");
+
+    desktop::QtPictures pictures;
+    EXPECT_TRUE(pictures.CanLoad(folder / "photo.png"));
+    EXPECT_EQ(pictures.SizeOf(folder / "photo.png"), (platform::PictureSize{72, 48}));
+    EXPECT_EQ(desktop::LoadPicture((folder / "photo.png").string()).size(), QSize(72, 48));
 }

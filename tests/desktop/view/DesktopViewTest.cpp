@@ -264,6 +264,28 @@ TEST_F(DesktopView, KeysGoThroughTheFormsPreviewThenTheControl) {
     EXPECT_EQ(firstKeys, (std::vector<std::pair<int, bool>>{{65, true}, {65, false}}));
 }
 
+// A Tab moves the focus on and types nothing; with no other control of the window to take the
+// focus, it stays in the text box and types its 9 there.
+TEST_F(DesktopView, ATabTypesItsCharacterOnlyWhereItLeavesTheFocus) {
+    ShowMain();
+    Dialog& d = registry.Get<Dialog>();
+    d.Show();
+    std::vector<int> typed;
+    d.tb_Answer.KeyPress = [&](int& ascii) { typed.push_back(ascii); };
+    const auto tab = [&] {
+        W(d.tb_Answer)->setFocus();
+        QTest::sendKeyEvent(QTest::Click, W(d.tb_Answer), Qt::Key_Tab, QStringLiteral("\t"), {});
+    };
+    tab();
+    EXPECT_TRUE(typed.empty());
+    EXPECT_EQ(W(d)->window()->focusWidget(), W(d.cmd_OK));
+    d.cmd_OK.Enabled = false;
+    d.cmd_Cancel.Enabled = false;
+    tab();
+    EXPECT_EQ(typed, std::vector<int>{9});
+    EXPECT_EQ(W(d)->window()->focusWidget(), W(d.tb_Answer));
+}
+
 TEST_F(DesktopView, DraggingAListItemOntoALabelDropsTheList) {
     Everything& m = ShowMain();
     view.Window().show();
