@@ -40,6 +40,7 @@
 #include "support/HeadlessProgram.h"
 #include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
+#include "teams/Teams.h"
 
 namespace {
 
@@ -152,6 +153,44 @@ struct GameInput : ::testing::Test {
         QAction* entry = menu->findChild<QAction*>(QString::fromLatin1(name));
         ASSERT_NE(entry, nullptr) << name;
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    }
+    // A box raised by `raise`, which returns once the box is answered. While it waits, `open`
+    // brings up a window as code going on inside the box's loop does; once the window shows (found
+    // by `find`), `use` works it with the pointer and the keys and closes it; then Enter is pressed
+    // for the box.
+    struct OverABox {
+        std::string said;            // the box's text
+        bool windowOverBox = false;  // the window came up while the box was up
+        bool keysBackInBox = false;  // once the window had gone, the keys were the box's again
+        bool answered = false;       // Enter answered the box
+    };
+    OverABox WindowOverABox(const std::function<void()>& raise, const std::function<QWidget*()>& find,
+                            const std::function<void(QWidget&)>& use, const std::function<void()>& open) {
+        OverABox over;
+        Once([this] { return MessageBox(); },
+             [&](QWidget& panel) {
+                 over.said = panel.findChild<QMessageBox*>()->text().toStdString();
+                 Once(find, [&](QWidget& window) {
+                     over.windowOverBox = MessageBox() && MessageBox()->isVisible();
+                     use(window);
+                 });
+                 open();
+                 desktop_test::Settle();
+                 over.keysBackInBox = panel.isAncestorOf(view.Window().focusWidget());
+                 Key(Qt::Key_Return);
+             });
+        // A window that never went holds the box's loop: it goes first, then the box.
+        bool fired = false;
+        Watchdog(fired, [&] {
+            for (forms::Form* form : program.forms.LoadedForms()) {
+                if (form != main && form->IsModalShown()) form->Hide();
+            }
+            if (QWidget* panel = MessageBox()) panel->findChild<QMessageBox*>()->close();
+        });
+        raise();
+        desktop_test::Settle();
+        over.answered = !fired && MessageBox() == nullptr;
+        return over;
     }
     // Ends a modal wait that the test's steps failed to end, so that a failure never hangs.
     void Watchdog(bool& fired, std::function<void()> end) {
@@ -390,49 +429,37 @@ TEST_F(GameInput, AnOpenMenuClosesWhenABoxShowsAndTheMenusWaitForItsAnswer) {
     Key(Qt::Key_Escape);
 }
 
-// New Game run while a box waits (a command of the box's caller) opens "Load Teams" over the box:
-// it takes clicks and typed keys and closes by its X, and then Enter answers the box again.
+// New Game's "Load Teams" opened while a box waits (as code of the box's caller that goes on inside
+// its loop would open it) comes up over the box: it takes clicks and typed keys and closes by its X,
+// and then Enter answers the box again.
 TEST_F(GameInput, LoadTeamsOpenedWhileABoxWaitsTakesInputAndThenTheBoxAnswers) {
     Start();
     LoadBallpark();
     std::string typed;
     std::string picked;
-    bool keysInBoxAfter = false;
-    bool fired = false;
-    Once([this] { return MessageBox(); },
-         [&](QWidget& panel) {
-             Once(
-                 [&]() -> QWidget* {
-                     return program.forms.IsLoaded<teams::LoadTeamsForm>() &&
-                                    program.forms.Get<teams::LoadTeamsForm>().Visible
-                                ? view.FrameOf(program.forms.Get<teams::LoadTeamsForm>())
-                                : nullptr;
-                 },
-                 [&](QWidget& frame) {
-                     teams::LoadTeamsForm& dialog = program.forms.Get<teams::LoadTeamsForm>();
-                     typed = dialog.Combo1.Text.get() + "zq";
-                     Click(At(dialog.Combo1));
-                     Key(Qt::Key_Z);
-                     Key(Qt::Key_Q);
-                     Click(At(dialog.lbl_LoadVisitor));
-                     picked = dialog.tb_VIS.Text.get();
-                     Click(At(*frame.findChild<QWidget*>(QStringLiteral("CloseButton"))));
-                 });
-             main->mnu_LoadTeams.DeliverClick();
-             desktop_test::Settle();
-             keysInBoxAfter = panel.isAncestorOf(view.Window().focusWidget());
-             Key(Qt::Key_Return);
-         });
-    Watchdog(fired, [this] {
-        if (program.forms.IsLoaded<teams::LoadTeamsForm>()) program.forms.Unload<teams::LoadTeamsForm>();
-        if (QWidget* panel = MessageBox()) panel->findChild<QMessageBox*>()->close();
-    });
-    EXPECT_EQ(program.services.dialogs.MsgBox("Missing data"), platform::MsgBoxResult::OK);
-    EXPECT_FALSE(fired);
+    const auto loadTeams = [this]() -> QWidget* {
+        return program.forms.IsLoaded<teams::LoadTeamsForm>() &&
+                       program.forms.Get<teams::LoadTeamsForm>().Visible
+                   ? view.FrameOf(program.forms.Get<teams::LoadTeamsForm>())
+                   : nullptr;
+    };
+    const auto use = [&](QWidget& frame) {
+        teams::LoadTeamsForm& dialog = program.forms.Get<teams::LoadTeamsForm>();
+        typed = dialog.Combo1.Text.get() + "zq";
+        Click(At(dialog.Combo1));
+        Key(Qt::Key_Z);
+        Key(Qt::Key_Q);
+        Click(At(dialog.lbl_LoadVisitor));
+        picked = dialog.tb_VIS.Text.get();
+        Click(At(*frame.findChild<QWidget*>(QStringLiteral("CloseButton"))));
+    };
+    const OverABox over = WindowOverABox([this] { program.services.dialogs.MsgBox("Missing data"); },
+                                         loadTeams, use, [this] { program.teams.ShowLoadTeams(); });
+    EXPECT_TRUE(over.windowOverBox);
     EXPECT_EQ(picked, typed) << "the dialog took no click or no key";
-    EXPECT_TRUE(keysInBoxAfter);
-    EXPECT_FALSE(program.forms.IsLoaded<teams::LoadTeamsForm>() &&
-                 program.forms.Get<teams::LoadTeamsForm>().Visible.get());
+    EXPECT_EQ(loadTeams(), nullptr);
+    EXPECT_TRUE(over.keysBackInBox);
+    EXPECT_TRUE(over.answered);
 }
 
 // Save Game while the die rolls is refused in a box; the tag-up dialog the play brings up while the
@@ -448,37 +475,26 @@ TEST_F(GameInput, ADecisionDialogUnderASaveGameRefusalTakesInputAndThenTheBoxAns
     strategy::FlyOut& tagUp = program.forms.Get<strategy::FlyOut>();
     int goes = 0;
     tagUp.lbl_AttemptAdvance.Click.Rebind([&] { ++goes; });
-    std::string said;
-    bool keysInBoxAfter = false;
-    bool tagUpClosed = false;
-    bool fired = false;
-    Once([this] { return MessageBox(); },
-         [&](QWidget& panel) {
-             said = panel.findChild<QMessageBox*>()->text().toStdString();
-             Once([&] { return view.FrameOf(tagUp); },
-                  [&](QWidget&) {
-                      Click(At(tagUp.lbl_AttemptAdvance));
-                      Key(Qt::Key_E);
-                  });
-             tagUp.Show(forms::vbModal);
-             desktop_test::Settle();
-             tagUpClosed = !tagUp.Visible.get();
-             keysInBoxAfter = panel.isAncestorOf(view.Window().focusWidget());
-             Key(Qt::Key_Return);
-         });
-    Watchdog(fired, [&] {
-        tagUp.Hide();
-        if (QWidget* panel = MessageBox()) panel->findChild<QMessageBox*>()->close();
-    });
-    Click(MenuEntry("mnu_GameSetup"));
-    ChooseInOpenMenu("mnu_SaveGame");
-    desktop_test::Settle();
-    EXPECT_FALSE(fired);
-    EXPECT_NE(said.find("play is under way"), std::string::npos) << said;
+    const OverABox over = WindowOverABox(
+        [this] {
+            Click(MenuEntry("mnu_GameSetup"));
+            ChooseInOpenMenu("mnu_SaveGame");
+        },
+        [&] { return view.FrameOf(tagUp); },
+        [&](QWidget&) {
+            Click(At(tagUp.lbl_AttemptAdvance));
+            Key(Qt::Key_E);
+        },
+        [&] { tagUp.Show(forms::vbModal); });
+    EXPECT_NE(over.said.find("play is under way"), std::string::npos) << over.said;
+    EXPECT_TRUE(over.windowOverBox);
     EXPECT_EQ(goes, 1) << "the dialog took no click";
-    EXPECT_TRUE(tagUpClosed) << "the dialog took no key";
-    EXPECT_TRUE(keysInBoxAfter);
-    EXPECT_EQ(MessageBox(), nullptr);
+    // EXIT unloads the dialog.
+    EXPECT_FALSE(program.forms.IsLoaded<strategy::FlyOut>() &&
+                 program.forms.Get<strategy::FlyOut>().Visible.get())
+        << "the dialog took no key";
+    EXPECT_TRUE(over.keysBackInBox);
+    EXPECT_TRUE(over.answered);
 }
 
 }  // namespace
