@@ -3,17 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/ReplayLogCheck.h"
 
 namespace {
 
 using testing_support::BasesHeld;
+using testing_support::BattersInTurn;
+using testing_support::BattingOrders;
 using testing_support::CheckReplayLog;
 using testing_support::CsvRows;
 using testing_support::MovesFromHeldBases;
 using testing_support::OutsShown;
 using testing_support::ReplayLogGame;
+using testing_support::TakeLineup;
 
 const std::string kHeader = " , , , , , , , , ,Harbor,Bay,\r\n";
 const std::string kFinal = " , , , , , , , , , , ,FINAL\r\n";
@@ -219,6 +223,86 @@ TEST(ReplayLogCheck, EachMoveOfAManOnBaseStartsWhereAManStands) {
             EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
         }
     }
+}
+
+// Each plate appearance's row names the man due up for the side at bat: the banner hands the bat
+// to the other side, a steal's or a stretch's row takes nobody's turn, and a caught stealing that
+// closes the half leaves the man at the plate due up when his side bats again.
+TEST(ReplayLogCheck, EveryBatterBatsInHisTurn) {
+    const auto at = [](const std::string& batter, const std::string& result = " ") {
+        return "Pete Pitch,0," + result + "," + batter + ",,,,b_0,,,,,Groundball-SS......." + batter + "\r\n";
+    };
+    const auto runner = [](const std::string& result) {
+        return "Pete Pitch,0," + result + ",Al Able,,,1_2,,,,,,moves\r\n";
+    };
+    struct Case {
+        const char* name;
+        std::string rows;
+        const char* fault;  // "" when the rows hold, else the start of what is wrong
+    };
+    const Case cases[] = {
+        {"both sides in turn around their orders",
+         kHeader + at("A1") + at("A2") + Banner("T1") + at("H1") + Banner("B1") + at("A3") + at("A1") +
+             kFinal,
+         ""},
+        {"a batter skipped", at("A1") + at("A3"), "A3 bats in T1 where A2 is due up"},
+        {"the other side's man in the top half", at("A1") + at("H1"), "H1 bats in T1 where A2 is due up"},
+        {"a half's rows after its banner", at("A1") + Banner("T1") + at("A2"),
+         "A2 bats in B1 where H1 is due up"},
+        {"steals and stretches take no turn",
+         at("A1") + runner("SB 2B") + runner("XB 3B") + runner("CS 3B") + at("A2"), ""},
+        {"a caught stealing closes the half with A2 at the plate",
+         at("A1") + runner("CS 2B") + Banner("T1") + at("H1") + Banner("B1") + at("A2"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattingOrders orders;
+        orders.visitors = {"A1", "A2", "A3"};
+        orders.home = {"H1", "H2", "H3"};
+        const std::string fault = BattersInTurn(c.rows, orders);
+        if (*c.fault == '\0') {
+            EXPECT_EQ(fault, "");
+        } else {
+            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
+        }
+    }
+}
+
+// A change in the rosters window may put a new man into a turn of the order (a pinch hitter or
+// runner, or a man back from the bench); the men already in the order keep their turns.
+TEST(ReplayLogCheck, AChangeKeepsEveryTurnOrGivesItToAManNewToTheOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> before;  // the order, the man due up first
+        std::vector<std::string> lineup;  // as the window lists it now
+        const char* fault;
+    };
+    const std::vector<std::string> order = {"A2", "A3", "A1"};
+    const Case cases[] = {
+        {"no change", order, order, ""},
+        {"a pinch hitter in A3's turn", order, {"A2", "P3", "A1"}, ""},
+        {"A3 back from the bench for his pinch hitter", {"A2", "P3", "A1"}, order, ""},
+        {"a man of the order moved into another's turn",
+         order,
+         {"A2", "A1", "P1"},
+         "the lineup gives A3's turn to A1"},
+        {"two men trading turns", order, {"A3", "A2", "A1"}, "the lineup gives A2's turn to A3"},
+        {"a turn lost", order, {"A2", "A3"}, "the lineup lists 2 men for the 3 turns"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> followed = c.before;
+        const std::string fault = TakeLineup(followed, c.lineup);
+        if (*c.fault == '\0') {
+            EXPECT_EQ(fault, "");
+            EXPECT_EQ(followed, c.lineup);
+        } else {
+            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
+        }
+    }
+    std::vector<std::string> none;
+    EXPECT_EQ(TakeLineup(none, {"A1", "A2"}), "");
+    EXPECT_EQ(none, (std::vector<std::string>{"A1", "A2"}));
 }
 
 TEST(ReplayLogCheck, QuotedFieldsKeepTheirCommasQuotesAndLineBreaks) {

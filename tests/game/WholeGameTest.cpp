@@ -21,6 +21,7 @@
 #include "stats/Tables.h"
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
+#include "teams/PlayerDataForm.h"
 
 namespace {
 
@@ -529,6 +530,46 @@ TEST(WholeGame, AnOutTheReplayRowsDoNotShowIsFound) {
         const std::string expected = (inTheLoadedCopy ? "the loaded game: after play " : "after play ");
         EXPECT_EQ(found.rfind(expected, 0), 0u) << found;
         EXPECT_NE(found.find(": the scoreboard added "), std::string::npos) << found;
+    }
+}
+
+// A batter who never bats in his turn is found at the play after it, in the unbroken game and in
+// its loaded copy alike: here the side due up sends its man due to the end of its lineup between two
+// plays, as a second plate appearance prepared on top of his would.
+TEST(WholeGame, ABatterSkippedIsFound) {
+    for (const bool inTheLoadedCopy : {false, true}) {
+        WholeGameSettings settings;
+        settings.visitor = kSampleTeams[3];
+        settings.home = kSampleTeams[7];
+        settings.seed = 6106;
+        settings.animations = false;
+        settings.recordReplay = true;
+        settings.saveAt = WholeGameSettings::SavePoint::FirstPlateAppearance;
+        const Program* unbroken = nullptr;
+        settings.started = [&unbroken](Program& program) { unbroken = &program; };
+        int plays = 0;
+        std::string skipped;
+        settings.afterPlay = [&](Program& program) {
+            if ((&program == unbroken) == inTheLoadedCopy || ++plays < 20 || !skipped.empty() ||
+                program.forms.Get<shell::Main>().lbl_GameOver.Visible.get())
+                return std::string();
+            teams::PlayerDataForm& s = program.forms.Get<teams::PlayerDataForm>();
+            forms::ListBox& lineup = program.vars.TeamAtBat == 1 ? s.lb_Team1Players : s.lb_Team2Players;
+            skipped = lineup.List(0);
+            lineup.AddItem(skipped);
+            lineup.RemoveItem(0);
+            return std::string();
+        };
+        HeadlessProgram program;
+        const WholeGameResult result = PlayWholeGame(program, settings);
+        SCOPED_TRACE(Describe(settings, result) + (inTheLoadedCopy ? ", loaded copy" : ", unbroken game"));
+        ASSERT_FALSE(skipped.empty());
+        const std::string found = inTheLoadedCopy ? result.roundTripDifference : result.fault;
+        const std::string expected = (inTheLoadedCopy ? "the loaded game: after play " : "after play ");
+        EXPECT_EQ(found.rfind(expected, 0), 0u) << found;
+        EXPECT_NE(found.find(" where " + skipped.substr(0, skipped.find('=')) + " is due up"),
+                  std::string::npos)
+            << found;
     }
 }
 
