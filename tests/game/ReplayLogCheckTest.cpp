@@ -25,6 +25,16 @@ std::string Banner(const std::string& half) { return ",,,,,,,,******************
 std::string Row(const std::string& result, const std::string& moves, const std::string& text) {
     return "Pete Pitch,0," + result + ",Al Able," + moves + ",,,,," + text + "\r\n";
 }
+
+// What a check found, against nothing ("") or a fault that begins with `start`.
+void ExpectFault(const std::string& fault, const char* start) {
+    if (*start == '\0') {
+        EXPECT_EQ(fault, "");
+    } else {
+        EXPECT_EQ(fault.rfind(start, 0), 0u) << fault;
+    }
+}
+
 std::string Play(const std::string& moves, const std::string& text = "Groundball-SS.......Al Able") {
     return Row(" ", moves, text);
 }
@@ -100,11 +110,7 @@ TEST(ReplayLogCheck, FindsLostRowsAndRunsAndLetsOnlyCappedWalkOffsPass) {
         game.homeWon = c.homeWon;
         game.visitorHits = c.visitorHits;
         const std::string fault = CheckReplayLog(c.log, game);
-        if (*c.fault == '\0') {
-            EXPECT_EQ(fault, "");
-        } else {
-            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
-        }
+        ExpectFault(fault, c.fault);
     }
 }
 
@@ -145,11 +151,7 @@ TEST(ReplayLogCheck, ALoadedGamesRowsGoOnInTheHalfItWasSavedIn) {
         game.homeWon = std::string(c.home1) != "0";
         game.loaded = ReplayLogGame::Loaded{c.loadedRow, c.bottom, c.inning};
         const std::string fault = CheckReplayLog(c.log, game);
-        if (*c.fault == '\0') {
-            EXPECT_EQ(fault, "");
-        } else {
-            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
-        }
+        ExpectFault(fault, c.fault);
     }
 }
 
@@ -216,11 +218,9 @@ TEST(ReplayLogCheck, EachMoveOfAManOnBaseStartsWhereAManStands) {
         SCOPED_TRACE(c.name);
         BasesHeld held = c.before;
         const std::string fault = MovesFromHeldBases(c.rows, held);
+        ExpectFault(fault, c.fault);
         if (*c.fault == '\0') {
-            EXPECT_EQ(fault, "");
             EXPECT_EQ(held, c.after);
-        } else {
-            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
         }
     }
 }
@@ -260,11 +260,7 @@ TEST(ReplayLogCheck, EveryBatterBatsInHisTurn) {
         orders.visitors = {"A1", "A2", "A3"};
         orders.home = {"H1", "H2", "H3"};
         const std::string fault = BattersInTurn(c.rows, orders);
-        if (*c.fault == '\0') {
-            EXPECT_EQ(fault, "");
-        } else {
-            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
-        }
+        ExpectFault(fault, c.fault);
     }
 }
 
@@ -293,11 +289,9 @@ TEST(ReplayLogCheck, AChangeKeepsEveryTurnOrGivesItToAManNewToTheOrder) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> followed = c.before;
         const std::string fault = TakeLineup(followed, c.lineup);
+        ExpectFault(fault, c.fault);
         if (*c.fault == '\0') {
-            EXPECT_EQ(fault, "");
             EXPECT_EQ(followed, c.lineup);
-        } else {
-            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
         }
     }
     std::vector<std::string> none;
