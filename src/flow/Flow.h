@@ -88,6 +88,7 @@ class Flow {
 
   private:
     // "Next Up..." in its stages; each returns false where the step ends.
+    void SettleLastPlay();
     bool PrepareScreen();
     bool PrepareGame();
     void CheckLineupPositions();

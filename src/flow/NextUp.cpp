@@ -62,14 +62,7 @@ bool StaffLoaded(const forms::ListBox& staff, const forms::Label& current) {
 }  // namespace
 
 void Flow::lbl_Command3_Click() {
-    // A click while the autoplay wait still runs starts the plate appearance that wait was to
-    // start: the wait ends here, or its tick would prepare another one at once and skip a batter.
-    m_program.forms.Get<shell::Main>().tmr_AutoPlayWait.Enabled = false;
-    // Autoplay (or a quick click) can come while the last grounder still rolls or a stretch
-    // outcome still waits for its tick: both belong to the last play, so they end first and never
-    // count an out or move the batter in the next plate appearance.
-    m_program.ballInPlay.SettleRollingBall();
-    m_program.advancement.SettleStretch();
+    SettleLastPlay();
     bool goOn = false;
     basic::Trap(m_program.errorReport, Code(codes::kNextUp),
                 [&] { goOn = PrepareScreen() && PrepareGame(); });
@@ -79,6 +72,30 @@ void Flow::lbl_Command3_Click() {
         PreparePlay();
     } catch (const std::exception&) {
         PositionFailure();
+    }
+}
+
+// A click (or autoplay) can come while the last play's misplayed grounder still rolls or its
+// stretch outcome still waits for its tick: both belong to that play, so they end first and never
+// count an out or move the batter in the next plate appearance. Their end finishes the play as the
+// ball's arrival would, and what that finish starts goes as it would have gone had the ball got
+// there first, before this click.
+void Flow::SettleLastPlay() {
+    Program& p = m_program;
+    shell::Main& m = p.forms.Get<shell::Main>();
+    // The plate appearance the autoplay wait was to start is the one this click prepares: a wait
+    // running now, or one the finish starts, ends here, or its tick would prepare another at once
+    // and the batter due would never bat.
+    m.tmr_AutoPlayWait.Enabled = false;
+    p.ballInPlay.SettleRollingBall();
+    p.advancement.SettleStretch();
+    m.tmr_AutoPlayWait.Enabled = false;
+    // The refresh a finish starts names the batter due between the plays and stops at its first
+    // tick. One still waiting for that tick has it now and stops, or it would run on through the
+    // plate appearance this click prepares.
+    if (m.tmr_BaserunnerRefresh.Enabled) {
+        p.advancement.tmr_BaserunnerRefresh_Timer();
+        m.tmr_BaserunnerRefresh.Enabled = false;
     }
 }
 

@@ -6,7 +6,10 @@
 #include "atbat/AtBat.h"
 #include "flow/FlowFixture.h"
 #include "flow/Tables.h"
+#include "lineups/PlayerEntry.h"
+#include "play/outs/Outs.h"
 #include "state/Colours.h"
+#include "support/RosterChanges.h"
 
 namespace flow_test {
 namespace {
@@ -274,6 +277,63 @@ TEST_F(FlowTest, NextUpSettlesAPendingStretchOnItsOwnPlay) {
     EXPECT_EQ(main().lbl_1Brunner.Caption.get(), "Al Able");
     EXPECT_EQ(main().lbl_1B.BackColor.get(), flow::kBaseOccupied);
 }
+
+// A misplayed grounder ends its play while the ball still rolls to the fielder, and "Next Up..." is
+// back at once. The player who clicks it then, continuous autoplay ticked or not, after a change in
+// the rosters window or none, brings up the batter due: the ball's arrival settles the last play
+// first, and nothing that arrival starts brings up another batter on top of him.
+struct RollingGrounderCase {
+    const char* name;
+    bool autoplay;
+    // The kind of change made in the rosters window while the ball rolls, as the whole-game routine
+    // makes them in turn (0 a pitching change, 1 a pinch runner for the man on first); -1 none.
+    int change;
+};
+
+class RollingGrounderTest : public FlowTest, public ::testing::WithParamInterface<RollingGrounderCase> {};
+
+TEST_P(RollingGrounderTest, NextUpBringsUpTheBatterDue) {
+    const RollingGrounderCase& c = GetParam();
+    NextUp();
+    // The shortstop misplays the leadoff man's grounder: he is safe on first, the play is over and
+    // the ball is still on its way.
+    p.io.random.QueueDraw(6);
+    p.io.random.QueueDraw(1000);
+    program().outs.Groundout_Location();
+    ASSERT_TRUE(main().Timer2.Enabled.get());
+    ASSERT_TRUE(main().lbl_Command3.Enabled.get());
+    if (c.change >= 0) {
+        testing_support::RosterChanges changes;
+        changes.turn = c.change;
+        ASSERT_EQ(testing_support::MakeRosterChange(p, changes), "");
+        ASSERT_EQ(changes.made.size(), 1u);
+    }
+    options().Check7.Value = c.autoplay ? forms::vbChecked : forms::vbUnchecked;
+    forms::ListBox& lineup = store().lb_Team1Players;
+    const std::string due = lineups::NamePart(lineup.List(0));
+
+    main().lbl_Command3.Click();
+    p.io.clock.Advance(50);
+
+    EXPECT_EQ(main().Text1[0].Text.get(), due);
+    EXPECT_EQ(lineups::NamePart(lineup.List(lineup.ListCount() - 1)), due);
+    EXPECT_EQ(main().tb_OUTS.Text.get(), "0");
+    EXPECT_FALSE(main().Timer2.Enabled.get());
+    EXPECT_FALSE(main().tmr_AutoPlayWait.Enabled.get());
+    // The refresh the last play's end started has named the batter due and stopped.
+    EXPECT_FALSE(main().tmr_BaserunnerRefresh.Enabled.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(NextUp, RollingGrounderTest,
+                         ::testing::Values(RollingGrounderCase{"ByHand", false, -1},
+                                           RollingGrounderCase{"OnAutoplay", true, -1},
+                                           RollingGrounderCase{"ByHandAfterAPinchRunner", false, 1},
+                                           RollingGrounderCase{"OnAutoplayAfterAPinchRunner", true, 1},
+                                           RollingGrounderCase{"ByHandAfterAPitchingChange", false, 0},
+                                           RollingGrounderCase{"OnAutoplayAfterAPitchingChange", true, 0}),
+                         [](const ::testing::TestParamInfo<RollingGrounderCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(FlowTest, ParkDepthAtTheBoundary) {
     for (const auto& [gap, deep] : {std::pair{6150.0f, false}, std::pair{6151.0f, true}}) {

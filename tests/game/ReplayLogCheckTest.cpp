@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/ReplayLogCheck.h"
 
@@ -10,12 +11,15 @@ namespace {
 
 using testing_support::AtBatsShown;
 using testing_support::BasesHeld;
+using testing_support::BattersInTurn;
+using testing_support::BattingOrders;
 using testing_support::CheckAtBats;
 using testing_support::CheckReplayLog;
 using testing_support::CsvRows;
 using testing_support::MovesFromHeldBases;
 using testing_support::OutsShown;
 using testing_support::ReplayLogGame;
+using testing_support::TakeLineup;
 
 const std::string kHeader = " , , , , , , , , ,Harbor,Bay,\r\n";
 const std::string kFinal = " , , , , , , , , , , ,FINAL\r\n";
@@ -23,6 +27,16 @@ std::string Banner(const std::string& half) { return ",,,,,,,,******************
 std::string Row(const std::string& result, const std::string& moves, const std::string& text) {
     return "Pete Pitch,0," + result + ",Al Able," + moves + ",,,,," + text + "\r\n";
 }
+
+// What a check found, against nothing ("") or a fault that begins with `start`.
+void ExpectFault(const std::string& fault, const char* start) {
+    if (*start == '\0') {
+        EXPECT_EQ(fault, "");
+    } else {
+        EXPECT_EQ(fault.rfind(start, 0), 0u) << fault;
+    }
+}
+
 std::string Play(const std::string& moves, const std::string& text = "Groundball-SS.......Al Able") {
     return Row(" ", moves, text);
 }
@@ -98,11 +112,7 @@ TEST(ReplayLogCheck, FindsLostRowsAndRunsAndLetsOnlyCappedWalkOffsPass) {
         game.homeWon = c.homeWon;
         game.visitorHits = c.visitorHits;
         const std::string fault = CheckReplayLog(c.log, game);
-        if (*c.fault == '\0') {
-            EXPECT_EQ(fault, "");
-        } else {
-            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
-        }
+        ExpectFault(fault, c.fault);
     }
 }
 
@@ -143,11 +153,7 @@ TEST(ReplayLogCheck, ALoadedGamesRowsGoOnInTheHalfItWasSavedIn) {
         game.homeWon = std::string(c.home1) != "0";
         game.loaded = ReplayLogGame::Loaded{c.loadedRow, c.bottom, c.inning};
         const std::string fault = CheckReplayLog(c.log, game);
-        if (*c.fault == '\0') {
-            EXPECT_EQ(fault, "");
-        } else {
-            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
-        }
+        ExpectFault(fault, c.fault);
     }
 }
 
@@ -214,11 +220,9 @@ TEST(ReplayLogCheck, EachMoveOfAManOnBaseStartsWhereAManStands) {
         SCOPED_TRACE(c.name);
         BasesHeld held = c.before;
         const std::string fault = MovesFromHeldBases(c.rows, held);
+        ExpectFault(fault, c.fault);
         if (*c.fault == '\0') {
-            EXPECT_EQ(fault, "");
             EXPECT_EQ(held, c.after);
-        } else {
-            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
         }
     }
 }
@@ -264,13 +268,82 @@ TEST(ReplayLogCheck, EachRowOfABatterIsAnAtBatButAWalkOrASacrifice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string fault = CheckAtBats(c.rows, AtBatsShown{{"Al Able", c.atBats}});
+        ExpectFault(CheckAtBats(c.rows, AtBatsShown{{"Al Able", c.atBats}}), c.fault);
+    }
+}
+
+// Each plate appearance's row names the man due up for the side at bat: the banner hands the bat
+// to the other side, a steal's or a stretch's row takes nobody's turn, and a caught stealing that
+// closes the half leaves the man at the plate due up when his side bats again.
+TEST(ReplayLogCheck, EveryBatterBatsInHisTurn) {
+    const auto at = [](const std::string& batter, const std::string& result = " ") {
+        return "Pete Pitch,0," + result + "," + batter + ",,,,b_0,,,,,Groundball-SS......." + batter + "\r\n";
+    };
+    const auto runner = [](const std::string& result) {
+        return "Pete Pitch,0," + result + ",Al Able,,,1_2,,,,,,moves\r\n";
+    };
+    struct Case {
+        const char* name;
+        std::string rows;
+        const char* fault;  // "" when the rows hold, else the start of what is wrong
+    };
+    const Case cases[] = {
+        {"both sides in turn around their orders",
+         kHeader + at("A1") + at("A2") + Banner("T1") + at("H1") + Banner("B1") + at("A3") + at("A1") +
+             kFinal,
+         ""},
+        {"a batter skipped", at("A1") + at("A3"), "A3 bats in T1 where A2 is due up"},
+        {"the other side's man in the top half", at("A1") + at("H1"), "H1 bats in T1 where A2 is due up"},
+        {"a half's rows after its banner", at("A1") + Banner("T1") + at("A2"),
+         "A2 bats in B1 where H1 is due up"},
+        {"steals and stretches take no turn",
+         at("A1") + runner("SB 2B") + runner("XB 3B") + runner("CS 3B") + at("A2"), ""},
+        {"a caught stealing closes the half with A2 at the plate",
+         at("A1") + runner("CS 2B") + Banner("T1") + at("H1") + Banner("B1") + at("A2"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattingOrders orders;
+        orders.visitors = {"A1", "A2", "A3"};
+        orders.home = {"H1", "H2", "H3"};
+        const std::string fault = BattersInTurn(c.rows, orders);
+        ExpectFault(fault, c.fault);
+    }
+}
+
+// A change in the rosters window may put a new man into a turn of the order (a pinch hitter or
+// runner, or a man back from the bench); the men already in the order keep their turns.
+TEST(ReplayLogCheck, AChangeKeepsEveryTurnOrGivesItToAManNewToTheOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> before;  // the order, the man due up first
+        std::vector<std::string> lineup;  // as the window lists it now
+        const char* fault;
+    };
+    const std::vector<std::string> order = {"A2", "A3", "A1"};
+    const Case cases[] = {
+        {"no change", order, order, ""},
+        {"a pinch hitter in A3's turn", order, {"A2", "P3", "A1"}, ""},
+        {"A3 back from the bench for his pinch hitter", {"A2", "P3", "A1"}, order, ""},
+        {"a man of the order moved into another's turn",
+         order,
+         {"A2", "A1", "P1"},
+         "the lineup gives A3's turn to A1"},
+        {"two men trading turns", order, {"A3", "A2", "A1"}, "the lineup gives A2's turn to A3"},
+        {"a turn lost", order, {"A2", "A3"}, "the lineup lists 2 men for the 3 turns"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> followed = c.before;
+        const std::string fault = TakeLineup(followed, c.lineup);
+        ExpectFault(fault, c.fault);
         if (*c.fault == '\0') {
-            EXPECT_EQ(fault, "");
-        } else {
-            EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
+            EXPECT_EQ(followed, c.lineup);
         }
     }
+    std::vector<std::string> none;
+    EXPECT_EQ(TakeLineup(none, {"A1", "A2"}), "");
+    EXPECT_EQ(none, (std::vector<std::string>{"A1", "A2"}));
 }
 
 TEST(ReplayLogCheck, QuotedFieldsKeepTheirCommasQuotesAndLineBreaks) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "stats/Tables.h"
 #include "support/TempFolder.h"
 #include "support/WholeGame.h"
+#include "teams/PlayerDataForm.h"
 
 namespace {
 
@@ -549,38 +551,65 @@ TEST(WholeGame, ChangesBetweenThePlaysKeepEveryCheck) {
     }
 }
 
-// An out the replay rows do not show is found at the play it came in, in the unbroken game and in
-// its loaded copy alike: here one is added to the scoreboard between two plays.
-TEST(WholeGame, AnOutTheReplayRowsDoNotShowIsFound) {
-    for (const bool inTheLoadedCopy : {false, true}) {
-        WholeGameSettings settings;
-        settings.visitor = kSampleTeams[2];
-        settings.home = kSampleTeams[6];
-        settings.seed = 6105;
-        settings.animations = false;
-        settings.recordReplay = true;
-        settings.saveAt = WholeGameSettings::SavePoint::FirstPlateAppearance;
-        const Program* unbroken = nullptr;
-        settings.started = [&unbroken](Program& program) { unbroken = &program; };
-        int plays = 0;
-        bool added = false;
-        settings.afterPlay = [&](Program& program) {
-            shell::Main& m = program.forms.Get<shell::Main>();
-            if ((&program == unbroken) != inTheLoadedCopy && ++plays >= 20 && !added &&
-                !m.lbl_GameOver.Visible.get() && Number(m.tb_OUTS.Text) < 2 && !m.Timer2.Enabled.get()) {
-                m.tb_OUTS.Text = basic::CStr(Number(m.tb_OUTS.Text) + 1);
-                added = true;
-            }
-            return std::string();
-        };
-        HeadlessProgram program;
-        const WholeGameResult result = PlayWholeGame(program, settings);
-        SCOPED_TRACE(Describe(settings, result) + (inTheLoadedCopy ? ", loaded copy" : ", unbroken game"));
-        ASSERT_TRUE(added);
-        const std::string found = inTheLoadedCopy ? result.roundTripDifference : result.fault;
-        const std::string expected = (inTheLoadedCopy ? "the loaded game: after play " : "after play ");
-        EXPECT_EQ(found.rfind(expected, 0), 0u) << found;
-        EXPECT_NE(found.find(": the scoreboard added "), std::string::npos) << found;
+// A fault brought in between two plays is found at the play after it, in the unbroken game and in
+// its loaded copy alike: an out added to the scoreboard that the replay rows do not show, and a
+// batter skipped (the side due up sends its man due to the end of its lineup, as a second plate
+// appearance prepared on top of his would).
+TEST(WholeGame, AFaultBroughtInBetweenTwoPlaysIsFound) {
+    struct Case {
+        const char* name;
+        std::uint64_t seed;
+        // Brings the fault in after a play of a game still going on, when it can: returns what the
+        // check must say of it, "" when it brought in nothing.
+        std::function<std::string(Program&)> bringIn;
+    };
+    const Case cases[] = {
+        {"an out the replay rows do not show", 6105,
+         [](Program& program) {
+             shell::Main& m = program.forms.Get<shell::Main>();
+             if (Number(m.tb_OUTS.Text) >= 2 || m.Timer2.Enabled.get()) return std::string();
+             m.tb_OUTS.Text = basic::CStr(Number(m.tb_OUTS.Text) + 1);
+             return std::string(": the scoreboard added ");
+         }},
+        {"a batter skipped", 6106,
+         [](Program& program) {
+             teams::PlayerDataForm& s = program.forms.Get<teams::PlayerDataForm>();
+             forms::ListBox& lineup = program.vars.TeamAtBat == 1 ? s.lb_Team1Players : s.lb_Team2Players;
+             const std::string skipped = lineup.List(0);
+             lineup.AddItem(skipped);
+             lineup.RemoveItem(0);
+             return " where " + skipped.substr(0, skipped.find('=')) + " is due up";
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool inTheLoadedCopy : {false, true}) {
+            WholeGameSettings settings;
+            settings.visitor = kSampleTeams[2];
+            settings.home = kSampleTeams[6];
+            settings.seed = c.seed;
+            settings.animations = false;
+            settings.recordReplay = true;
+            settings.saveAt = WholeGameSettings::SavePoint::FirstPlateAppearance;
+            const Program* unbroken = nullptr;
+            settings.started = [&unbroken](Program& program) { unbroken = &program; };
+            int plays = 0;
+            std::string said;
+            settings.afterPlay = [&](Program& program) {
+                if ((&program == unbroken) != inTheLoadedCopy && ++plays >= 20 && said.empty() &&
+                    !program.forms.Get<shell::Main>().lbl_GameOver.Visible.get())
+                    said = c.bringIn(program);
+                return std::string();
+            };
+            HeadlessProgram program;
+            const WholeGameResult result = PlayWholeGame(program, settings);
+            SCOPED_TRACE(std::string(c.name) + ": " + Describe(settings, result) +
+                         (inTheLoadedCopy ? ", loaded copy" : ", unbroken game"));
+            ASSERT_FALSE(said.empty());
+            const std::string found = inTheLoadedCopy ? result.roundTripDifference : result.fault;
+            const std::string expected = (inTheLoadedCopy ? "the loaded game: after play " : "after play ");
+            EXPECT_EQ(found.rfind(expected, 0), 0u) << found;
+            EXPECT_NE(found.find(said), std::string::npos) << found;
+        }
     }
 }
 

@@ -80,7 +80,7 @@ TEST_F(WalkOff, SaveToDbAtGameOverStoresTheSettledGame) {
 // the window stays closed to input, and the click does nothing, at once as a while later.
 TEST_F(WalkOff, ARightClickOnEachFielderRightAfterIsAnsweredWithoutAnErrorBox) {
     int walkOffs = 0;
-    for (std::uint64_t seed : {113, 115, 119, 125, 128, 135}) {
+    for (std::uint64_t seed : {113, 115, 116, 119, 125, 135}) {
         SCOPED_TRACE(seed);
         auto game = Started();
         Program& p = *game->program;

@@ -311,4 +311,42 @@ std::string MovesFromHeldBases(std::string_view text, BasesHeld& held) {
     return "";
 }
 
+std::string TakeLineup(std::vector<std::string>& order, const std::vector<std::string>& lineup) {
+    if (!order.empty()) {
+        if (lineup.size() != order.size())
+            return "the lineup lists " + std::to_string(lineup.size()) + " men for the " +
+                   std::to_string(order.size()) + " turns of the batting order";
+        for (std::size_t turn = 0; turn < lineup.size(); ++turn) {
+            if (lineup[turn] == order[turn]) continue;
+            if (std::find(order.begin(), order.end(), lineup[turn]) != order.end())
+                return "the lineup gives " + order[turn] + "'s turn to " + lineup[turn] +
+                       ", who bats in another";
+        }
+    }
+    order = lineup;
+    return "";
+}
+
+std::string BattersInTurn(std::string_view text, BattingOrders& orders) {
+    constexpr std::size_t kBatterNameField = 3;
+    for (const std::vector<std::string>& row : CsvRows(text)) {
+        if (IsBanner(row)) {
+            if (orders.bottom) ++orders.inning;
+            orders.bottom = !orders.bottom;
+            continue;
+        }
+        if (row.size() != kPlayFields || OneOf(row[kResultField], kRunnerResults)) continue;
+        std::vector<std::string>& order = orders.bottom ? orders.home : orders.visitors;
+        if (order.empty()) continue;
+        const std::string& batter = row[kBatterNameField];
+        if (batter != order.front()) {
+            const std::string half = (orders.bottom ? "B" : "T") + std::to_string(orders.inning);
+            return batter + " bats in " + half + " where " + order.front() + " is due up: '" +
+                   row[kResultField] + " " + row.back() + "'";
+        }
+        std::rotate(order.begin(), order.begin() + 1, order.end());
+    }
+    return "";
+}
+
 }  // namespace testing_support

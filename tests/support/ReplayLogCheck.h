@@ -77,4 +77,25 @@ using AtBatsShown = std::map<std::string, double>;
 // agrees, else each one who does not.
 std::string CheckAtBats(std::string_view rows, const AtBatsShown& shown);
 
+// Each side's batting order as the replay rows follow it, the man due up first, and the half inning
+// the next row belongs to (a banner row closes it).
+struct BattingOrders {
+    std::vector<std::string> visitors, home;
+    bool bottom = false;
+    int inning = 1;
+};
+
+// A side's lineup as the rosters window lists it now, from its man due up on, taken into the order the
+// rows follow: each turn keeps its man or goes to a man who has no other turn in the order (a pinch
+// hitter or runner, or a man who came back from the bench); a fielder moved keeps his turn. An empty
+// order takes the lineup as it stands. "" when it holds, else the first turn the lineup gives another
+// man of the order.
+std::string TakeLineup(std::vector<std::string>& order, const std::vector<std::string>& lineup);
+
+// The rows in `rows` held against the batting orders: each plate appearance's row names the man due
+// up for the side at bat, who then goes to the end of its order; a steal's or a stretch's row takes
+// nobody's turn, and a banner row hands the bat to the other side. "" when every batter bats in his
+// turn, else the first row of a batter who came up out of it (the man due skipped).
+std::string BattersInTurn(std::string_view rows, BattingOrders& orders);
+
 }  // namespace testing_support

@@ -602,6 +602,9 @@ class PlayLoop {
         m_outs = SettledOuts();
         m_half = HalfUnderWay(m);
         m_held = HeldBases();
+        m_orders.bottom = m.tb_INN_status.Text.get() == "B";
+        m_orders.inning = static_cast<int>(basic::Val(m.tb_INN.Text.get()));
+        TakeLineups(!m.lbl_Command3.Enabled.get());
         std::error_code noFile;
         m_replayRead = replayFile.empty() ? 0 : std::filesystem::file_size(replayFile, noFile);
         if (noFile) m_replayRead = 0;
@@ -825,6 +828,7 @@ class PlayLoop {
             const std::string rows = NewReplayRows();
             Fault(OutsAgainstRows(rows));
             Fault(MovesOfMenOnBase(rows));
+            Fault(TurnsAtBat(rows));
             Fault(InningsBelowZero());
             if (m_settings.afterPlay && m_result.fault.empty()) Fault(m_settings.afterPlay(*m_game.program));
         });
@@ -897,6 +901,36 @@ class PlayLoop {
         return fault.empty() ? "" : fault + ": " + OneLine(rows);
     }
 
+    // The lineups as the rosters window lists them taken into the batting orders the replay rows
+    // follow: between two plays each list begins with its side's man due up; while a plate
+    // appearance is prepared, its batter has gone to the end of his side's list. "" when each turn
+    // kept its man or went to a man new to the order.
+    std::string TakeLineups(bool prepared) {
+        if (!m_settings.recordReplay || replayFile.empty()) return "";
+        const teams::PlayerDataForm& s = m_game.program->forms.Get<teams::PlayerDataForm>();
+        const int atBat = m_game.program->vars.TeamAtBat;
+        std::string fault;
+        for (const bool home : {false, true}) {
+            const forms::ListBox& list = home ? s.lb_Team2Players : s.lb_Team1Players;
+            std::vector<std::string> lineup;
+            for (int i = 0; i < list.ListCount(); ++i) lineup.push_back(lineups::NamePart(list.List(i)));
+            if (prepared && atBat == (home ? 2 : 1) && !lineup.empty())
+                std::rotate(lineup.rbegin(), lineup.rbegin() + 1, lineup.rend());
+            const std::string wrong = TakeLineup(home ? m_orders.home : m_orders.visitors, lineup);
+            if (!wrong.empty() && fault.empty()) fault = std::string(home ? "home: " : "visitors: ") + wrong;
+        }
+        return fault;
+    }
+
+    // The replay rows written since the last look against each side's batting order, then the
+    // lineups as they stand now; "" when every batter came up in his turn.
+    std::string TurnsAtBat(const std::string& rows) {
+        if (!m_settings.recordReplay || replayFile.empty()) return "";
+        // The file is Windows-1252, the names in the lists are not.
+        const std::string fault = BattersInTurn(platform::TextFile::FromWindows1252(rows), m_orders);
+        return fault.empty() ? TakeLineups(false) : fault;
+    }
+
     // A line of the play-by-play that the last play wrote twice; "" when it told each once.
     std::string ToldTwice() {
         const std::vector<std::string> lines = TickerLinesOf(m_game.program->vars.TickerText);
@@ -964,7 +998,10 @@ class PlayLoop {
         Fault(seen);
         const int play = playsBefore + m_result.plays;
         if (m_settings.hovers) Fault(HoverPlayers(*m_game.program, play));
-        if (m_settings.reliefAfterPlay == play) Fault(Relieve(m_game, m_result.reliever));
+        if (m_settings.reliefAfterPlay == play) {
+            Fault(Relieve(m_game, m_result.reliever));
+            Fault(TakeLineups(false));
+        }
         if (m_settings.changesEvery == 0 || (play % m_settings.changesEvery != 0 && !changes.owed))
             return false;
         // On autoplay the next plate appearance comes a tick later: the player has pressed "[ STOP ]"
@@ -977,6 +1014,7 @@ class PlayLoop {
             PlayerPause(m_game.io, m_settings);
         }
         Fault(MakeRosterChange(m_game, changes));
+        Fault(TakeLineups(false));
         return stop;
     }
 
@@ -1001,6 +1039,8 @@ class PlayLoop {
     std::uintmax_t m_replayRead = 0;
     // The bases held at the last look.
     BasesHeld m_held{};
+    // Each side's batting order as the replay rows have followed it.
+    BattingOrders m_orders;
 };
 
 // The messages shown from `from` to before `to`.
