@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
+#include <limits>
 
 #include "desktop/FormFrame.h"
 #include "desktop/FormView.h"
@@ -24,6 +25,15 @@ double ScreenScale(double requested) {
     const QScreen* screen = QApplication::primaryScreen();
     constexpr double kDesignDpi = 96.0;
     return screen ? std::max(1.0, screen->logicalDotsPerInch() / kDesignDpi) : 1.0;
+}
+
+// A menu or list the player has dropped down closes: what lies under a box or a modal form takes
+// no input, and an entry chosen there would start a command while the box's caller still waits.
+void CloseDropDowns() {
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        if (QApplication::activePopupWidget() == popup) return;
+    }
 }
 
 }  // namespace
@@ -72,16 +82,57 @@ void DesktopView::AttachDialogs(QtDialogs& dialogs) {
     dialogs.SetParent(m_window.get());
     std::weak_ptr<DesktopView*> link = m_link;
     dialogs.SetObserver([link](bool begins) {
-        if (auto view = link.lock(); view && *view) (*view)->OnModal(begins);
+        if (auto view = link.lock(); view && *view) (*view)->OnDialog(begins);
     });
 }
 
 void DesktopView::OnModal(bool begins) {
     if (begins) {
         m_context.NoteModalBegins();
+        CloseDropDowns();
     } else {
         SettleKeys();
     }
+}
+
+void DesktopView::OnDialog(bool begins) {
+    if (begins) {
+        m_context.NoteModalBegins();
+        CloseDropDowns();
+    }
+    // A box takes its place over the windows up now, the menus wait, and the keys go to it; when it
+    // has gone they come back to what lies on top.
+    StackingChanged();
+}
+
+void DesktopView::SyncBoxes() {
+    std::erase_if(m_boxes,
+                  [this](const Box& box) { return !box.frame || !box.frame->isVisibleTo(m_window.get()); });
+    Box arrived;
+    for (QObject* child : m_window->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || !widget->property(kTopmostProperty).toBool() || !widget->isVisibleTo(m_window.get()))
+            continue;
+        const bool known = std::any_of(m_boxes.begin(), m_boxes.end(), [widget](const Box& box) {
+            return box.frame == widget || box.cover == widget;
+        });
+        if (known) continue;
+        if (dynamic_cast<InputBlocker*>(widget)) {
+            arrived.cover = widget;
+        } else {
+            arrived.frame = widget;
+        }
+    }
+    if (!arrived.frame) return;
+    arrived.serial = NextStackSerial();
+    m_boxes.push_back(arrived);
+}
+
+const DesktopView::Box* DesktopView::TopBox() const {
+    for (auto it = m_boxes.rbegin(); it != m_boxes.rend(); ++it) {
+        if (it->frame && it->frame->isVisibleTo(m_window.get())) return &*it;
+    }
+    return nullptr;
 }
 
 void DesktopView::AttachDragHost(QtDragHost& host) { host.Attach(&m_context); }
@@ -154,11 +205,15 @@ void DesktopView::MainMoved() {
 }
 
 bool DesktopView::IsUnderModal(const FormView& view) const {
-    if (!m_modal || &view == m_modal) return false;
-    return view.IsMain() || view.StackSerial() < m_modal->StackSerial();
+    const auto under = [&view](long long serial) { return view.IsMain() || view.StackSerial() < serial; };
+    if (m_modal && &view != m_modal && under(m_modal->StackSerial())) return true;
+    return std::any_of(m_boxes.begin(), m_boxes.end(), [this, &under](const Box& box) {
+        return box.frame && box.frame->isVisibleTo(m_window.get()) && under(box.serial);
+    });
 }
 
 void DesktopView::StackingChanged() {
+    SyncBoxes();
     std::vector<FormView*> panels;
     for (FormView* view : m_views) {
         // A form never shown has no widgets to stack.
@@ -183,30 +238,42 @@ void DesktopView::StackingChanged() {
                    widget->isVisibleTo(m_window.get());
         });
     if (anyVisible != m_window->isVisible()) m_window->setVisible(anyVisible);
+    // The windows and the boxes one over another in the order they came up: a window that comes up
+    // while a box waits opens over it, each box over its own cover.
     m_modal = nullptr;
+    std::size_t box = 0;
+    const auto raiseBoxesBefore = [this, &box](long long serial) {
+        for (; box < m_boxes.size() && m_boxes[box].serial < serial; ++box) {
+            if (m_boxes[box].cover) m_boxes[box].cover->raise();
+            if (m_boxes[box].frame) m_boxes[box].frame->raise();
+        }
+    };
     for (FormView* view : panels) {
+        raiseBoxesBefore(view->StackSerial());
         view->Frame()->raise();
         if (view->GetForm().IsModalShown() && view->GetForm().Visible) m_modal = view;
     }
-    FormView* modal = m_modal;
-    // A modal form covers everything under it, the game screen and other panels alike.
-    if (modal) {
+    raiseBoxesBefore(std::numeric_limits<long long>::max());
+    // A box shown with no word to the view stays over everything, in its order among the window's
+    // children, which each raise changes.
+    const QObjectList topmost = children;
+    for (QObject* child : topmost) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || !widget->property(kTopmostProperty).toBool()) continue;
+        const bool known = std::any_of(m_boxes.begin(), m_boxes.end(), [widget](const Box& b) {
+            return b.frame == widget || b.cover == widget;
+        });
+        if (!known) widget->raise();
+    }
+    // A modal form covers everything under it, the game screen, other panels and boxes alike.
+    if (m_modal) {
         // Larger than the window can grow, so it never needs resizing.
         m_modalCover->Cover(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), nullptr);
-        m_modalCover->stackUnder(modal->Frame());
-        QWidget* focus = m_window->focusWidget();
-        if (!focus || !modal->Frame()->isAncestorOf(focus)) modal->Surface()->setFocus();
+        m_modalCover->stackUnder(m_modal->Frame());
     } else {
         m_modalCover->hide();
     }
     for (FormView* view : m_views) view->ApplyBlocker();
-    // Raised in their order among the window's children, which each raise changes: a box stays
-    // over its own cover.
-    const QObjectList topmost = children;
-    for (QObject* child : topmost) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && widget->property(kTopmostProperty).toBool()) widget->raise();
-    }
     SettleKeys();
 }
 
@@ -228,6 +295,34 @@ bool TakesKeys(const FormView& view) {
 
 }  // namespace
 
+QWidget* DesktopView::KeyWidget(const FormView* leaving) const {
+    const Box* box = TopBox();
+    const bool modalOver = box && m_modal && m_modal != leaving && m_modal->StackSerial() > box->serial;
+    if (!box || modalOver) {
+        FormView* target = KeyTarget(leaving);
+        return target ? target->Surface() : nullptr;
+    }
+    // A box waits for its answer: a window that came up over it has the keys until it goes.
+    FormView* over = nullptr;
+    for (FormView* view : m_views) {
+        if (view == leaving || view->IsMain() || !TakesKeys(*view) || view->StackSerial() < box->serial)
+            continue;
+        if (!over || view->StackSerial() > over->StackSerial()) over = view;
+    }
+    // The box's frame hands the focus to the button Enter presses.
+    return over ? over->Surface() : box->frame.data();
+}
+
+bool DesktopView::TakesInput(const QWidget& widget) const {
+    for (const Box& box : m_boxes) {
+        if (!box.frame || !(box.frame == &widget || box.frame->isAncestorOf(&widget))) continue;
+        // Answerable while no other box and no modal form has come up over it.
+        return &box == TopBox() && !(m_modal && m_modal->StackSerial() > box.serial);
+    }
+    const FormView* owner = OwnerOf(widget);
+    return owner && TakesKeys(*owner) && !owner->IsBlocked();
+}
+
 FormView* DesktopView::KeyTarget(const FormView* leaving) const {
     if (m_modal && m_modal != leaving && TakesKeys(*m_modal)) return m_modal;
     FormView* main = m_main ? ViewOf(*m_main) : nullptr;
@@ -242,48 +337,38 @@ FormView* DesktopView::KeyTarget(const FormView* leaving) const {
     return last;
 }
 
-bool DesktopView::BoxShown() const {
-    const QObjectList& children = m_window->children();
-    return std::any_of(children.begin(), children.end(), [this](QObject* child) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        return widget && widget->property(kTopmostProperty).toBool() && widget->isVisibleTo(m_window.get());
-    });
-}
-
 void DesktopView::HandKeysOn(const FormView& leaving) {
-    if (BoxShown()) return;
-    if (FormView* target = KeyTarget(&leaving)) {
-        target->Surface()->setFocus(Qt::OtherFocusReason);
+    if (QWidget* target = KeyWidget(&leaving)) {
+        target->setFocus(Qt::OtherFocusReason);
     } else if (QWidget* focus = m_window->focusWidget()) {
         focus->clearFocus();
     }
 }
 
 void DesktopView::SettleKeys() {
-    if (BoxShown()) return;
     QWidget* focus = m_window->focusWidget();
-    FormView* owner = focus ? OwnerOf(*focus) : nullptr;
-    const bool ownerTakesKeys = owner && TakesKeys(*owner) && !owner->IsBlocked();
-    if (ownerTakesKeys && focus->isVisible() && focus->isEnabled()) return;
+    if (focus && focus->isVisible() && focus->isEnabled() && TakesInput(*focus)) return;
     // A control gone from sight leaves the keys with its window; a window that takes no input
     // gives them to the one that does.
-    FormView* target = ownerTakesKeys ? owner : KeyTarget(nullptr);
+    FormView* owner = focus ? OwnerOf(*focus) : nullptr;
+    QWidget* target =
+        owner && TakesKeys(*owner) && !owner->IsBlocked() ? owner->Surface() : KeyWidget(nullptr);
     if (target) {
-        target->Surface()->setFocus(Qt::OtherFocusReason);
+        target->setFocus(Qt::OtherFocusReason);
     } else if (focus) {
         focus->clearFocus();
     }
 }
 
 void DesktopView::TakeKeys(const FormView& view) {
-    if (BoxShown() || !TakesKeys(view) || view.IsBlocked()) return;
+    if (!TakesKeys(view) || view.IsBlocked()) return;
     view.Surface()->setFocus(Qt::OtherFocusReason);
 }
 
 void DesktopView::KeepKeysInModal(QWidget* now) {
-    if (!now || now->window() != m_window.get() || !m_modal || !TakesKeys(*m_modal) || BoxShown()) return;
-    if (m_modal->Frame()->isAncestorOf(now)) return;
-    m_modal->Surface()->setFocus(Qt::OtherFocusReason);
+    if (!now || now->window() != m_window.get() || (!m_modal && !TopBox()) || TakesInput(*now)) return;
+    QWidget* target = KeyWidget(nullptr);
+    if (target && target != now && TakesInput(*target)) target->setFocus(Qt::OtherFocusReason);
 }
 
 bool DesktopView::OnStrayKey(QKeyEvent* event) {

@@ -73,16 +73,33 @@ class DesktopView : public FormHost {
     void TakeKeys(const FormView& view) override;
 
   private:
+    // A message box drawn in the game window: its panel over its cover, and its place among the
+    // windows (above every window up when it came, under any that comes up while it waits).
+    struct Box {
+        QPointer<QWidget> frame;
+        QPointer<QWidget> cover;
+        long long serial = 0;
+    };
+
     void OnCreated(forms::Form& form);
     void OnUnloaded(forms::Form& form);
     void OnModal(bool begins);
-    // The form whose window the keys go to now, `leaving` aside: the modal form on top, else the
-    // game screen, else the window brought up last; nullptr when none takes input.
+    void OnDialog(bool begins);
+    // Takes in the box that has just come up and lets go of those gone.
+    void SyncBoxes();
+    // The box on top of the others, nullptr when none is up.
+    const Box* TopBox() const;
+    // The form whose window the keys go to now, `leaving` aside, when no box waits over it: the
+    // modal form on top, else the game screen, else the window brought up last; nullptr when none
+    // takes input.
     FormView* KeyTarget(const FormView* leaving) const;
+    // The widget the keys go to now, `leaving` aside: a window brought up over the box on top, else
+    // that box, else what KeyTarget names; nullptr when nothing takes input.
+    QWidget* KeyWidget(const FormView* leaving) const;
     FormView* OwnerOf(const QWidget& widget) const;
-    // Whether a message box stands over every window (it keeps the keys while it is up).
-    bool BoxShown() const;
-    // The focus moved: while a modal form is up it may not leave it.
+    // Whether the window or box holding `widget` takes input now.
+    bool TakesInput(const QWidget& widget) const;
+    // The focus moved: while a modal form or a box waits it may not go under it.
     void KeepKeysInModal(QWidget* now);
     // A key came to the game window itself, nothing having the focus.
     bool OnStrayKey(QKeyEvent* event);
@@ -94,6 +111,7 @@ class DesktopView : public FormHost {
     std::vector<QPointer<FormView>> m_leaving;
     forms::Form* m_main = nullptr;
     FormView* m_modal = nullptr;  // the modal form on top, while one is shown
+    std::vector<Box> m_boxes;     // the boxes up, in the order they came
     // The registry keeps its observers for good; they reach the view through this link, which
     // the view clears when it goes.
     std::shared_ptr<DesktopView*> m_link;

@@ -29,7 +29,7 @@ class FormHost {
     virtual void StackingChanged() = 0;
     // The game screen moved, or its caption or menu bar changed: the secondary windows follow.
     virtual void MainMoved() = 0;
-    // Whether a modal form shown over this one takes all input.
+    // Whether a modal form or a message box shown over this one takes all input.
     virtual bool IsUnderModal(const FormView& view) const = 0;
     // This form's window is about to go with the keys in it: they go to the window that takes
     // them now (the game screen, unless a modal form is up).

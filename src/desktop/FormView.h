@@ -38,7 +38,7 @@ class FormView : public QObject {
     bool IsLive() const { return m_live; }
     // The form was unloaded: stop listening and hide; the widgets go once the current event is done.
     void Detach();
-    // Whether the form takes no input now: disabled, or under a modal form.
+    // Whether the form takes no input now: disabled, or under a modal form or a message box.
     bool IsBlocked() const;
 
     // The game screen is drawn as the window's content, any other form as a panel inside it.

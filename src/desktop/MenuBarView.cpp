@@ -35,7 +35,8 @@ MenuBarView::Entry& MenuBarView::EntryOf(forms::Menu& menu) {
     action->setObjectName(ToQString(menu.Name()));
     holder->addAction(action);
     QObject::connect(action, &QAction::triggered, action, [this, &menu] {
-        if (!m_owner.IsLive()) return;
+        // A window that takes no input (disabled, or under a modal form or a box) runs no command.
+        if (!m_owner.IsLive() || m_owner.IsBlocked()) return;
         m_owner.Context().Run([&menu] { menu.DeliverClick(); });
         // Choosing an entry checks nothing by itself: the code's Checked stays what is shown.
         if (m_owner.IsLive()) Apply(menu, m_entries[&menu]);

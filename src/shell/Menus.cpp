@@ -79,6 +79,10 @@ void Menus::mnu_LineupRost_Click() {
         rosters.Hide();
         return;
     }
+    // A rosters window closed to input (a plate appearance stopped by Ctrl+F12 before its play
+    // ended) could not be closed again over a disabled game screen: as a right click on a player,
+    // the menu leaves it shut, and "Next Up..." goes on to the play whose end opens it again.
+    if (!rosters.Enabled) return;
     rosters.Show();
     p.teams.Enable_Pitchers();
     for (forms::ListBox* list : {&rosters.lb_Team1Roster, &rosters.lb_Team1Players, &rosters.lb_Team2Roster,

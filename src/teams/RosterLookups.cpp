@@ -225,6 +225,9 @@ void RosterLookups::lb_NowBatting_MouseDown(int, int, float, float) {
     bool goOn = false;
     basic::Trap(p.errorReport, codes::kNowBattingMouseDown, [&] {
         if (!m.lbl_Command3.Enabled) return;
+        // The same rule as a right click on a fielder: a rosters window closed to input is not
+        // brought up, where it could be neither used nor closed.
+        if (!Store(p).Enabled) return;
         PlayerDataForm& s = Store(p);
         const int atBat = p.vars.TeamAtBat;
         if (atBat == 1) s.SSTab2.Tab = 0;

@@ -43,15 +43,6 @@ void Enter(HeadlessProgram& game, int times, double pause = kSettled) {
     }
 }
 
-// Ctrl and F12 held until the game's watch has seen them.
-void HoldControlF12(HeadlessProgram& game) {
-    game.io.keys.Press(platform::vbKeyControl);
-    game.io.keys.Press(platform::vbKeyF12);
-    game.io.clock.Advance(50);
-    game.io.keys.Release(platform::vbKeyF12);
-    game.io.keys.Release(platform::vbKeyControl);
-}
-
 void TickAutoplay(HeadlessProgram& game) {
     game.program->forms.Get<options::OptionsForm>().Check7.Value = forms::vbChecked;
 }
@@ -301,12 +292,7 @@ struct PitchEnd {
 
 PitchEnd PlayToPitch(HeadlessProgram& game, int pitch, bool stopInFlight,
                      const std::function<void()>& afterStop = nullptr) {
-    testing_support::WholeGameSettings settings;
-    settings.visitor = testing_support::kFoxes;
-    settings.home = testing_support::kHerons;
-    game.io.clock.SetTickMs(settings.tickMs);
-    game.io.random.Seed(kGameSeed);
-    EXPECT_EQ(testing_support::SetUpGame(game, settings), "");
+    EXPECT_EQ(SetUpFixtureGame(game, kGameSeed, true), "");
     shell::Main& m = game.program->forms.Get<shell::Main>();
     testing_support::AsUser(*game.program, [&] { m.lbl_Command3.DeliverClick(); });
     int thrown = 0;

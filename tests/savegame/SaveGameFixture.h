@@ -14,6 +14,7 @@
 #include "Program.h"
 #include "options/OptionsForm.h"
 #include "platform/ErrorReport.h"
+#include "platform/KeyState.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"
 #include "platform/db/Database.h"
@@ -29,6 +30,27 @@
 namespace savegame_test {
 
 using testing_support::HeadlessProgram;
+
+// New Game of the fixture on seed `seed` in `game`, at the game's own tick, up to its first
+// "Next Up...": "" when it went well, else why not.
+inline std::string SetUpFixtureGame(HeadlessProgram& game, std::uint64_t seed, bool animations = false) {
+    testing_support::WholeGameSettings settings;
+    settings.visitor = testing_support::kFoxes;
+    settings.home = testing_support::kHerons;
+    settings.animations = animations;
+    game.io.clock.SetTickMs(settings.tickMs);
+    game.io.random.Seed(seed);
+    return testing_support::SetUpGame(game, settings);
+}
+
+// Ctrl and F12 held until the game's watch has seen them.
+inline void HoldControlF12(HeadlessProgram& game) {
+    game.io.keys.Press(platform::vbKeyControl);
+    game.io.keys.Press(platform::vbKeyF12);
+    game.io.clock.Advance(50);
+    game.io.keys.Release(platform::vbKeyF12);
+    game.io.keys.Release(platform::vbKeyControl);
+}
 
 class SaveGameFixture : public ::testing::Test {
   protected:
@@ -89,13 +111,7 @@ class SaveGameFixture : public ::testing::Test {
         shell::Main& m = MainOf(game);
         const bool underWay = game.program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get() == "1";
         if (!underWay) {
-            testing_support::WholeGameSettings settings;
-            settings.visitor = testing_support::kFoxes;
-            settings.home = testing_support::kHerons;
-            settings.animations = false;
-            game.io.clock.SetTickMs(settings.tickMs);
-            game.io.random.Seed(seed);
-            const std::string trouble = testing_support::SetUpGame(game, settings);
+            const std::string trouble = SetUpFixtureGame(game, seed);
             EXPECT_EQ(trouble, "");
             if (!trouble.empty()) return false;
             AsUser(game, [&] { m.lbl_Command3.DeliverClick(); });

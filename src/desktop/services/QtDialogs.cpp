@@ -167,8 +167,10 @@ class PanelPlacer : public QObject {
 };
 
 // The box drawn inside the game window with the frame of the game's own panels, over a cover that
-// keeps every other window of the game waiting.
-int RunAsPanel(QWidget& window, const platform::MessageBoxRequest& request) {
+// keeps every other window of the game waiting. The observer hears of it once it is up, so that the
+// view can give it its place among the windows and the keys.
+int RunAsPanel(QWidget& window, const platform::MessageBoxRequest& request,
+               const std::function<void(bool)>& observer) {
     // The cover takes the keyboard focus; it goes back where it was once the box has gone.
     const QPointer<QWidget> before = window.focusWidget();
     InputBlocker cover(&window);
@@ -202,31 +204,38 @@ int RunAsPanel(QWidget& window, const platform::MessageBoxRequest& request) {
     QTimer::singleShot(0, box, [box] {
         if (QPushButton* button = box->defaultButton()) button->setFocus();
     });
+    // The keys that come back to the box, after a window opened over it has gone, go to the button
+    // Enter presses.
+    frame.setFocusProxy(box->defaultButton());
     // Its own loop rather than exec(): a dialog that is no window of its own must not make the
     // game window modal-blocked by it.
     QEventLoop loop;
     QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::exit);
     box->show();
-    const int answer = loop.exec(QEventLoop::DialogExec);
-    frame.hide();
-    cover.hide();
-    if (before && before->isVisible() && before->isEnabled()) before->setFocus(Qt::OtherFocusReason);
+    int answer = 0;
+    {
+        const ModalScope modal(observer);
+        answer = loop.exec(QEventLoop::DialogExec);
+        frame.hide();
+        cover.hide();
+        if (before && before->isVisible() && before->isEnabled()) before->setFocus(Qt::OtherFocusReason);
+    }
     return answer;
 }
 
 }  // namespace
 
 MsgBoxResult QtDialogs::ShowMessage(const platform::MessageBoxRequest& request) {
-    const ModalScope modal(m_observer);
     if (m_parent) {
         // A box before the game screen shows (start-up checks) shows the game window too, as any
         // of the game's windows does, for as long as it is open.
         const bool shown = m_parent->isVisible();
         if (!shown) m_parent->show();
-        const int answer = RunAsPanel(*m_parent, request);
+        const int answer = RunAsPanel(*m_parent, request, m_observer);
         if (!shown && m_parent) m_parent->hide();
         return Answer(answer, request.buttons);
     }
+    const ModalScope modal(m_observer);
     // With no game window, a window of its own, framed as near the game's panels as a window
     // manager allows: a title and a close button, nothing to minimise or maximise.
     QMessageBox box;

@@ -1,12 +1,15 @@
 // The game's windows under a real pointer and keyboard: the events go in at the game window and
 // Qt routes them, as a player's do. A box opened from a click takes the next click, the keys find
-// the game screen again when a window goes, a modal dialog keeps them, and a double click counts
-// only on the control both clicks landed on.
+// the game screen again when a window goes, a modal dialog keeps them, a window that opens while a
+// box is up opens over it and takes input, the menus take nothing while a box waits, and a double
+// click counts only on the control both clicks landed on.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -35,7 +38,9 @@
 #include "strategy/SqueezeBunt.h"
 #include "strategy/StealForm.h"
 #include "support/HeadlessProgram.h"
+#include "teams/LoadTeamsForm.h"
 #include "teams/PlayerDataForm.h"
+#include "teams/Teams.h"
 
 namespace {
 
@@ -73,9 +78,8 @@ struct GameInput : ::testing::Test {
         desktop_test::Settle();
         return *main;
     }
-    // A ballpark picked in the file dialog, both teams with their starters, and "Next Up..."
-    // ready for the first batter.
-    void ReadyToPlay() {
+    // A ballpark picked in the file dialog: "Game Setup" is there.
+    void LoadBallpark() {
         const QString layout =
             QString::fromStdString((game.root / "ballparks" / "LakeshoreYards.bpk").string());
         Once([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
@@ -85,6 +89,10 @@ struct GameInput : ::testing::Test {
                  static_cast<QDialog&>(dialog).accept();
              });
         main->mnu_Layout.DeliverClick();
+    }
+    // The ballpark, both teams with their starters, and "Next Up..." ready for the first batter.
+    void ReadyToPlay() {
+        LoadBallpark();
         testing_support::LoadSampleTeamsWithStarters(program);
         program.savegame.StartGame();
         main->lbl_Command3.Enabled = true;
@@ -132,6 +140,58 @@ struct GameInput : ::testing::Test {
         return {};
     }
     QWidget* MessageBox() { return view.Window().findChild<QWidget*>(QStringLiteral("MessageBox")); }
+    // Where the pointer goes for an entry of the game screen's menu bar, or of the menu open now.
+    QPoint MenuEntry(const char* name) {
+        auto* bar = view.FrameOf(*main)->findChild<QMenuBar*>();
+        QAction* entry = bar->findChild<QAction*>(QString::fromLatin1(name));
+        return bar->mapTo(&view.Window(), bar->actionGeometry(entry).center());
+    }
+    static QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+    void ChooseInOpenMenu(const char* name) {
+        QMenu* menu = OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        QAction* entry = menu->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr) << name;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    }
+    // A box raised by `raise`, which returns once the box is answered. While it waits, `open`
+    // brings up a window as code going on inside the box's loop does; once the window shows (found
+    // by `find`), `use` works it with the pointer and the keys and closes it; then Enter is pressed
+    // for the box.
+    struct OverABox {
+        std::string said;            // the box's text
+        bool windowOverBox = false;  // the window came up while the box was up
+        bool keysBackInBox = false;  // once the window had gone, the keys were the box's again
+        bool answered = false;       // Enter answered the box
+    };
+    OverABox WindowOverABox(const std::function<void()>& raise, const std::function<QWidget*()>& find,
+                            const std::function<void(QWidget&)>& use, const std::function<void()>& open) {
+        OverABox over;
+        Once([this] { return MessageBox(); },
+             [&](QWidget& panel) {
+                 over.said = panel.findChild<QMessageBox*>()->text().toStdString();
+                 Once(find, [&](QWidget& window) {
+                     over.windowOverBox = MessageBox() && MessageBox()->isVisible();
+                     use(window);
+                 });
+                 open();
+                 desktop_test::Settle();
+                 over.keysBackInBox = panel.isAncestorOf(view.Window().focusWidget());
+                 Key(Qt::Key_Return);
+             });
+        // A window that never went holds the box's loop: it goes first, then the box.
+        bool fired = false;
+        Watchdog(fired, [&] {
+            for (forms::Form* form : program.forms.LoadedForms()) {
+                if (form != main && form->IsModalShown()) form->Hide();
+            }
+            if (QWidget* panel = MessageBox()) panel->findChild<QMessageBox*>()->close();
+        });
+        raise();
+        desktop_test::Settle();
+        over.answered = !fired && MessageBox() == nullptr;
+        return over;
+    }
     // Ends a modal wait that the test's steps failed to end, so that a failure never hangs.
     void Watchdog(bool& fired, std::function<void()> end) {
         QTimer::singleShot(10000, &timers, [&fired, end] {
@@ -330,6 +390,111 @@ TEST_F(GameInput, ADoubleClickCountsOnlyWhereBothClicksLanded) {
     // Both clicks on the ballpark: a double click.
     QTest::mouseDClick(Window(), Qt::LeftButton, {}, exit);
     EXPECT_EQ(ballparkDoubles, 1);
+}
+
+// A menu left open when a box comes up closes, and while the box waits the menu bar takes no click:
+// no command can start under a box whose caller has not gone on yet. Enter answers the box.
+TEST_F(GameInput, AnOpenMenuClosesWhenABoxShowsAndTheMenusWaitForItsAnswer) {
+    Start();
+    ReadyToPlay();
+    const QPoint setup = MenuEntry("mnu_GameSetup");
+    Click(setup);
+    ASSERT_NE(OpenMenu(), nullptr);
+    bool openWithTheBox = true;
+    bool openedUnderTheBox = true;
+    int newGames = 0;
+    main->mnu_LoadTeams.Click.Rebind([&] { ++newGames; });
+    bool fired = false;
+    Once([this] { return MessageBox(); },
+         [&](QWidget&) {
+             openWithTheBox = OpenMenu() != nullptr;
+             Click(setup);
+             openedUnderTheBox = OpenMenu() != nullptr;
+             // Nor does an entry chosen without the pointer run its command.
+             view.FrameOf(*main)->findChild<QAction*>(QStringLiteral("mnu_LoadTeams"))->trigger();
+             Key(Qt::Key_Return);
+         });
+    Watchdog(fired, [this] {
+        if (QMenu* menu = OpenMenu()) menu->close();
+        if (QWidget* panel = MessageBox()) panel->findChild<QMessageBox*>()->close();
+    });
+    EXPECT_EQ(program.services.dialogs.MsgBox("The numbers are missing."), platform::MsgBoxResult::OK);
+    EXPECT_FALSE(fired) << "Enter did not answer the box";
+    EXPECT_FALSE(openWithTheBox);
+    EXPECT_FALSE(openedUnderTheBox);
+    EXPECT_EQ(newGames, 0);
+    // Answered, the box gives the menus back.
+    Click(setup);
+    EXPECT_NE(OpenMenu(), nullptr);
+    Key(Qt::Key_Escape);
+}
+
+// New Game's "Load Teams" opened while a box waits (as code of the box's caller that goes on inside
+// its loop would open it) comes up over the box: it takes clicks and typed keys and closes by its X,
+// and then Enter answers the box again.
+TEST_F(GameInput, LoadTeamsOpenedWhileABoxWaitsTakesInputAndThenTheBoxAnswers) {
+    Start();
+    LoadBallpark();
+    std::string typed;
+    std::string picked;
+    const auto loadTeams = [this]() -> QWidget* {
+        return program.forms.IsLoaded<teams::LoadTeamsForm>() &&
+                       program.forms.Get<teams::LoadTeamsForm>().Visible
+                   ? view.FrameOf(program.forms.Get<teams::LoadTeamsForm>())
+                   : nullptr;
+    };
+    const auto use = [&](QWidget& frame) {
+        teams::LoadTeamsForm& dialog = program.forms.Get<teams::LoadTeamsForm>();
+        typed = dialog.Combo1.Text.get() + "zq";
+        Click(At(dialog.Combo1));
+        Key(Qt::Key_Z);
+        Key(Qt::Key_Q);
+        Click(At(dialog.lbl_LoadVisitor));
+        picked = dialog.tb_VIS.Text.get();
+        Click(At(*frame.findChild<QWidget*>(QStringLiteral("CloseButton"))));
+    };
+    const OverABox over = WindowOverABox([this] { program.services.dialogs.MsgBox("Missing data"); },
+                                         loadTeams, use, [this] { program.teams.ShowLoadTeams(); });
+    EXPECT_TRUE(over.windowOverBox);
+    EXPECT_EQ(picked, typed) << "the dialog took no click or no key";
+    EXPECT_EQ(loadTeams(), nullptr);
+    EXPECT_TRUE(over.keysBackInBox);
+    EXPECT_TRUE(over.answered);
+}
+
+// Save Game while the die rolls is refused in a box; the tag-up dialog the play brings up while the
+// refusal is still up opens over it and takes its GO click and its EXIT key, and Enter then answers
+// the refusal.
+TEST_F(GameInput, ADecisionDialogUnderASaveGameRefusalTakesInputAndThenTheBoxAnswers) {
+    shell::Main& m = Start();
+    ReadyToPlay();
+    program.flow.lbl_Command3_Click();
+    desktop_test::Settle();
+    Click(At(m.img_RedDie[0]));
+    ASSERT_FALSE(program.savegame.PlateAppearanceWaits());
+    strategy::FlyOut& tagUp = program.forms.Get<strategy::FlyOut>();
+    int goes = 0;
+    tagUp.lbl_AttemptAdvance.Click.Rebind([&] { ++goes; });
+    const OverABox over = WindowOverABox(
+        [this] {
+            Click(MenuEntry("mnu_GameSetup"));
+            ChooseInOpenMenu("mnu_SaveGame");
+        },
+        [&] { return view.FrameOf(tagUp); },
+        [&](QWidget&) {
+            Click(At(tagUp.lbl_AttemptAdvance));
+            Key(Qt::Key_E);
+        },
+        [&] { tagUp.Show(forms::vbModal); });
+    EXPECT_NE(over.said.find("play is under way"), std::string::npos) << over.said;
+    EXPECT_TRUE(over.windowOverBox);
+    EXPECT_EQ(goes, 1) << "the dialog took no click";
+    // EXIT unloads the dialog.
+    EXPECT_FALSE(program.forms.IsLoaded<strategy::FlyOut>() &&
+                 program.forms.Get<strategy::FlyOut>().Visible.get())
+        << "the dialog took no key";
+    EXPECT_TRUE(over.keysBackInBox);
+    EXPECT_TRUE(over.answered);
 }
 
 }  // namespace
