@@ -36,6 +36,12 @@ void CloseDropDowns() {
     }
 }
 
+// `child` of the game window when it stays over the windows (a message box or its cover).
+QWidget* TopmostWidget(QObject* child) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    return widget && widget->property(kTopmostProperty).toBool() ? widget : nullptr;
+}
+
 }  // namespace
 
 DesktopView::DesktopView(forms::FormRegistry& registry, double scale)
@@ -105,18 +111,19 @@ void DesktopView::OnDialog(bool begins) {
     StackingChanged();
 }
 
+bool DesktopView::IsUp(const Box& box) const { return box.frame && box.frame->isVisibleTo(m_window.get()); }
+
+bool DesktopView::IsKnownBox(const QWidget& widget) const {
+    return std::any_of(m_boxes.begin(), m_boxes.end(),
+                       [&widget](const Box& box) { return box.frame == &widget || box.cover == &widget; });
+}
+
 void DesktopView::SyncBoxes() {
-    std::erase_if(m_boxes,
-                  [this](const Box& box) { return !box.frame || !box.frame->isVisibleTo(m_window.get()); });
+    std::erase_if(m_boxes, [this](const Box& box) { return !IsUp(box); });
     Box arrived;
     for (QObject* child : m_window->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || !widget->property(kTopmostProperty).toBool() || !widget->isVisibleTo(m_window.get()))
-            continue;
-        const bool known = std::any_of(m_boxes.begin(), m_boxes.end(), [widget](const Box& box) {
-            return box.frame == widget || box.cover == widget;
-        });
-        if (known) continue;
+        auto* widget = TopmostWidget(child);
+        if (!widget || !widget->isVisibleTo(m_window.get()) || IsKnownBox(*widget)) continue;
         if (dynamic_cast<InputBlocker*>(widget)) {
             arrived.cover = widget;
         } else {
@@ -130,7 +137,7 @@ void DesktopView::SyncBoxes() {
 
 const DesktopView::Box* DesktopView::TopBox() const {
     for (auto it = m_boxes.rbegin(); it != m_boxes.rend(); ++it) {
-        if (it->frame && it->frame->isVisibleTo(m_window.get())) return &*it;
+        if (IsUp(*it)) return &*it;
     }
     return nullptr;
 }
@@ -207,9 +214,8 @@ void DesktopView::MainMoved() {
 bool DesktopView::IsUnderModal(const FormView& view) const {
     const auto under = [&view](long long serial) { return view.IsMain() || view.StackSerial() < serial; };
     if (m_modal && &view != m_modal && under(m_modal->StackSerial())) return true;
-    return std::any_of(m_boxes.begin(), m_boxes.end(), [this, &under](const Box& box) {
-        return box.frame && box.frame->isVisibleTo(m_window.get()) && under(box.serial);
-    });
+    return std::any_of(m_boxes.begin(), m_boxes.end(),
+                       [this, &under](const Box& box) { return IsUp(box) && under(box.serial); });
 }
 
 void DesktopView::StackingChanged() {
@@ -233,9 +239,8 @@ void DesktopView::StackingChanged() {
     const bool anyVisible =
         std::any_of(m_views.begin(), m_views.end(), [](FormView* v) { return v->GetForm().Visible.get(); }) ||
         std::any_of(children.begin(), children.end(), [this](QObject* child) {
-            auto* widget = qobject_cast<QWidget*>(child);
-            return widget && widget->property(kTopmostProperty).toBool() &&
-                   widget->isVisibleTo(m_window.get());
+            QWidget* widget = TopmostWidget(child);
+            return widget && widget->isVisibleTo(m_window.get());
         });
     if (anyVisible != m_window->isVisible()) m_window->setVisible(anyVisible);
     // The windows and the boxes one over another in the order they came up: a window that comes up
@@ -258,12 +263,7 @@ void DesktopView::StackingChanged() {
     // children, which each raise changes.
     const QObjectList topmost = children;
     for (QObject* child : topmost) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || !widget->property(kTopmostProperty).toBool()) continue;
-        const bool known = std::any_of(m_boxes.begin(), m_boxes.end(), [widget](const Box& b) {
-            return b.frame == widget || b.cover == widget;
-        });
-        if (!known) widget->raise();
+        if (QWidget* widget = TopmostWidget(child); widget && !IsKnownBox(*widget)) widget->raise();
     }
     // A modal form covers everything under it, the game screen, other panels and boxes alike.
     if (m_modal) {

@@ -87,6 +87,10 @@ class DesktopView : public FormHost {
     void OnDialog(bool begins);
     // Takes in the box that has just come up and lets go of those gone.
     void SyncBoxes();
+    // Whether the box is shown now.
+    bool IsUp(const Box& box) const;
+    // Whether `widget` is the panel or the cover of a box the view has taken in.
+    bool IsKnownBox(const QWidget& widget) const;
     // The box on top of the others, nullptr when none is up.
     const Box* TopBox() const;
     // The form whose window the keys go to now, `leaving` aside, when no box waits over it: the

@@ -227,8 +227,8 @@ void RosterLookups::lb_NowBatting_MouseDown(int, int, float, float) {
         if (!m.lbl_Command3.Enabled) return;
         // The same rule as a right click on a fielder: a rosters window closed to input is not
         // brought up, where it could be neither used nor closed.
-        if (!Store(p).Enabled) return;
         PlayerDataForm& s = Store(p);
+        if (!s.Enabled) return;
         const int atBat = p.vars.TeamAtBat;
         if (atBat == 1) s.SSTab2.Tab = 0;
         if (atBat == 2) s.SSTab1.Tab = 0;

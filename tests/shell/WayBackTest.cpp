@@ -29,8 +29,7 @@ constexpr float kParked = 55000;
 shell::Main& M(HeadlessProgram& game) { return game.program->forms.Get<shell::Main>(); }
 
 void Click(HeadlessProgram& game, forms::Control& control) {
-    forms::FormRegistry::DispatchScope scope(&game.program->forms);
-    control.DeliverClick();
+    testing_support::AsUser(*game.program, [&] { control.DeliverClick(); });
 }
 
 // The fixture's game set up with the animations on or off and played on autoplay until its second
@@ -110,9 +109,10 @@ struct Command {
 };
 
 void RightClick(HeadlessProgram& game, forms::Control& control) {
-    forms::FormRegistry::DispatchScope scope(&game.program->forms);
-    control.DeliverMouseDown(forms::vbRightButton, 0, 2, 2);
-    control.DeliverMouseUp(forms::vbRightButton, 0, 2, 2);
+    testing_support::AsUser(*game.program, [&] {
+        control.DeliverMouseDown(forms::vbRightButton, 0, 2, 2);
+        control.DeliverMouseUp(forms::vbRightButton, 0, 2, 2);
+    });
 }
 
 const Command kCommands[] = {
@@ -172,8 +172,7 @@ void CloseWindow(HeadlessProgram& game, forms::Form& form) {
     } else if (auto* statistics = dynamic_cast<stats::StatsForm*>(&form)) {
         Click(game, statistics->lbl_Exit);
     } else {
-        forms::FormRegistry::DispatchScope scope(&game.program->forms);
-        form.RequestClose();
+        testing_support::AsUser(*game.program, [&] { form.RequestClose(); });
     }
 }
 
