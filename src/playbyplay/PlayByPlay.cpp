@@ -368,8 +368,7 @@ void PlayByPlay::ResultsTicker_StolenBase() {
         if (team.Caption.get() != m.Text1[1].Text.get()) return;
         forms::FlexGrid& grid = visitors ? stats.grd_VisStats : stats.grd_HomeStats;
         const std::string runner = (first ? m.lbl_1Brunner : m.lbl_2Brunner).Caption.get();
-        constexpr int kStolenBases = 8;
-        stats::AddOne(grid, stats::PlayerRow(grid, stats::kBatterNameCol, runner), kStolenBases);
+        stats::AddOne(grid, stats::PlayerRow(grid, stats::kBatterNameCol, runner), stats::kStolenBasesCol);
     });
 }
 

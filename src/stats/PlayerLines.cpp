@@ -30,12 +30,12 @@ shell::Main& GameScreen(Program& p) { return p.forms.Get<shell::Main>(); }
 
 // The batter's column for a result word; 0 for a result that is no strikeout, walk or hit.
 int BatterColumn(const std::string& result) {
-    if (result == "K") return 2;
-    if (result == "BB") return 3;
-    if (result == "Single") return 4;
-    if (result == "Double") return 5;
-    if (result == "Triple") return 6;
-    if (result == kHomeRunWord) return 7;
+    if (result == "K") return kStrikeoutsCol;
+    if (result == "BB") return kWalksCol;
+    if (result == "Single") return kSinglesCol;
+    if (result == "Double") return kDoublesCol;
+    if (result == "Triple") return kTriplesCol;
+    if (result == kHomeRunWord) return kHomeRunsCol;
     return 0;
 }
 
@@ -89,10 +89,10 @@ void Scoring::AddPitcherStat() {
         const std::string result = v.PlayResult;
         // The pitcher's columns for the result: strikeouts, walks, hits, and home runs among them.
         std::vector<int> cols;
-        if (result == "K") cols = {12};
-        if (result == "BB") cols = {13};
-        if (IsHit(result)) cols = {14};
-        if (result == kHomeRunWord) cols = {14, 15};
+        if (result == "K") cols = {kStrikeoutsByCol};
+        if (result == "BB") cols = {kWalksAllowedCol};
+        if (IsHit(result)) cols = {kHitsAllowedCol};
+        if (result == kHomeRunWord) cols = {kHitsAllowedCol, kHomeRunsAllowedCol};
         if (cols.empty()) return;
         if (visitors && IsHit(result)) OneMoreHit(m.lbl_HomeHit);
         StatsForm& f = p.forms.Get<StatsForm>();

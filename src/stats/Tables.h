@@ -15,8 +15,21 @@ inline constexpr int kTeamCols = 18;
 inline constexpr int kBatterNameCol = 1;
 inline constexpr int kBatterFirstCountCol = 2;
 inline constexpr int kBatterLastCountCol = 10;
+// The batter's counts.
+inline constexpr int kStrikeoutsCol = 2;
+inline constexpr int kWalksCol = 3;
+inline constexpr int kSinglesCol = 4;
+inline constexpr int kDoublesCol = 5;
+inline constexpr int kTriplesCol = 6;
+inline constexpr int kHomeRunsCol = 7;
+inline constexpr int kStolenBasesCol = 8;
 inline constexpr int kPitcherNameCol = 11;
 inline constexpr int kPitcherFirstCountCol = 12;
+// The pitcher's counts.
+inline constexpr int kStrikeoutsByCol = 12;
+inline constexpr int kWalksAllowedCol = 13;
+inline constexpr int kHitsAllowedCol = 14;
+inline constexpr int kHomeRunsAllowedCol = 15;
 inline constexpr int kInningsPitchedCol = 17;
 inline constexpr std::string_view kTotalsName = "TOTALS";
 

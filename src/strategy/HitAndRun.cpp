@@ -18,6 +18,7 @@
 #include "stats/Scoring.h"
 #include "stats/StatGrids.h"
 #include "stats/StatsForm.h"
+#include "stats/Tables.h"
 #include "strategy/BaseRunners.h"
 #include "strategy/DecisionDialogs.h"
 #include "strategy/HitNRun.h"
@@ -27,9 +28,6 @@
 namespace strategy {
 
 namespace {
-
-constexpr int kStatsNameCol = 1;
-constexpr int kStatsStolenBasesCol = 8;
 
 // The running rate of the man on base: even odds on first and three quarters of that on second
 // without a stolen base, else his success rate, where a perfect record counts as 0.75.
@@ -395,12 +393,12 @@ void Strategy::CreditStolenBase(const std::string& runner) {
     if (team != 1 && team != 2) return;
     stats::StatsForm& s = p.forms.Get<stats::StatsForm>();
     forms::FlexGrid& grid = team == 1 ? s.grd_VisStats : s.grd_HomeStats;
-    int row = stats::FindRow(grid, kStatsNameCol, runner);
+    int row = stats::FindRow(grid, stats::kBatterNameCol, runner);
     if (row < 0) {
         row = stats::AppendRow(grid);
-        grid.SetTextMatrix(row, kStatsNameCol, runner);
+        grid.SetTextMatrix(row, stats::kBatterNameCol, runner);
     }
-    stats::AddOne(grid, row, kStatsStolenBasesCol);
+    stats::AddOne(grid, row, stats::kStolenBasesCol);
 }
 
 // --- Runner moves ---------------------------------------------------------------------------------
