@@ -2,20 +2,22 @@
 // what it must let pass.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "stats/Tables.h"
 #include "support/ReplayLogCheck.h"
 
 namespace {
 
-using testing_support::AtBatsShown;
 using testing_support::BasesHeld;
 using testing_support::BattersInTurn;
 using testing_support::BattingOrders;
-using testing_support::CheckAtBats;
+using testing_support::CheckLines;
 using testing_support::CheckReplayLog;
 using testing_support::CsvRows;
+using testing_support::LinesShown;
 using testing_support::MovesFromHeldBases;
 using testing_support::OutsShown;
 using testing_support::ReplayLogGame;
@@ -35,6 +37,19 @@ void ExpectFault(const std::string& fault, const char* start) {
     } else {
         EXPECT_EQ(fault.rfind(start, 0), 0u) << fault;
     }
+}
+
+// The faults a line check found in one column: the figures of its heading, and its sum.
+std::string FiguresOf(const std::string& fault, const std::string& heading) {
+    std::string found;
+    for (std::size_t at = 0; at < fault.size();) {
+        const std::size_t end = fault.find("; ", at);
+        const std::string one = fault.substr(at, end - at + 2);
+        if (one.find(": " + heading + " ") != std::string::npos || one.rfind(heading + ": ", 0) == 0)
+            found += one;
+        at = end == std::string::npos ? fault.size() : end + 2;
+    }
+    return found;
 }
 
 std::string Play(const std::string& moves, const std::string& text = "Groundball-SS.......Al Able") {
@@ -248,13 +263,13 @@ TEST(ReplayLogCheck, EachRowOfABatterIsAnAtBatButAWalkOrASacrifice) {
     const Case cases[] = {
         {"outs and hits",
          kHeader + out + Row("Single LF", ",,,b_1", "Single") + Row("K ", ",,,b_0", "K") + kFinal, 3, ""},
-        {"one at-bat too many", kHeader + out + kFinal, 2, "Al Able: 2 at-bats for 1 in his rows"},
+        {"one at-bat too many", kHeader + out + kFinal, 2, "Al Able: AB 2 for 1 in his rows"},
         {"a walk and a steal after it",
          kHeader + Row("BB ", ",,,b_1", "BB") + Row("SB 2B", ",,1_2,", "stolen"), 0, ""},
         {"a sacrifice bunt on either card",
          sacrifice + Play(",2_3,,b_0", "[P2] The BUNT was on...SUCCESS! Al Able laid down a beauty. "), 0,
          ""},
-        {"a sacrifice charged", out + sacrifice, 2, "Al Able: 2 at-bats for 1 in his rows"},
+        {"a sacrifice charged", out + sacrifice, 2, "Al Able: AB 2 for 1 in his rows"},
         {"a bunt single",
          Row("Single ", ",,1_2,b_1", "The BUNT was on...SUCCESS!  Al Able lays down a beauty! "), 1, ""},
         {"a failed squeeze with the batter safe", squeezeFailed, 0, ""},
@@ -263,12 +278,161 @@ TEST(ReplayLogCheck, EachRowOfABatterIsAnAtBatButAWalkOrASacrifice) {
         {"a dropped pop-up told", out + droppedPopup, 2, ""},
         {"a dropped pop-up not told", out + droppedPopup, 1, ""},
         {"a misplayed grounder", Row("Groundball ", ",,,b_0E1", "Groundball"), 0,
-         "Al Able: 0 at-bats for 1 in his rows"},
-        {"at-bats without a row", "", 1, "Al Able: 1 at-bats for 0 in his rows"},
+         "Al Able: AB 0 for 1 in his rows"},
+        {"at-bats without a row", "", 1, "Al Able: AB 1 for 0 in his rows"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectFault(CheckAtBats(c.rows, AtBatsShown{{"Al Able", c.atBats}}), c.fault);
+        ExpectFault(
+            FiguresOf(CheckLines(c.rows, LinesShown{{"Al Able", {{stats::kAtBatsCol, c.atBats}}}}), "AB"),
+            c.fault);
+    }
+}
+
+// Each figure of a line comes from the plays that made it: the result credits the batter and the
+// pitcher of its row, a stretch makes the hit longer, runs on an error or past a walk-off's winning
+// run are nobody's, a run is charged to a pitcher whose man reached base, and a half inning gives
+// its pitchers three outs.
+TEST(ReplayLogCheck, EachFigureOfALineIsRebuiltFromThePlaysThatMadeIt) {
+    const auto at = [](const std::string& pitcher, const std::string& batter, const std::string& result,
+                       const std::string& moves, const std::string& text) {
+        return pitcher + ",0," + result + "," + batter + "," + moves + ",,,,," + text + "\r\n";
+    };
+    const std::string single = at("Pete Pitch", "Al Able", "Single LF", ",,,b_1", "Single");
+    const std::string triple = at("Pete Pitch", "Al Able", "Triple RF", ",,,b_3", "Triple");
+    const std::string stretched = single + at("Pete Pitch", "Al Able", "XB 2B", ",,1_2,", "stretches it");
+    const std::string groundError =
+        triple + at("Pete Pitch", "Bo Bell", " ", "3_H,,,b_0E1", "ERR6--Sid Short.....Runner safe at 1st");
+    const std::string popupError =
+        triple + at("Pete Pitch", "Bo Bell", " SS", "3_H,,,b_0E1", "ERR6--Popup to SS---Sid drops the ball!");
+    // Al walks off Pete, and Bo homers off the reliever: the first run goes to either.
+    const std::string relieved = at("Pete Pitch", "Al Able", "BB ", ",,,b_1", "BB") +
+                                 at("Rex Relief", "Bo Bell", "HOME RUN! LF", ",,1_H,b_H", "HOMER");
+    // Two strikeouts, then a double play that counts only its third out.
+    const std::string threeOuts = at("Pete Pitch", "Al Able", "K ", ",,,b_0", "K") +
+                                  at("Pete Pitch", "Bo Bell", "K ", ",,,b_0", "K") +
+                                  at("Pete Pitch", "Al Able", " ", ",,1_0,b_0", "Double play");
+    std::string ninth;
+    for (int half = 0; half < 17; ++half) ninth += Banner("X");
+    const std::string walkOff = ninth + at("Pete Pitch", "Al Able", "Single LF", "3_H,2_H,1_2,b_1", "Single");
+    const std::string stoleOnStrikeout = single + at("Pete Pitch", "Bo Bell", "K ", ",,1_2,b_0",
+                                                     "\"Pete Pitch gets the strikeout, but Cat's throw is "
+                                                     "late; runner is SAFE with a stolen base.  K\"");
+    const auto line = [](int col, double figure) { return std::map<int, double>{{col, figure}}; };
+    struct Case {
+        const char* name;
+        std::string rows;
+        LinesShown shown;
+        const char* heading;  // the column whose figures are held
+        const char* fault;    // "" when they agree, else the start of what is wrong
+    };
+    const Case cases[] = {
+        {"a single and the hit off its pitcher",
+         single,
+         {{"Al Able", line(stats::kSinglesCol, 1)}, {"Pete Pitch", line(stats::kHitsAllowedCol, 1)}},
+         "1B",
+         ""},
+        {"a home run is a hit and a home run allowed",
+         relieved,
+         {{"Bo Bell", line(stats::kHomeRunsCol, 1)}, {"Rex Relief", line(stats::kHomeRunsAllowedCol, 0)}},
+         "HR",
+         "Rex Relief: HR 0 for 1"},
+        {"a walk on both lines",
+         relieved,
+         {{"Al Able", line(stats::kWalksCol, 1)}, {"Pete Pitch", line(stats::kWalksCol, 1)}},
+         "BB",
+         "Pete Pitch: BB 1 for 0"},
+        {"a stretched single is a double", stretched, {{"Al Able", line(stats::kDoublesCol, 1)}}, "2B", ""},
+        {"a stretched single kept as a single",
+         stretched,
+         {{"Al Able", line(stats::kSinglesCol, 1)}},
+         "1B",
+         "Al Able: 1B 1 for 0"},
+        {"a run on a misplayed grounder batted in",
+         groundError,
+         {{"Bo Bell", line(stats::kBattedInCol, 1)}},
+         "BI",
+         "Bo Bell: BI 1 for 0"},
+        {"a run on a misplayed grounder charged",
+         groundError,
+         {{"Pete Pitch", line(stats::kRunsChargedCol, 1)}},
+         "R_",
+         "Pete Pitch: R_ 1 for 0"},
+        {"a run on a dropped pop-up batted in",
+         popupError,
+         {{"Bo Bell", line(stats::kBattedInCol, 1)}},
+         "BI",
+         ""},
+        {"a run on a dropped pop-up charged",
+         popupError,
+         {{"Pete Pitch", line(stats::kRunsChargedCol, 1)}},
+         "R_",
+         "Pete Pitch: R_ 1 for 0"},
+        {"the starter's runner charged to either pitcher",
+         relieved,
+         {{"Pete Pitch", line(stats::kRunsChargedCol, 1)}, {"Rex Relief", line(stats::kRunsChargedCol, 1)}},
+         "R_",
+         ""},
+        {"a run charged to nobody",
+         relieved,
+         {{"Rex Relief", line(stats::kRunsChargedCol, 1)}},
+         "R_",
+         "R_: 1 in the lines for 2"},
+        {"a run charged to a pitcher whose men never reached",
+         triple + at("Rex Relief", "Bo Bell", "Flyball CF", "3_H,,,b_0", "Flyball"),
+         {{"Pete Pitch", line(stats::kRunsChargedCol, 0)}, {"Rex Relief", line(stats::kRunsChargedCol, 1)}},
+         "R_",
+         "Pete Pitch: R_ 0 for 1"},
+        {"a half inning's three outs",
+         threeOuts,
+         {{"Pete Pitch", line(stats::kInningsPitchedCol, 1)}},
+         "IP",
+         ""},
+        {"both outs of a double play at two outs",
+         threeOuts,
+         {{"Pete Pitch", line(stats::kInningsPitchedCol, 1.33)}},
+         "IP",
+         "Pete Pitch: IP 1.33 for 1"},
+        {"a pitcher who retired nobody",
+         relieved,
+         {{"Pete Pitch", line(stats::kInningsPitchedCol, 0.33)}},
+         "IP",
+         ""},
+        {"a walk-off single counts to the winning run",
+         walkOff,
+         {{"Al Able", line(stats::kBattedInCol, 1)}, {"Pete Pitch", line(stats::kRunsChargedCol, 1)}},
+         "BI",
+         ""},
+        {"a walk-off single's run past the winning run",
+         walkOff,
+         {{"Al Able", line(stats::kBattedInCol, 2)}},
+         "BI",
+         "Al Able: BI 2 for 1"},
+        {"a steal credits the runner it names",
+         single +
+             at("Pete Pitch", "Bo Bell", "SB 2B", ",,1_2,", "Cy Cole is SAFE at 2nd with a stolen base!"),
+         {{"Cy Cole", line(stats::kStolenBasesCol, 1)}},
+         "SB",
+         ""},
+        {"a steal on a strikeout by the man on first",
+         stoleOnStrikeout,
+         {{"Al Able", line(stats::kStolenBasesCol, 1)}},
+         "SB",
+         ""},
+        {"a steal on a strikeout by a pinch runner",
+         stoleOnStrikeout,
+         {{"Pat Pinch", line(stats::kStolenBasesCol, 1)}},
+         "SB",
+         ""},
+        {"a steal on a strikeout credited to nobody",
+         stoleOnStrikeout,
+         {{"Al Able", line(stats::kStolenBasesCol, 0)}},
+         "SB",
+         "SB: 0 in the lines for 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectFault(FiguresOf(CheckLines(kHeader + c.rows + kFinal, c.shown), c.heading), c.fault);
     }
 }
 

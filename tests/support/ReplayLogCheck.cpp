@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <sstream>
 #include <utility>
 
 #include "platform/basic/Conversions.h"
+#include "stats/InningsPitched.h"
+#include "stats/Tables.h"
 
 namespace testing_support {
 
@@ -213,42 +216,257 @@ std::string CheckReplayLog(std::string_view text, const ReplayLogGame& game) {
     return fault.str();
 }
 
-std::string CheckAtBats(std::string_view text, const AtBatsShown& shown) {
+namespace {
+
+// One figure the rows give a player: a column of his line, and who may have it.
+struct Credit {
+    int col = 0;
+    // The men one of whom has it; a run is charged to one of the pitchers whose men reached base.
+    std::vector<std::string> to;
+    // The rows do not tell whether it was counted at all.
+    bool maybe = false;
+    // It may have gone to a man the rows do not name (a pinch runner stands where they put another).
+    bool orUnnamed = false;
+};
+
+// The figures a player's rows give him in one column: at least `least`, at most `most`, as thirds
+// of an inning for innings pitched.
+struct Range {
+    int least = 0;
+    int most = 0;
+};
+
+// An innings figure as the outs it stands for, any other figure as it is.
+double InUnits(int col, double figure) {
+    return col == stats::kInningsPitchedCol ? static_cast<double>(stats::ThirdsOf(figure)) : figure;
+}
+
+std::string Figure(int col, double units) {
+    std::ostringstream text;
+    text << (col == stats::kInningsPitchedCol ? stats::InningsOfThirds(std::lround(units)) : units);
+    return text.str();
+}
+
+std::string Heading(int col) {
+    return std::string(stats::kTeamColumns[static_cast<std::size_t>(col)].visitorHeading);
+}
+
+// The credits of every play of the rows, in order.
+std::vector<Credit> CreditsOf(std::string_view text, const std::optional<ReplayLogGame::Loaded>& loaded) {
     // The comments that open the play of a called bunt that worked (on the batter's card or the
     // pitcher's), and of a squeeze that failed at the plate.
     constexpr std::array<std::string_view, 2> kBuntWorked = {"The BUNT was on...SUCCESS! ",
                                                              "[P2] The BUNT was on...SUCCESS! "};
     constexpr std::string_view kSqueezeFailed = "The SQUEEZE BUNT FAILS! ";
+    // A steal's row names its runner first; a strikeout's comment tells that the runner stole.
+    constexpr std::string_view kStoleOn = " is SAFE at ";
+    constexpr std::string_view kStoleOnStrikeout = "runner is SAFE with a stolen base";
+    constexpr std::string_view kStolenBase = "SB ";
+    constexpr std::string_view kExtraBase = "XB ";
+    constexpr std::string_view kHomeRun = "HOME RUN! ";
+    constexpr std::size_t kPitcherField = 0;
     constexpr std::size_t kBatterField = 3;
-    struct Range {
-        int least = 0;
-        int most = 0;
+    // The hits by the batter's column, each the next one longer.
+    constexpr std::array<std::string_view, 4> kHitWords = {"Single", "Double", "Triple", "HOME"};
+    constexpr std::array<int, 4> kHitCols = {stats::kSinglesCol, stats::kDoublesCol, stats::kTriplesCol,
+                                             stats::kHomeRunsCol};
+    // From the 9th on a run that puts the home side two ahead, but on a home run, is taken back.
+    constexpr int kWalkOffInning = 9;
+
+    std::vector<Credit> credits;
+    const auto credit = [&](int col, const std::string& name) { credits.push_back({col, {name}}); };
+    bool bottom = false;
+    int inning = 1;
+    int outs = 0;
+    std::array<int, 2> score{};
+    // The men on first, second and third as the rows name them, and the pitchers who let a man of
+    // this half inning reach base.
+    std::array<std::string, 3> on;
+    std::vector<std::string> owners;
+    // The last hit's credit, which a stretch makes the next one longer.
+    std::size_t hitAt = 0;
+    int hit = -1;
+    const auto nextHalf = [&] {
+        if (bottom) ++inning;
+        bottom = !bottom;
+        outs = 0;
+        on = {};
+        owners.clear();
     };
-    std::map<std::string, Range> played;
-    for (const std::vector<std::string>& row : CsvRows(text)) {
-        if (row.size() != kPlayFields || OneOf(row[kResultField], kRunnerResults)) continue;
+    const std::vector<std::vector<std::string>> rows = CsvRows(text);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<std::string>& row = rows[r];
+        // A loaded game's rows may begin the half after the one whose banner the save left out.
+        if (loaded && r == loaded->row && (loaded->bottom != bottom || loaded->inning != inning)) nextHalf();
+        if (IsBanner(row)) {
+            nextHalf();
+            continue;
+        }
+        if (row.size() != kPlayFields) continue;
         const std::string& result = row[kResultField];
         const std::string word = result.substr(0, result.find(' '));
-        const std::string& batter = row[kBatterCodeField];
+        const std::string& pitcher = row[kPitcherField];
+        const std::string& batter = row[kBatterField];
+        const std::string& batterCode = row[kBatterCodeField];
         const std::string& told = row.back();
-        Range& range = played[row[kBatterField]];
-        if (word == "BB") continue;
-        const bool buntWorked = std::any_of(kBuntWorked.begin(), kBuntWorked.end(),
-                                            [&](std::string_view start) { return Begins(told, start); });
-        if ((buntWorked && batter == "b_0") || (Begins(told, kSqueezeFailed) && batter == "b_1")) continue;
-        ++range.most;
-        // A pop-up has no result word; a misplayed grounder that put the batter on first has.
-        if (!word.empty() || batter != "b_0E1") ++range.least;
+        const bool runnerRow = OneOf(result, kRunnerResults);
+
+        // The men's moves: who stands where after the row, the runs, and the outs.
+        std::array<std::string, 3> after;
+        int runs = 0;
+        int made = 0;
+        for (int base = 2; base >= 0; --base) {
+            const std::string& code = row[kFirstMoveField + static_cast<std::size_t>(2 - base)];
+            const std::size_t at = static_cast<std::size_t>(base);
+            if (code.size() < 3) {
+                if (!on[at].empty()) after[at] = on[at];
+                continue;
+            }
+            if (code[2] == 'H') ++runs;
+            if (code[2] == '0') ++made;
+            if (code[2] >= '1' && code[2] <= '3') after[static_cast<std::size_t>(code[2] - '1')] = on[at];
+        }
+        if (!runnerRow) {
+            const char to = batterCode.size() == 5   ? batterCode[4]
+                            : batterCode.size() == 3 ? batterCode[2]
+                                                     : '0';
+            if (to == 'H') ++runs;
+            if (batterCode == "b_0") ++made;
+            if (to >= '1' && to <= '3') after[static_cast<std::size_t>(to - '1')] = batter;
+            if (to != '0') owners.push_back(pitcher);
+        }
+        // A stretch that brings the batter home is his run, reached against the hit's pitcher.
+        if (Begins(result, kExtraBase) && runs > 0) owners.push_back(pitcher);
+
+        // The pitcher's outs, of which a half inning counts three.
+        made = std::min(made, 3 - outs);
+        outs += made;
+        for (int out = 0; out < made; ++out) credit(stats::kInningsPitchedCol, pitcher);
+
+        if (Begins(result, kStolenBase)) {
+            const std::string runner = told.substr(0, told.find(kStoleOn));
+            credit(stats::kStolenBasesCol, runner);
+            // A pinch runner, whom the rows put nowhere, is named by his steal.
+            for (std::size_t f = kFirstMoveField; f < kFirstMoveField + 3; ++f) {
+                const std::string& code = row[f];
+                if (code.size() == 3 && code[2] >= '1' && code[2] <= '3')
+                    after[static_cast<std::size_t>(code[2] - '1')] = runner;
+            }
+        } else if (Begins(result, kExtraBase) && hit >= 0 && hit + 1 < static_cast<int>(kHitCols.size())) {
+            ++hit;
+            credits[hitAt].col = kHitCols[static_cast<std::size_t>(hit)];
+            if (kHitCols[static_cast<std::size_t>(hit)] == stats::kHomeRunsCol)
+                credit(stats::kHomeRunsAllowedCol, pitcher);
+        }
+        if (!runnerRow) {
+            hit = -1;
+            if (word == "K") {
+                credit(stats::kStrikeoutsCol, batter);
+                credit(stats::kStrikeoutsByCol, pitcher);
+            } else if (word == "BB") {
+                credit(stats::kWalksCol, batter);
+                credit(stats::kWalksAllowedCol, pitcher);
+            }
+            for (std::size_t h = 0; h < kHitWords.size(); ++h) {
+                if (word != kHitWords[h]) continue;
+                hit = static_cast<int>(h);
+                hitAt = credits.size();
+                credit(kHitCols[h], batter);
+                credit(stats::kHitsAllowedCol, pitcher);
+                if (kHitCols[h] == stats::kHomeRunsCol) credit(stats::kHomeRunsAllowedCol, pitcher);
+            }
+            if (told.find(kStoleOnStrikeout) != std::string::npos) {
+                const std::size_t from = row[kFirstMoveField + 2].empty() ? 1 : 0;
+                credits.push_back({stats::kStolenBasesCol, {on[from]}, false, true});
+            }
+            // At-bats: every row but a walk and a sacrifice. A pop-up has no result word (a
+            // misplayed grounder that put the batter on first has); dropped, it may count or not.
+            const bool buntWorked = std::any_of(kBuntWorked.begin(), kBuntWorked.end(),
+                                                [&](std::string_view start) { return Begins(told, start); });
+            const bool sacrifice =
+                (buntWorked && batterCode == "b_0") || (Begins(told, kSqueezeFailed) && batterCode == "b_1");
+            if (word != "BB" && !sacrifice)
+                credits.push_back({stats::kAtBatsCol, {batter}, word.empty() && batterCode == "b_0E1"});
+        }
+
+        // The runs: on the board, less those past the winning run of a walk-off, which count for
+        // nobody.
+        const std::size_t side = bottom ? 1 : 0;
+        int counted = runs;
+        if (bottom && inning >= kWalkOffInning && !Begins(result, kHomeRun) && !Begins(result, "XB H"))
+            counted = std::max(0, std::min(runs, score[0] + 1 - score[1]));
+        score[side] += counted;
+        // On an error nobody is charged; a ground ball or a two-base error on a fly bats nobody in,
+        // a one-base error on a ball in the air does.
+        const bool error = batterCode.size() == 5;
+        const bool inTheAir =
+            word == "Flyball" || word == "Popfly" || told.find("Popup") != std::string::npos;
+        const bool battedIn = !error || (batterCode == "b_0E1" && inTheAir);
+        for (int run = 0; run < counted; ++run) {
+            if (battedIn) credit(stats::kBattedInCol, batter);
+            if (!error) credits.push_back({stats::kRunsChargedCol, owners});
+        }
+        on = after;
     }
-    for (const auto& [name, atBats] : shown) played.try_emplace(name);
+    return credits;
+}
+
+}  // namespace
+
+std::string CheckLines(std::string_view text, const LinesShown& shown,
+                       const std::optional<ReplayLogGame::Loaded>& loaded) {
+    const std::vector<Credit> credits = CreditsOf(text, loaded);
+    std::map<std::string, std::map<int, Range>> played;
+    std::map<int, Range> totals;
+    std::map<int, int> unnamed;
+    for (const Credit& c : credits) {
+        for (const std::string& name : c.to) {
+            Range& range = played[name][c.col];
+            ++range.most;
+            if (c.to.size() == 1 && !c.maybe && !c.orUnnamed) ++range.least;
+        }
+        ++totals[c.col].most;
+        if (!c.maybe) ++totals[c.col].least;
+        if (c.orUnnamed) ++unnamed[c.col];
+    }
     std::ostringstream fault;
-    for (const auto& [name, range] : played) {
-        const auto found = shown.find(name);
-        const double atBats = found == shown.end() ? 0 : found->second;
-        if (atBats >= range.least && atBats <= range.most) continue;
-        fault << name << ": " << atBats << " at-bats for " << range.least;
+    std::map<int, double> sums;
+    for (const auto& [name, line] : shown) {
+        auto& ranges = played[name];
+        for (const auto& [col, figure] : line) {
+            ranges.try_emplace(col);
+            sums[col] += InUnits(col, figure);
+        }
+    }
+    for (const auto& [name, ranges] : played) {
+        const auto line = shown.find(name);
+        for (const auto& [col, range] : ranges) {
+            double figure = 0;
+            if (line != shown.end()) {
+                const auto at = line->second.find(col);
+                if (at != line->second.end()) figure = InUnits(col, at->second);
+            }
+            // A pitcher who retired nobody shows "0" until the save stores it as ".33".
+            const int most = col == stats::kInningsPitchedCol && range.most == 0 ? 1 : range.most;
+            if (figure > most && unnamed[col] >= figure - most) {
+                unnamed[col] -= static_cast<int>(figure - most);
+                continue;
+            }
+            if (figure >= range.least && figure <= most) continue;
+            fault << name << ": " << Heading(col) << " " << Figure(col, figure) << " for "
+                  << Figure(col, range.least);
+            if (range.most > range.least) fault << " to " << Figure(col, range.most);
+            fault << " in his rows; ";
+        }
+    }
+    for (const auto& [col, range] : totals) {
+        // Innings pitched add up only in outs made; the ".33" of a man who retired nobody is extra.
+        if (col == stats::kInningsPitchedCol) continue;
+        const double sum = sums[col];
+        if (sum >= range.least && sum <= range.most) continue;
+        fault << Heading(col) << ": " << sum << " in the lines for " << range.least;
         if (range.most > range.least) fault << " to " << range.most;
-        fault << " in his rows; ";
+        fault << " in the rows; ";
     }
     return fault.str();
 }

@@ -64,18 +64,34 @@ using BasesHeld = std::array<bool, 3>;
 // row that names a man who is not there.
 std::string MovesFromHeldBases(std::string_view rows, BasesHeld& held);
 
-// Each batter's at-bats in the statistics window, by his name as the replay rows spell it: a name
-// in both grids, or on two rows of one, holds their sum.
-using AtBatsShown = std::map<std::string, double>;
+// Each player's line in the statistics window, by his name as the replay rows spell it: his figures
+// by the column of the team stats grid they stand in (a batter's in the batter's columns, a
+// pitcher's in the pitcher's, so a pitcher who bats has both). A name in both grids, or on two rows
+// of one, holds their sums; a column left out reads as none.
+using LinesShown = std::map<std::string, std::map<int, double>>;
 
-// The rows of one game, from its header to its FINAL row, held against each batter's at-bats. Every
-// plate appearance's row is an at-bat of the batter it names, but a walk (drawn or ordered) and a
-// sacrifice: a called bunt that worked and cost the batter his out, or a squeeze that failed with
-// the runner from third put out at the plate and the batter on first. A dropped pop-up (the batter
-// on first by a one-base error, no result word) reaches the results ticker, which counts at-bats,
-// only on a called hit-and-run, which its row does not tell: it may count or not. "" when every batter
-// agrees, else each one who does not.
-std::string CheckAtBats(std::string_view rows, const AtBatsShown& shown);
+// The rows of one game, from its header to its FINAL row, held against every figure of the lines
+// they determine, each rebuilt from the plays that made it. "" when every line agrees, else each
+// figure that does not, and each column whose figures do not add up to the plays'.
+//
+// The batter of a plate appearance's row: K_, BB, 1B, 2B, 3B or HR by its result (a stretched hit
+// counts as the hit it became), a run batted in for each run the row brings home but those on an
+// error the fielders made on a ground ball or a two-base error on a fly, and past the winning run
+// of a walk-off; an at-bat for every row but a walk and a sacrifice (a called bunt that worked and
+// cost the batter his out, or a squeeze that failed at the plate with the batter on first; a
+// dropped pop-up counts only on a called hit-and-run, which its row does not tell, so it may count
+// or not). SB: a steal's row credits the runner it names; a strikeout on which the runner stole
+// credits the man the rows put on that base, or the pinch runner who took his place, whom they do
+// not name.
+//
+// The pitcher of a row: K_, BB, H_ and HR allowed by the result, and his outs: innings pitched
+// are the outs made while he was on the mound, up to three a half inning (a man who retired
+// nobody shows "0", which the save stores as ".33"). R_: each run but those on an error play is
+// charged to the pitcher who let one of the men of that half inning reach base; it need not be the
+// man who scored, since the runs are charged to the oldest of the runners' entries.
+// A loaded game's rows are followed from the half inning it was saved in, as in CheckReplayLog.
+std::string CheckLines(std::string_view rows, const LinesShown& shown,
+                       const std::optional<ReplayLogGame::Loaded>& loaded = std::nullopt);
 
 // Each side's batting order as the replay rows follow it, the man due up first, and the half inning
 // the next row belongs to (a banner row closes it).

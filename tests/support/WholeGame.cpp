@@ -1475,22 +1475,27 @@ std::filesystem::path Ballparks(const HeadlessProgram& game) { return game.root 
 
 namespace {
 
-// The at-bats of each batter in the statistics window (what "SAVE to DB" stores), held against the
-// game's replay rows. A finished game's totals rows are nobody's.
-std::string AtBatsAgainstRows(Program& program, const std::string& rows) {
+// Each batter's and pitcher's line in the statistics window (what "SAVE to DB" stores), held against
+// the game's replay rows. A finished game's totals rows are nobody's.
+std::string LinesAgainstRows(Program& program, const std::string& rows,
+                             const std::optional<ReplayLogGame::Loaded>& loaded) {
     const stats::StatsForm& statistics = program.forms.Get<stats::StatsForm>();
-    AtBatsShown shown;
+    LinesShown shown;
     for (const forms::FlexGrid* grid : {&statistics.grd_VisStats, &statistics.grd_HomeStats}) {
         for (int r = 1; r < grid->Rows; ++r) {
-            const std::string name = grid->TextMatrix(r, stats::kBatterNameCol);
-            if (name.empty() || (r == grid->Rows - 1 && name == stats::kTotalsName)) continue;
-            // The rows spell a name in the replay file's own encoding.
-            shown[platform::TextFile::ToWindows1252(name)] +=
-                basic::Val(grid->TextMatrix(r, stats::kAtBatsCol));
+            const auto part = [&](int nameCol, int first, int last) {
+                const std::string name = grid->TextMatrix(r, nameCol);
+                if (name.empty() || (r == grid->Rows - 1 && name == stats::kTotalsName)) return;
+                // The rows spell a name in the replay file's own encoding.
+                std::map<int, double>& line = shown[platform::TextFile::ToWindows1252(name)];
+                for (int c = first; c <= last; ++c) line[c] += basic::Val(grid->TextMatrix(r, c));
+            };
+            part(stats::kBatterNameCol, stats::kBatterFirstCountCol, stats::kBatterLastCountCol);
+            part(stats::kPitcherNameCol, stats::kPitcherFirstCountCol, stats::kInningsPitchedCol);
         }
     }
-    const std::string fault = CheckAtBats(rows, shown);
-    return fault.empty() ? "" : "at-bats: " + platform::TextFile::FromWindows1252(fault);
+    const std::string fault = CheckLines(rows, shown, loaded);
+    return fault.empty() ? "" : "lines: " + platform::TextFile::FromWindows1252(fault);
 }
 
 }  // namespace
@@ -1521,7 +1526,7 @@ std::string CheckReplayRows(Program& program, const std::filesystem::path& file,
         at.inning = static_cast<int>(basic::Val(loadedIn.substr(1)));
         game.loaded = at;
     }
-    return CheckReplayLog(rows, game) + AtBatsAgainstRows(program, rows);
+    return CheckReplayLog(rows, game) + LinesAgainstRows(program, rows, game.loaded);
 }
 
 WholeGameResult PlayWholeGame(HeadlessProgram& game, const WholeGameSettings& settings) {
