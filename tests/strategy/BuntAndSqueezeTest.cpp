@@ -9,6 +9,7 @@
 #include "shell/Main.h"
 #include "stats/StatGrids.h"
 #include "stats/StatsForm.h"
+#include "stats/Tables.h"
 #include "strategy/Bunt.h"
 #include "strategy/CalledPlayFixture.h"
 #include "strategy/SqueezeBunt.h"
@@ -17,8 +18,6 @@ namespace strategy_test {
 namespace {
 
 using namespace strategy;
-
-constexpr int kAtBatsCol = 10;
 
 class BuntAndSqueezeTest : public CalledPlayFixture {
   protected:
@@ -46,8 +45,8 @@ class BuntAndSqueezeTest : public CalledPlayFixture {
     std::string AtBats() {
         stats::StatsForm& s = Form<stats::StatsForm>();
         const forms::FlexGrid& grid = vars().TeamAtBat == 1 ? s.grd_VisStats : s.grd_HomeStats;
-        const int row = stats::FindRow(grid, 1, batter);
-        return row < 0 ? "" : grid.TextMatrix(row, kAtBatsCol);
+        const int row = stats::FindRow(grid, stats::kBatterNameCol, batter);
+        return row < 0 ? "" : grid.TextMatrix(row, stats::kAtBatsCol);
     }
     forms::FlexGrid& BattingLines() {
         stats::StatsForm& s = Form<stats::StatsForm>();
@@ -59,9 +58,9 @@ class BuntAndSqueezeTest : public CalledPlayFixture {
         forms::FlexGrid& grid = BattingLines();
         grid.Rows = row ? 2 : 1;
         if (!row) return;
-        grid.SetTextMatrix(1, 1, batter);
+        grid.SetTextMatrix(1, stats::kBatterNameCol, batter);
         if (col > 0) grid.SetTextMatrix(1, col, "1");
-        grid.SetTextMatrix(1, kAtBatsCol, atBats);
+        grid.SetTextMatrix(1, stats::kAtBatsCol, atBats);
     }
     // A called bunt that works with a man on first: the batter gives himself up.
     void SacrificeBunt() {
@@ -476,11 +475,11 @@ TEST_F(BuntAndSqueezeTest, ASacrificeLeavesTheBattersAtBatsAsTheyWere) {
     };
     const Before befores[] = {
         {"no row", false, 0, ""},
-        {"blank after a walk", true, 3, ""},
+        {"blank after a walk", true, stats::kWalksCol, ""},
         {"blank after an earlier sacrifice", true, 0, ""},
-        {"blank after a stolen base as a pinch runner", true, 8, ""},
+        {"blank after a stolen base as a pinch runner", true, stats::kStolenBasesCol, ""},
         {"one", true, 0, "1"},
-        {"three", true, 4, "3"},
+        {"three", true, stats::kSinglesCol, "3"},
     };
     WatchMessages();
     for (const bool squeeze : {false, true}) {
