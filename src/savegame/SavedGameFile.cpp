@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -68,6 +70,10 @@ constexpr ValueRange kNothing = Choice("");
 // A button "Next Up..." leaves enabled.
 constexpr ValueRange kTrue = Choice("True");
 constexpr ValueRange kCount = Whole(0, kMost);
+// A place kept as a fraction of the window, as far off as one can be that, in a window as wide as a
+// Long can say, still comes to twips a Single holds, so the loaded game can write it again.
+constexpr double kFarthestPlace = 1e29;
+static_assert(kFarthestPlace * std::numeric_limits<std::int32_t>::max() <= std::numeric_limits<float>::max());
 
 constexpr FieldRow kRows[] = {
     {1, 1, F::Text, kAny, 1, 0, 1, "visiting team"},
@@ -185,7 +191,7 @@ constexpr FieldRow kRows[] = {
      "play call"},
     {182, 182, F::Text, Whole(0, 0), 1, 0, 1, "runner change"},
     {183, 186, F::Boolean, Choice("False"), 1, 0, 1, "batting order buttons"},
-    {187, 190, F::Double, kAny, 1, 0, 1, "ball places"},
+    {187, 190, F::Double, Number(-kFarthestPlace, kFarthestPlace), 1, 0, 1, "ball places"},
     {191, 196, F::Text, kAny, 1, 0, 1, "logos"},
     {197, 210, F::Colour, kAny, 1, 0, 1, "team colours"},
     {211, 212, F::Double, kAny, 1, 0, 1, "scoreboard place"},

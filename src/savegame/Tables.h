@@ -221,10 +221,11 @@ inline constexpr FieldHold kFieldHolds[] = {
     {181, 181, Hold::Checked, Check::Call, "a call the runners on base allow"},
     {182, 182, Hold::Checked, Check::Range, "0: \"Next Up...\" clears it"},
     {183, 186, Hold::Checked, Check::Range, "False: \"Next Up...\" hides the buttons"},
-    {187, 190, Hold::Free, Check::None,
+    {187, 190, Hold::Bounded, Check::Range,
      "the balls' places, wherever the pitcher and the catcher were dragged: the pitch and a ball in "
      "play go from there (one that cannot reach its man arrives once it has crossed the field), and "
-     "\"Next Up...\" places them again"},
+     "\"Next Up...\" places them again; a place the window cannot hold in twips is no drag's, and "
+     "the loaded game could not write it again"},
     {191, 218, Hold::Free, Check::None,
      "the teams' logos and colours and the scoreboard's place: looks only (a logo that cannot be had "
      "leaves its picture as it was)"},

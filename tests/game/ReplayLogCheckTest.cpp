@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "playbyplay/ReplayFile.h"
 #include "stats/Tables.h"
 #include "support/ReplayLogCheck.h"
 
@@ -515,6 +516,36 @@ TEST(ReplayLogCheck, QuotedFieldsKeepTheirCommasQuotesAndLineBreaks) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"a", "O'Brien, Jr.", "say \"hi\"", "two\r\nlines", ""}));
     EXPECT_EQ(rows[1], (std::vector<std::string>{"next"}));
+}
+
+// A name that begins like a formula ("-1", "=Lee, Jr.") is written after an apostrophe; the check
+// reads it as the game's windows show it, so such a batter bats in his turn and his at-bats count.
+TEST(ReplayLogCheck, ANameTheWriterGuardsIsReadAsTheGameHasIt) {
+    const std::vector<std::string> names = {"-1", "=Lee, Jr.", "+Ann", "@Bo", "'Tis", "O'Brien"};
+    std::string rows;
+    for (const std::string& name : names) {
+        playbyplay::ReplayPlay play;
+        play.pitcher = name;
+        play.outsBefore = "0";
+        play.result = "Single xLF";
+        play.batter = name;
+        play.moves = {"", "", "", "b_1"};
+        play.text = "Single-xLF......." + name;
+        rows += playbyplay::ReplayFile::PlayRow(play) + "\r\n";
+    }
+    const auto read = CsvRows(rows);
+    ASSERT_EQ(read.size(), names.size());
+    LinesShown shown;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(read[i][0], names[i]);
+        EXPECT_EQ(read[i][3], names[i]);
+        // Each man pitches to himself: his single is a hit allowed too.
+        shown[names[i]] = {{stats::kAtBatsCol, 1}, {stats::kSinglesCol, 1}, {stats::kHitsAllowedCol, 1}};
+    }
+    BattingOrders orders;
+    orders.visitors = names;
+    EXPECT_EQ(BattersInTurn(rows, orders), "");
+    EXPECT_EQ(CheckLines(rows, shown), "");
 }
 
 }  // namespace

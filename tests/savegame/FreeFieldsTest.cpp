@@ -1,7 +1,8 @@
-// Fields the table of holds calls free, holding what a player's game leaves there beyond what the
-// reader once took: a failed hit-and-run's walk-and-strikeout top for a batter who walks more often
-// than he bats, and the balls' places once the pitcher and the catcher are dragged far below the
-// field. Save Game writes them, Load Game takes them back, and the loaded game plays on.
+// Fields the table of holds calls free (or holds only within bounds), holding what a player's game
+// leaves there beyond what the reader once took: a failed hit-and-run's walk-and-strikeout top for
+// a batter who walks more often than he bats, and the balls' places once the pitcher and the catcher
+// are dragged far below the field. Save Game writes them, Load Game takes them back, and the loaded
+// game plays on.
 #include <filesystem>
 #include <string>
 
@@ -53,6 +54,13 @@ bool HitAndRunBases(const shell::Main& m) {
 
 class FreeFieldsTest : public SaveGameFixture {
   protected:
+    // The fixture's game in `saved`, saved once three plays have ended: the file.
+    static std::filesystem::path SavedAfterThreePlays(HeadlessProgram& saved) {
+        PlayTo(saved, 3);
+        const std::filesystem::path file = saved.root / "gamedata" / "saved.klv";
+        Save(saved, file);
+        return file;
+    }
     // The plate appearance prepared in `game` played on autoplay until its play has ended (false
     // when an error box showed or it never did).
     static bool PlayPlateAppearance(HeadlessProgram& game) {
@@ -191,14 +199,58 @@ TEST_F(FreeFieldsTest, BallsDraggedFarBelowTheFieldAreSavedAndLoaded) {
     EXPECT_TRUE(PlayPlateAppearance(*loaded));
 }
 
+// A ball's place as far off the field as a window can hold it in twips is taken, saved again and
+// played from; one further off, which no window can hold, is refused by its field, as the game could
+// not write it again.
+TEST_F(FreeFieldsTest, ABallPlaceIsTakenAsFarAsAWindowCanHoldIt) {
+    auto saved = Started();
+    const std::filesystem::path file = SavedAfterThreePlays(*saved);
+    ASSERT_TRUE(std::filesystem::exists(file)) << LastText(*saved);
+    const savegame::SavedGameRecord record = savegame::ReadSavedGame(file);
+    const auto lineOf = [&](int field) {
+        std::size_t line = 0;
+        for (int f = 1; f < field; ++f) line += record.Lines(f).size();
+        return line;
+    };
+    struct Case {
+        int field;
+        const char* value;
+        bool taken;
+    };
+    const Case cases[] = {
+        {188, "1E+29", true}, {187, "-1E+29", true}, {190, "1E+30", false}, {189, "-1E+308", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + " = " + c.value);
+        std::vector<std::string> lines = FileLines(file);
+        lines[lineOf(c.field)] = c.value;
+        auto game = Started();
+        const std::filesystem::path edited = game->root / "gamedata" / "edited.klv";
+        WriteFileLines(edited, lines);
+        Load(*game, edited);
+        if (!c.taken) {
+            ASSERT_TRUE(LastReport(*game).has_value());
+            EXPECT_NE(
+                LastReport(*game)->description.find("field " + std::to_string(c.field) + " (ball places)"),
+                std::string::npos)
+                << LastReport(*game)->description;
+            EXPECT_NE(game->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get(), "1");
+            continue;
+        }
+        ASSERT_FALSE(LastReport(*game).has_value()) << LastReport(*game)->description;
+        const std::filesystem::path again = game->root / "gamedata" / "again.klv";
+        Save(*game, again);
+        ASSERT_TRUE(std::filesystem::exists(again)) << LastText(*game);
+        EXPECT_EQ(basic::Val(savegame::ReadSavedGame(again).Value(c.field)), basic::Val(c.value));
+        EXPECT_TRUE(PlayPlateAppearance(*game));
+    }
+}
+
 // The walk-and-strikeout tops are free: any Integer there plays. A failed hit-and-run's top stays
 // for the plate appearances after it, the other players' cards with their own outs, and a saved
 // game may hold any: at the Integer's end the game plays to GAME OVER without an error box.
 TEST_F(FreeFieldsTest, WalkAndStrikeoutTopsAtTheIntegersEndPlayToGameOver) {
     auto saved = Started();
-    PlayTo(*saved, 3);
-    const std::filesystem::path file = saved->root / "gamedata" / "saved.klv";
-    Save(*saved, file);
+    const std::filesystem::path file = SavedAfterThreePlays(*saved);
     ASSERT_TRUE(std::filesystem::exists(file)) << LastText(*saved);
     savegame::SavedGameRecord record = savegame::ReadSavedGame(file);
     savegame::SavedGameRecord edited;

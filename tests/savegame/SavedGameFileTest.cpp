@@ -338,9 +338,12 @@ TEST(SavedGameFile, ADamagedFileIsRefusedNamingTheField) {
         {"a walk-and-strikeout top of 3000", with(98, "3000"), 0, ""},
         {"a walk-and-strikeout top at the Integer's end", with(123, "32767"), 0, ""},
         {"a walk-and-strikeout top past an Integer", with(98, "32768"), basic::kErrOverflow, "field 98 "},
+        {"a batter's place far below it", with(233, "250000"), 0, ""},
+        // A ball's place is taken as far off the field as a window can hold it in twips.
         {"a ball place far below the field", with(188, "2.56"), 0, ""},
         {"a ball place far left of it", with(189, "-1e6"), 0, ""},
-        {"a batter's place far below it", with(233, "250000"), 0, ""},
+        {"a ball place no window can hold", with(187, "1e30"), basic::kErrInvalidProperty, "field 187 "},
+        {"a ball place of -1e308", with(190, "-1e308"), basic::kErrInvalidProperty, "field 190 "},
         {"a colour past 24 bits on the scoreboard", with(197, "2147483647"), 0, ""},
         {"a team colour text past 24 bits", with(219, "16777216"), basic::kErrInvalidProperty, "field 219 "},
         // The team colour texts hold to the colour rule of the team load and the colour boxes.

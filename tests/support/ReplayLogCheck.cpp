@@ -68,6 +68,15 @@ struct Half {
     }
 };
 
+// A field as the game had it before the writer guarded it: a text that begins with "=", "+", "-"
+// or "@" is written after an apostrophe, so that a spreadsheet reads no formula in a name.
+std::string Unguarded(std::string field) {
+    constexpr std::string_view kFormulaStarts = "=+-@";
+    if (field.size() > 1 && field.front() == '\'' && kFormulaStarts.find(field[1]) != std::string_view::npos)
+        field.erase(0, 1);
+    return field;
+}
+
 }  // namespace
 
 std::vector<std::vector<std::string>> CsvRows(std::string_view text) {
@@ -89,10 +98,10 @@ std::vector<std::vector<std::string>> CsvRows(std::string_view text) {
         } else if (c == '"') {
             quoted = true;
         } else if (c == ',') {
-            row.push_back(std::move(field));
+            row.push_back(Unguarded(std::move(field)));
             field.clear();
         } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            row.push_back(std::move(field));
+            row.push_back(Unguarded(std::move(field)));
             field.clear();
             rows.push_back(std::move(row));
             row.clear();
@@ -102,7 +111,7 @@ std::vector<std::vector<std::string>> CsvRows(std::string_view text) {
         }
     }
     if (!field.empty() || !row.empty()) {
-        row.push_back(std::move(field));
+        row.push_back(Unguarded(std::move(field)));
         rows.push_back(std::move(row));
     }
     return rows;

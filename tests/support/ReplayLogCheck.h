@@ -14,7 +14,8 @@
 namespace testing_support {
 
 // Rows of comma-separated text as the replay file writes them: rows end in CR LF, and a quoted
-// field may hold commas, doubled quotes and line breaks.
+// field may hold commas, doubled quotes and line breaks. Each field is read back as the game had
+// it, without the apostrophe the writer puts before a text that begins like a formula.
 std::vector<std::vector<std::string>> CsvRows(std::string_view text);
 
 // What the game ended as, beside its replay rows.
