@@ -20,6 +20,7 @@
 #include "stats/EditedCells.h"
 #include "stats/GameRecords.h"
 #include "stats/HtmlRpt.h"
+#include "stats/Scoring.h"
 #include "stats/StatsForm.h"
 #include "stats/StatsStore.h"
 #include "stats/Tables.h"
@@ -185,6 +186,13 @@ void Stats::FillBlankCounts() {
     }
 }
 
+void Stats::CompleteFinishedGrids() {
+    Program& p = m_program;
+    if (!GameScreen(p).lbl_GameOver.Visible || p.vars.TotalsDone) return;
+    FillBlankCounts();
+    p.scoring.TotalFinalStats();
+}
+
 void Stats::ParkStatsForm() { Window(m_program).Left = kParkedLeft; }
 
 void Stats::UnparkStatsForm() {
@@ -258,6 +266,8 @@ void Stats::Command2_Click() {
     if (!print) return;
     // The settings chosen in the dialog serve this page only; the system's defaults stay as they are.
     if (!p.services.dialogs.ShowPrinter()) return;
+    // The page shows a finished game's TOTALS, however long the window has been open.
+    CompleteFinishedGrids();
     f.Hide();
     const std::vector<platform::PageGrid> page = {
         {&f.grd_VisStats, kPrintLeft, kPrintTops[0]},
@@ -275,6 +285,9 @@ void Stats::Command2_Click() {
 void Stats::Command5_Click() {
     Program& p = m_program;
     StatsForm& f = Window(p);
+    // The save stores every row but the TOTALS row, and the box score file shows the TOTALS, of a
+    // window opened before the last out as of one opened after it.
+    CompleteFinishedGrids();
     // Every pitcher needs his innings before anything is stored, finished game or not.
     for (const forms::FlexGrid* grid : {&f.grd_HomeStats, &f.grd_VisStats}) {
         if (MissingInningsPitched(*grid)) {

@@ -35,6 +35,10 @@ class Stats {
     // Writes "0" into every blank counting cell of both team stats grids (pitcher cells only where
     // the row has a pitcher), as the window is shown with.
     void FillBlankCounts();
+    // The game ended under a window opened while it was under way: its grids get what "Game Stats"
+    // gives a finished game, the blank counts "0" and the TOTALS rows, once, before anything reads
+    // them as a finished game's. Nothing while the game goes on or once the totals are in.
+    void CompleteFinishedGrids();
     // The rosters window hides the statistics window off screen while it is up, and brings it back.
     void ParkStatsForm();
     void UnparkStatsForm();

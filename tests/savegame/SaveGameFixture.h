@@ -154,6 +154,14 @@ class SaveGameFixture : public ::testing::Test {
             static_cast<stats::StatsForm&>(form).Command5.DeliverClick();
         });
         AsUser(game, [&] { m.mnu_Stats.DeliverClick(); });
+        return StoredGame(game, reports, said);
+    }
+
+    // What "SAVE to DB" left: the error reported since `reports` errors, the messages shown since
+    // `said` messages, the statistics window's grids, and the rows of every table the save writes,
+    // without the GameID.
+    static std::vector<std::string> StoredGame(HeadlessProgram& game, long reports, std::size_t said) {
+        Program& p = *game.program;
         std::vector<std::string> rows;
         if (p.errorReport.Count() != reports) rows.push_back("error: " + LastReport(game)->description);
         const std::vector<platform::DialogCall> messages = game.io.dialogs.Messages();

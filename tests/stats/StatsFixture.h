@@ -10,6 +10,7 @@
 
 #include "platform/db/Database.h"
 #include "shell/Main.h"
+#include "state/Vars.h"
 #include "stats/StatsForm.h"
 #include "support/HeadlessProgram.h"
 
@@ -39,7 +40,11 @@ class StatsFixture : public ::testing::Test {
     // Both teams, their grids with totals rows and the line score of a nine-inning game the home
     // team won 4-3 without batting in the ninth, a comment and a play-by-play.
     void FillGame();
-    void EndGame() { main().lbl_GameOver.Visible = true; }
+    // GAME OVER, with the grids as "Game Stats" leaves a finished game's: their totals are in.
+    void EndGame() {
+        main().lbl_GameOver.Visible = true;
+        program().vars.TotalsDone = true;
+    }
     bool Saved() { return main().lbl_GameOver.ForeColor == forms::vbYellow; }
 
     db::Database GameDatabase();

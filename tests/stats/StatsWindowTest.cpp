@@ -266,6 +266,32 @@ TEST_F(StatsPrintTest, PrintsTheThreeGridsAtTheirPlacesAndHidesTheWindow) {
     EXPECT_FALSE(form().Visible);
 }
 
+// A window opened while the game was under way, GAME OVER under it: the page shows the blank
+// counts as "0" and the TOTALS rows, as a window opened after GAME OVER does, and they come once.
+TEST_F(StatsPrintTest, AGameThatEndedUnderTheWindowPrintsWithItsTotals) {
+    FillGame();
+    for (forms::FlexGrid* grid : {&form().grd_VisStats, &form().grd_HomeStats}) grid->Rows = grid->Rows - 1;
+    form().Show();
+    main().lbl_GameOver.Visible = true;
+    using Grid = platform::RecordingPrinter::PrintedGrid;
+    for (int print = 0; print < 2; ++print) {
+        form().Show();
+        p.io.dialogs.QueuePrinter(true);
+        form().Command2.Click();
+    }
+    ASSERT_EQ(p.io.printer.GridPages().size(), 2u);
+    for (const auto& page : p.io.printer.GridPages()) {
+        EXPECT_EQ(page, (std::vector<Grid>{{"grd_VisStats", 500, 500, 5},
+                                           {"grd_HomeStats", 500, 5000, 4},
+                                           {"grd_BoxScore", 500, 9500, 3}}));
+    }
+    const forms::FlexGrid& home = form().grd_HomeStats;
+    EXPECT_EQ(home.TextMatrix(3, stats::kBatterNameCol), stats::kTotalsName);
+    EXPECT_EQ(home.TextMatrix(3, stats::kPitcherNameCol), stats::kTotalsName);
+    EXPECT_EQ(home.TextMatrix(2, stats::kStrikeoutsByCol), "0");
+    EXPECT_EQ(home.TextMatrix(3, stats::kInningsPitchedCol), "9");
+}
+
 TEST_F(StatsPrintTest, PrintsNothingWithoutVisitorRowsOrWhenCancelled) {
     FillGame();
     form().grd_VisStats.Rows = 1;
