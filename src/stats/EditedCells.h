@@ -1,15 +1,23 @@
-// What a cell of the statistics window holds once the player has edited it. The window stores any
-// text he types; a saved game keeps each cell as one line of Windows-1252 text, and the game adds
-// to a count with the number its text starts with. One rule serves the edit box and Load Game, so
-// a game whose cells the player corrected saves and loads as it stands; Load Game's bound on a
-// count is wider only by what the game itself adds on.
+// What a cell of the statistics window holds once the player has edited it. The window stores
+// what he types at its edit box, and "SAVE to DB" stores the cell as it stands, so one rule serves
+// both: a count is blank or a number a whole-number column of the game database holds, and every
+// cell is one line of Windows-1252 text, as a saved game keeps it. Load Game takes a cell by the
+// rule the plays count by (a count that does not start with a number counts as none), which takes
+// every text the box takes and what earlier games kept; its bound on a count is wider only by what
+// the game itself adds on.
 #pragma once
 
 #include <string>
 
 #include "stats/Tables.h"
 
+namespace forms {
+class FlexGrid;
+}
+
 namespace stats {
+
+class StatsForm;
 
 // The grids whose cells the player edits: the two team stats grids and the line score.
 enum class StatGrid { Team, LineScore };
@@ -23,17 +31,28 @@ constexpr bool CountCell(StatGrid grid, int col) {
     return grid == StatGrid::LineScore || (col != kBatterNameCol && col != kPitcherNameCol);
 }
 
-// How large a count may be either way. Typed into the edit box: what a whole-number column of the
-// game database stores, so "SAVE to DB" takes every count typed. Kept in a saved game: the game adds
-// to a typed count as the plays go on, so any count it still adds one to exactly.
+// Which door a cell's text comes through. Typed: the edit box, and "SAVE to DB", which stores what
+// the box took: a count is blank or a number, at most what a whole-number column of the game
+// database stores. Kept in a saved game: the game adds to a typed count as the plays go on, so any
+// count it still adds one to exactly, a text that does not start with a number counting as none.
 enum class CountLimit { Typed, Counted };
 
 // Why `text` cannot stand in an edited cell (a count cell when `count`), in the player's words:
 // "a line break, which a saved game cannot keep" (the saved game's character rule),
-// "a number too large for a count"...; "" when it can.
+// "\"abc\", which is not a number", "a number too large for a count"...; "" when it can.
 std::string CellFault(const std::string& text, bool count, CountLimit limit);
 
 // What an edited cell holds, in words, for a message that names a cell that does not.
 std::string CellHolds(bool count, CountLimit limit);
+
+// Whether the statistics window's cell holds a count, and where it stands as a message names it:
+// in column "1B" of the visitors' row 3, in column "7" of the line score's row 2.
+bool CountCell(const StatsForm& form, const forms::FlexGrid& grid, int col);
+std::string CellPlace(const StatsForm& form, const forms::FlexGrid& grid, int row, int col);
+
+// The refusal of a text the statistics window's cell cannot hold, "The cell in column ... cannot
+// hold ..." (no full stop); "" when the cell takes it, at the edit box and at "SAVE to DB" alike.
+std::string CellRefusal(const StatsForm& form, const forms::FlexGrid& grid, int row, int col,
+                        const std::string& text);
 
 }  // namespace stats

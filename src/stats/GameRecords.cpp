@@ -2,6 +2,7 @@
 
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Error.h"
+#include "stats/EditedCells.h"
 #include "stats/StatsForm.h"
 #include "stats/Tables.h"
 
@@ -13,35 +14,20 @@ constexpr std::string_view kZeroInnings = "0";
 constexpr std::string_view kOneOut = ".33";
 
 struct Side {
+    const StatsForm& form;
     const forms::FlexGrid& grid;
-    const char* who;
 };
 
-[[noreturn]] void RaiseNotANumber(const std::string& text, const std::string& where) {
-    basic::Raise(basic::kErrTypeMismatch, "The value \"" + text + "\" " + where + " is not a number.");
-}
-
-// A whole-number column: empty for a blank cell, else the cell's number rounded as the database
-// always rounded it.
-db::Param WholeNumber(const std::string& text, const std::string& where) {
+// A number column: empty for a blank cell, else the cell's number, a whole-number column's rounded
+// as the database always rounded it. A cell the edit box would refuse stops the save, naming the
+// cell, before anything is stored.
+db::Param Number(const StatsForm& form, const forms::FlexGrid& grid, int row, int col, bool whole = true) {
+    const std::string& text = grid.TextMatrix(row, col);
+    const std::string refusal = CellRefusal(form, grid, row, col, text);
+    if (!refusal.empty()) basic::Raise(basic::kErrTypeMismatch, refusal + ".");
     if (text.empty()) return nullptr;
-    if (!basic::IsNumeric(text)) RaiseNotANumber(text, where);
-    try {
-        return static_cast<std::int64_t>(basic::CLng(basic::CDbl(text)));
-    } catch (const basic::Error&) {
-        basic::Raise(basic::kErrOverflow, "The value \"" + text + "\" " + where + " is too large.");
-    }
-}
-
-db::Param Fraction(const std::string& text, const std::string& where) {
-    if (text.empty()) return nullptr;
-    if (!basic::IsNumeric(text)) RaiseNotANumber(text, where);
-    return basic::CDbl(text);
-}
-
-std::string TeamCell(const Side& side, int row, int col) {
-    const std::string& heading = side.grid.TextMatrix(0, col);
-    return "in column \"" + heading + "\" of the " + side.who + " row " + std::to_string(row);
+    if (!whole) return basic::CDbl(text);
+    return static_cast<std::int64_t>(basic::CLng(basic::CDbl(text)));
 }
 
 void AddBatting(GameRecord& record, const Side& side, const std::string& team, const std::string& gameId) {
@@ -49,7 +35,7 @@ void AddBatting(GameRecord& record, const Side& side, const std::string& team, c
         GameRecord::Row row;
         row.emplace_back(side.grid.TextMatrix(r, kBatterNameCol));
         for (int c = kBatterFirstCountCol; c <= kBatterLastCountCol; ++c) {
-            row.push_back(WholeNumber(side.grid.TextMatrix(r, c), TeamCell(side, r, c)));
+            row.push_back(Number(side.form, side.grid, r, c));
         }
         row.emplace_back(team);
         row.emplace_back(gameId);
@@ -64,24 +50,22 @@ void AddPitching(GameRecord& record, const Side& side, const std::string& team, 
         GameRecord::Row row;
         row.emplace_back(pitcher);
         for (int c = kPitcherFirstCountCol; c < kInningsPitchedCol; ++c) {
-            row.push_back(WholeNumber(side.grid.TextMatrix(r, c), TeamCell(side, r, c)));
+            row.push_back(Number(side.form, side.grid, r, c));
         }
-        row.push_back(
-            Fraction(side.grid.TextMatrix(r, kInningsPitchedCol), TeamCell(side, r, kInningsPitchedCol)));
+        row.push_back(Number(side.form, side.grid, r, kInningsPitchedCol, false));
         row.emplace_back(team);
         row.emplace_back(gameId);
         record.pitching.push_back(std::move(row));
     }
 }
 
-void AddLineScore(GameRecord& record, const forms::FlexGrid& line, int r, std::string_view host,
+void AddLineScore(GameRecord& record, const StatsForm& form, int r, std::string_view host,
                   const std::string& gameId) {
+    const forms::FlexGrid& line = form.grd_BoxScore;
     GameRecord::Row row;
     row.emplace_back(line.TextMatrix(r, 0));
     for (int c = 1; c <= kErrorsCol; ++c) {
-        row.push_back(WholeNumber(
-            line.TextMatrix(r, c),
-            "in column \"" + line.TextMatrix(0, c) + "\" of the line score's row " + std::to_string(r)));
+        row.push_back(Number(form, line, r, c));
     }
     row.emplace_back(std::string(host));
     row.emplace_back(gameId);
@@ -114,16 +98,16 @@ GameRecord BuildGameRecord(const StatsForm& form, const std::string& gameId, con
     const forms::FlexGrid& line = form.grd_BoxScore;
     const std::string visitor = line.TextMatrix(kVisitorRow, 0);
     const std::string home = line.TextMatrix(kHomeRow, 0);
-    const Side homeSide{form.grd_HomeStats, "home team's"};
-    const Side visitorSide{form.grd_VisStats, "visitors'"};
+    const Side homeSide{form, form.grd_HomeStats};
+    const Side visitorSide{form, form.grd_VisStats};
 
     GameRecord record;
     AddBatting(record, homeSide, home, gameId);
     AddBatting(record, visitorSide, visitor, gameId);
     AddPitching(record, homeSide, home, gameId);
     AddPitching(record, visitorSide, visitor, gameId);
-    AddLineScore(record, line, kVisitorRow, kVisitorHost, gameId);
-    AddLineScore(record, line, kHomeRow, kHomeHost, gameId);
+    AddLineScore(record, form, kVisitorRow, kVisitorHost, gameId);
+    AddLineScore(record, form, kHomeRow, kHomeHost, gameId);
 
     // The winner comes from the scoreboard; equal scores make neither side win or lose.
     const double visitorRuns = basic::Val(score.visitorRuns);

@@ -22,8 +22,8 @@ struct FinalScore {
 // Every row of one save, all carrying `gameId`: a Batting row for each team stats grid row between
 // the heading and the "TOTALS" row, a Pitching row for each of those with a pitcher's name (home
 // rows first in both), two line score rows, two standings rows and the pairing. A blank counting
-// cell stays an empty column; a filled one must be a number, else error 13 names the cell, so no
-// value is ever dropped or stored as something else.
+// cell stays an empty column; a filled one must be what the edit box takes (`CellRefusal`), else
+// error 13 names the cell, so no value is ever dropped or stored as something else.
 GameRecord BuildGameRecord(const StatsForm& form, const std::string& gameId, const FinalScore& score);
 
 // The zero-innings rule: a pitcher whose innings cell reads exactly "0" is credited with one out.

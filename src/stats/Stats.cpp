@@ -238,14 +238,13 @@ void Stats::Text1_KeyDown(int& keyCode) {
     forms::FlexGrid* grid = SelectedGrid(f);
     // The headings and the team names are the game's, whatever cell the grid holds current now.
     if (!grid || !grid->CurrentIsDataCell()) return;
-    // Stored, a text the saved game cannot keep, or a count the game cannot add to, would stop
-    // every later Save Game of this game: the box keeps it for the player to correct.
-    const StatGrid kind = grid == &f.grd_BoxScore ? StatGrid::LineScore : StatGrid::Team;
-    const std::string fault = CellFault(f.Text1.Text, CountCell(kind, grid->Col), CountLimit::Typed);
-    if (!fault.empty()) {
-        m_program.services.dialogs.MsgBox(kCellRefusedStart + fault + kCellRefusedEnd,
-                                          platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation,
-                                          platform::kApplicationTitle);
+    // Stored, a text the saved game cannot keep, or a count "SAVE to DB" cannot store, would stop
+    // every later Save Game or the save of the finished game: the box keeps it for the player to
+    // correct, naming the cell.
+    const std::string refusal = CellRefusal(f, *grid, grid->Row, grid->Col, f.Text1.Text);
+    if (!refusal.empty()) {
+        m_program.services.dialogs.MsgBox(refusal + kCellRefusedEnd, platform::MsgBoxButtons::OKOnly,
+                                          platform::MsgBoxIcon::Exclamation, platform::kApplicationTitle);
         basic::ResumeNext rn;
         rn.Step([&] { f.Text1.SetFocus(); });
         return;

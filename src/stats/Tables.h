@@ -96,7 +96,6 @@ inline constexpr std::string_view kVisitorGridMark = "V";
 inline constexpr std::string_view kHomeGridMark = "H";
 inline constexpr std::string_view kLineScoreMark = "grd_BoxScore";
 // An edit the cell cannot keep: the box stays open with the text for the player to correct.
-inline constexpr char kCellRefusedStart[] = "The cell cannot hold ";
 inline constexpr char kCellRefusedEnd[] = ".\r\n\r\nCorrect the text and press ENTER to store it.";
 // Where the parked window waits out of sight.
 inline constexpr float kParkedLeft = 55000;

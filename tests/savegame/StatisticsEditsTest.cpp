@@ -182,8 +182,7 @@ TEST_P(StatisticsEdits, AreSavedLoadedAndPlayedOnAsTheUnbrokenGame) {
     if (edit.refused) {
         EXPECT_EQ(after, before);
         ASSERT_EQ(unbroken->io.dialogs.Messages().size(), said + 1);
-        EXPECT_NE(LastText(*unbroken).find("The cell cannot hold "), std::string::npos)
-            << LastText(*unbroken);
+        EXPECT_EQ(LastText(*unbroken).rfind("The cell in column ", 0), 0u) << LastText(*unbroken);
     } else {
         EXPECT_EQ(after,
                   edit.deleted ? "" : edit.typed(before, unbroken->program->forms.Get<stats::StatsForm>()));
@@ -227,7 +226,7 @@ const CellEdit kEdits[] = {
     {"PitcherInTheGameEmptied", Grid::Fielding, Row::PitcherInTheGame, stats::kPitcherNameCol, Text("")},
     {"ANameOnASecondRow", Grid::Home, Row::Second, stats::kBatterNameCol,
      [](const std::string&, const stats::StatsForm& f) { return f.grd_HomeStats.TextMatrix(1, 1); }},
-    {"TextInACount", Grid::Home, Row::First, 2, Text("abc")},
+    {"TextInACount", Grid::Home, Row::First, 2, Text("abc"), false, true},
     {"AtBatsOf40000", Grid::Visitors, Row::First, stats::kAtBatsCol, Text("40000")},
     {"NegativeWalks", Grid::Home, Row::Second, 3, Text("-3")},
     {"NegativeInnings", Grid::Visitors, Row::First, stats::kInningsPitchedCol, Text("-5")},

@@ -2,6 +2,7 @@
 // HTML box score, and what a failure leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -211,6 +212,111 @@ TEST_F(GameSaveTest, AValueThatIsNoNumberFailsTheWholeSave) {
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_NE(Messages()[0].find(c.named), std::string::npos) << Messages()[0];
         grid.SetTextMatrix(c.row, c.col, old);
+    }
+}
+
+// One rule for a cell at the edit box and at the save: each text typed into the box over a batting
+// count, a pitcher's count, his innings and a line score inning, and the same text standing in the
+// cell (as Load Game may bring it) at "SAVE to DB". The box refuses, naming the cell, just what the
+// save refuses; what it takes, the save stores.
+TEST_F(GameSaveTest, TheEditBoxTakesWhatTheSaveStores) {
+    struct Cell {
+        const char* what;
+        forms::FlexGrid stats::StatsForm::*grid;
+        int row;
+        int col;
+        const char* named;  // as the messages name the cell
+        const char* table;
+        const char* key;  // the stored row's first column
+        const char* column;
+    };
+    const Cell cells[] = {
+        {"batter's singles", &stats::StatsForm::grd_VisStats, 2, stats::kSinglesCol,
+         "in column \"1B\" of the visitors' row 2", "Batting", "Bo Li", "1B"},
+        {"pitcher's strikeouts", &stats::StatsForm::grd_HomeStats, 1, stats::kStrikeoutsByCol,
+         "in column \"K_\" of the home team's row 1", "Pitching", "Fay Orr", "k"},
+        {"pitcher's innings", &stats::StatsForm::grd_VisStats, 1, stats::kInningsPitchedCol,
+         "in column \"IP\" of the visitors' row 1", "Pitching", "Cal <Reyes>", "IP"},
+        {"line score inning", &stats::StatsForm::grd_BoxScore, stats::kVisitorRow, 5,
+         "in column \"5\" of the line score's row 1", "BoxScores", kVisitors.c_str(), "I5"},
+    };
+    // What the save stores for each text, in a count and in the innings; nullptr: the box refuses.
+    struct Typed {
+        const char* text;
+        const char* count;
+        const char* innings;
+    };
+    const Typed texts[] = {
+        {"=", nullptr, nullptr},
+        {"abc", nullptr, nullptr},
+        {"", "NULL", "asked"},
+        {"3", "3", "3.0"},
+        {"-1", "-1", "-1.0"},
+        {".33", "0", "0.33"},
+        {"99999999", "99999999", "99999999.0"},
+    };
+    for (const Cell& cell : cells) {
+        forms::FlexGrid& grid = form().*cell.grid;
+        const std::string old = grid.TextMatrix(cell.row, cell.col);
+        for (const Typed& typed : texts) {
+            SCOPED_TRACE(std::string(cell.what) + " \"" + typed.text + "\"");
+            const bool innings =
+                cell.col == stats::kInningsPitchedCol && cell.grid != &stats::StatsForm::grd_BoxScore;
+            const char* expected = innings ? typed.innings : typed.count;
+            ForgetSavedGames();
+            grid.SetTextMatrix(cell.row, cell.col, old);
+            form().Show();
+            form().Check1.Value = forms::vbChecked;
+            grid.DeliverCellPress(cell.row, cell.col);
+            grid.Click();
+            ASSERT_TRUE(form().Text1.Visible);
+            form().Text1.DeliverTextEdit(typed.text);
+            int enter = 13;
+            form().Text1.KeyDown(enter, 0);
+            const bool refused = form().Text1.Visible;
+            EXPECT_EQ(refused, expected == nullptr);
+            if (refused != (expected == nullptr)) {
+                form().Text1.Visible = false;
+                continue;
+            }
+            if (refused) {
+                EXPECT_EQ(grid.TextMatrix(cell.row, cell.col), old);
+                ASSERT_EQ(Messages().size(), 1u);
+                EXPECT_EQ(Messages()[0].rfind(std::string("The cell ") + cell.named + " cannot hold \"" +
+                                                  typed.text + "\", which is not a number.",
+                                              0),
+                          0u)
+                    << Messages()[0];
+                form().Text1.Visible = false;
+                // The same text in the cell: the save refuses it alike, and stores nothing.
+                grid.SetTextMatrix(cell.row, cell.col, typed.text);
+                p.io.dialogs.ClearCalls();
+                Save();
+                EXPECT_FALSE(Saved());
+                EXPECT_TRUE(Stored(cell.table).rows.empty());
+                ASSERT_EQ(Messages().size(), 1u);
+                EXPECT_NE(Messages()[0].find(std::string("The cell ") + cell.named + " cannot hold"),
+                          std::string::npos)
+                    << Messages()[0];
+                continue;
+            }
+            EXPECT_EQ(grid.TextMatrix(cell.row, cell.col), typed.text);
+            EXPECT_TRUE(Messages().empty());
+            Save();
+            if (std::string(expected) == "asked") {
+                // Innings left blank are asked for before anything is stored, as ever.
+                EXPECT_FALSE(Saved());
+                EXPECT_EQ(Messages(), std::vector<std::string>{stats::kMissingInningsText});
+                continue;
+            }
+            EXPECT_TRUE(Saved()) << (Messages().empty() ? "" : Messages()[0]);
+            const db::Result stored = Stored(cell.table);
+            const std::vector<std::string> keys = Column(stored, stored.columns[0]);
+            const auto at = std::find(keys.begin(), keys.end(), cell.key);
+            ASSERT_NE(at, keys.end());
+            EXPECT_EQ(Column(stored, cell.column)[static_cast<std::size_t>(at - keys.begin())], expected);
+        }
+        grid.SetTextMatrix(cell.row, cell.col, old);
     }
 }
 

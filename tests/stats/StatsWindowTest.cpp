@@ -145,8 +145,8 @@ TEST_F(StatsEditTest, EnterStoresTheTextAndMovesDownTheColumn) {
     // Enter in the visitors' grid opens the box on the next cell; on the last row it stays.
     int enter = 13;
     grid.KeyDown(enter, 0);
-    Type("anything");
-    EXPECT_EQ(grid.TextMatrix(2, 10), "anything");
+    Type("7");
+    EXPECT_EQ(grid.TextMatrix(2, 10), "7");
     grid.Row = grid.Rows - 1;
     grid.KeyDown(enter, 0);
     Type("");
