@@ -170,7 +170,6 @@ QPointF ControlInput::ModelPixels(const QPointF& globalPos) const {
 bool ControlInput::OnKey(QObject* watched, QKeyEvent* event) {
     ViewContext& context = Context();
     if (context.PassingKeys() || !IsLive()) return false;
-    context.Keys().Report(*event);
     // A disabled form, or one under a modal form, takes no keys, as it takes no clicks.
     if (m_owner.IsBlocked()) return true;
     // Enter and Escape press the form's Default and Cancel buttons; no key event sees them then.
@@ -187,7 +186,7 @@ bool ControlInput::OnKey(QObject* watched, QKeyEvent* event) {
     // to the containers happens inside, so the outer one stops here.
     ViewContext::PassKeys pass(context);
     if (outcome.asciiChanged) {
-        QKeyEvent changed(event->type(), event->key(), event->modifiers(), QString(QChar(outcome.ascii)),
+        QKeyEvent changed(event->type(), event->key(), event->modifiers(), Windows1252Text(outcome.ascii),
                           event->isAutoRepeat(), static_cast<quint16>(event->count()));
         QCoreApplication::sendEvent(watched, &changed);
     } else {

@@ -6,7 +6,9 @@
 
 #include "desktop/FormFrame.h"
 #include "desktop/InputCodes.h"
+#include "desktop/QtStrings.h"
 #include "desktop/services/VirtualKeys.h"
+#include "platform/TextFile.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/Form.h"
 
@@ -25,11 +27,11 @@ bool Raise(forms::Control& target, F&& raise) {
     return raise(target);
 }
 
-// The typed character's code as the game's KeyPress takes it: its Latin-1 code, 0 for none or one
-// outside Latin-1. Qt numbers the keys that are no character from Escape on, and gives some of them
-// a text of their own (Delete its 127, Tab its 9 as it moves the focus): of those only Backspace,
-// Enter, Escape and a Tab that stays type theirs. A key Qt does not know may still bring a character
-// (one composed, or from an input method).
+// The typed character's code as the game's KeyPress takes it: its Windows-1252 code (128 for "€"),
+// 0 for none or for one the game's character set lacks. Qt numbers the keys that are no character
+// from Escape on, and gives some of them a text of their own (Delete its 127, Tab its 9 as it moves
+// the focus): of those only Backspace, Enter, Escape and a Tab that stays type theirs. A key Qt does
+// not know may still bring a character (one composed, or from an input method).
 int AsciiOf(const QKeyEvent& event, bool tabMovesFocus) {
     switch (event.key()) {
         case Qt::Key_Backspace:
@@ -48,8 +50,7 @@ int AsciiOf(const QKeyEvent& event, bool tabMovesFocus) {
     }
     const QString text = event.text();
     if (text.size() != 1) return 0;
-    const char16_t c = text.at(0).unicode();
-    return c < 256 ? c : 0;
+    return Windows1252Code(text.at(0));
 }
 
 // A text box of several lines that takes typing types a Tab into its text; the key then stays.
@@ -63,6 +64,17 @@ bool KeepsTab(const QObject& watched) {
 }
 
 }  // namespace
+
+int Windows1252Code(QChar typed) {
+    const std::string utf8 = ToStdString(QString(typed));
+    if (platform::TextFile::FirstUnmappable(utf8)) return 0;
+    return static_cast<unsigned char>(platform::TextFile::ToWindows1252(utf8).front());
+}
+
+QString Windows1252Text(int code) {
+    if (code < 0 || code > 0xFF) return QString(QChar(code));
+    return ToQString(platform::TextFile::FromWindows1252(std::string(1, static_cast<char>(code))));
+}
 
 bool TabMovesFocus(const QKeyEvent& event, const QObject& watched, const FormFrame* frame) {
     const bool forward = event.key() == Qt::Key_Tab;

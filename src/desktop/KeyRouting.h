@@ -2,6 +2,8 @@
 // either may cancel it by zeroing the code.
 #pragma once
 
+#include <QString>
+
 class QKeyEvent;
 class QObject;
 
@@ -19,6 +21,12 @@ struct KeyOutcome {
 };
 
 class FormFrame;
+
+// A typed character as the game's KeyPress codes it, in the game's character set (Windows-1252): 128
+// for "€"; 0 for a character that set lacks.
+int Windows1252Code(QChar typed);
+// The character of such a code, as a widget types it (a code past 255 as that character itself).
+QString Windows1252Text(int code);
 
 // Whether the key is a Tab or Shift+Tab that gives the focus to another control of the window
 // `frame`: not with Ctrl or Alt, nor in a text box of several lines that types the tab into its text

@@ -16,6 +16,9 @@ KeyStateFeed::~KeyStateFeed() {
 }
 
 void KeyStateFeed::Report(const QKeyEvent& event) {
+    const Seen seen{&event, event.type(), event.key(), event.isAutoRepeat(), event.timestamp()};
+    if (seen == m_last) return;
+    m_last = seen;
     const int vk = VirtualKeyFromQt(event.key());
     if (vk == 0 || !m_hook) return;
     const bool down = event.type() == QEvent::KeyPress;
@@ -30,7 +33,23 @@ void KeyStateFeed::Report(const QKeyEvent& event) {
 }
 
 bool KeyStateFeed::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::ApplicationDeactivate) ReleaseAll();
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            // A key from the keyboard. One the view hands on to a widget after the game has seen it,
+            // or that a widget passes to another, is sent again, and so no longer spontaneous.
+            if (event->spontaneous()) Report(*static_cast<QKeyEvent*>(event));
+            break;
+        // The keyboard went to another program, or a modal window (a file dialog) came up over the
+        // window that had it: Qt delivers no key to a window so blocked, and the other program's
+        // keys never come here, so a key let go there would stay down.
+        case QEvent::ApplicationDeactivate:
+        case QEvent::WindowBlocked:
+            ReleaseAll();
+            break;
+        default:
+            break;
+    }
     return false;
 }
 

@@ -1,8 +1,11 @@
-// Feeds the program's key state from the key events of the forms (each event once, as the forms'
-// input sees it), and releases the keys still down when the application loses the keyboard,
-// whose releases would go elsewhere.
+// Feeds the program's key state from every key the application receives, wherever it lands: on a
+// form's control, a message box, a menu, a file dialog or any other window of the game. Each key
+// event counts once, however many widgets it passes through. The keys still down are let go when
+// the application loses the keyboard or a modal window blocks the one that had it: their releases
+// may never reach us.
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QSet>
 #include <functional>
@@ -20,17 +23,28 @@ class KeyStateFeed : public QObject {
     ~KeyStateFeed() override;
 
     void SetHook(KeyHook hook) { m_hook = std::move(hook); }
-    // A key event reached a form or control.
-    void Report(const QKeyEvent& event);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void Report(const QKeyEvent& event);
     void ReleaseAll();
+
+    // The key event seen last: Qt hands one event on from the window to the focus widget and up
+    // its parents, and each of those deliveries passes the filter.
+    struct Seen {
+        const QEvent* event = nullptr;
+        QEvent::Type type = QEvent::None;
+        int key = 0;
+        bool autoRepeat = false;
+        quint64 timestamp = 0;
+        bool operator==(const Seen&) const = default;
+    };
 
     KeyHook m_hook;
     QSet<int> m_down;
+    Seen m_last;
 };
 
 }  // namespace desktop

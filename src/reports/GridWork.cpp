@@ -1,5 +1,6 @@
 #include "reports/GridWork.h"
 
+#include "platform/TextFile.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
 #include "platform/forms/FlexGrid.h"
@@ -25,7 +26,7 @@ class Suspended {
     bool m_was;
 };
 
-// A character typed into a text (a Latin-1 code), appended; Backspace takes the last one away.
+// A character typed into a text (its Windows-1252 code), appended; Backspace takes the last one away.
 std::string TypedInto(const std::string& text, int ascii) {
     if (ascii == kBackspace) {
         if (text.empty()) return text;
@@ -34,14 +35,7 @@ std::string TypedInto(const std::string& text, int ascii) {
         while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
         return text.substr(0, end);
     }
-    std::string typed = text;
-    if (ascii < 0x80) {
-        typed += static_cast<char>(ascii);
-    } else {
-        typed += static_cast<char>(0xC0 | ((ascii >> 6) & 0x03));
-        typed += static_cast<char>(0x80 | (ascii & 0x3F));
-    }
-    return typed;
+    return text + platform::TextFile::FromWindows1252(std::string(1, static_cast<char>(ascii)));
 }
 
 }  // namespace

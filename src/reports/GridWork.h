@@ -50,7 +50,7 @@ bool ClickedDataCell(const forms::FlexGrid& grid);
 // The column under the pointer at the click just delivered, a heading's or the fixed column's
 // too; the current column when the pointer was past the last column.
 int ClickedColumn(const forms::FlexGrid& grid);
-// A character typed into the current cell (a Latin-1 code), appended to its text; Backspace (8)
+// A character typed into the current cell (its Windows-1252 code), appended to its text; Backspace (8)
 // takes the last character away. Nothing when the current cell is a heading, a fixed cell or a
 // hidden one, as in a grid with no data row: none is a cell the player picked.
 void TypeIntoCurrentCell(forms::FlexGrid& grid, int ascii);

@@ -81,7 +81,9 @@ TEST_F(Standings, AClickSelectsTheNameItsColumnHoldsAndTypingEditsOnlyTheScreen)
     ClickCell(standings(), sox, 1);
     Type(standings(), 'X');
     Type(standings(), 0xE9);  // é
-    EXPECT_EQ(standings().TextMatrix(sox, 1), kSox + "Xé");
+    Type(standings(), 0x80);  // € in the game's character set
+    EXPECT_EQ(standings().TextMatrix(sox, 1), kSox + "Xé€");
+    Type(standings(), 8);
     Type(standings(), 8);
     EXPECT_EQ(standings().TextMatrix(sox, 1), kSox + "X");
     ClickCell(standings(), sox, 1);

@@ -387,7 +387,7 @@ TEST_F(ReportsView, TypingEditsOnlyTheSelectedCell) {
 // Keys through the rendered grid as a keyboard delivers them, each with the text the X keyboard
 // gives it: a key that types no character (Delete, a Tab or Shift+Tab that moves the focus on, an
 // arrow, a function key) leaves every cell as it was; Backspace takes the last character off the
-// selected cell, and a digit, Ctrl with a letter, Enter and Escape add theirs.
+// selected cell, and a digit, a letter, Ctrl with a letter, Enter and Escape add theirs.
 TEST_F(ReportsView, OnlyAKeyThatTypesACharacterEditsACell) {
     struct Case {
         const char* what;
@@ -407,6 +407,12 @@ TEST_F(ReportsView, OnlyAKeyThatTypesACharacterEditsACell) {
         {"Ctrl+B", Qt::Key_B, Qt::ControlModifier, "\x02", "\x02"},
         {"Enter", Qt::Key_Return, {}, "\r", "\r"},
         {"Escape", Qt::Key_Escape, {}, "\x1b", "\x1b"},
+        // The letters of the game's character set (Windows-1252) beyond ASCII, AltGr+E's "€" among
+        // them; one the set lacks types nothing, as no saved game or stored team could hold it.
+        {"é", Qt::Key_Eacute, {}, "é", "é"},
+        {"€", 0x20AC, {}, "€", "€"},  // the key of a character Qt has no name for is its code
+        {"œ", 0x152, {}, "œ", "œ"},
+        {"ł", 0x141, {}, "ł", ""},
     };
     const auto cells = [](const forms::FlexGrid& grid) {
         std::vector<std::string> texts;
@@ -432,7 +438,7 @@ TEST_F(ReportsView, OnlyAKeyThatTypesACharacterEditsACell) {
             } else {
                 cell.pop_back();
             }
-            QTest::sendKeyEvent(QTest::Click, table, static_cast<Qt::Key>(c.key), QString::fromLatin1(c.text),
+            QTest::sendKeyEvent(QTest::Click, table, static_cast<Qt::Key>(c.key), QString::fromUtf8(c.text),
                                 c.modifiers);
             desktop_test::Settle();
             EXPECT_EQ(cells(grid), expected);

@@ -1,8 +1,9 @@
 // The game's windows under a real pointer and keyboard: the events go in at the game window and
 // Qt routes them, as a player's do. A box opened from a click takes the next click, the keys find
 // the game screen again when a window goes, a modal dialog keeps them, a window that opens while a
-// box is up opens over it and takes input, the menus take nothing while a box waits, and a double
-// click counts only on the control both clicks landed on.
+// box is up opens over it and takes input, the menus take nothing while a box waits, a double
+// click counts only on the control both clicks landed on, and a key let go while a box has the
+// keyboard is let go for the game too.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,9 +15,12 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "Program.h"
+#include "atbat/Cards.h"
 #include "desktop/DesktopView.h"
 #include "desktop/FormView.h"
 #include "desktop/GameWindow.h"
@@ -27,8 +31,11 @@
 #include "desktop/services/QtDialogs.h"
 #include "desktop/services/QtPrinter.h"
 #include "flow/Flow.h"
+#include "options/OptionsForm.h"
+#include "platform/KeyState.h"
 #include "savegame/SaveGame.h"
 #include "shell/Main.h"
+#include "state/Colours.h"
 #include "strategy/BBForm.h"
 #include "strategy/Bunt.h"
 #include "strategy/CustMsgBoxStretch.h"
@@ -496,5 +503,237 @@ TEST_F(GameInput, ADecisionDialogUnderASaveGameRefusalTakesInputAndThenTheBoxAns
     EXPECT_TRUE(over.keysBackInBox);
     EXPECT_TRUE(over.answered);
 }
+
+// A file dialog is a window of its own: a key pressed and let go in it is let go for the game, and so
+// is one held at the game screen and let go where the window manager still sends it, the game window
+// the dialog blocks (Qt delivers no key there).
+TEST_F(GameInput, KeysLetGoWhileAFileDialogHasTheKeyboardAreLetGoForTheGame) {
+    Start();
+    platform::KeyState& keys = game.io.keys;
+    bool fired = false;
+    bool downInTheDialog = false;
+    Once([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+         [&](QWidget& dialog) {
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+             QTest::keyPress(dialog.windowHandle(), Qt::Key_J);
+             downInTheDialog = keys.IsDown(platform::vbKeyJ);
+             QTest::keyRelease(dialog.windowHandle(), Qt::Key_J);
+             QTest::keyRelease(Window(), Qt::Key_K);
+             static_cast<QDialog&>(dialog).reject();
+         });
+    Watchdog(fired, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    QTest::keyPress(Window(), Qt::Key_K);
+    ASSERT_TRUE(keys.IsDown(platform::vbKeyK));
+    Click(MenuEntry("mnu_Layout"));
+    desktop_test::Settle();
+    EXPECT_FALSE(fired);
+    EXPECT_TRUE(downInTheDialog);
+    EXPECT_FALSE(keys.IsDown(platform::vbKeyJ));
+    EXPECT_FALSE(keys.IsDown(platform::vbKeyK));
+}
+
+// --- Keys let go while a box has the keyboard ------------------------------------------------------
+
+struct KeysLetGoInABox;
+
+// A key held as a box comes up, the box raised by the key's own handler or by what the player does
+// while holding it.
+struct KeyIntoABox {
+    const char* name;
+    std::vector<Qt::Key> held;  // pressed in this order at the game screen, let go in the box
+    const char* says;           // in the box's text
+    std::function<void(KeysLetGoInABox&)> before;  // the game as the box needs it
+    // What brings the box up while the keys are held; none where the last key's press does.
+    std::function<void(KeysLetGoInABox&)> raise;
+    std::function<void(KeysLetGoInABox&)> after;  // the game as it was, ready for "Next Up..."
+};
+
+void PrintTo(const KeyIntoABox& row, std::ostream* os) { *os << row.name; }
+
+struct KeysLetGoInABox : GameInput, ::testing::WithParamInterface<KeyIntoABox> {
+    std::vector<std::string> keptStaff;
+    std::string keptPitcher;
+    std::string keptEntry;
+
+    teams::PlayerDataForm& Rosters() { return program.forms.Get<teams::PlayerDataForm>(); }
+    // The keys back at the game screen, as a click on it gives them.
+    void KeysToTheGameScreen() {
+        Click(BareSpotOf(*main));
+        ASSERT_TRUE(KeysIn(*main));
+    }
+    // "Next Up..." clicked, then the die rolled to a stop: the numbers wait.
+    void ToTheNumbers() {
+        Click(At(main->lbl_Command3));
+        ASSERT_FALSE(main->lbl_Command3.Enabled.get());
+        Click(At(main->img_RedDie[0]));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return main->lbl_value.Visible.get(); }, 10000));
+    }
+    bool Pitched() const {
+        return main->lbl_BatterStats.BackColor.get() == CardUsedColour ||
+               main->lbl_PitcherStats.BackColor.get() == CardUsedColour;
+    }
+};
+
+const KeyIntoABox kKeysIntoBoxes[] = {
+    {"EnterWithNoBallpark",
+     {Qt::Key_Return},
+     "Please load a ballpark layout.",
+     [](KeysLetGoInABox& t) { t.main->Picture2.Visible = false; },
+     nullptr,
+     [](KeysLetGoInABox& t) { t.main->Picture2.Visible = true; }},
+    {"EnterWithNoPitchers",
+     {Qt::Key_Return},
+     "Pitchers have not loaded",
+     [](KeysLetGoInABox& t) {
+         teams::PlayerDataForm& s = t.Rosters();
+         for (int i = 0; i < s.lb_VisPitchers.ListCount(); ++i)
+             t.keptStaff.push_back(s.lb_VisPitchers.List(i));
+         t.keptPitcher = s.lbl_VisPitcher.Caption;
+         s.lb_VisPitchers.Clear();
+         s.lbl_VisPitcher.Caption = "";
+     },
+     nullptr,
+     [](KeysLetGoInABox& t) {
+         teams::PlayerDataForm& s = t.Rosters();
+         for (const std::string& pitcher : t.keptStaff) s.lb_VisPitchers.AddItem(pitcher);
+         s.lbl_VisPitcher.Caption = t.keptPitcher;
+     }},
+    {"EnterWithOptionsOpen",
+     {Qt::Key_Return},
+     "Please close the form that is currently open.",
+     [](KeysLetGoInABox& t) {
+         t.Click(t.MenuEntry("mnu_Options"));
+         ASSERT_TRUE(t.program.forms.Get<options::OptionsForm>().Visible.get());
+         t.KeysToTheGameScreen();
+     },
+     nullptr,
+     [](KeysLetGoInABox& t) {
+         t.Click(t.MenuEntry("mnu_Options"));
+         ASSERT_FALSE(t.program.forms.Get<options::OptionsForm>().Visible.get());
+     }},
+    {"EnterWithTheRostersOpen",
+     {Qt::Key_Return},
+     "Please close the form that is currently open.",
+     [](KeysLetGoInABox& t) {
+         // As a lineup check leaves it: up, with the game screen still taking input.
+         t.Rosters().Show();
+         ASSERT_TRUE(t.main->Enabled.get());
+         t.KeysToTheGameScreen();
+     },
+     nullptr,
+     [](KeysLetGoInABox& t) { t.Rosters().Hide(); }},
+    {"EnterIntoThePositionError",
+     {Qt::Key_Return},
+     "Duplicate, improper, or missing player extension",
+     [](KeysLetGoInABox& t) {
+         // Two third basemen.
+         forms::ListBox& lineup = t.Rosters().lb_Team1Players;
+         t.keptEntry = lineup.List(8);
+         lineup.SetList(8, t.keptEntry.substr(0, t.keptEntry.rfind('=')) + "=3B");
+     },
+     nullptr,
+     [](KeysLetGoInABox& t) {
+         t.Rosters().lb_Team1Players.SetList(8, t.keptEntry);
+         t.Rosters().Hide();
+     }},
+    // The player stops a plate appearance with Ctrl+F12 and, still holding them, chooses Save Game.
+    {"CtrlF12IntoASaveGameRefusal",
+     {Qt::Key_Control, Qt::Key_F12},
+     "SAVE cannot complete if [Next Up...] is enabled.",
+     [](KeysLetGoInABox& t) { t.Click(t.At(t.main->lbl_Command3)); },
+     [](KeysLetGoInABox& t) {
+         ASSERT_TRUE(QTest::qWaitFor([&t] { return t.main->lbl_Command3.Enabled.get(); }, 5000))
+             << "the watch never saw Ctrl+F12";
+         t.Click(t.MenuEntry("mnu_GameSetup"));
+         t.ChooseInOpenMenu("mnu_SaveGame");
+     },
+     [](KeysLetGoInABox&) {}},
+    // Held as the numbers roll into a plate appearance whose data card lost a figure.
+    {"CtrlF12IntoAPlaysBox",
+     {Qt::Key_Control, Qt::Key_F12},
+     "blank cell",
+     [](KeysLetGoInABox& t) {
+         t.ToTheNumbers();
+         int box = atbat::kBoxName + 1;
+         while (!atbat::BatterBoxRead(box)) ++box;
+         t.main->Text1[box].Text = "";
+     },
+     [](KeysLetGoInABox& t) { t.Click(t.At(t.main->lbl_value)); },
+     [](KeysLetGoInABox&) {}},
+};
+
+// The keys are let go while the box shows, and OK is clicked: no key is down for the game, W at the
+// die then calls the walk (and does not roll the die as a stuck Enter would), and the next plate
+// appearance throws its pitch (a stuck Ctrl+F12 would stop it at once).
+TEST_P(KeysLetGoInABox, AreLetGoForTheGame) {
+    const KeyIntoABox& row = GetParam();
+    shell::Main& m = Start();
+    ReadyToPlay();
+    ASSERT_TRUE(KeysIn(m));
+    row.before(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    std::string said;
+    bool fired = false;
+    Qt::KeyboardModifiers modifiers;
+    Once([this] { return MessageBox(); },
+         [&](QWidget& panel) {
+             auto* box = panel.findChild<QMessageBox*>();
+             said = box->text().toStdString();
+             for (auto key = row.held.rbegin(); key != row.held.rend(); ++key) {
+                 if (*key == Qt::Key_Control) modifiers &= ~Qt::ControlModifier;
+                 QTest::keyRelease(Window(), *key, modifiers);
+             }
+             Click(At(*box->button(QMessageBox::Ok)));
+         });
+    Watchdog(fired, [this] {
+        if (QWidget* panel = MessageBox()) panel->findChild<QMessageBox*>()->close();
+    });
+    for (Qt::Key key : row.held) {
+        QTest::keyPress(Window(), key, modifiers);
+        if (key == Qt::Key_Control) modifiers |= Qt::ControlModifier;
+    }
+    if (row.raise) row.raise(*this);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !said.empty() && MessageBox() == nullptr; }, 10000));
+    EXPECT_FALSE(fired);
+    EXPECT_NE(said.find(row.says), std::string::npos) << said;
+    for (int vk = 0; vk < platform::KeyState::kKeyCount; ++vk)
+        EXPECT_FALSE(game.io.keys.IsDown(vk)) << "key " << vk << " is still down";
+    row.after(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    desktop_test::Settle();
+    ASSERT_TRUE(KeysIn(m));
+
+    // "Next Up...": the die waits, and W calls the walk.
+    ASSERT_TRUE(m.lbl_Command3.Enabled.get());
+    Click(At(m.lbl_Command3));
+    ASSERT_FALSE(m.lbl_Command3.Enabled.get());
+    ASSERT_TRUE(m.img_RedDie[0].Visible.get());
+    strategy::BBForm& walk = program.forms.Get<strategy::BBForm>();
+    bool walkAsked = false;
+    Once([&] { return view.FrameOf(walk); },
+         [&](QWidget&) {
+             walkAsked = true;
+             Key(Qt::Key_E);  // EXIT: no walk after all
+         });
+    Watchdog(fired, [&] { walk.Hide(); });
+    Key(Qt::Key_W);
+    desktop_test::Settle();
+    EXPECT_FALSE(fired);
+    EXPECT_TRUE(walkAsked) << "W did not open the walk dialog";
+    EXPECT_FALSE(m.tmrDieRoll.Enabled.get() || m.lbl_value.Visible.get()) << "W rolled the die";
+
+    // The die and the numbers by hand: the pitch reaches the plate.
+    Click(At(m.img_RedDie[0]));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.lbl_value.Visible.get(); }, 10000));
+    Click(At(m.lbl_value));
+    const bool ended = QTest::qWaitFor([&] { return Pitched() || m.lbl_Command3.Enabled.get(); }, 20000);
+    EXPECT_TRUE(ended && Pitched()) << "the plate appearance ended with no pitch";
+    EXPECT_FALSE(program.errorReport.LastReport().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyAndBox, KeysLetGoInABox, ::testing::ValuesIn(kKeysIntoBoxes),
+                         [](const ::testing::TestParamInfo<KeyIntoABox>& row) { return row.param.name; });
 
 }  // namespace
