@@ -28,7 +28,7 @@ using testing_support::HeadlessProgram;
 using testing_support::WholeGameSettings;
 
 void Execute(const std::filesystem::path& root, const std::string& sql) {
-    db::Database::Open((root / std::string(platform::kGameDatabase)).string()).Execute(sql);
+    db::Database::Open((root / std::string(platform::kGameDatabase)).string()).ExecuteScript(sql);
 }
 
 // The team's batter with the most at-bats: the first of its lineup.
@@ -47,6 +47,11 @@ std::string Benched(const std::string& team) {
 std::string Reliever(const std::string& team) {
     return "(SELECT rowid FROM AllTeamsPitching WHERE Team = '" + team +
            "' AND POS = 'P' ORDER BY IP LIMIT 1)";
+}
+// The first of its bench: the batter with the most at-bats after the nine.
+std::string FirstOnBench(const std::string& team) {
+    return "(SELECT rowid FROM AllTeamsBatting WHERE Team = '" + team +
+           "' ORDER BY AB DESC LIMIT 1 OFFSET 9)";
 }
 
 const std::string kFoxes = testing_support::kFoxes;
@@ -84,7 +89,78 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
     const std::string splitting =
         "and a saved game cannot hold \"=\" in a player's name or position, where the game's lineups set his "
         "name apart from his position.";
+    const std::string benched =
+        SampleCell("SELECT Player FROM AllTeamsBatting WHERE rowid = " + FirstOnBench(kFoxes));
+    const std::string foxesStarter =
+        SampleCell("SELECT Pitcher FROM AllTeamsPitching WHERE rowid = " + Starter(kFoxes));
+    const std::string heronsLeadoff =
+        SampleCell("SELECT Player FROM AllTeamsBatting WHERE rowid = " + Leadoff(kHerons));
+    const std::string reliever =
+        SampleCell("SELECT Pitcher FROM AllTeamsPitching WHERE rowid = " + Reliever(kHerons));
+    // A row whose Team cell spells the team in other letters' case: found with the team, but
+    // credited to no team, for the game knows the team as its first pitching row spells it.
+    const auto spelt = [](const std::string& team, const std::string& firstPitcher,
+                          const std::string& caption) {
+        return "column Team holds \"" + team +
+               "\", where the game knows the team only as its first pitching row (that of \"" + firstPitcher +
+               "\") spells it, \"" + caption + "\", letter case included.";
+    };
+    const std::string foxesUpper = "BRAMBLEWICK FOXES";
+    const std::string foxesLower = "bramblewick foxes";
+    const std::string heronsUpper = "QUILLAN HERONS";
+    const std::string heronsLower = "quillan herons";
+    const std::string heronsLeadoffLine =
+        heronsCannot + "the line of its batter \"" + heronsLeadoff + "\" cannot be used: ";
     const Case cases[] = {
+        // The team's name in other letters' case in one row, wherever the player stands.
+        {"a batter of the nine's Team in capitals",
+         "UPDATE AllTeamsBatting SET Team = upper(Team) WHERE rowid = " + Leadoff(kFoxes),
+         End::NewGameRefuses, leadoffLine + spelt(foxesUpper, foxesStarter, kFoxes)},
+        {"a batter of the nine's Team in small letters",
+         "UPDATE AllTeamsBatting SET Team = lower(Team) WHERE rowid = " + Leadoff(kFoxes),
+         End::NewGameRefuses, leadoffLine + spelt(foxesLower, foxesStarter, kFoxes)},
+        {"a bench batter's Team in capitals",
+         "UPDATE AllTeamsBatting SET Team = upper(Team) WHERE rowid = " + FirstOnBench(kFoxes),
+         End::NewGameRefuses,
+         foxesCannot + "the line of its batter \"" + benched +
+             "\" cannot be used: " + spelt(foxesUpper, foxesStarter, kFoxes)},
+        {"a bench batter's Team in small letters",
+         "UPDATE AllTeamsBatting SET Team = lower(Team) WHERE rowid = " + FirstOnBench(kFoxes),
+         End::NewGameRefuses,
+         foxesCannot + "the line of its batter \"" + benched +
+             "\" cannot be used: " + spelt(foxesLower, foxesStarter, kFoxes)},
+        // The starter's row is the team's first pitching row: every other row is then the odd one.
+        {"the starter's Team in capitals",
+         "UPDATE AllTeamsPitching SET Team = upper(Team) WHERE rowid = " + Starter(kHerons),
+         End::NewGameRefuses, heronsLeadoffLine + spelt(kHerons, starter, heronsUpper)},
+        {"the starter's Team in small letters",
+         "UPDATE AllTeamsPitching SET Team = lower(Team) WHERE rowid = " + Starter(kHerons),
+         End::NewGameRefuses, heronsLeadoffLine + spelt(kHerons, starter, heronsLower)},
+        // A position player who pitched, first by innings: his row names the team, though it is
+        // hidden and he never pitches.
+        {"the first pitching row, a position player's, in capitals",
+         "UPDATE AllTeamsPitching SET POS = '1B', Team = upper(Team) WHERE rowid = " + Starter(kHerons),
+         End::NewGameRefuses, heronsLeadoffLine + spelt(kHerons, starter, heronsUpper)},
+        {"the first pitching row, a position player's, in small letters",
+         "UPDATE AllTeamsPitching SET POS = '1B', Team = lower(Team) WHERE rowid = " + Starter(kHerons),
+         End::NewGameRefuses, heronsLeadoffLine + spelt(kHerons, starter, heronsLower)},
+        {"a relief pitcher's Team in capitals",
+         "UPDATE AllTeamsPitching SET Team = upper(Team) WHERE rowid = " + Reliever(kHerons),
+         End::NewGameRefuses,
+         heronsCannot + "the line of its pitcher \"" + reliever +
+             "\" cannot be used: " + spelt(heronsUpper, starter, kHerons)},
+        {"a relief pitcher's Team in small letters",
+         "UPDATE AllTeamsPitching SET Team = lower(Team) WHERE rowid = " + Reliever(kHerons),
+         End::NewGameRefuses,
+         heronsCannot + "the line of its pitcher \"" + reliever +
+             "\" cannot be used: " + spelt(heronsLower, starter, kHerons)},
+        // Spelt alike in every row, in whatever case, the team is one team: picked under its
+        // name as the list gives it, it plays, saves and loads under the name its rows spell.
+        {"every row of a team, and its looks, in capitals",
+         "UPDATE AllTeamsBatting SET Team = upper(Team) WHERE Team = '" + kFoxes +
+             "'; UPDATE AllTeamsPitching SET Team = upper(Team) WHERE Team = '" + kFoxes +
+             "'; UPDATE TeamsColorsLogos SET TeamName = upper(TeamName) WHERE TeamName = '" + kFoxes + "'",
+         End::SavedAndLoaded, ""},
         // A box the game reads, left empty.
         {"the starter's blank ARM",
          "UPDATE AllTeamsPitching SET ARM = NULL WHERE rowid = " + Starter(kHerons), End::NewGameRefuses,
@@ -230,6 +306,10 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
         settings.managed = c.end == End::Played;
         if (c.end == End::SavedAndLoaded)
             settings.saveAt = WholeGameSettings::SavePoint::FirstPlateAppearance;
+        // Every figure of the statistics window held against the plays that made it, and the game
+        // stored with "SAVE to DB".
+        settings.recordReplay = true;
+        settings.save = true;
         settings.beforeStart = [&](HeadlessProgram& game) { Execute(game.root, c.sql); };
         HeadlessProgram game;
         const testing_support::WholeGameResult result = testing_support::PlayWholeGame(game, settings);
@@ -242,6 +322,9 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
         EXPECT_TRUE(result.gameOver) << result.stall;
         EXPECT_GT(result.plays, 40);  // nine innings' plate appearances, never one called off
         EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+        EXPECT_EQ(result.replayFault, "");
+        EXPECT_EQ(result.notSaved, "");
+        EXPECT_EQ(result.storedFault, "");
         const auto said = game.io.dialogs.Messages();
         EXPECT_TRUE(std::none_of(said.begin(), said.end(), [](const platform::DialogCall& call) {
             return call.title == atbat::kMissingDataTitle;
@@ -410,6 +493,19 @@ TEST_F(StoredTeamsLoad, ATeamEditedSinceTheSaveIsNamedAndNothingLoads) {
              "\"Bo=Pitch\", " +
              splitting,
          "UPDATE AllTeamsPitching SET Pitcher = '" + reliever + "' WHERE Pitcher = 'Bo=Pitch'"},
+        // A row that spells the team in other letters' case: the saved game's team is found, and
+        // the row would be credited to no team. (The table's Team column compares without case, so
+        // the mend spells every row of the team alike.)
+        {"the leadoff's Team in capitals",
+         "UPDATE AllTeamsBatting SET Team = upper(Team) WHERE rowid = " + Leadoff(kFoxes), 1,
+         "The team \"" + kFoxes + "\" cannot play: the line of its batter \"" + leadoff +
+             "\" cannot be used: column Team holds \"BRAMBLEWICK FOXES\"",
+         "UPDATE AllTeamsBatting SET Team = '" + kFoxes + "' WHERE Team = '" + kFoxes + "'"},
+        {"a reliever's Team in small letters",
+         "UPDATE AllTeamsPitching SET Team = lower(Team) WHERE rowid = " + Reliever(kHerons), 2,
+         "The team \"" + kHerons + "\" cannot play: the line of its pitcher \"" + reliever +
+             "\" cannot be used: column Team holds \"quillan herons\"",
+         "UPDATE AllTeamsPitching SET Team = '" + kHerons + "' WHERE Team = '" + kHerons + "'"},
     };
     const std::unique_ptr<HeadlessProgram> saved = Started();
     PlayTo(*saved, 3);
