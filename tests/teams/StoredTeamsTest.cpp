@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "atbat/Tables.h"
 #include "platform/ProgramFolder.h"
+#include "platform/basic/Strings.h"
 #include "platform/db/Database.h"
 #include "platform/db/GameDatabase.h"
 #include "savegame/SaveGameFixture.h"
@@ -97,63 +99,9 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
         SampleCell("SELECT Player FROM AllTeamsBatting WHERE rowid = " + Leadoff(kHerons));
     const std::string reliever =
         SampleCell("SELECT Pitcher FROM AllTeamsPitching WHERE rowid = " + Reliever(kHerons));
-    // A row whose Team cell spells the team in other letters' case: found with the team, but
-    // credited to no team, for the game knows the team as its first pitching row spells it.
-    const auto spelt = [](const std::string& team, const std::string& firstPitcher,
-                          const std::string& caption) {
-        return "column Team holds \"" + team +
-               "\", where the game knows the team only as its first pitching row (that of \"" + firstPitcher +
-               "\") spells it, \"" + caption + "\", letter case included.";
-    };
-    const std::string foxesUpper = "BRAMBLEWICK FOXES";
-    const std::string foxesLower = "bramblewick foxes";
-    const std::string heronsUpper = "QUILLAN HERONS";
-    const std::string heronsLower = "quillan herons";
     const std::string heronsLeadoffLine =
         heronsCannot + "the line of its batter \"" + heronsLeadoff + "\" cannot be used: ";
-    const Case cases[] = {
-        // The team's name in other letters' case in one row, wherever the player stands.
-        {"a batter of the nine's Team in capitals",
-         "UPDATE AllTeamsBatting SET Team = upper(Team) WHERE rowid = " + Leadoff(kFoxes),
-         End::NewGameRefuses, leadoffLine + spelt(foxesUpper, foxesStarter, kFoxes)},
-        {"a batter of the nine's Team in small letters",
-         "UPDATE AllTeamsBatting SET Team = lower(Team) WHERE rowid = " + Leadoff(kFoxes),
-         End::NewGameRefuses, leadoffLine + spelt(foxesLower, foxesStarter, kFoxes)},
-        {"a bench batter's Team in capitals",
-         "UPDATE AllTeamsBatting SET Team = upper(Team) WHERE rowid = " + FirstOnBench(kFoxes),
-         End::NewGameRefuses,
-         foxesCannot + "the line of its batter \"" + benched +
-             "\" cannot be used: " + spelt(foxesUpper, foxesStarter, kFoxes)},
-        {"a bench batter's Team in small letters",
-         "UPDATE AllTeamsBatting SET Team = lower(Team) WHERE rowid = " + FirstOnBench(kFoxes),
-         End::NewGameRefuses,
-         foxesCannot + "the line of its batter \"" + benched +
-             "\" cannot be used: " + spelt(foxesLower, foxesStarter, kFoxes)},
-        // The starter's row is the team's first pitching row: every other row is then the odd one.
-        {"the starter's Team in capitals",
-         "UPDATE AllTeamsPitching SET Team = upper(Team) WHERE rowid = " + Starter(kHerons),
-         End::NewGameRefuses, heronsLeadoffLine + spelt(kHerons, starter, heronsUpper)},
-        {"the starter's Team in small letters",
-         "UPDATE AllTeamsPitching SET Team = lower(Team) WHERE rowid = " + Starter(kHerons),
-         End::NewGameRefuses, heronsLeadoffLine + spelt(kHerons, starter, heronsLower)},
-        // A position player who pitched, first by innings: his row names the team, though it is
-        // hidden and he never pitches.
-        {"the first pitching row, a position player's, in capitals",
-         "UPDATE AllTeamsPitching SET POS = '1B', Team = upper(Team) WHERE rowid = " + Starter(kHerons),
-         End::NewGameRefuses, heronsLeadoffLine + spelt(kHerons, starter, heronsUpper)},
-        {"the first pitching row, a position player's, in small letters",
-         "UPDATE AllTeamsPitching SET POS = '1B', Team = lower(Team) WHERE rowid = " + Starter(kHerons),
-         End::NewGameRefuses, heronsLeadoffLine + spelt(kHerons, starter, heronsLower)},
-        {"a relief pitcher's Team in capitals",
-         "UPDATE AllTeamsPitching SET Team = upper(Team) WHERE rowid = " + Reliever(kHerons),
-         End::NewGameRefuses,
-         heronsCannot + "the line of its pitcher \"" + reliever +
-             "\" cannot be used: " + spelt(heronsUpper, starter, kHerons)},
-        {"a relief pitcher's Team in small letters",
-         "UPDATE AllTeamsPitching SET Team = lower(Team) WHERE rowid = " + Reliever(kHerons),
-         End::NewGameRefuses,
-         heronsCannot + "the line of its pitcher \"" + reliever +
-             "\" cannot be used: " + spelt(heronsLower, starter, kHerons)},
+    std::vector<Case> cases = {
         // Spelt alike in every row, in whatever case, the team is one team: picked under its
         // name as the list gives it, it plays, saves and loads under the name its rows spell.
         {"every row of a team, and its looks, in capitals",
@@ -295,6 +243,49 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
         {"every batter's blank R, saved mid-game and loaded", "UPDATE AllTeamsBatting SET R = NULL",
          End::SavedAndLoaded, ""},
     };
+    // One row's Team cell in capitals and in small letters: the team is found with the row in it,
+    // but the row would be credited to no team, for the game knows the team only as its first
+    // pitching row spells it. When that row is the one spelt otherwise, every other row is the odd
+    // one, and the first batter is named.
+    struct Spelling {
+        const char* what;
+        std::string team;
+        std::string sql;   // "%" stands for the new Team cell, upper(Team) or lower(Team)
+        std::string said;  // the line New Game names
+        bool first;        // whether it is the first pitching row
+    };
+    const Spelling spellings[] = {
+        {"a batter of the nine", kFoxes,
+         "UPDATE AllTeamsBatting SET Team = % WHERE rowid = " + Leadoff(kFoxes), leadoffLine, false},
+        {"a bench batter", kFoxes,
+         "UPDATE AllTeamsBatting SET Team = % WHERE rowid = " + FirstOnBench(kFoxes),
+         foxesCannot + "the line of its batter \"" + benched + "\" cannot be used: ", false},
+        // The starter's row is the team's first pitching row.
+        {"the starter", kHerons, "UPDATE AllTeamsPitching SET Team = % WHERE rowid = " + Starter(kHerons),
+         heronsLeadoffLine, true},
+        // A position player who pitched, first by innings: his row is hidden and he never pitches,
+        // but it names the team.
+        {"the first pitching row, a position player's", kHerons,
+         "UPDATE AllTeamsPitching SET POS = '1B', Team = % WHERE rowid = " + Starter(kHerons),
+         heronsLeadoffLine, true},
+        {"a relief pitcher", kHerons,
+         "UPDATE AllTeamsPitching SET Team = % WHERE rowid = " + Reliever(kHerons),
+         heronsCannot + "the line of its pitcher \"" + reliever + "\" cannot be used: ", false},
+    };
+    for (const Spelling& spelling : spellings) {
+        const std::string& first = spelling.team == kFoxes ? foxesStarter : starter;
+        for (const bool capitals : {true, false}) {
+            const std::string spelt = capitals ? basic::UCase(spelling.team) : basic::LCase(spelling.team);
+            const std::string held = spelling.first ? spelling.team : spelt;
+            const std::string known = spelling.first ? spelt : spelling.team;
+            cases.push_back(
+                {spelling.what, basic::Replace(spelling.sql, "%", capitals ? "upper(Team)" : "lower(Team)"),
+                 End::NewGameRefuses,
+                 spelling.said + "column Team holds \"" + held +
+                     "\", where the game knows the team only as its first pitching row (that of \"" + first +
+                     "\") spells it, \"" + known + "\", letter case included."});
+        }
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WholeGameSettings settings;
