@@ -62,6 +62,11 @@ TeamLines Lines(int batters, int pitchers, Row&& batting, Row&& pitching) {
     take(batters, batting, lines.batting, [](const RosterLine&) { return true; });
     take(pitchers, pitching, lines.pitching,
          [](const RosterLine& line) { return line[static_cast<std::size_t>(kPosCol - 1)] == kPitcherCode; });
+    if (pitchers > 0) {
+        const RosterLine first = pitching(0);
+        lines.team = first[static_cast<std::size_t>(kTeamCol - 1)];
+        lines.teamNamedBy = first[0];
+    }
     return lines;
 }
 
@@ -208,6 +213,14 @@ std::string TeamPlayProblem(const std::string& team, const TeamLines& stored) {
                            line[box] + "\"" + std::string(kLineUnholdable) +
                            savegame::UnholdableText(*character) + ".";
                 }
+            }
+            // The team is found by its name in any letter case, but a player's hits, runs and
+            // outs go to his team only under the name the game plays it under, letter for letter.
+            const std::string& named = line[static_cast<std::size_t>(kTeamCol - 1)];
+            if (named != stored.team) {
+                return who + "column " + std::string(ColumnsOf(pitcher)[kTeamCol - 1].title) + " holds \"" +
+                       named + "\"" + std::string(kTeamSpeltOtherwise) + stored.teamNamedBy +
+                       std::string(kTeamSpeltBy) + stored.team + std::string(kTeamSpeltExactly);
             }
             // The nine take the field at their rows' positions: one the field has no place for
             // leaves a fielder unnamed, or the nine refused as they stand. A bench player takes the

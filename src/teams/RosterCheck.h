@@ -1,8 +1,8 @@
 // A stored team's roster rows as the game plays them: each line as stored and as the team load
 // leaves it in the team store, and what keeps a team from playing (a lineup short of batters, no
-// pitcher, a nine the field has no place for, a player's line his data card cannot use), said in the
-// game's words. New Game and Load Game hold every team to it before anything is loaded, so no line
-// stops a game half-way.
+// pitcher, a row that spells the team otherwise, a nine the field has no place for, a player's line
+// his data card cannot use), said in the game's words. New Game and Load Game hold every team to it before
+// anything is loaded, so no line stops a game half-way.
 #pragma once
 
 #include <array>
@@ -51,6 +51,10 @@ bool BatsWithFixedAverages(const std::string& atBats, const std::string& positio
 struct TeamLines {
     std::vector<RosterLine> batting;
     std::vector<RosterLine> pitching;
+    // The team's name as its first pitching row spells it, the name the game plays it under and
+    // credits its players' lines by, and the player of that row ("" without a pitching row).
+    std::string team;
+    std::string teamNamedBy;
 };
 // The lines as the game database stores them, from its rows (the twenty columns first).
 TeamLines LinesOf(const db::Result& batting, const db::Result& pitching);
@@ -64,11 +68,12 @@ TeamLines AsLoaded(TeamLines stored);
 
 // What keeps the team `team` from playing a game, "" when nothing does: fewer batters than a
 // lineup takes, no pitcher on its staff, or the first line, batters first, with a box that a saved
-// game cannot hold (every box reaches the game's saved games), one of the nine at a position the
-// game does not field, or a box the card box rule refuses (a box the game reads left empty, a
-// figure that is no number or out of its column's range, figures the card cannot hold). The rule
-// reads each box of the `stored` lines as "SAVE TEAM" does, before the load writes it as a number:
-// "0.3abc" is no number, though the load would write it as .300.
+// game cannot hold (every box reaches the game's saved games), the team's name spelt otherwise than
+// its first pitching row spells it (the rows are found in any letter case, a line is credited to
+// its team by the exact name), one of the nine at a position the game does not field, or a box the
+// card box rule refuses (a box the game reads left empty, a figure that is no number or out of its
+// column's range, figures the card cannot hold). The rule reads each box of the `stored` lines as "SAVE TEAM"
+// does, before the load writes it as a number: "0.3abc" is no number, though the load would write it as .300.
 std::string TeamPlayProblem(const std::string& team, const TeamLines& stored);
 
 // A data card (a saved game's twenty boxes of the batter's or the pitcher's card) held to the card

@@ -223,6 +223,10 @@ inline constexpr std::string_view kLineTooLarge =
     ", figures too large for his card, which keeps them in whole numbers up to 32767.";
 inline constexpr std::string_view kCardFiguresHeld = ", in whole numbers up to 32767";
 inline constexpr std::string_view kLineUnholdable = ", and a saved game cannot hold ";
+inline constexpr std::string_view kTeamSpeltOtherwise =
+    ", where the game knows the team only as its first pitching row (that of \"";
+inline constexpr std::string_view kTeamSpeltBy = "\") spells it, \"";
+inline constexpr std::string_view kTeamSpeltExactly = "\", letter case included.";
 inline constexpr std::string_view kChooseAnotherTeam = "\r\n\r\nChoose another team.";
 
 // Label buttons: grey at rest, white under the pointer.

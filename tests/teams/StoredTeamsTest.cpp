@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "atbat/Tables.h"
 #include "platform/ProgramFolder.h"
+#include "platform/basic/Strings.h"
 #include "platform/db/Database.h"
 #include "platform/db/GameDatabase.h"
 #include "savegame/SaveGameFixture.h"
@@ -28,7 +30,7 @@ using testing_support::HeadlessProgram;
 using testing_support::WholeGameSettings;
 
 void Execute(const std::filesystem::path& root, const std::string& sql) {
-    db::Database::Open((root / std::string(platform::kGameDatabase)).string()).Execute(sql);
+    db::Database::Open((root / std::string(platform::kGameDatabase)).string()).ExecuteScript(sql);
 }
 
 // The team's batter with the most at-bats: the first of its lineup.
@@ -47,6 +49,11 @@ std::string Benched(const std::string& team) {
 std::string Reliever(const std::string& team) {
     return "(SELECT rowid FROM AllTeamsPitching WHERE Team = '" + team +
            "' AND POS = 'P' ORDER BY IP LIMIT 1)";
+}
+// The first of its bench: the batter with the most at-bats after the nine.
+std::string FirstOnBench(const std::string& team) {
+    return "(SELECT rowid FROM AllTeamsBatting WHERE Team = '" + team +
+           "' ORDER BY AB DESC LIMIT 1 OFFSET 9)";
 }
 
 const std::string kFoxes = testing_support::kFoxes;
@@ -84,7 +91,24 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
     const std::string splitting =
         "and a saved game cannot hold \"=\" in a player's name or position, where the game's lineups set his "
         "name apart from his position.";
-    const Case cases[] = {
+    const std::string benched =
+        SampleCell("SELECT Player FROM AllTeamsBatting WHERE rowid = " + FirstOnBench(kFoxes));
+    const std::string foxesStarter =
+        SampleCell("SELECT Pitcher FROM AllTeamsPitching WHERE rowid = " + Starter(kFoxes));
+    const std::string heronsLeadoff =
+        SampleCell("SELECT Player FROM AllTeamsBatting WHERE rowid = " + Leadoff(kHerons));
+    const std::string reliever =
+        SampleCell("SELECT Pitcher FROM AllTeamsPitching WHERE rowid = " + Reliever(kHerons));
+    const std::string heronsLeadoffLine =
+        heronsCannot + "the line of its batter \"" + heronsLeadoff + "\" cannot be used: ";
+    std::vector<Case> cases = {
+        // Spelt alike in every row, in whatever case, the team is one team: picked under its
+        // name as the list gives it, it plays, saves and loads under the name its rows spell.
+        {"every row of a team, and its looks, in capitals",
+         "UPDATE AllTeamsBatting SET Team = upper(Team) WHERE Team = '" + kFoxes +
+             "'; UPDATE AllTeamsPitching SET Team = upper(Team) WHERE Team = '" + kFoxes +
+             "'; UPDATE TeamsColorsLogos SET TeamName = upper(TeamName) WHERE TeamName = '" + kFoxes + "'",
+         End::SavedAndLoaded, ""},
         // A box the game reads, left empty.
         {"the starter's blank ARM",
          "UPDATE AllTeamsPitching SET ARM = NULL WHERE rowid = " + Starter(kHerons), End::NewGameRefuses,
@@ -219,6 +243,49 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
         {"every batter's blank R, saved mid-game and loaded", "UPDATE AllTeamsBatting SET R = NULL",
          End::SavedAndLoaded, ""},
     };
+    // One row's Team cell in capitals and in small letters: the team is found with the row in it,
+    // but the row would be credited to no team, for the game knows the team only as its first
+    // pitching row spells it. When that row is the one spelt otherwise, every other row is the odd
+    // one, and the first batter is named.
+    struct Spelling {
+        const char* what;
+        std::string team;
+        std::string sql;   // "%" stands for the new Team cell, upper(Team) or lower(Team)
+        std::string said;  // the line New Game names
+        bool first;        // whether it is the first pitching row
+    };
+    const Spelling spellings[] = {
+        {"a batter of the nine", kFoxes,
+         "UPDATE AllTeamsBatting SET Team = % WHERE rowid = " + Leadoff(kFoxes), leadoffLine, false},
+        {"a bench batter", kFoxes,
+         "UPDATE AllTeamsBatting SET Team = % WHERE rowid = " + FirstOnBench(kFoxes),
+         foxesCannot + "the line of its batter \"" + benched + "\" cannot be used: ", false},
+        // The starter's row is the team's first pitching row.
+        {"the starter", kHerons, "UPDATE AllTeamsPitching SET Team = % WHERE rowid = " + Starter(kHerons),
+         heronsLeadoffLine, true},
+        // A position player who pitched, first by innings: his row is hidden and he never pitches,
+        // but it names the team.
+        {"the first pitching row, a position player's", kHerons,
+         "UPDATE AllTeamsPitching SET POS = '1B', Team = % WHERE rowid = " + Starter(kHerons),
+         heronsLeadoffLine, true},
+        {"a relief pitcher", kHerons,
+         "UPDATE AllTeamsPitching SET Team = % WHERE rowid = " + Reliever(kHerons),
+         heronsCannot + "the line of its pitcher \"" + reliever + "\" cannot be used: ", false},
+    };
+    for (const Spelling& spelling : spellings) {
+        const std::string& first = spelling.team == kFoxes ? foxesStarter : starter;
+        for (const bool capitals : {true, false}) {
+            const std::string spelt = capitals ? basic::UCase(spelling.team) : basic::LCase(spelling.team);
+            const std::string held = spelling.first ? spelling.team : spelt;
+            const std::string known = spelling.first ? spelt : spelling.team;
+            cases.push_back(
+                {spelling.what, basic::Replace(spelling.sql, "%", capitals ? "upper(Team)" : "lower(Team)"),
+                 End::NewGameRefuses,
+                 spelling.said + "column Team holds \"" + held +
+                     "\", where the game knows the team only as its first pitching row (that of \"" + first +
+                     "\") spells it, \"" + known + "\", letter case included."});
+        }
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WholeGameSettings settings;
@@ -230,6 +297,10 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
         settings.managed = c.end == End::Played;
         if (c.end == End::SavedAndLoaded)
             settings.saveAt = WholeGameSettings::SavePoint::FirstPlateAppearance;
+        // Every figure of the statistics window held against the plays that made it, and the game
+        // stored with "SAVE to DB".
+        settings.recordReplay = true;
+        settings.save = true;
         settings.beforeStart = [&](HeadlessProgram& game) { Execute(game.root, c.sql); };
         HeadlessProgram game;
         const testing_support::WholeGameResult result = testing_support::PlayWholeGame(game, settings);
@@ -242,6 +313,9 @@ TEST(StoredTeams, ALineTheGameCannotPlayIsNamedAtNewGameAndTheRestPlays) {
         EXPECT_TRUE(result.gameOver) << result.stall;
         EXPECT_GT(result.plays, 40);  // nine innings' plate appearances, never one called off
         EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+        EXPECT_EQ(result.replayFault, "");
+        EXPECT_EQ(result.notSaved, "");
+        EXPECT_EQ(result.storedFault, "");
         const auto said = game.io.dialogs.Messages();
         EXPECT_TRUE(std::none_of(said.begin(), said.end(), [](const platform::DialogCall& call) {
             return call.title == atbat::kMissingDataTitle;
@@ -410,6 +484,19 @@ TEST_F(StoredTeamsLoad, ATeamEditedSinceTheSaveIsNamedAndNothingLoads) {
              "\"Bo=Pitch\", " +
              splitting,
          "UPDATE AllTeamsPitching SET Pitcher = '" + reliever + "' WHERE Pitcher = 'Bo=Pitch'"},
+        // A row that spells the team in other letters' case: the saved game's team is found, and
+        // the row would be credited to no team. (The table's Team column compares without case, so
+        // the mend spells every row of the team alike.)
+        {"the leadoff's Team in capitals",
+         "UPDATE AllTeamsBatting SET Team = upper(Team) WHERE rowid = " + Leadoff(kFoxes), 1,
+         "The team \"" + kFoxes + "\" cannot play: the line of its batter \"" + leadoff +
+             "\" cannot be used: column Team holds \"BRAMBLEWICK FOXES\"",
+         "UPDATE AllTeamsBatting SET Team = '" + kFoxes + "' WHERE Team = '" + kFoxes + "'"},
+        {"a reliever's Team in small letters",
+         "UPDATE AllTeamsPitching SET Team = lower(Team) WHERE rowid = " + Reliever(kHerons), 2,
+         "The team \"" + kHerons + "\" cannot play: the line of its pitcher \"" + reliever +
+             "\" cannot be used: column Team holds \"quillan herons\"",
+         "UPDATE AllTeamsPitching SET Team = '" + kHerons + "' WHERE Team = '" + kHerons + "'"},
     };
     const std::unique_ptr<HeadlessProgram> saved = Started();
     PlayTo(*saved, 3);
