@@ -115,21 +115,23 @@ TEST(QtPaths, AnAliasGoneWhileTheGameRunsIsMadeAgain) {
     std::ofstream(file) << "park";
 
     const QString shown = ToQPath(file);
-    const fs::path link = QFile::encodeName(QFileInfo(shown).path()).toStdString();
+    // The link that stands in for "Spiel_\xe4".
+    const fs::path link = fs::path(QFile::encodeName(shown).toStdString()).parent_path().parent_path();
     const fs::path aliases = AliasesFolderOf(shown);
     ASSERT_FALSE(aliases.empty()) << shown.toStdString();
     // An alias that still leads where it should is taken as it is, not made again at each picture.
     struct stat before {};
     struct stat after {};
-    ASSERT_EQ(::lstat(link.parent_path().c_str(), &before), 0);
+    ASSERT_EQ(::lstat(link.c_str(), &before), 0);
     EXPECT_EQ(ToQPath(file), shown);
-    ASSERT_EQ(::lstat(link.parent_path().c_str(), &after), 0);
+    ASSERT_EQ(::lstat(link.c_str(), &after), 0);
     EXPECT_EQ(before.st_ino, after.st_ino);
+    EXPECT_EQ(before.st_ctim.tv_nsec, after.st_ctim.tv_nsec);
 
     const struct {
         const char* what;
         fs::path removed;
-    } cases[] = {{"the link", link.parent_path()}, {"the aliases' folder", aliases}};
+    } cases[] = {{"the link", link}, {"the aliases' folder", aliases}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(c.removed);
