@@ -60,7 +60,8 @@ std::vector<std::string> SortedInList(Sorted& form, const std::vector<std::strin
 
 TEST(LocaleOrder, NamesSortWithoutCaseAlikeUnderATurkishLocale) {
     const ProgramLocale turkish("tr_TR.UTF-8");
-    ASSERT_TRUE(turkish.Set()) << "the locale tr_TR.UTF-8 is not installed: `tools/setup.sh test` generates it";
+    ASSERT_TRUE(turkish.Set())
+        << "the locale tr_TR.UTF-8 is not installed: `tools/setup.sh test` generates it";
     // The locale is one that would reorder the names if the sort went through it.
     ASSERT_NE(std::tolower('I'), 'i');
 
@@ -73,13 +74,12 @@ TEST(LocaleOrder, NamesSortWithoutCaseAlikeUnderATurkishLocale) {
         std::function<std::vector<std::string>()> sort;
         std::vector<std::string> order;
     } cases[] = {
-        {"grid, text without case",
-         [&] { return SortedInGrid(form, names, flexSortStringNoCaseAscending); },
+        {"grid, text without case", [&] { return SortedInGrid(form, names, flexSortStringNoCaseAscending); },
          ascending},
         {"grid, text without case, descending",
-         [&] { return SortedInGrid(form, names, flexSortStringNoCaseDescending); },
-         descending},
-        {"grid, numbers before texts", [&] { return SortedInGrid(form, names, flexSortGenericAscending); }, ascending},
+         [&] { return SortedInGrid(form, names, flexSortStringNoCaseDescending); }, descending},
+        {"grid, numbers before texts", [&] { return SortedInGrid(form, names, flexSortGenericAscending); },
+         ascending},
         {"sorted list", [&] { return SortedInList(form, names); }, ascending},
     };
     for (const auto& c : cases) EXPECT_EQ(c.sort(), c.order) << c.where;
