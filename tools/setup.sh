@@ -15,7 +15,11 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   xvfb xauth imagemagick
   clang-format clang libclang-rt-14-dev
+  locales
 )
+
+sudo=""
+[[ $(id -u) -ne 0 ]] && sudo="sudo"
 
 missing=()
 for p in "${packages[@]}"; do
@@ -23,10 +27,16 @@ for p in "${packages[@]}"; do
 done
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
-  sudo=""
-  [[ $(id -u) -ne 0 ]] && sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests sort names under a Turkish locale, where "I" lowers to a letter of its own; it is
+# generated once, and listed in /etc/locale.gen so that the locales package keeps it.
+if [[ $mode == test ]] && ! locale -a 2>/dev/null | grep -ix 'tr_TR\.utf-\?8' >/dev/null; then
+  echo "Generating the locale tr_TR.UTF-8"
+  grep -qx 'tr_TR.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'tr_TR.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+  $sudo localedef -i tr_TR -f UTF-8 tr_TR.UTF-8
 fi
 
 jobs="$(nproc)"

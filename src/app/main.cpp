@@ -115,6 +115,13 @@ int main(int argc, char** argv) {
         }
     });
     view.AttachDialogs(dialogs);
+    // A folder Qt cannot name and no alias can reach is explained once, in a box as the game's own
+    // are, after whatever reached for it (a picture, a sound, a file dialog) has finished.
+    desktop::SetAliasProblemHandler([&dialogs](const std::string& message) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [&dialogs, message] {
+            dialogs.MsgBox(message, platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Exclamation);
+        });
+    });
     view.Window().SetFitsScreen(true);
     // The game screen is the game window itself; the view hears of it as soon as it is created,
     // before its load (the whole start-up) runs.

@@ -1,12 +1,12 @@
 #include "platform/forms/FlexGrid.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 #include "platform/KeyState.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Error.h"
+#include "platform/basic/Strings.h"
 #include "platform/db/Database.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
@@ -27,16 +27,6 @@ bool IsAlignment(int alignment) { return alignment >= flexAlignLeftTop && alignm
 
 int CompareNumbers(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
-int CompareNoCase(const std::string& a, const std::string& b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const int x = std::tolower(static_cast<unsigned char>(a[i]));
-        const int y = std::tolower(static_cast<unsigned char>(b[i]));
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 // How two cells of a sort key compare under a sort setting, whatever its direction.
 int CompareCells(int setting, const std::string& a, const std::string& b) {
     switch (setting) {
@@ -50,11 +40,11 @@ int CompareCells(int setting, const std::string& a, const std::string& b) {
             const bool numberB = basic::IsNumeric(b);
             if (numberA && numberB) return CompareNumbers(basic::CDbl(a), basic::CDbl(b));
             if (numberA != numberB) return numberA ? -1 : 1;
-            return CompareNoCase(a, b);
+            return basic::StrComp(a, b, basic::kTextCompare);
         }
         case flexSortStringNoCaseAscending:
         case flexSortStringNoCaseDescending:
-            return CompareNoCase(a, b);
+            return basic::StrComp(a, b, basic::kTextCompare);
         default:
             return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
     }

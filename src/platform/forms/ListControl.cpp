@@ -1,22 +1,13 @@
 #include "platform/forms/ListControl.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/basic/Error.h"
+#include "platform/basic/Strings.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/FormRegistry.h"
 
 namespace forms {
-
-namespace {
-// A sorted list orders its items as the system's list does: without regard to case.
-bool LessNoCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
-}  // namespace
 
 ListControl::ListControl(Form* form, Control* container, std::string name, Kind kind, int index)
     : Control(form, container, std::move(name), kind, index) {}
@@ -29,9 +20,12 @@ void ListControl::AddItem(const std::string& item, int index) {
     if (index < -1 || index > ListCount()) basic::Raise(basic::kErrInvalidCall);
     if (index == -1) {
         if (Sorted) {
-            auto at = std::upper_bound(
-                m_items.begin(), m_items.end(), item,
-                [](const std::string& text, const Item& it) { return LessNoCase(text, it.text); });
+            // A sorted list orders its items as the system's list does: without regard to case,
+            // the same in every locale.
+            auto at = std::upper_bound(m_items.begin(), m_items.end(), item,
+                                       [](const std::string& text, const Item& it) {
+                                           return basic::StrComp(text, it.text, basic::kTextCompare) < 0;
+                                       });
             index = static_cast<int>(at - m_items.begin());
         } else {
             index = ListCount();
