@@ -9,12 +9,12 @@ class Program;
 
 namespace shell {
 
-// A message box runs an event loop of its own while the roll or play that raised it waits, and on
-// the desktop the menus can still be reached there. Load Game or New Game chosen then would begin
-// a game under that roll or play, which would go on over it once the box closed: "Next Up..."
-// turned on, the numbers drawn, the saved batter skipped. Such a command waits instead: chosen
-// while a box is up, it runs once the box is answered and every handler under it has returned,
-// with the rules of that moment (a game begun meanwhile refuses it as any game under way does).
+// A message box runs an event loop of its own while the handler that raised it waits. The desktop
+// greys the menus under it, but a click delivered to the game all the same (as the headless games
+// may) would begin a game under that roll, play or dialog, which would go on over it once the box
+// closed: "Next Up..." turned on, the numbers drawn, the saved batter skipped. Such a command
+// waits instead: chosen while a box is up, it runs once no box is up and every handler under it
+// has returned, with the rules of that moment (a game under way refuses it as it always does).
 class AtRest {
   public:
     explicit AtRest(Program& program) : m_program(program) {}

@@ -738,6 +738,42 @@ INSTANTIATE_TEST_SUITE_P(Seeded, ManagedGames, ::testing::Range(0, 24),
                              return "Game" + std::to_string(param.param);
                          });
 
+// Managed games of `kelvane-games --managed` in which a sacrifice is laid down by a batter whose
+// line shows no at-bat yet, each played alone on its seed between its two teams: every batter's
+// at-bats in the statistics window hold against his plate appearances in the replay rows, and
+// "SAVE to DB" stores what the window shows.
+TEST(WholeGame, ManagedSacrificesKeepEveryBattersAtBats) {
+    struct Case {
+        const char* visitor;
+        const char* home;
+        std::uint64_t seed;
+    };
+    // Game 108 of `--games 108 --seed 5151` and game 679 of `--games 679 --seed 31007`.
+    const Case cases[] = {{"Marrowby Millers", "Bramblewick Foxes", 5258},
+                          {"Cinder Falls Stokers", "Saltmere Tides", 31685}};
+    for (const Case& c : cases) {
+        WholeGameSettings settings;
+        settings.visitor = c.visitor;
+        settings.home = c.home;
+        settings.seed = c.seed;
+        settings.managed = true;
+        settings.animations = false;
+        settings.save = true;
+        settings.recordReplay = true;
+        HeadlessProgram program;
+        const WholeGameResult result = PlayWholeGame(program, settings);
+        SCOPED_TRACE(Describe(settings, result));
+        EXPECT_TRUE(result.gameOver) << result.stall;
+        EXPECT_EQ(result.fault, "");
+        EXPECT_EQ(result.replayFault, "");
+        EXPECT_EQ(result.storedFault, "");
+        EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+        EXPECT_GT(result.dialogs.count("Bunt") ? result.dialogs.at("Bunt") : 0, 0);
+        ASSERT_NE(result.gameId, "") << "the game was not saved";
+        ExpectStoredAsShown(program, result.gameId);
+    }
+}
+
 std::vector<GameCase> Games() {
     std::vector<GameCase> games;
     for (int n = 0; n < 36; ++n) games.push_back({n, n % 6 == 0});

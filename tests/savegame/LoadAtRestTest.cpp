@@ -2,10 +2,11 @@
 // game (the card die rolled, the numbers drawn, "Next Up..." refused), the die or the numbers still
 // rolling, the options changed, a New Game set up. Each loaded game saves at once and plays to GAME
 // OVER as the same file loaded into a program at rest. Load Game and New Game chosen while a box
-// of such a roll or "Next Up..." is up wait for the box and its roll to end. Then the two moments
-// in a game that left the die and the numbers astir: "[ STOP ]" while an autoplay pitch is on its
-// way, and Ctrl+F12 while the numbers roll; and Save Game refused while a play is under way, the
-// play ending under its box.
+// of such a roll or "Next Up..." is up wait for the box and its roll to end, and Load Game chosen
+// under a box of New Game's team dialog waits for the dialog as well. Then the two moments in a
+// game that left the die and the numbers astir: "[ STOP ]" while an autoplay pitch is on its way,
+// and Ctrl+F12 while the numbers roll; and Save Game refused while a play is under way, the play
+// ending under its box.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -20,6 +21,8 @@
 #include "savegame/Tables.h"
 #include "state/Colours.h"
 #include "strategy/Tables.h"
+#include "teams/LoadTeamsForm.h"
+#include "teams/Tables.h"
 
 namespace savegame_test {
 namespace {
@@ -277,6 +280,48 @@ const BoxState kBoxStates[] = {
 
 INSTANTIATE_TEST_SUITE_P(OnePerBox, WhileABoxIsUp, ::testing::ValuesIn(kBoxStates),
                          [](const ::testing::TestParamInfo<BoxState>& param) { return param.param.what; });
+
+// New Game's dialog says a team is missing with a box and stays up for another choice. Load Game
+// chosen under that box waits for more than the box: New Game is still running under its dialog,
+// however long the player stays there, and the load comes once the dialog has closed.
+TEST_F(SavedInTheThirdInning, LoadGameChosenUnderABoxOfNewGamesDialogWaitsForTheDialogToClose) {
+    auto game = Started();
+    const std::vector<platform::DialogCall>& calls = game->io.dialogs.Calls();
+    const auto fileDialogs = [&calls] {
+        return std::count_if(calls.begin(), calls.end(), [](const platform::DialogCall& call) {
+            return call.kind == platform::DialogKind::OpenFile;
+        });
+    };
+    const auto before = fileDialogs();
+    std::string said;
+    std::ptrdiff_t underTheDialog = 0;
+    std::string stateUnderTheDialog;
+    game->io.modal.OnceModal("LoadTeamsForm", [&](forms::Form& form) {
+        auto& dialog = static_cast<teams::LoadTeamsForm&>(form);
+        game->io.dialogs.WhileShown([&](const platform::DialogCall& box) {
+            if (!said.empty()) return;
+            said = box.text;
+            Load(*game, *s_file);
+        });
+        dialog.Combo1.Text = "Nowhere Nine";
+        dialog.lbl_LoadVisitor.DeliverClick();
+        dialog.Combo1.Text = testing_support::kHerons;
+        dialog.lbl_LoadHome.DeliverClick();
+        dialog.lbl_SetLineups.DeliverClick();
+        game->io.dialogs.WhileShown(nullptr);
+        // The player looks the list over before he closes the dialog.
+        game->io.clock.Advance(kSettled);
+        underTheDialog = fileDialogs() - before;
+        stateUnderTheDialog = game->program->forms.Get<Main_ctrls>().tb_GameInProgress.Text.get();
+    });
+    AsUser(*game, [&] { MainOf(*game).mnu_LoadTeams.DeliverClick(); });
+    EXPECT_EQ(said, teams::kMissingVisitorData);
+    EXPECT_EQ(underTheDialog, 0) << "Load Game asked for its file under New Game's dialog";
+    EXPECT_NE(stateUnderTheDialog, "1") << "the game was loaded under New Game's dialog";
+    game->io.clock.Advance(kSettled);
+    EXPECT_EQ(fileDialogs() - before, 1);
+    ExpectLoadedAsAtRest(*game);
+}
 
 // The plate appearance of the fixture's game played with the animations on (the pitch thrown, the
 // ball flying), on autoplay until `pitch` pitches have been thrown, and then until it ends, with

@@ -1,7 +1,8 @@
 // The scoreboard's inning on screen as a player watches a game, and Save Game and Load Game through
 // the game screen's menu and their file dialogs. The inning stands whole beside the out lights and
 // is always the inning the game is in: through the changes of sides, after New Game's reset and
-// after Load Game. KLV_SHOT_DIR keeps the scoreboard at each new half inning.
+// after Load Game. A name picked in a file dialog in a folder whose name is not UTF-8 reaches the
+// game as its real path. KLV_SHOT_DIR keeps the scoreboard at each new half inning.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -171,6 +172,43 @@ struct OnTheDesktop {
     explicit OnTheDesktop(const std::filesystem::path& folder) : shot(folder, dialogs, pictures) {}
 };
 
+// Picks `name` in the next file dialog, in the folder it opened in, and adds that folder, as the
+// game names it, to `opened`. The wait ends with `owner`.
+void Pick(const QString& name, std::vector<std::filesystem::path>& opened, QObject& owner) {
+    desktop_test::Once([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                       [&opened, name](QWidget& widget) {
+                           auto& dialog = static_cast<QFileDialog&>(widget);
+                           opened.push_back(desktop::FromQPath(dialog.directory().absolutePath()));
+                           dialog.selectFile(name);
+                           static_cast<QDialog&>(dialog).accept();
+                       },
+                       &owner);
+}
+
+// Answers the next box in the game window with `button`, keeping its text in `text`.
+void Answer(GameShot& shot, QMessageBox::StandardButton button, QString& text, QObject& owner) {
+    desktop_test::Once([&shot] { return shot.view.Window().findChild<QMessageBox*>(); },
+                       [button, &text](QWidget& widget) {
+                           auto& box = static_cast<QMessageBox&>(widget);
+                           text = box.text();
+                           box.button(button)->click();
+                       },
+                       &owner);
+}
+
+// A step that failed leaves a dialog or a box open: from then on each one is closed as it comes,
+// and the test fails.
+void CloseEveryDialog(QObject& owner) {
+    auto* sweep = new QTimer(&owner);
+    QObject::connect(sweep, &QTimer::timeout, [] {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+                dialog->reject();
+        }
+    });
+    sweep->start(100);
+}
+
 // The game copied to a folder whose name is not UTF-8 (a Latin-1 byte, as old archives unpack
 // it), with the desktop's own file dialogs, boxes and picture reader: each file dialog opens in its
 // folder of the game, the ballpark's photo shows, and a game played there saves and loads.
@@ -180,29 +218,8 @@ TEST_F(SaveLoadView, AGameInAFolderOfAnyNameLoadsItsBallparkSavesAndLoads) {
     QObject steps;
     // The folder each file dialog opened in, as the game names it.
     std::vector<std::filesystem::path> opened;
-    // Picks `name` in the next file dialog, in the folder it opened in.
-    const auto pick = [&](const QString& name) {
-        desktop_test::Once([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-                           [&opened, name](QWidget& widget) {
-                               auto& dialog = static_cast<QFileDialog&>(widget);
-                               opened.push_back(desktop::FromQPath(dialog.directory().absolutePath()));
-                               dialog.selectFile(name);
-                               static_cast<QDialog&>(dialog).accept();
-                           },
-                           &steps);
-    };
-    // A step that failed leaves a dialog or a box open: from then on each one is closed as it
-    // comes, and the test fails.
-    const desktop_test::Watchdog watchdog(120000, [&steps] {
-        auto* sweep = new QTimer(&steps);
-        QObject::connect(sweep, &QTimer::timeout, [] {
-            for (QWidget* widget : QApplication::allWidgets()) {
-                if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
-                    dialog->reject();
-            }
-        });
-        sweep->start(100);
-    });
+    const auto pick = [&](const QString& name) { Pick(name, opened, steps); };
+    const desktop_test::Watchdog watchdog(120000, [&steps] { CloseEveryDialog(steps); });
 
     std::vector<std::string> saved;
     {
@@ -225,13 +242,7 @@ TEST_F(SaveLoadView, AGameInAFolderOfAnyNameLoadsItsBallparkSavesAndLoads) {
         pick(QStringLiteral("midgame"));
         // "... does not exist. Do you want to create it?", naming the folder as it reads.
         QString prompt;
-        desktop_test::Once([&playing] { return playing.view.Window().findChild<QMessageBox*>(); },
-                           [&prompt](QWidget& widget) {
-                               auto& box = static_cast<QMessageBox&>(widget);
-                               prompt = box.text();
-                               box.button(QMessageBox::Yes)->click();
-                           },
-                           &steps);
+        Answer(playing, QMessageBox::Yes, prompt, steps);
         Choose(playing, m.mnu_SaveGame);
         EXPECT_TRUE(prompt.contains(QString::fromUtf8("/Spiel_\xc3\xa4/gamedata/midgame.klv")))
             << prompt.toStdString();
@@ -250,6 +261,37 @@ TEST_F(SaveLoadView, AGameInAFolderOfAnyNameLoadsItsBallparkSavesAndLoads) {
                                                           root / "ballparks", root / "gamedata"}));
     EXPECT_FALSE(LastReport(shot.headless).has_value());
     EXPECT_EQ(Board(shot), saved);
+    EXPECT_FALSE(watchdog.Fired());
+}
+
+// The layout's save dialog in a folder whose name is not UTF-8: the name picked there reaches the
+// game as the file's real path, not as the alias Qt was shown the folder by, both in the question
+// whether to create it and as the file the layout is written to.
+TEST_F(SaveLoadView, ALayoutSavedInAFolderOfAnyNameIsNamedByItsRealPath) {
+    testing_support::TempFolder temp;
+    const std::filesystem::path root = temp.Path() / "Spiel_\xe4";
+    const std::filesystem::path file = root / "ballparks" / "Spielpark.bpk";
+    QObject steps;
+    std::vector<std::filesystem::path> opened;
+    const desktop_test::Watchdog watchdog(60000, [&steps] { CloseEveryDialog(steps); });
+    OnTheDesktop desktop(root);
+    testing_support::OwnFolder(root / "ballparks");
+    GameShot& shot = desktop.shot;
+    shell::Main& m = shot.Start();
+    Pick(QStringLiteral("LakeshoreYards.bpk"), opened, steps);
+    Choose(shot, m.mnu_Layout);
+    shot.headless.io.clock.Advance(1000);
+    ASSERT_TRUE(m.Picture2.HasPicture());
+
+    Pick(QStringLiteral("Spielpark"), opened, steps);
+    QString prompt;
+    Answer(shot, QMessageBox::Yes, prompt, steps);
+    Choose(shot, m.mnu_SaveLayout);
+    EXPECT_EQ(opened, (std::vector<std::filesystem::path>{root / "ballparks", root / "ballparks"}));
+    EXPECT_EQ(prompt.split(QLatin1Char('\n')).first().toStdString(),
+              desktop::ToQString(file.native()).toStdString());
+    EXPECT_EQ(shot.program.forms.Get<Main_ctrls>().CommonDialog4.FileName, file.native());
+    EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_FALSE(watchdog.Fired());
 }
 
