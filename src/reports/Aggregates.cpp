@@ -1,6 +1,7 @@
 // The batting and pitching aggregates: every player's totals over the stored games, with their
 // rates, for everyone, by team or by player.
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "Program.h"
@@ -10,6 +11,7 @@
 #include "reports/ReportQueries.h"
 #include "reports/Reports.h"
 #include "reports/Tables.h"
+#include "stats/InningsPitched.h"
 
 namespace reports {
 
@@ -75,7 +77,8 @@ void FillBatting(Program& p, Form1& f, Batters which, const char* tag) {
 // --- Pitching ---
 
 // The sums of one pitcher's row and the seven rates from them, each only where it divides by
-// something: nothing otherwise, which the list shows as "0". All read TIP before it is rounded.
+// something: nothing otherwise, which the list shows as "0". The innings are the outs over three,
+// not the figure shown with its thirds as .33 and .67.
 struct PitchingSums {
     double ks, bbs, hits, homers, runs, tip;
 };
@@ -93,6 +96,17 @@ std::array<Rate, kPitchingRateTitles.size()> RatesOf(const PitchingSums& s) {
             s.bbs + s.hits > 0 && s.tip > 0 ? Rate((s.bbs + s.hits) / s.tip) : std::nullopt};
 }
 
+// The statements give TIP as outs; the list shows them as innings, thirds as .33 and .67. An empty
+// sum stays empty.
+void InningsOfOuts(forms::FlexGrid& g) {
+    for (int r = 1; r < g.Rows; ++r) {
+        if (g.TextMatrix(r, kPitchTipCol).empty()) continue;
+        const long outs = std::lround(CellNumber(g, r, kPitchTipCol));
+        g.SetTextMatrix(r, kPitchTipCol, NumberText(stats::InningsOfThirds(outs)));
+    }
+}
+
+// Reads TIP as the statement gives it, in outs.
 void PitchingRates(forms::FlexGrid& g) {
     g.Cols = kPitchingAggregateCols;
     for (std::size_t i = 0; i < kPitchingRateTitles.size(); ++i)
@@ -100,7 +114,7 @@ void PitchingRates(forms::FlexGrid& g) {
     for (int r = 1; r < g.Rows; ++r) {
         const PitchingSums sums{CellNumber(g, r, kPitchKsCol),   CellNumber(g, r, kPitchBBsCol),
                                 CellNumber(g, r, kPitchHitsCol), CellNumber(g, r, kPitchHomeRunsCol),
-                                CellNumber(g, r, kPitchRunsCol), CellNumber(g, r, kPitchTipCol)};
+                                CellNumber(g, r, kPitchRunsCol), CellNumber(g, r, kPitchTipCol) / 3};
         const auto rates = RatesOf(sums);
         for (std::size_t i = 0; i < rates.size(); ++i)
             g.SetTextMatrix(r, kPitchTipCol + 1 + static_cast<int>(i),
@@ -131,6 +145,7 @@ void FillPitching(Program& p, Form1& f, Pitchers which, const char* tag) {
                 break;
         }
         if (which != Pitchers::ByPlayer) PitchingRates(g);
+        InningsOfOuts(g);
         SetWidths(g, widths);
         Align(g, which != Pitchers::ByTeam);
         for (int col = kPitchTipCol; col < kPitchingAggregateCols && col < g.Cols; ++col)

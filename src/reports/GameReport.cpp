@@ -9,6 +9,7 @@
 #include "reports/ReportQueries.h"
 #include "reports/Reports.h"
 #include "reports/Tables.h"
+#include "stats/InningsPitched.h"
 
 namespace reports {
 
@@ -20,14 +21,21 @@ void AlignPlayerGrid(forms::FlexGrid& g) {
         g.SetColAlignment(c, c == kReportNameCol ? forms::flexAlignLeftCenter : forms::flexAlignCenterCenter);
 }
 
-// One row more at the bottom holding the sums of the columns first..last over the rows above, as
-// plain decimal numbers, and "TOTALS" once a row was summed.
-void AddTotals(forms::FlexGrid& g, int lastSumCol) {
+// One row more at the bottom holding the sums of the columns 2..lastSumCol over the rows above, and
+// "TOTALS" once a row was summed. The innings column (none in a batting grid) adds up in outs, as
+// the statistics window adds it: 6.67 and 6.67 make 13.33, three stored .33 make 1.
+void AddTotals(forms::FlexGrid& g, int lastSumCol, int inningsCol) {
     g.Rows = g.Rows + 1;
     const int totals = g.Rows - 1;
     for (int r = 1; r < totals; ++r) {
-        for (int c = 2; c <= lastSumCol && c < g.Cols; ++c)
-            g.SetTextMatrix(totals, c, NumberText(CellNumber(g, totals, c) + CellNumber(g, r, c)));
+        for (int c = 2; c <= lastSumCol && c < g.Cols; ++c) {
+            const double sofar = CellNumber(g, totals, c);
+            const double cell = CellNumber(g, r, c);
+            const double sum = c == inningsCol
+                                   ? stats::InningsOfThirds(stats::ThirdsOf(sofar) + stats::ThirdsOf(cell))
+                                   : sofar + cell;
+            g.SetTextMatrix(totals, c, NumberText(sum));
+        }
         g.SetTextMatrix(totals, kReportNameCol, std::string(kTotals));
     }
     BlackBoldRow(g, 0);
@@ -104,9 +112,12 @@ void Reports::GetLineScore() {
         forms::FlexGrid* const all[] = {&f.MSHFlexGrid60, &f.MSHFlexGrid70, &f.MSHFlexGrid120,
                                         &f.MSHFlexGrid80, &f.MSHFlexGrid110};
         for (forms::FlexGrid* g : all) g->Visible = false;
-        for (forms::FlexGrid* g : players)
-            AddTotals(*g, g == &f.MSHFlexGrid70 || g == &f.MSHFlexGrid110 ? kReportPitchingLastSumCol
-                                                                          : kReportBattingLastSumCol);
+        for (forms::FlexGrid* g : players) {
+            if (g == &f.MSHFlexGrid70 || g == &f.MSHFlexGrid110)
+                AddTotals(*g, kReportPitchingLastSumCol, kReportIpCol);
+            else
+                AddTotals(*g, kReportBattingLastSumCol, -1);
+        }
         BlackBoldRow(line, 0);
         line.SetTextMatrix(0, kLineErrorsCol, std::string(kErrorsHeader));
         for (forms::FlexGrid* g : {&f.MSHFlexGrid70, &f.MSHFlexGrid110}) {

@@ -69,21 +69,30 @@ constexpr const char* kBattingRates =
     ", CASE WHEN SUM(AB) = 0 THEN 0 ELSE (IFNULL(SUM(\"1B\"), 0) + 2 * IFNULL(SUM(\"2B\"), 0) + "
     "3 * IFNULL(SUM(\"3B\"), 0) + 4 * IFNULL(SUM(HR), 0)) * 1.0 / SUM(AB) END AS SLG";
 
+// TIP comes as the outs pitched: every stored figure turned into its thirds (5.33 is 16, a stored
+// .33 one out) before it is added, in the same pass as the other sums, so that three games of .33
+// make one inning, not .99. The window writes the outs as innings; the rates divide by them.
 constexpr const char* kPitchingSums =
     "SELECT Pitcher, Team, SUM(k) AS Ks, SUM(BB) AS BBs, SUM(Hits) AS H, SUM(HR) AS HRs, "
-    "SUM(Runs) AS R, SUM(IP) AS TIP";
+    "SUM(Runs) AS R, SUM(ROUND(IP * 3)) AS TIP";
 constexpr const char* kPitchingGroups = " GROUP BY Team COLLATE NOCASE, Pitcher COLLATE NOCASE";
 // The per-nine rates and K/BB are empty when a sum in them is, and read 0 when they would divide
-// by nothing; ERA and WHIP count a blank as 0.
+// by nothing; ERA and WHIP count a blank as 0. Nine innings are 27 outs. SQLite works out the
+// repeated sum of outs once per group.
 constexpr const char* kPitchingRates =
-    ", CASE WHEN SUM(IP) = 0 AND SUM(k) IS NOT NULL THEN 0 ELSE SUM(k) * 9.0 / SUM(IP) END AS \"Ks/9\""
-    ", CASE WHEN SUM(IP) = 0 AND SUM(BB) IS NOT NULL THEN 0 ELSE SUM(BB) * 9.0 / SUM(IP) END AS \"BBs/9\""
-    ", CASE WHEN SUM(IP) = 0 AND SUM(Hits) IS NOT NULL THEN 0 ELSE SUM(Hits) * 9.0 / SUM(IP) END AS \"H/9\""
-    ", CASE WHEN SUM(IP) = 0 AND SUM(HR) IS NOT NULL THEN 0 ELSE SUM(HR) * 9.0 / SUM(IP) END AS \"HRs/9\""
+    ", CASE WHEN SUM(ROUND(IP * 3)) = 0 AND SUM(k) IS NOT NULL THEN 0 "
+    "ELSE SUM(k) * 27.0 / SUM(ROUND(IP * 3)) END AS \"Ks/9\""
+    ", CASE WHEN SUM(ROUND(IP * 3)) = 0 AND SUM(BB) IS NOT NULL THEN 0 "
+    "ELSE SUM(BB) * 27.0 / SUM(ROUND(IP * 3)) END AS \"BBs/9\""
+    ", CASE WHEN SUM(ROUND(IP * 3)) = 0 AND SUM(Hits) IS NOT NULL THEN 0 "
+    "ELSE SUM(Hits) * 27.0 / SUM(ROUND(IP * 3)) END AS \"H/9\""
+    ", CASE WHEN SUM(ROUND(IP * 3)) = 0 AND SUM(HR) IS NOT NULL THEN 0 "
+    "ELSE SUM(HR) * 27.0 / SUM(ROUND(IP * 3)) END AS \"HRs/9\""
     ", CASE WHEN SUM(BB) = 0 AND SUM(k) IS NOT NULL THEN 0 ELSE SUM(k) * 1.0 / SUM(BB) END AS \"K/BB\""
-    ", CASE WHEN IFNULL(SUM(IP), 0) = 0 THEN 0 ELSE IFNULL(SUM(Runs), 0) * 9.0 / SUM(IP) END AS ERA"
-    ", CASE WHEN IFNULL(SUM(IP), 0) = 0 THEN 0 "
-    "ELSE (IFNULL(SUM(BB), 0) + IFNULL(SUM(Hits), 0)) * 1.0 / SUM(IP) END AS WHIP";
+    ", CASE WHEN IFNULL(SUM(ROUND(IP * 3)), 0) = 0 THEN 0 "
+    "ELSE IFNULL(SUM(Runs), 0) * 27.0 / SUM(ROUND(IP * 3)) END AS ERA"
+    ", CASE WHEN IFNULL(SUM(ROUND(IP * 3)), 0) = 0 THEN 0 "
+    "ELSE (IFNULL(SUM(BB), 0) + IFNULL(SUM(Hits), 0)) * 3.0 / SUM(ROUND(IP * 3)) END AS WHIP";
 
 // Teams with the most wins first; a team without a win (an empty sum) last.
 constexpr const char* kStandings =

@@ -60,10 +60,12 @@ Query BattingTotalsQuery();
 Query BattingTotalsByTeamQuery(const std::string& text);
 // The batters whose name begins with `text`, with BAvg and SLG computed by the statement.
 Query BattingTotalsByPlayerQuery(const std::string& text);
-// Per team and pitcher: Ks, BBs, H, HRs, R, TIP. Every pitcher, or those of the matching teams.
+// Per team and pitcher: Ks, BBs, H, HRs, R, TIP, with TIP as the outs pitched (each stored innings
+// figure taken as its thirds). Every pitcher, or those of the matching teams.
 Query PitchingTotalsQuery();
 Query PitchingTotalsByTeamQuery(const std::string& text);
-// The pitchers whose name begins with `text`, with Ks/9, BBs/9, H/9, HRs/9, K/BB, ERA and WHIP.
+// The pitchers whose name begins with `text`, with Ks/9, BBs/9, H/9, HRs/9, K/BB, ERA and WHIP
+// worked out from the outs.
 Query PitchingTotalsByPlayerQuery(const std::string& text);
 
 // --- Line scores, standings, matchups -------------------------------------------------------------

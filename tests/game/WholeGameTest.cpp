@@ -533,6 +533,7 @@ TEST(WholeGame, ChangesBetweenThePlaysKeepEveryCheck) {
         settings.recordReplay = true;
         settings.changesEvery = c.every;
         settings.saveAt = c.saveAt;
+        settings.reports = true;
         HeadlessProgram program;
         const WholeGameResult result = PlayWholeGame(program, settings);
         SCOPED_TRACE(std::string(c.name) + ": " + Describe(settings, result));
@@ -542,6 +543,7 @@ TEST(WholeGame, ChangesBetweenThePlaysKeepEveryCheck) {
         EXPECT_EQ(result.storedFault, "");
         EXPECT_TRUE(result.errors.empty()) << result.errors.front();
         EXPECT_EQ(result.staffUsedUp, 0);
+        EXPECT_EQ(result.reportFault, "");
         for (const char* kind : {"pitching change", "pinch hitter", "pinch runner", "fielders moved"})
             EXPECT_GT(result.changes.count(kind) ? result.changes.at(kind) : 0, 0) << kind;
         if (c.saveAt != Point::None) {

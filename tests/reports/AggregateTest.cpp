@@ -76,7 +76,7 @@ TEST_F(Aggregates, BattingRatesOfEveryoneAndByPlayer) {
 }
 
 TEST_F(Aggregates, PitchingRatesOfEveryoneAndByPlayer) {
-    // Gus Hale's O'Dowds thirds add up to .99, without converting thirds; and a pitcher of no innings.
+    // Gus Hale's three O'Dowds thirds add up to one inning; and a pitcher of no innings.
     for (const char* game : {"210409100000", "210410100000"})
         GameDatabase().Execute(
             "INSERT INTO Pitching VALUES ('Gus Hale', 1, 0, 0, 0, 0, 0.33, 'Port Brannagh O''Dowds', ?)",
@@ -91,7 +91,7 @@ TEST_F(Aggregates, PitchingRatesOfEveryoneAndByPlayer) {
     const Expected everyone[] = {
         // Walked nobody: BB/9 and K/BB read .00, the others are worked out.
         {"Dee Park", kSox,    {"5", "0", "7", "1", "3", "8.00", "5.63", ".00", "7.88", "1.13", ".00", "3.38", ".88"}},
-        {"Gus Hale", kODowds, {"2", "1", "1", "0", "0", ".99", "18.18", "9.09", "9.09", ".00", "2.00", ".00", "2.02"}},
+        {"Gus Hale", kODowds, {"2", "1", "1", "0", "0", "1.00", "18.00", "9.00", "9.00", ".00", "2.00", ".00", "2.00"}},
         {"Zed Zero", kSox,    {"2", "1", "1", "0", "1", ".00", ".00", ".00", ".00", ".00", "2.00", ".00", ".00"}},
     };
     // clang-format on
@@ -107,7 +107,7 @@ TEST_F(Aggregates, PitchingRatesOfEveryoneAndByPlayer) {
         {"Dee Park",
          kSox,
          {"5", "0", "7", "1", "3", "8.00", "5.63", ".00", "7.88", "1.13", ".00", "3.38", ".88"}},
-        {"Gus Hale", kODowds, {"", "1", "1", "0", "0", ".99", "", "9.09", "9.09", ".00", "", ".00", "2.02"}},
+        {"Gus Hale", kODowds, {"", "1", "1", "0", "0", "1.00", "", "9.00", "9.00", ".00", "", ".00", "2.00"}},
         {"Zed Zero",
          kSox,
          {"2", "1", "1", "0", "1", ".00", ".00", ".00", ".00", ".00", "2.00", ".00", ".00"}},

@@ -79,7 +79,7 @@ TEST_F(LineScores, AGameIdOpensItsReportWithEachTeamsOwnRowsAndTotals) {
     EXPECT_TRUE(ErrorTags().empty());
 }
 
-TEST_F(LineScores, ElevenInningsShowEveryInningAndThirdsAddAsDecimals) {
+TEST_F(LineScores, ElevenInningsShowEveryInningAndThirdsAddUp) {
     ClickGame(kPercentClub);
     forms::FlexGrid& line = window().MSHFlexGrid120;
     for (int c = kLineFirstInningCol; c <= kLineLastInningCol; ++c)

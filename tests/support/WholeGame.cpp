@@ -35,6 +35,7 @@
 #include "shell/Main.h"
 #include "state/Main_ctrls.h"
 #include "state/Vars.h"
+#include "stats/InningsPitched.h"
 #include "stats/StatsForm.h"
 #include "stats/Tables.h"
 #include "strategy/BBForm.h"
@@ -156,6 +157,12 @@ std::string CompareSide(const forms::FlexGrid& lines, const forms::FlexGrid& bat
     for (int r = 1; r <= dataRows; ++r) {
         if (!lines.TextMatrix(r, stats::kPitcherNameCol).empty()) pitchers.push_back(r);
     }
+    // The side's innings as stored, added in outs: the save stores a pitcher who retired nobody with
+    // .33, one out, after the window's own TOTALS were added.
+    long outs = 0;
+    for (int r : pitchers)
+        outs += stats::ThirdsOf(basic::Val(lines.TextMatrix(r, stats::kInningsPitchedCol)));
+    const std::string storedInnings = basic::CStr(stats::InningsOfThirds(outs));
     pitchers.push_back(lines.Rows - 1);
     if (pitching.Rows != static_cast<int>(pitchers.size()) + 1)
         return fault.str() + pitching.Name() + " has " + std::to_string(pitching.Rows) + " rows";
@@ -165,12 +172,13 @@ std::string CompareSide(const forms::FlexGrid& lines, const forms::FlexGrid& bat
         if (pitching.TextMatrix(r, 1) != lines.TextMatrix(pitchers[i], stats::kPitcherNameCol))
             fault << pitching.Name() << " row " << r << " is '" << pitching.TextMatrix(r, 1) << "'; ";
         for (int c = stats::kPitcherFirstCountCol; c <= stats::kInningsPitchedCol; ++c) {
-            // Thirds of an inning are stored as .33 and .67, and summed as decimals.
-            const double tolerance = c == stats::kInningsPitchedCol ? (totals ? 0.05 : 0.005) : 1e-9;
+            const bool innings = c == stats::kInningsPitchedCol;
+            const std::string want = totals && innings ? storedInnings : lines.TextMatrix(pitchers[i], c);
+            // The report shows innings with two decimals.
             const int col = c - stats::kPitcherNameCol + 1;
-            if (!same(pitching.TextMatrix(r, col), lines.TextMatrix(pitchers[i], c), tolerance))
+            if (!same(pitching.TextMatrix(r, col), want, innings ? 0.005 : 1e-9))
                 fault << pitching.Name() << " (" << r << ", " << col << ") " << pitching.TextMatrix(r, col)
-                      << " for " << lines.TextMatrix(pitchers[i], c) << "; ";
+                      << " for " << want << "; ";
         }
     }
     return fault.str();
