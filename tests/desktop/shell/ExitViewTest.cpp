@@ -145,7 +145,10 @@ AfterTheClose CloseAndLeave(OnTheDesktop& desk, const Leaving& leaving) {
         },
         [&](QWidget& frame) {
             auto* box = frame.findChild<QMessageBox*>();
-            if (box && box->windowTitle() == QString::fromUtf8(shell::kExitTitle.data())) ++seen.questions;
+            if (box &&
+                box->windowTitle() == QString::fromUtf8(shell::kExitTitle.data(),
+                                                        static_cast<qsizetype>(shell::kExitTitle.size())))
+                ++seen.questions;
             for (int i = 0; i < leaving.moreCloses; ++i) CloseFromTheWindowManager(window);
             // Once those closes have been handled, in the question's own loop.
             QTimer::singleShot(50, &steps, [&, frame = &frame, box] {
