@@ -58,6 +58,10 @@ DesktopView::DesktopView(forms::FormRegistry& registry, double scale)
     QObject::connect(qApp, &QApplication::focusChanged, m_window.get(), [link](QWidget*, QWidget* now) {
         if (auto view = link.lock(); view && *view) (*view)->KeepKeysInModal(now);
     });
+    // The windows unloaded meanwhile go once the handlers that were running have all returned.
+    m_context.SetWhenReturned([link] {
+        if (auto view = link.lock(); view && *view) (*view)->ReleaseHeld();
+    });
     registry.AddObserver(
         [link](forms::Form& form) {
             if (auto view = link.lock(); view && *view) (*view)->OnCreated(form);
@@ -188,10 +192,25 @@ void DesktopView::OnUnloaded(forms::Form& form) {
     if (view == m_modal) m_modal = nullptr;
     view->Detach();
     // The unload may come from a handler of one of its own widgets: they go once it has returned.
-    m_leaving.emplace_back(view);
-    view->deleteLater();
+    // While any handler is running the view waits for all of them: the program may end inside a
+    // command that then looks at its own window again (a menu entry, a click whose press opened a
+    // modal form), and whatever lets events run meanwhile (a box's loop, a test's wait) must not
+    // free it under that command.
     std::erase_if(m_leaving, [](const QPointer<FormView>& v) { return v.isNull(); });
+    m_leaving.emplace_back(view);
+    if (m_context.Running()) {
+        m_held.emplace_back(view);
+    } else {
+        view->deleteLater();
+    }
     StackingChanged();
+}
+
+void DesktopView::ReleaseHeld() {
+    for (const QPointer<FormView>& view : m_held) {
+        if (view) view->deleteLater();
+    }
+    m_held.clear();
 }
 
 QPointF DesktopView::DeskOriginTwips() const {

@@ -83,6 +83,8 @@ class DesktopView : public FormHost {
 
     void OnCreated(forms::Form& form);
     void OnUnloaded(forms::Form& form);
+    // The views of windows unloaded while handlers ran go, now that none runs.
+    void ReleaseHeld();
     void OnModal(bool begins);
     void OnDialog(bool begins);
     // Takes in the box that has just come up and lets go of those gone.
@@ -112,7 +114,8 @@ class DesktopView : public FormHost {
     std::unique_ptr<GameWindow> m_window;
     InputBlocker* m_modalCover;
     std::vector<FormView*> m_views;
-    std::vector<QPointer<FormView>> m_leaving;
+    std::vector<QPointer<FormView>> m_leaving;  // unloaded, not destroyed yet
+    std::vector<QPointer<FormView>> m_held;     // of those, the ones waiting for the handlers
     forms::Form* m_main = nullptr;
     FormView* m_modal = nullptr;  // the modal form on top, while one is shown
     std::vector<Box> m_boxes;     // the boxes up, in the order they came

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <algorithm>
 #include <tuple>
 
@@ -138,11 +139,20 @@ void FormView::SetMain(bool main) {
 
 void FormView::SetMainWindowHandlers() {
     GameWindow& window = m_host.Window();
-    window.onUserMoved = [this] { OnWindowMoved(); };
-    window.onUserResized = [this] { OnWindowResized(); };
-    window.onUserStateChanged = [this] { OnWindowStateChanged(); };
-    window.onCloseRequested = [this] {
-        if (m_live && !IsBlocked()) Context().Run([this] { m_form.RequestClose(); });
+    // The window outlives the game screen's view, which goes when the game screen is unloaded.
+    const QPointer<FormView> self(this);
+    window.onUserMoved = [self] {
+        if (self) self->OnWindowMoved();
+    };
+    window.onUserResized = [self] {
+        if (self) self->OnWindowResized();
+    };
+    window.onUserStateChanged = [self] {
+        if (self) self->OnWindowStateChanged();
+    };
+    window.onCloseRequested = [self] {
+        if (self && self->m_live && !self->IsBlocked())
+            self->Context().Run([&form = self->m_form] { form.RequestClose(); });
     };
 }
 

@@ -75,8 +75,16 @@ void GameWindow::keyReleaseEvent(QKeyEvent* event) {
 
 void GameWindow::closeEvent(QCloseEvent* event) {
     // The form decides: its QueryUnload may refuse, and hiding or unloading it hides the window.
+    // It decides once this close is over: Qt counts the window as closing until then, so a question
+    // asked inside it would take a second close (the X clicked again, a double click) as done,
+    // destroy the window and quit under the question.
     event->ignore();
-    if (onCloseRequested) onCloseRequested();
+    if (m_closeRequested) return;
+    m_closeRequested = true;
+    QTimer::singleShot(0, this, [this] {
+        m_closeRequested = false;
+        if (onCloseRequested) onCloseRequested();
+    });
 }
 
 }  // namespace desktop

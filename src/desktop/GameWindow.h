@@ -19,7 +19,8 @@ class GameWindow : public QWidget {
     // shrink into the screen's usable area, as if the user had sized it so.
     void FitToScreenOnce();
 
-    // The user moved, resized, minimised or maximised the window, or pressed its close button.
+    // The user moved, resized, minimised or maximised the window, or pressed its close button (told
+    // once the close event is over, one close at a time).
     std::function<void()> onUserMoved;
     std::function<void()> onUserResized;
     std::function<void()> onUserStateChanged;
@@ -41,6 +42,7 @@ class GameWindow : public QWidget {
     bool m_applying = false;
     bool m_fitsScreen = false;
     bool m_fitted = false;
+    bool m_closeRequested = false;
     int m_fitTries = 0;
 };
 

@@ -2,6 +2,7 @@
 // errors go, and the state of a drag in progress.
 #pragma once
 
+#include <functional>
 #include <utility>
 
 #include "desktop/DragTracker.h"
@@ -29,8 +30,14 @@ class ViewContext {
     template <class F>
     void Run(F&& body) {
         forms::FormRegistry::DispatchScope scope(m_registry);
+        const Entered entered(*this);
         RunReporting(m_errors, std::forward<F>(body));
     }
+    // Whether an entry made through Run has not returned yet: its handler, and the view's code
+    // around it, may still be on the stack, waiting in a box or a modal form of its own.
+    bool Running() const { return m_running > 0; }
+    // Told each time the outermost entry has returned.
+    void SetWhenReturned(std::function<void()> returned) { m_returned = std::move(returned); }
 
     // A modal form or box began: the control a button went down on loses the pointer to it, and
     // the rest of that press (moves, the release, its click) is not its own any more.
@@ -63,7 +70,22 @@ class ViewContext {
     };
 
   private:
+    class Entered {
+      public:
+        explicit Entered(ViewContext& context) : m_context(context) { ++m_context.m_running; }
+        ~Entered() {
+            if (--m_context.m_running == 0 && m_context.m_returned) m_context.m_returned();
+        }
+        Entered(const Entered&) = delete;
+        Entered& operator=(const Entered&) = delete;
+
+      private:
+        ViewContext& m_context;
+    };
+
     forms::FormRegistry* m_registry;
+    int m_running = 0;
+    std::function<void()> m_returned;
     ViewMetrics m_metrics;
     ErrorHandler m_errors;
     DragTracker m_drag;

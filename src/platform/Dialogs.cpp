@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include <system_error>
+
 namespace platform {
 
 MsgBoxResult FirstButton(MsgBoxButtons buttons) {
@@ -35,6 +37,29 @@ bool HasButton(MsgBoxButtons buttons, MsgBoxResult answer) {
             return answer == R::Retry || answer == R::Cancel;
     }
     return false;
+}
+
+MsgBoxResult EscapeAnswer(MsgBoxButtons buttons) {
+    switch (buttons) {
+        case MsgBoxButtons::OKOnly:
+            return MsgBoxResult::OK;
+        case MsgBoxButtons::AbortRetryIgnore:
+            return MsgBoxResult::Abort;
+        case MsgBoxButtons::YesNo:
+            return MsgBoxResult::No;
+        case MsgBoxButtons::OKCancel:
+        case MsgBoxButtons::YesNoCancel:
+        case MsgBoxButtons::RetryCancel:
+            return MsgBoxResult::Cancel;
+    }
+    return MsgBoxResult::Cancel;
+}
+
+bool NamesAFile(const std::string& path) {
+    const std::filesystem::path named(path);
+    if (named.filename().empty()) return false;
+    std::error_code unreadable;
+    return !std::filesystem::is_directory(named, unreadable);
 }
 
 MsgBoxResult Dialogs::MsgBox(const std::string& text, MsgBoxButtons buttons, MsgBoxIcon icon,

@@ -28,6 +28,10 @@ enum class MsgBoxResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, 
 // The first button of a set (the default one) and whether `answer` is one of the set's buttons.
 MsgBoxResult FirstButton(MsgBoxButtons buttons);
 bool HasButton(MsgBoxButtons buttons, MsgBoxResult answer);
+// The answer of a box closed without a button (its Escape key, its own close button): OK of a
+// notice, No of a yes-or-no question, Cancel where the box has it, Abort of Abort/Retry/Ignore.
+// Never a "Yes" nobody gave.
+MsgBoxResult EscapeAnswer(MsgBoxButtons buttons);
 
 struct MessageBoxRequest {
     std::string text;  // lines separated by CR LF
@@ -61,6 +65,10 @@ struct FontChoice {
     bool operator==(const FontChoice&) const = default;
 };
 
+// Whether a file dialog's answer names a file: an empty name, a name ending in a separator and a
+// folder name none.
+bool NamesAFile(const std::string& path);
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -73,7 +81,8 @@ class Dialogs {
     // desktop whatever else the player can still reach, while the code that raised it waits.
     bool MessageShown() const { return m_messagesShown > 0; }
 
-    // The chosen file's full path; std::nullopt when the user cancelled.
+    // The chosen file's full path; std::nullopt when the user cancelled. An answer that names no
+    // file (see NamesAFile) is the caller's to take as a cancel.
     virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
     // The chosen colour as a Windows colour number (BGR); `initial` may be a system colour.

@@ -9,8 +9,9 @@ class Dialogs;
 }
 
 // Not a drawn control: it has no place on its form. The caller sets the properties, shows the
-// dialog and reads FileName back. A cancelled dialog leaves FileName as it was, unless CancelError
-// is set, which raises error 32755 "Cancel was selected." instead.
+// dialog and reads FileName back. A cancelled dialog, or one whose answer names no file (no name, a
+// folder), leaves FileName as it was, unless CancelError is set, which raises error 32755 "Cancel
+// was selected." instead.
 class CommonDialog {
   public:
     std::string FileName;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,7 +160,6 @@ class BadLayout : public LayoutLoad {
              }},
             {"a name under four characters", [=, this] { return WriteLayout("abc", Join(good)); }},
             {"a missing file", [=, this] { return Parks() / "Gone.bpk"; }},
-            {"a folder", [=, this] { return Parks(); }},
             // Read as a file it would wait for a writer for good.
             {"a named pipe",
              [=, this] {
@@ -246,15 +246,20 @@ TEST_F(LayoutLoad, WallDistancesWithinReachLoadAsWritten) {
     EXPECT_TRUE(main().mnu_GameSetup.Visible);
 }
 
+// Cancelled, or answered with no file named (no name, a folder), which is a cancel too.
 TEST_F(LayoutLoad, CancelChangesNothingButTheWindowSize) {
-    main().Width.SetTwips(21000);
-    p.io.dialogs.QueueOpenFile(std::nullopt);
-    AsUser([&] { main().mnu_Layout.Click(); });
-    EXPECT_EQ(main().LayoutBaseWidth, 21000);
-    EXPECT_EQ(main().Picture2.Picture.get(), "");
-    EXPECT_EQ(main().ChangeParkLayout, 0);
-    EXPECT_TRUE(main().lbl_billboard.Visible);
-    EXPECT_TRUE(p.io.dialogs.Messages().empty());
+    for (const std::optional<std::string>& answer :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional(Parks().string())}) {
+        SCOPED_TRACE(answer.value_or("cancelled"));
+        main().Width.SetTwips(21000);
+        p.io.dialogs.QueueOpenFile(answer);
+        AsUser([&] { main().mnu_Layout.Click(); });
+        EXPECT_EQ(main().LayoutBaseWidth, 21000);
+        EXPECT_EQ(main().Picture2.Picture.get(), "");
+        EXPECT_EQ(main().ChangeParkLayout, 0);
+        EXPECT_TRUE(main().lbl_billboard.Visible);
+        EXPECT_TRUE(p.io.dialogs.Messages().empty());
+    }
 }
 
 TEST_F(LayoutLoad, AWindowWiderThan32767TwipsLoads) {

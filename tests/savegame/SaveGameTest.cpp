@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
@@ -149,6 +150,43 @@ TEST_F(SaveGameTest, ACancelledDialogWritesNothingAndMayBeTriedAgain) {
     EXPECT_FALSE(rosters().Visible.get());
     EXPECT_EQ(rosters().Left.Twips(), m().Left.Twips());
 
+    Save(*game, File());
+    EXPECT_TRUE(std::filesystem::exists(File()));
+}
+
+// A save dialog answered with no file named (no name, a folder) is a cancel, for the game and for the
+// ballpark layout alike: nothing is asked and nothing is written.
+TEST_F(SaveGameTest, ASaveDialogAnsweredWithNoFileIsACancel) {
+    const std::filesystem::path parks = game->root / "ballparks";
+    testing_support::OwnFolder(parks);
+    // Every file of the two folders the dialogs save into, with its size.
+    const auto files = [&] {
+        std::map<std::filesystem::path, std::uintmax_t> held;
+        for (const std::filesystem::path& folder : {File().parent_path(), parks}) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+                if (entry.is_regular_file()) held[entry.path()] = entry.file_size();
+            }
+        }
+        return held;
+    };
+    const auto before = files();
+    const std::pair<const char*, forms::Menu*> dialogs[] = {{"Save Game", &m().mnu_SaveGame},
+                                                            {"Save ballpark layout", &m().mnu_SaveLayout}};
+    for (const auto& [what, entry] : dialogs) {
+        const std::filesystem::path folder = entry == &m().mnu_SaveGame ? File().parent_path() : parks;
+        for (const std::string& answer : {std::string(), folder.string(), folder.string() + "/"}) {
+            game->io.dialogs.ClearCalls();
+            game->io.dialogs.QueueSaveFile(answer);
+            const std::size_t reports = program().errorReport.Count();
+            AsUser(*game, [&] { entry->DeliverClick(); });
+            const auto calls = game->io.dialogs.Calls();
+            ASSERT_EQ(calls.size(), 1u) << what << " answered \"" << answer << "\": " << calls.back().text;
+            EXPECT_EQ(calls[0].kind, platform::DialogKind::SaveFile) << what;
+            EXPECT_EQ(program().errorReport.Count(), reports) << what << " answered \"" << answer << "\"";
+            EXPECT_EQ(files(), before) << what << " answered \"" << answer << "\"";
+        }
+    }
+    // And the game saves as before.
     Save(*game, File());
     EXPECT_TRUE(std::filesystem::exists(File()));
 }

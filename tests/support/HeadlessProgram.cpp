@@ -72,7 +72,10 @@ Services HeadlessServices::For(const fs::path& folder) {
                     screen,
                     measure ? *measure : static_cast<platform::TextMetrics&>(textMetrics),
                     platform::ProgramFolder(folder),
-                    [this] { ++endCalls; }};
+                    [this] {
+                        ++endCalls;
+                        if (whenEnded) whenEnded();
+                    }};
 }
 
 std::tm HeadlessServices::LocalNow() const {

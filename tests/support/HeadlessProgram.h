@@ -103,6 +103,9 @@ struct HeadlessServices {
     // When set, text is measured here rather than by `textMetrics` (the desktop's own fonts).
     platform::TextMetrics* measure = nullptr;
     int endCalls = 0;
+    // Runs as the program ends, once `endCalls` has counted it: what the end lets happen on the
+    // desktop, where the event loops return and run what they hold.
+    std::function<void()> whenEnded;
     // The calendar time at virtual 0: the program's date and time of day follow the virtual clock
     // from there, so saved games a few virtual minutes apart get distinct GameIDs.
     std::time_t wallStart = std::time(nullptr);

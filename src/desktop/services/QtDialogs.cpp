@@ -85,8 +85,11 @@ QMessageBox::StandardButton QtButton(MsgBoxResult answer) {
     return QMessageBox::Ok;
 }
 
-MsgBoxResult Answer(int button, MsgBoxButtons buttons) {
-    switch (button) {
+// The answer is the button the player pressed (Escape and the box's own close button press the
+// escape button), never how the box's loop ended: a loop that ended with no button pressed (the
+// program ending under it) answers as Escape does, so no question is taken as "Yes".
+MsgBoxResult Answer(const QMessageBox& box, MsgBoxButtons buttons) {
+    switch (box.clickedButton() ? box.standardButton(box.clickedButton()) : QMessageBox::NoButton) {
         case QMessageBox::Ok:
             return MsgBoxResult::OK;
         case QMessageBox::Cancel:
@@ -104,9 +107,7 @@ MsgBoxResult Answer(int button, MsgBoxButtons buttons) {
         default:
             break;
     }
-    // Closed without a button: the answer a closed box gives (Cancel when it has one).
-    return platform::HasButton(buttons, MsgBoxResult::Cancel) ? MsgBoxResult::Cancel
-                                                              : platform::FirstButton(buttons);
+    return platform::EscapeAnswer(buttons);
 }
 
 void SetUp(QMessageBox& box, const platform::MessageBoxRequest& request) {
@@ -118,6 +119,7 @@ void SetUp(QMessageBox& box, const platform::MessageBoxRequest& request) {
     box.setStandardButtons(QtButtons(request.buttons));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QtButton(platform::FirstButton(request.buttons)));
+    box.setEscapeButton(QtButton(platform::EscapeAnswer(request.buttons)));
 }
 
 // Tells the observer that a modal dialog begins, and that it has gone when the scope ends.
@@ -169,8 +171,8 @@ class PanelPlacer : public QObject {
 // The box drawn inside the game window with the frame of the game's own panels, over a cover that
 // keeps every other window of the game waiting. The observer hears of it once it is up, so that the
 // view can give it its place among the windows and the keys.
-int RunAsPanel(QWidget& window, const platform::MessageBoxRequest& request,
-               const std::function<void(bool)>& observer) {
+MsgBoxResult RunAsPanel(QWidget& window, const platform::MessageBoxRequest& request,
+                        const std::function<void(bool)>& observer) {
     // The cover takes the keyboard focus; it goes back where it was once the box has gone.
     const QPointer<QWidget> before = window.focusWidget();
     InputBlocker cover(&window);
@@ -195,7 +197,7 @@ int RunAsPanel(QWidget& window, const platform::MessageBoxRequest& request,
     box->setAutoFillBackground(true);
     SetUp(*box, request);
     layout->addWidget(box);
-    // Closing it answers as the box's Escape would; a box that has no such answer stays open.
+    // Closing it presses the box's escape button.
     frame.onClose = [box] { box->close(); };
     PanelPlacer placer(window, frame);
     frame.show();
@@ -212,15 +214,14 @@ int RunAsPanel(QWidget& window, const platform::MessageBoxRequest& request,
     QEventLoop loop;
     QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::exit);
     box->show();
-    int answer = 0;
     {
         const ModalScope modal(observer);
-        answer = loop.exec(QEventLoop::DialogExec);
+        loop.exec(QEventLoop::DialogExec);
         frame.hide();
         cover.hide();
         if (before && before->isVisible() && before->isEnabled()) before->setFocus(Qt::OtherFocusReason);
     }
-    return answer;
+    return Answer(*box, request.buttons);
 }
 
 }  // namespace
@@ -231,9 +232,9 @@ MsgBoxResult QtDialogs::ShowMessage(const platform::MessageBoxRequest& request) 
         // of the game's windows does, for as long as it is open.
         const bool shown = m_parent->isVisible();
         if (!shown) m_parent->show();
-        const int answer = RunAsPanel(*m_parent, request, m_observer);
+        const MsgBoxResult answer = RunAsPanel(*m_parent, request, m_observer);
         if (!shown && m_parent) m_parent->hide();
-        return Answer(answer, request.buttons);
+        return answer;
     }
     const ModalScope modal(m_observer);
     // With no game window, a window of its own, framed as near the game's panels as a window
@@ -245,7 +246,8 @@ MsgBoxResult QtDialogs::ShowMessage(const platform::MessageBoxRequest& request) 
     // Every box keeps all of the game's windows waiting. A system-modal box would hold the whole
     // desktop as well, which no Qt program can do, so it is application-modal like the rest.
     box.setWindowModality(Qt::ApplicationModal);
-    return Answer(box.exec(), request.buttons);
+    box.exec();
+    return Answer(box, request.buttons);
 }
 
 std::optional<std::string> QtDialogs::RunFileDialog(const platform::FileDialogRequest& request, bool save) {
@@ -266,7 +268,10 @@ std::optional<std::string> QtDialogs::RunFileDialog(const platform::FileDialogRe
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
-    return FromQPath(chosen.first()).string();
+    std::string path = FromQPath(chosen.first()).string();
+    // An answer that names no file (no name, a folder) is a cancel: nothing to ask about or write.
+    if (!platform::NamesAFile(path)) return std::nullopt;
+    return path;
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const platform::FileDialogRequest& request) {

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -111,6 +117,74 @@ TEST(QtDialogs, AMessageBoxWithNoGameWindowCannotBeMinimisedOrMaximised) {
     EXPECT_EQ(dialogs.MsgBox("Another copy is running."), platform::MsgBoxResult::OK);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+// A box closed without a button, by its Escape key or by its own close button, gives the one answer
+// its Escape gives, in the game window and as a window of its own: never the "Yes" nobody gave.
+TEST(QtDialogs, ABoxClosedWithoutAButtonAnswersAsItsEscapeDoes) {
+    using platform::MsgBoxButtons;
+    using platform::MsgBoxResult;
+    const std::pair<MsgBoxButtons, MsgBoxResult> cases[] = {
+        {MsgBoxButtons::YesNo, MsgBoxResult::No},        {MsgBoxButtons::YesNoCancel, MsgBoxResult::Cancel},
+        {MsgBoxButtons::OKCancel, MsgBoxResult::Cancel}, {MsgBoxButtons::RetryCancel, MsgBoxResult::Cancel},
+        {MsgBoxButtons::OKOnly, MsgBoxResult::OK},
+    };
+    desktop::QtPrinter printer;
+    desktop::QtDialogs dialogs(printer);
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    for (const bool inWindow : {true, false}) {
+        dialogs.SetParent(inWindow ? &window : nullptr);
+        for (const auto& [buttons, escapeAnswer] : cases) {
+            for (const bool byEscape : {true, false}) {
+                const auto find = [&]() -> QWidget* {
+                    if (inWindow) return window.findChild<QWidget*>(QStringLiteral("MessageBox"));
+                    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                };
+                Once(find, [&](QWidget& found) {
+                    auto* box =
+                        inWindow ? found.findChild<QMessageBox*>() : static_cast<QMessageBox*>(&found);
+                    if (byEscape) {
+                        QTest::keyClick(box, Qt::Key_Escape);
+                    } else if (inWindow) {
+                        found.findChild<QToolButton*>(QStringLiteral("CloseButton"))->click();
+                    } else {
+                        // As the window manager closes a window.
+                        QCloseEvent close;
+                        QCoreApplication::sendEvent(box->windowHandle(), &close);
+                    }
+                });
+                EXPECT_EQ(dialogs.MsgBox("Go on?", buttons), escapeAnswer)
+                    << "buttons " << static_cast<int>(buttons) << (byEscape ? ", Escape" : ", closed")
+                    << (inWindow ? " in the game window" : " on its own");
+            }
+        }
+    }
+}
+
+// A file dialog accepted with no file named (no name typed, a folder chosen) is cancelled.
+TEST(QtDialogs, AFileDialogAnsweredWithNoFileIsCancelled) {
+    desktop::QtPrinter printer;
+    desktop::QtDialogs dialogs(printer);
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("inner")));
+    platform::FileDialogRequest request;
+    request.initialFolder = folder.path().toStdString();
+    for (const QString& answer : {QString(), QStringLiteral("inner")}) {
+        for (const bool save : {true, false}) {
+            Once([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                 [&answer](QWidget& found) {
+                     auto& dialog = static_cast<QFileDialog&>(found);
+                     if (!answer.isEmpty()) dialog.selectFile(answer);
+                     // Accepted as it stands, as a stray click or key may leave it.
+                     static_cast<QDialog&>(dialog).done(QDialog::Accepted);
+                 });
+            const std::optional<std::string> chosen =
+                save ? dialogs.SaveFile(request) : dialogs.OpenFile(request);
+            EXPECT_EQ(chosen, std::nullopt) << (save ? "save, " : "open, ") << answer.toStdString();
+        }
+    }
 }
 
 }  // namespace
