@@ -73,4 +73,19 @@ MsgBoxResult Dialogs::MsgBox(const std::string& text, MsgBoxButtons buttons, Msg
         {text, buttons, icon, title.empty() ? std::string(kApplicationTitle) : title, systemModal});
 }
 
+namespace {
+std::optional<std::string> Named(std::optional<std::string> chosen) {
+    if (chosen && !NamesAFile(*chosen)) return std::nullopt;
+    return chosen;
+}
+}  // namespace
+
+std::optional<std::string> Dialogs::OpenFile(const FileDialogRequest& request) {
+    return Named(ShowOpenFile(request));
+}
+
+std::optional<std::string> Dialogs::SaveFile(const FileDialogRequest& request) {
+    return Named(ShowSaveFile(request));
+}
+
 }  // namespace platform

@@ -81,10 +81,10 @@ class Dialogs {
     // desktop whatever else the player can still reach, while the code that raised it waits.
     bool MessageShown() const { return m_messagesShown > 0; }
 
-    // The chosen file's full path; std::nullopt when the user cancelled. An answer that names no
-    // file (see NamesAFile) is the caller's to take as a cancel.
-    virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
-    virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
+    // The chosen file's full path; std::nullopt when the user cancelled, or answered with no file
+    // (see NamesAFile), which leaves nothing to open, ask about or write.
+    std::optional<std::string> OpenFile(const FileDialogRequest& request);
+    std::optional<std::string> SaveFile(const FileDialogRequest& request);
     // The chosen colour as a Windows colour number (BGR); `initial` may be a system colour.
     virtual std::optional<std::int32_t> ChooseColor(std::int32_t initial) = 0;
     virtual std::optional<FontChoice> ChooseFont(const FontChoice& initial) = 0;
@@ -94,6 +94,9 @@ class Dialogs {
 
   protected:
     virtual MsgBoxResult ShowMessage(const MessageBoxRequest& request) = 0;
+    // The file dialogs as the player answers them, a folder or no name at all included.
+    virtual std::optional<std::string> ShowOpenFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> ShowSaveFile(const FileDialogRequest& request) = 0;
 
   private:
     int m_messagesShown = 0;

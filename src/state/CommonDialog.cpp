@@ -22,12 +22,6 @@ platform::FileDialogRequest RequestOf(const CommonDialog& d) {
     return request;
 }
 
-// An answer that names no file (no name, a folder) is taken as the cancel it is.
-std::optional<std::string> Named(std::optional<std::string> chosen) {
-    if (chosen && !platform::NamesAFile(*chosen)) return std::nullopt;
-    return chosen;
-}
-
 void Take(CommonDialog& d, const std::optional<std::string>& chosen) {
     if (chosen) {
         d.FileName = *chosen;
@@ -38,14 +32,12 @@ void Take(CommonDialog& d, const std::optional<std::string>& chosen) {
 
 }  // namespace
 
-void CommonDialog::ShowOpen(platform::Dialogs& dialogs) {
-    Take(*this, Named(dialogs.OpenFile(RequestOf(*this))));
-}
+void CommonDialog::ShowOpen(platform::Dialogs& dialogs) { Take(*this, dialogs.OpenFile(RequestOf(*this))); }
 
 void CommonDialog::ShowSave(platform::Dialogs& dialogs) {
     platform::FileDialogRequest request = RequestOf(*this);
     for (;;) {
-        const std::optional<std::string> chosen = Named(dialogs.SaveFile(request));
+        const std::optional<std::string> chosen = dialogs.SaveFile(request);
         if (chosen && (Flags & kCreatePrompt) != 0) {
             std::error_code ignored;
             if (!std::filesystem::exists(std::filesystem::path(*chosen), ignored)) {

@@ -460,7 +460,7 @@ void Stats::mnuSave_Click() {
     request.defaultExtension = "rtf";
     request.fileName = stamp + ".rtf";
     const std::optional<std::string> file = p.services.dialogs.SaveFile(request);
-    if (!file || file->empty()) return;
+    if (!file) return;
     b.CommonDialog1.FileName = *file;
     // As the HTML box score is written: a save that fails keeps the file that was there.
     try {

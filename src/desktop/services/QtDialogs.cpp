@@ -268,17 +268,14 @@ std::optional<std::string> QtDialogs::RunFileDialog(const platform::FileDialogRe
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
-    std::string path = FromQPath(chosen.first()).string();
-    // An answer that names no file (no name, a folder) is a cancel: nothing to ask about or write.
-    if (!platform::NamesAFile(path)) return std::nullopt;
-    return path;
+    return FromQPath(chosen.first()).string();
 }
 
-std::optional<std::string> QtDialogs::OpenFile(const platform::FileDialogRequest& request) {
+std::optional<std::string> QtDialogs::ShowOpenFile(const platform::FileDialogRequest& request) {
     return RunFileDialog(request, false);
 }
 
-std::optional<std::string> QtDialogs::SaveFile(const platform::FileDialogRequest& request) {
+std::optional<std::string> QtDialogs::ShowSaveFile(const platform::FileDialogRequest& request) {
     return RunFileDialog(request, true);
 }
 

@@ -21,14 +21,14 @@ class QtDialogs : public platform::Dialogs {
     // Told when a dialog or box begins (true) and when it has gone (false).
     void SetObserver(std::function<void(bool begins)> observer) { m_observer = std::move(observer); }
 
-    std::optional<std::string> OpenFile(const platform::FileDialogRequest& request) override;
-    std::optional<std::string> SaveFile(const platform::FileDialogRequest& request) override;
     std::optional<std::int32_t> ChooseColor(std::int32_t initial) override;
     std::optional<platform::FontChoice> ChooseFont(const platform::FontChoice& initial) override;
     bool ShowPrinter() override;
 
   protected:
     platform::MsgBoxResult ShowMessage(const platform::MessageBoxRequest& request) override;
+    std::optional<std::string> ShowOpenFile(const platform::FileDialogRequest& request) override;
+    std::optional<std::string> ShowSaveFile(const platform::FileDialogRequest& request) override;
 
   private:
     std::optional<std::string> RunFileDialog(const platform::FileDialogRequest& request, bool save);

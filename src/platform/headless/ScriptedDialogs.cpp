@@ -62,12 +62,12 @@ MsgBoxResult ScriptedDialogs::ShowMessage(const MessageBoxRequest& request) {
     return answer;
 }
 
-std::optional<std::string> ScriptedDialogs::OpenFile(const FileDialogRequest& request) {
+std::optional<std::string> ScriptedDialogs::ShowOpenFile(const FileDialogRequest& request) {
     m_calls.push_back(FileCall(DialogKind::OpenFile, request));
     return Take(m_openFiles, std::optional<std::string>());
 }
 
-std::optional<std::string> ScriptedDialogs::SaveFile(const FileDialogRequest& request) {
+std::optional<std::string> ScriptedDialogs::ShowSaveFile(const FileDialogRequest& request) {
     m_calls.push_back(FileCall(DialogKind::SaveFile, request));
     return Take(m_saveFiles, std::optional<std::string>());
 }

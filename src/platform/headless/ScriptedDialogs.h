@@ -54,14 +54,14 @@ class ScriptedDialogs : public Dialogs {
     std::optional<DialogCall> LastMessage() const;
     void ClearCalls() { m_calls.clear(); }
 
-    std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
-    std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
     std::optional<std::int32_t> ChooseColor(std::int32_t initial) override;
     std::optional<FontChoice> ChooseFont(const FontChoice& initial) override;
     bool ShowPrinter() override;
 
   protected:
     MsgBoxResult ShowMessage(const MessageBoxRequest& request) override;
+    std::optional<std::string> ShowOpenFile(const FileDialogRequest& request) override;
+    std::optional<std::string> ShowSaveFile(const FileDialogRequest& request) override;
 
   private:
     std::vector<DialogCall> m_calls;

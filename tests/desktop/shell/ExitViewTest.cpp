@@ -73,12 +73,6 @@ class HandedOverDialogs : public platform::Dialogs {
     platform::Dialogs* scripted = nullptr;
     platform::Dialogs* boxes = nullptr;  // none yet: the scripted ones answer
 
-    std::optional<std::string> OpenFile(const platform::FileDialogRequest& request) override {
-        return scripted->OpenFile(request);
-    }
-    std::optional<std::string> SaveFile(const platform::FileDialogRequest& request) override {
-        return scripted->SaveFile(request);
-    }
     std::optional<std::int32_t> ChooseColor(std::int32_t initial) override {
         return scripted->ChooseColor(initial);
     }
@@ -91,6 +85,12 @@ class HandedOverDialogs : public platform::Dialogs {
     platform::MsgBoxResult ShowMessage(const platform::MessageBoxRequest& request) override {
         return (boxes ? boxes : scripted)
             ->MsgBox(request.text, request.buttons, request.icon, request.title, request.systemModal);
+    }
+    std::optional<std::string> ShowOpenFile(const platform::FileDialogRequest& request) override {
+        return scripted->OpenFile(request);
+    }
+    std::optional<std::string> ShowSaveFile(const platform::FileDialogRequest& request) override {
+        return scripted->SaveFile(request);
     }
 };
 
