@@ -125,8 +125,7 @@ void Menus::mnu_Stats_Click() {
     Main& m = p.forms.Get<Main>();
     if (!GameUnderWay(p) && !m.lbl_GameOver.Visible) return;
     if (p.forms.Get<teams::PlayerDataForm>().Visible) return;
-    p.stats.FillBlankCounts();
-    if (m.lbl_GameOver.Visible) p.scoring.TotalFinalStats();
+    p.stats.ReadyGrids();
     p.shell.CenterAllForms();
     p.scoring.X_BoxScore();
     if (!m.tmr_AutoPlayWait.Enabled) p.forms.Get<stats::StatsForm>().Show(forms::vbModal);

@@ -278,8 +278,7 @@ void Scoring::TotalFinalStats() {
 
 void Scoring::Picture2_DblClick() {
     Program& p = m_program;
-    p.stats.FillBlankCounts();
-    if (GameScreen(p).lbl_GameOver.Visible) TotalFinalStats();
+    p.stats.ReadyGrids();
     const bool ctrl = p.services.keys.AsyncKeyState(platform::vbKeyControl) != 0;
     if (p.forms.Get<teams::PlayerDataForm>().lbl_VisitingTeam.Caption.get() == kNoVisitorTeam) return;
     if (ctrl) {

@@ -186,11 +186,15 @@ void Stats::FillBlankCounts() {
     }
 }
 
+void Stats::ReadyGrids() {
+    Program& p = m_program;
+    FillBlankCounts();
+    if (GameScreen(p).lbl_GameOver.Visible) p.scoring.TotalFinalStats();
+}
+
 void Stats::CompleteFinishedGrids() {
     Program& p = m_program;
-    if (!GameScreen(p).lbl_GameOver.Visible || p.vars.TotalsDone) return;
-    FillBlankCounts();
-    p.scoring.TotalFinalStats();
+    if (GameScreen(p).lbl_GameOver.Visible && !p.vars.TotalsDone) ReadyGrids();
 }
 
 void Stats::ParkStatsForm() { Window(m_program).Left = kParkedLeft; }

@@ -35,9 +35,12 @@ class Stats {
     // Writes "0" into every blank counting cell of both team stats grids (pitcher cells only where
     // the row has a pitcher), as the window is shown with.
     void FillBlankCounts();
+    // The grids as "Game Stats" and the box report show them: the blank counts "0" and, once the
+    // game is over, the TOTALS rows (added once).
+    void ReadyGrids();
     // The game ended under a window opened while it was under way: its grids get what "Game Stats"
-    // gives a finished game, the blank counts "0" and the TOTALS rows, once, before anything reads
-    // them as a finished game's. Nothing while the game goes on or once the totals are in.
+    // gives a finished game before anything reads them as a finished game's. Nothing while the game
+    // goes on or once the totals are in.
     void CompleteFinishedGrids();
     // The rosters window hides the statistics window off screen while it is up, and brings it back.
     void ParkStatsForm();
