@@ -359,6 +359,8 @@ void SaveGame::RestoreFixedFields(const SavedGameRecord& record, const SavedTeam
     // Field 166 is the saving layout's photo name; the ballpark on screen stays the one loaded.
     s.lbl_BallparkPathPart2.Caption = "";
 
+    // The loaded cells are the game's, whoever set them.
+    statistics.playerCells.Forget();
     for (const bool home : {false, true}) {
         forms::FlexGrid& grid = home ? statistics.grd_HomeStats : statistics.grd_VisStats;
         const int first = home ? 170 : 167;

@@ -125,12 +125,14 @@ void Menus::mnu_Stats_Click() {
     Main& m = p.forms.Get<Main>();
     if (!GameUnderWay(p) && !m.lbl_GameOver.Visible) return;
     if (p.forms.Get<teams::PlayerDataForm>().Visible) return;
+    stats::StatsForm& statistics = p.forms.Get<stats::StatsForm>();
+    // The fill reaches every blank count: only what the player sets from here on stays his.
+    statistics.playerCells.Forget();
     p.stats.ReadyGrids();
     p.shell.CenterAllForms();
     p.scoring.X_BoxScore();
-    if (!m.tmr_AutoPlayWait.Enabled) p.forms.Get<stats::StatsForm>().Show(forms::vbModal);
+    if (!m.tmr_AutoPlayWait.Enabled) statistics.Show(forms::vbModal);
     // Back in sight over the game screen, also from where the rosters window parked it.
-    stats::StatsForm& statistics = p.forms.Get<stats::StatsForm>();
     statistics.Left = m.Left + (m.Width - statistics.Width) / 2;
 }
 

@@ -1,5 +1,6 @@
 #include "stats/EditedCells.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/basic/Conversions.h"
@@ -65,6 +66,36 @@ std::string CellRefusal(const StatsForm& form, const forms::FlexGrid& grid, int 
     const std::string fault = CellFault(text, CountCell(form, grid, col), CountLimit::Typed);
     if (fault.empty()) return "";
     return "The cell " + CellPlace(form, grid, row, col) + " cannot hold " + fault;
+}
+
+void PlayerCells::Set(forms::FlexGrid& grid, const std::string& text) {
+    const int row = grid.Row;
+    const int col = grid.Col;
+    const std::string now = grid.TextMatrix(row, col);
+    if (text == now) return;
+    const auto cell = std::find_if(m_cells.begin(), m_cells.end(), [&](const Cell& c) {
+        return c.grid == &grid && c.row == row && c.col == col;
+    });
+    if (cell == m_cells.end()) {
+        m_cells.push_back({&grid, row, col, now, text});
+    } else {
+        // The game has written the cell since he set it: what it holds now is the game's.
+        if (cell->player != now) cell->game = now;
+        cell->player = text;
+    }
+    grid.Text = text;
+}
+
+void PlayerCells::Beneath(basic::FunctionRef<void()> ready) {
+    std::vector<const Cell*> his;
+    for (const Cell& cell : m_cells) {
+        forms::FlexGrid& grid = *cell.grid;
+        if (cell.row >= grid.Rows || grid.TextMatrix(cell.row, cell.col) != cell.player) continue;
+        grid.SetTextMatrix(cell.row, cell.col, cell.game);
+        his.push_back(&cell);
+    }
+    ready();
+    for (const Cell* cell : his) cell->grid->SetTextMatrix(cell->row, cell->col, cell->player);
 }
 
 }  // namespace stats

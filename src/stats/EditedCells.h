@@ -8,7 +8,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "platform/basic/FunctionRef.h"
 #include "stats/Tables.h"
 
 namespace forms {
@@ -54,5 +56,29 @@ std::string CellPlace(const StatsForm& form, const forms::FlexGrid& grid, int ro
 // hold ..." (no full stop); "" when the cell takes it, at the edit box and at "SAVE to DB" alike.
 std::string CellRefusal(const StatsForm& form, const forms::FlexGrid& grid, int row, int col,
                         const std::string& text);
+
+// The team grid cells the player has changed since "Game Stats" last opened the statistics window,
+// each with the text the game had left in it. "Game Stats" readies a finished game's grids before
+// he edits them; a window opened while the game went on is readied at "SAVE to DB" or PRINT after
+// GAME OVER, under what he has set, and comes out the same.
+class PlayerCells {
+  public:
+    // The player's text into the grid's current cell.
+    void Set(forms::FlexGrid& grid, const std::string& text);
+    // Runs `ready` over the cells as the game left them, then lays what the player set back over
+    // them. A cell the game has written since he set it is the game's again.
+    void Beneath(basic::FunctionRef<void()> ready);
+    void Forget() { m_cells.clear(); }
+
+  private:
+    struct Cell {
+        forms::FlexGrid* grid;
+        int row;
+        int col;
+        std::string game;
+        std::string player;
+    };
+    std::vector<Cell> m_cells;
+};
 
 }  // namespace stats

@@ -59,6 +59,15 @@ forms::FlexGrid* SelectedGrid(StatsForm& f) {
     return nullptr;
 }
 
+// The player's text into the grid's current cell; the window remembers a team grid's cell.
+void WriteForPlayer(StatsForm& f, forms::FlexGrid& grid, const std::string& text) {
+    if (&grid == &f.grd_BoxScore) {
+        grid.Text = text;
+    } else {
+        f.playerCells.Set(grid, text);
+    }
+}
+
 std::string_view MarkOf(const StatsForm& f, const forms::FlexGrid& grid) {
     if (&grid == &f.grd_VisStats) return kVisitorGridMark;
     if (&grid == &f.grd_HomeStats) return kHomeGridMark;
@@ -194,7 +203,10 @@ void Stats::ReadyGrids() {
 
 void Stats::CompleteFinishedGrids() {
     Program& p = m_program;
-    if (GameScreen(p).lbl_GameOver.Visible && !p.vars.TotalsDone) ReadyGrids();
+    if (!GameScreen(p).lbl_GameOver.Visible || p.vars.TotalsDone) return;
+    // As though "Game Stats" had readied the grids before the player set his cells: those keep what
+    // he left, a blank one too, and the totals add what the game had there.
+    Window(p).playerCells.Beneath([this] { ReadyGrids(); });
 }
 
 void Stats::ParkStatsForm() { Window(m_program).Left = kParkedLeft; }
@@ -228,11 +240,12 @@ void Stats::GridClick(forms::FlexGrid& grid) {
 }
 
 void Stats::grd_VisStats_KeyDown(int& keyCode) {
-    forms::FlexGrid& grid = Window(m_program).grd_VisStats;
+    StatsForm& f = Window(m_program);
+    forms::FlexGrid& grid = f.grd_VisStats;
     if (keyCode == kKeyEnter) {
         GridClick(grid);
     } else if (keyCode == kKeyDelete && grid.CurrentIsDataCell()) {
-        grid.Text = "";
+        WriteForPlayer(f, grid, "");
     }
 }
 
@@ -253,7 +266,7 @@ void Stats::Text1_KeyDown(int& keyCode) {
         rn.Step([&] { f.Text1.SetFocus(); });
         return;
     }
-    grid->Text = f.Text1.Text.get();
+    WriteForPlayer(f, *grid, f.Text1.Text);
     if (grid->Row != grid->Rows - 1) grid->Row = grid->Row + 1;
     // A grid that cannot take the focus (its window hidden) still gets the text.
     basic::ResumeNext rn;

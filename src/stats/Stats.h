@@ -39,8 +39,9 @@ class Stats {
     // game is over, the TOTALS rows (added once).
     void ReadyGrids();
     // The game ended under a window opened while it was under way: its grids get what "Game Stats"
-    // gives a finished game before anything reads them as a finished game's. Nothing while the game
-    // goes on or once the totals are in.
+    // gives a finished game before anything reads them as a finished game's, the cells the player
+    // has set in the window since it opened left as he set them. Nothing while the game goes on or
+    // once the totals are in.
     void CompleteFinishedGrids();
     // The rosters window hides the statistics window off screen while it is up, and brings it back.
     void ParkStatsForm();

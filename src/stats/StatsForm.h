@@ -14,6 +14,7 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/TextBox.h"
 #include "state/CommonDialog.h"
+#include "stats/EditedCells.h"
 
 namespace stats {
 
@@ -64,6 +65,8 @@ class StatsForm : public forms::Form {
 
     // The game database, opened by the window's load and used by the save.
     std::optional<db::Database> db;
+    // What the player has set in the team grids since "Game Stats" last opened the window.
+    PlayerCells playerCells;
 };
 
 }  // namespace stats

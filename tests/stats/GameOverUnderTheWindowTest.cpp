@@ -2,7 +2,8 @@
 // DB": the save stores what it stores through "Game Stats" opened after GAME OVER, every player row
 // of both grids, and the box score file shows the same TOTALS. The window is opened during a play
 // of the last plate appearance played by hand, and on autoplay, which plays on under it, from a
-// tick before the end to a few plays before it.
+// tick before the end to a few plays before it. A cell the player empties in the window stays
+// blank at the save either way, and "SAVE to DB" and PRINT while the game goes on fill nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/TextFile.h"
+#include "platform/basic/Conversions.h"
 #include "savegame/SaveGameFixture.h"
 #include "shell/CustMsgBox.h"
 #include "stats/Tables.h"
@@ -26,6 +28,8 @@ using testing_support::HeadlessProgram;
 constexpr std::uint64_t kSeed = 7;
 constexpr double kTickMs = 15.625;
 constexpr int kMostTicks = 400000;
+constexpr int kEnter = 13;
+constexpr int kDelete = 46;
 
 // When the player opens "Game Stats".
 struct Moment {
@@ -49,7 +53,29 @@ struct Course {
     int byHand = 0;
 };
 
-class GameOverUnderTheWindow : public SaveGameFixture, public ::testing::WithParamInterface<Moment> {
+// What the player does in the window besides "SAVE to DB", the same in both windows.
+enum class Edit {
+    None,
+    // Once GAME OVER has settled, the IP of the visitors' first pitcher emptied in the edit box; after
+    // the question, an IP typed there and "SAVE to DB" again.
+    InningsEmptied,
+    // Once GAME OVER has settled, the visitors' leadoff man's at-bats emptied with Delete.
+    CountEmptied,
+    // As the window opens, the at-bats of the fielding team's leadoff man emptied in the edit box.
+    // The windows opened during the game here open in its last plate appearance: this is before GAME
+    // OVER, and the game adds no more to those at-bats.
+    FieldersCountEmptiedAtOpen,
+};
+
+// The cell the player emptied, and what it held then.
+struct Emptied {
+    bool home = false;
+    int row = 0;
+    int col = 0;
+    std::string held;
+};
+
+class UnderTheWindow : public SaveGameFixture {
   protected:
     // The fixture's game in a started program, up to its first "Next Up..." pressed.
     static std::unique_ptr<HeadlessProgram> Begun() {
@@ -128,25 +154,83 @@ class GameOverUnderTheWindow : public SaveGameFixture, public ::testing::WithPar
         long long battingRows = 0;
         int playerRows = 0;
         std::string told;  // the completion message
+        Emptied emptied;
     };
 
-    // "Game Stats" now; in the window, the game played on until GAME OVER has settled, then "SAVE
-    // to DB".
-    static Saved SavedFromTheWindow(HeadlessProgram& game) {
+    static forms::FlexGrid& TeamGrid(stats::StatsForm& f, bool home) {
+        return home ? f.grd_HomeStats : f.grd_VisStats;
+    }
+
+    // The cell clicked with "Edit grids" ticked, `text` typed into the edit box and Enter.
+    static void Type(HeadlessProgram& game, stats::StatsForm& f, forms::FlexGrid& grid, int row, int col,
+                     const std::string& text) {
+        AsUser(game, [&] {
+            if (!f.Check1.Ticked()) f.Check1.DeliverUserToggle();
+            grid.DeliverCellPress(row, col);
+            grid.DeliverClick();
+            f.Text1.DeliverTextEdit(text);
+            int key = kEnter;
+            f.Text1.KeyDown(key, 0);
+        });
+    }
+
+    // The cell of a team grid emptied, in the edit box or with Delete (the visitors' grid).
+    static Emptied Empty(HeadlessProgram& game, stats::StatsForm& f, bool home, int row, int col,
+                         bool byDelete) {
+        forms::FlexGrid& grid = TeamGrid(f, home);
+        Emptied emptied{home, row, col, grid.TextMatrix(row, col)};
+        if (byDelete) {
+            AsUser(game, [&] {
+                grid.DeliverCellPress(row, col);
+                int key = kDelete;
+                grid.KeyDown(key, 0);
+            });
+        } else {
+            Type(game, f, grid, row, col, "");
+        }
+        EXPECT_EQ(grid.TextMatrix(row, col), "");
+        return emptied;
+    }
+
+    static int FirstPitcherRow(const forms::FlexGrid& grid) {
+        for (int r = 1; r < grid.Rows; ++r) {
+            if (!grid.TextMatrix(r, stats::kPitcherNameCol).empty()) return r;
+        }
+        ADD_FAILURE() << "no pitcher in " << grid.Name();
+        return 1;
+    }
+
+    // "Game Stats" now; in the window, `edit` made, the game played on until GAME OVER has settled,
+    // then "SAVE to DB". `like` is the save of the other window, whose emptied cell this one empties.
+    static Saved SavedFromTheWindow(HeadlessProgram& game, Edit edit, const Saved* like) {
         Program& p = *game.program;
         const long reports = p.errorReport.Count();
         const std::size_t said = game.io.dialogs.Messages().size();
         bool shown = false;
+        Saved saved;
         game.io.modal.OnceModal("StatsForm", [&](forms::Form& form) {
+            auto& f = static_cast<stats::StatsForm&>(form);
             shown = true;
+            if (edit == Edit::FieldersCountEmptiedAtOpen) {
+                const bool home = like ? like->emptied.home : p.vars.TeamAtBat == 1;
+                saved.emptied = Empty(game, f, home, 1, stats::kAtBatsCol, false);
+            }
             TickUntil(game, [&] { return Over(game); });
             game.io.clock.Advance(10000);
-            static_cast<stats::StatsForm&>(form).Command5.DeliverClick();
+            if (edit == Edit::CountEmptied) saved.emptied = Empty(game, f, false, 1, stats::kAtBatsCol, true);
+            const int pitcher = FirstPitcherRow(f.grd_VisStats);
+            if (edit == Edit::InningsEmptied)
+                saved.emptied = Empty(game, f, false, pitcher, stats::kInningsPitchedCol, false);
+            f.Command5.DeliverClick();
+            if (edit != Edit::InningsEmptied) return;
+            saved.rows = StoredGame(game, reports, said);
+            saved.rows.emplace_back("the innings typed");
+            Type(game, f, f.grd_VisStats, pitcher, stats::kInningsPitchedCol, "7");
+            f.Command5.DeliverClick();
         });
         AsUser(game, [&] { MainOf(game).mnu_Stats.DeliverClick(); });
         EXPECT_TRUE(shown) << "the window did not open";
-        Saved saved;
-        saved.rows = StoredGame(game, reports, said);
+        for (std::string& row : StoredGame(game, reports, said)) saved.rows.push_back(std::move(row));
         saved.told = p.forms.Get<shell::CustMsgBox>().Label1.Caption;
         const stats::StatsForm& f = p.forms.Get<stats::StatsForm>();
         for (const forms::FlexGrid* grid : {&f.grd_VisStats, &f.grd_HomeStats}) {
@@ -173,9 +257,9 @@ class GameOverUnderTheWindow : public SaveGameFixture, public ::testing::WithPar
         return saved;
     }
 
-    // The game played to GAME OVER as `moment` says, with "Game Stats" opened at it (or, for a
-    // negative `ticks`, once GAME OVER has settled) and "SAVE to DB" pressed in it.
-    static Saved Played(const Moment& moment, const Course& course) {
+    // The game played as `moment` says, up to where "Game Stats" opens: at the moment, or, for a
+    // negative `ticks`, once GAME OVER has settled.
+    static std::unique_ptr<HeadlessProgram> Prepared(const Moment& moment, const Course& course) {
         auto game = Begun();
         shell::Main& m = MainOf(*game);
         const bool early = moment.ticks >= 0;
@@ -194,7 +278,23 @@ class GameOverUnderTheWindow : public SaveGameFixture, public ::testing::WithPar
             TickUntil(*game, [&] { return Over(*game); });
             game->io.clock.Advance(10000);
         }
-        return SavedFromTheWindow(*game);
+        return game;
+    }
+
+    // The game played to GAME OVER as `moment` says, with "Game Stats" opened at it, `edit` made in
+    // the window and "SAVE to DB" pressed in it.
+    static Saved Played(const Moment& moment, const Course& course, Edit edit = Edit::None,
+                        const Saved* like = nullptr) {
+        return SavedFromTheWindow(*Prepared(moment, course), edit, like);
+    }
+
+    // The two windows' saves store the same, every player row, and end with the completion message.
+    static void ExpectAlike(const Saved& opened, const Saved& after) {
+        EXPECT_EQ(opened.rows, after.rows);
+        for (const Saved* saved : {&opened, &after}) {
+            EXPECT_EQ(saved->battingRows, saved->playerRows);
+            EXPECT_EQ(saved->told, stats::kSavedText);
+        }
     }
 
     static const Course& TheCourse() {
@@ -203,19 +303,15 @@ class GameOverUnderTheWindow : public SaveGameFixture, public ::testing::WithPar
     }
 };
 
+class GameOverUnderTheWindow : public UnderTheWindow, public ::testing::WithParamInterface<Moment> {};
+
 TEST_P(GameOverUnderTheWindow, StoresWhatTheWindowOpenedAfterGameOverStores) {
     const Moment& moment = GetParam();
     const Course& course = TheCourse();
-    const Saved opened = Played(moment, course);
-    const Saved after = Played({"after GAME OVER", moment.byHand, -1}, course);
-    EXPECT_EQ(opened.rows, after.rows);
-    for (const Saved* saved : {&opened, &after}) {
-        EXPECT_EQ(saved->battingRows, saved->playerRows);
-        EXPECT_EQ(saved->told, stats::kSavedText);
-    }
+    ExpectAlike(Played(moment, course), Played({"after GAME OVER", moment.byHand, -1}, course));
 }
 
-const Moment kMoments[] = {
+constexpr Moment kMoments[] = {
     {"ByHandAtTheNumbersRoll", true, 0},
     {"ByHandTenTicksIntoThePlay", true, 10},
     {"OnAutoplayOneTickBeforeTheEnd", false, 1},
@@ -226,6 +322,80 @@ const Moment kMoments[] = {
 
 INSTANTIATE_TEST_SUITE_P(OnePerMoment, GameOverUnderTheWindow, ::testing::ValuesIn(kMoments),
                          [](const ::testing::TestParamInfo<Moment>& param) { return param.param.what; });
+
+struct EditCase {
+    const char* what;
+    Edit edit;
+    Moment moment;
+};
+
+class EditedUnderTheWindow : public UnderTheWindow, public ::testing::WithParamInterface<EditCase> {};
+
+// The same rows, TOTALS and questions as the window opened after GAME OVER with the same edit: an
+// emptied IP asks "Missing pitcher IP data detected." and stores nothing until an IP is typed, an
+// emptied count is stored blank.
+TEST_P(EditedUnderTheWindow, StoresWhatTheWindowOpenedAfterGameOverStores) {
+    const EditCase& edited = GetParam();
+    const Course& course = TheCourse();
+    const Saved opened = Played(edited.moment, course, edited.edit);
+    const Saved after = Played({"after GAME OVER", edited.moment.byHand, -1}, course, edited.edit, &opened);
+    // The same cell, holding what the game left in it, as each window empties it.
+    EXPECT_EQ(opened.emptied.home, after.emptied.home);
+    EXPECT_EQ(opened.emptied.row, after.emptied.row);
+    EXPECT_EQ(opened.emptied.held, after.emptied.held);
+    EXPECT_GT(basic::Val(after.emptied.held), 0);
+    ExpectAlike(opened, after);
+    const std::string question = "said: " + std::string(stats::kMissingInningsText);
+    EXPECT_EQ(std::count(opened.rows.begin(), opened.rows.end(), question),
+              edited.edit == Edit::InningsEmptied ? 2 : 0);
+}
+
+constexpr Moment kIntoThePlay = kMoments[1];
+constexpr Moment kBeforeTheEnd = kMoments[3];
+
+const EditCase kEdits[] = {
+    {"InningsEmptiedByHand", Edit::InningsEmptied, kIntoThePlay},
+    {"InningsEmptiedOnAutoplay", Edit::InningsEmptied, kBeforeTheEnd},
+    {"CountEmptiedByHand", Edit::CountEmptied, kIntoThePlay},
+    {"CountEmptiedOnAutoplay", Edit::CountEmptied, kBeforeTheEnd},
+    {"CountEmptiedBeforeGameOverByHand", Edit::FieldersCountEmptiedAtOpen, kIntoThePlay},
+    {"CountEmptiedBeforeGameOverOnAutoplay", Edit::FieldersCountEmptiedAtOpen, kBeforeTheEnd},
+};
+
+INSTANTIATE_TEST_SUITE_P(OnePerEdit, EditedUnderTheWindow, ::testing::ValuesIn(kEdits),
+                         [](const ::testing::TestParamInfo<EditCase>& param) { return param.param.what; });
+
+// In a window opened while the game goes on, "SAVE to DB" asks for the IP the player emptied, and
+// PRINT prints: neither fills the cells he emptied, nor changes any other.
+TEST_F(UnderTheWindow, SaveAndPrintDuringTheGameFillNothing) {
+    auto game = Prepared(kIntoThePlay, TheCourse());
+    const std::size_t said = game->io.dialogs.Messages().size();
+    bool shown = false;
+    game->io.modal.OnceModal("StatsForm", [&](forms::Form& form) {
+        auto& f = static_cast<stats::StatsForm&>(form);
+        shown = true;
+        const Emptied count = Empty(*game, f, false, 1, stats::kAtBatsCol, true);
+        const Emptied innings =
+            Empty(*game, f, true, FirstPitcherRow(f.grd_HomeStats), stats::kInningsPitchedCol, false);
+        const auto state = [&] { return StoredGame(*game, 0, game->io.dialogs.Messages().size()); };
+        const std::vector<std::string> before = state();
+        f.Command5.DeliverClick();
+        EXPECT_EQ(state(), before);
+        game->io.dialogs.QueuePrinter(true);
+        f.Command2.DeliverClick();
+        EXPECT_EQ(state(), before);
+        EXPECT_EQ(game->io.printer.GridPages().size(), 1u);
+        EXPECT_EQ(f.grd_VisStats.TextMatrix(count.row, count.col), "");
+        EXPECT_EQ(f.grd_HomeStats.TextMatrix(innings.row, innings.col), "");
+        EXPECT_FALSE(Over(*game));
+    });
+    AsUser(*game, [&] { MainOf(*game).mnu_Stats.DeliverClick(); });
+    EXPECT_TRUE(shown) << "the window did not open";
+    std::vector<std::string> messages;
+    for (std::size_t i = said; i < game->io.dialogs.Messages().size(); ++i)
+        messages.push_back(game->io.dialogs.Messages()[i].text);
+    EXPECT_EQ(messages, std::vector<std::string>{stats::kMissingInningsText});
+}
 
 }  // namespace
 }  // namespace stats_test
