@@ -7,12 +7,15 @@
 
 namespace desktop {
 
-KeyStateFeed::KeyStateFeed() {
-    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
-}
+KeyStateFeed::KeyStateFeed() { KeepAhead(); }
 
 KeyStateFeed::~KeyStateFeed() {
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void KeyStateFeed::KeepAhead() {
+    // Installing a filter that is installed already moves it to the front.
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
 void KeyStateFeed::Report(const QKeyEvent& event) {

@@ -2,7 +2,8 @@
 // form's control, a message box, a menu, a file dialog or any other window of the game. Each key
 // event counts once, however many widgets it passes through. The keys still down are let go when
 // the application loses the keyboard or a modal window blocks the one that had it: their releases
-// may never reach us.
+// may never reach us. A loop that filters the keys away from the windows (a drag's) puts the feed
+// ahead of its own filter, so that the keys let go during it are let go for the game as well.
 #pragma once
 
 #include <QEvent>
@@ -23,6 +24,8 @@ class KeyStateFeed : public QObject {
     ~KeyStateFeed() override;
 
     void SetHook(KeyHook hook) { m_hook = std::move(hook); }
+    // Puts the feed ahead of every application filter installed since: the one Qt asks first.
+    void KeepAhead();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
