@@ -50,6 +50,12 @@ bool KeyStateFeed::eventFilter(QObject*, QEvent* event) {
         case QEvent::WindowBlocked:
             ReleaseAll();
             break;
+        // A drag that Qt runs itself (text selected in a text box and dragged away) filters every
+        // key in a loop of its own, from a filter installed after this one. Its first move over a
+        // window of the game comes here: from then on the keys come here before they go there.
+        case QEvent::DragEnter:
+            KeepAhead();
+            break;
         default:
             break;
     }

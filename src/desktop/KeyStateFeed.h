@@ -2,8 +2,9 @@
 // form's control, a message box, a menu, a file dialog or any other window of the game. Each key
 // event counts once, however many widgets it passes through. The keys still down are let go when
 // the application loses the keyboard or a modal window blocks the one that had it: their releases
-// may never reach us. A loop that filters the keys away from the windows (a drag's) puts the feed
-// ahead of its own filter, so that the keys let go during it are let go for the game as well.
+// may never reach us. A drag that keeps the keys from the windows (the game's own, or Qt's of
+// selected text) has the feed ahead of its filter, so that a key let go during it is let go for
+// the game as well.
 #pragma once
 
 #include <QEvent>

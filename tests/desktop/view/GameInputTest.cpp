@@ -9,12 +9,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -824,5 +826,30 @@ INSTANTIATE_TEST_SUITE_P(KeyAndDrag, KeysLetGoInADrag, ::testing::ValuesIn(kKeys
                          [](const ::testing::TestParamInfo<KeysThroughADrag>& row) {
                              return row.param.name;
                          });
+
+// Text selected in a text box (the play-by-play) and dragged away is a drag Qt runs itself, in a
+// loop whose filter, installed after the game's, takes every key (here a stand-in for it); the drag
+// moves over the game window as it starts. A key let go during it is let go for the game too.
+TEST_F(GameInput, AKeyLetGoWhileQtDragsTextIsLetGoForTheGame) {
+    Start();
+    struct KeyEater : QObject {
+        KeyEater() { qApp->installEventFilter(this); }
+        ~KeyEater() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* event) override {
+            return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        }
+    };
+    QTest::keyPress(Window(), Qt::Key_S);
+    ASSERT_TRUE(game.io.keys.IsDown(platform::vbKeyS));
+    {
+        const KeyEater drag;
+        QMimeData text;
+        text.setText(QStringLiteral("Single-RF"));
+        QDragEnterEvent enter(At(main->Picture2), Qt::CopyAction, &text, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(Window(), &enter);
+        QTest::keyRelease(Window(), Qt::Key_S);
+    }
+    ExpectNoKeyDown();
+}
 
 }  // namespace
