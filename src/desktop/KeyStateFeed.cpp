@@ -48,6 +48,9 @@ bool KeyStateFeed::eventFilter(QObject*, QEvent* event) {
         // keys never come here, so a key let go there would stay down.
         case QEvent::ApplicationDeactivate:
         case QEvent::WindowBlocked:
+        // And the modal window has gone: a key that closed it as it went down (Enter in a file
+        // dialog) comes up at a window that is no more, and so never comes here.
+        case QEvent::WindowUnblocked:
             ReleaseAll();
             break;
         // A drag that Qt runs itself (text selected in a text box and dragged away) filters every

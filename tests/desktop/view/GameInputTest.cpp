@@ -601,6 +601,28 @@ TEST_F(GameInput, KeysLetGoWhileAFileDialogHasTheKeyboardAreLetGoForTheGame) {
     EXPECT_FALSE(keys.IsDown(platform::vbKeyK));
 }
 
+// Enter in a file dialog opens the ballpark picked and closes the dialog as it goes down: it comes
+// up at a window that is gone, and never reaches the game. It is let go for the game all the same.
+TEST_F(GameInput, EnterThatClosesAFileDialogIsLetGoForTheGame) {
+    Start();
+    const QString layout = QString::fromStdString((game.root / "ballparks" / "LakeshoreYards.bpk").string());
+    bool fired = false;
+    Once([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+         [&](QWidget& dialog) {
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+             static_cast<QFileDialog&>(dialog).selectFile(layout);
+             QTest::keyPress(dialog.windowHandle(), Qt::Key_Return);
+         });
+    Watchdog(fired, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    Click(MenuEntry("mnu_Layout"));
+    desktop_test::Settle();
+    EXPECT_FALSE(fired);
+    EXPECT_TRUE(main->Picture2.HasPicture()) << "Enter did not open the ballpark";
+    ExpectNoKeyDown();
+}
+
 // --- Keys let go while a box has the keyboard ------------------------------------------------------
 
 struct KeysLetGoInABox;
