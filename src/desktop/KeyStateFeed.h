@@ -2,9 +2,9 @@
 // form's control, a message box, a menu, a file dialog or any other window of the game. Each key
 // event counts once, however many widgets it passes through. The keys still down are let go when
 // the application loses the keyboard, a modal window blocks the one that had it, or the modal
-// window goes: their releases may never reach us. A drag that keeps the keys from the windows (the game's
-// own, or Qt's of selected text) has the feed ahead of its filter, so that a key let go during it is let go
-// for the game as well.
+// window goes: their releases may never reach us. A drag that keeps the keys from the windows (the
+// game's own, or Qt's of selected text) has the feed ahead of its filter, so that a key let go
+// during it is let go for the game as well.
 #pragma once
 
 #include <QEvent>

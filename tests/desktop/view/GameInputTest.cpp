@@ -3,7 +3,7 @@
 // the game screen again when a window goes, a modal dialog keeps them, a window that opens while a
 // box is up opens over it and takes input, the menus take nothing while a box waits, a double
 // click counts only on the control both clicks landed on, and a key let go while a box or a drag
-// has the keyboard is let go for the game too.
+// has the keyboard, or after the file dialog it closed has gone, is let go for the game too.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
