@@ -7,12 +7,15 @@
 
 namespace desktop {
 
-KeyStateFeed::KeyStateFeed() {
-    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
-}
+KeyStateFeed::KeyStateFeed() { KeepAhead(); }
 
 KeyStateFeed::~KeyStateFeed() {
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void KeyStateFeed::KeepAhead() {
+    // Installing a filter that is installed already moves it to the front.
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
 void KeyStateFeed::Report(const QKeyEvent& event) {
@@ -45,7 +48,16 @@ bool KeyStateFeed::eventFilter(QObject*, QEvent* event) {
         // keys never come here, so a key let go there would stay down.
         case QEvent::ApplicationDeactivate:
         case QEvent::WindowBlocked:
+        // And the modal window has gone: a key that closed it as it went down (Enter in a file
+        // dialog) comes up at a window that is no more, and so never comes here.
+        case QEvent::WindowUnblocked:
             ReleaseAll();
+            break;
+        // A drag that Qt runs itself (text selected in a text box and dragged away) filters every
+        // key in a loop of its own, from a filter installed after this one. Its first move over a
+        // window of the game comes here: from then on the keys come here before they go there.
+        case QEvent::DragEnter:
+            KeepAhead();
             break;
         default:
             break;

@@ -1,8 +1,10 @@
 // Feeds the program's key state from every key the application receives, wherever it lands: on a
 // form's control, a message box, a menu, a file dialog or any other window of the game. Each key
 // event counts once, however many widgets it passes through. The keys still down are let go when
-// the application loses the keyboard or a modal window blocks the one that had it: their releases
-// may never reach us.
+// the application loses the keyboard, a modal window blocks the one that had it, or the modal
+// window goes: their releases may never reach us. A drag that keeps the keys from the windows (the
+// game's own, or Qt's of selected text) has the feed ahead of its filter, so that a key let go
+// during it is let go for the game as well.
 #pragma once
 
 #include <QEvent>
@@ -23,6 +25,8 @@ class KeyStateFeed : public QObject {
     ~KeyStateFeed() override;
 
     void SetHook(KeyHook hook) { m_hook = std::move(hook); }
+    // Puts the feed ahead of every application filter installed since: the one Qt asks first.
+    void KeepAhead();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

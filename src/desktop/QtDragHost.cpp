@@ -26,8 +26,11 @@ class DragLoop : public QObject {
     // Runs when the pointer has moved far enough for the press to become a drag.
     std::function<void()> onStart;
 
-    void Run() {
+    void Run(KeyStateFeed& keys) {
         qApp->installEventFilter(this);
+        // The windows get no key meanwhile, but the game's key state still follows the keyboard: a
+        // key let go during the drag is up once it has ended.
+        keys.KeepAhead();
         m_loop.exec();
         qApp->removeEventFilter(this);
     }
@@ -97,7 +100,7 @@ void QtDragHost::RunDrag(forms::Control& source) {
     };
     loop.onStart = start;
     if (automatic) start();
-    loop.Run();
+    loop.Run(m_context->Keys());
     if (loop.Started()) QGuiApplication::restoreOverrideCursor();
     m_running = false;
     if (!loop.Dropped() || effects == forms::vbDropEffectNone) return;

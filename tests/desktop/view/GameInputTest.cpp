@@ -2,16 +2,21 @@
 // Qt routes them, as a player's do. A box opened from a click takes the next click, the keys find
 // the game screen again when a window goes, a modal dialog keeps them, a window that opens while a
 // box is up opens over it and takes input, the menus take nothing while a box waits, a double
-// click counts only on the control both clicks landed on, and a key let go while a box has the
-// keyboard is let go for the game too.
+// click counts only on the control both clicks landed on, and a key let go while a box or a drag
+// has the keyboard, or after the file dialog it closed has gone, is let go for the game too.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
+#include <QDragEnterEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -25,6 +30,7 @@
 #include "desktop/FormView.h"
 #include "desktop/GameWindow.h"
 #include "desktop/Once.h"
+#include "desktop/QtDragHost.h"
 #include "desktop/QtModalHost.h"
 #include "desktop/QtScheduler.h"
 #include "desktop/Settle.h"
@@ -51,13 +57,14 @@
 
 namespace {
 
-// The game on the desktop's clock, modal loops and message boxes, over the headless rest.
+// The game on the desktop's clock, drags, modal loops and message boxes, over the headless rest.
 struct GameInput : ::testing::Test {
     desktop::QtScheduler clock;
+    desktop::QtDragHost drags;
     desktop::QtModalHost modal;
     desktop::QtPrinter printer;
     desktop::QtDialogs dialogs{printer};
-    testing_support::HeadlessProgram game{true, nullptr, nullptr, &clock, &modal, &dialogs};
+    testing_support::HeadlessProgram game{true, &drags, nullptr, &clock, &modal, &dialogs};
     Program& program = *game.program;
     desktop::DesktopView view{program.forms, 1.0};
     shell::Main* main = nullptr;
@@ -65,6 +72,7 @@ struct GameInput : ::testing::Test {
     QObject timers;
 
     GameInput() {
+        view.AttachDragHost(drags);
         view.AttachModalHost(modal);
         view.AttachDialogs(dialogs);
         view.SetKeyHook([this](int vk, bool down) {
@@ -119,6 +127,20 @@ struct GameInput : ::testing::Test {
         QTest::mouseClick(Window(), button, {}, at);
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(Window(), key, modifiers); }
+    // Keys pressed in this order at the game window, and let go in the opposite one; `modifiers`
+    // follows the ones held.
+    void PressKeys(const std::vector<Qt::Key>& keys, Qt::KeyboardModifiers& modifiers) {
+        for (Qt::Key key : keys) {
+            QTest::keyPress(Window(), key, modifiers);
+            if (key == Qt::Key_Control) modifiers |= Qt::ControlModifier;
+        }
+    }
+    void ReleaseKeys(const std::vector<Qt::Key>& keys, Qt::KeyboardModifiers& modifiers) {
+        for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+            if (*key == Qt::Key_Control) modifiers &= ~Qt::ControlModifier;
+            QTest::keyRelease(Window(), *key, modifiers);
+        }
+    }
     // Whether the keys go to a control of `form` now.
     bool KeysIn(const forms::Form& form) {
         QWidget* focus = view.Window().focusWidget();
@@ -205,6 +227,51 @@ struct GameInput : ::testing::Test {
             fired = true;
             end();
         });
+    }
+
+    void ExpectNoKeyDown() {
+        for (int vk = 0; vk < platform::KeyState::kKeyCount; ++vk)
+            EXPECT_FALSE(game.io.keys.IsDown(vk)) << "key " << vk << " is still down";
+    }
+    bool Pitched() const {
+        return main->lbl_BatterStats.BackColor.get() == CardUsedColour ||
+               main->lbl_PitcherStats.BackColor.get() == CardUsedColour;
+    }
+    // From the game screen with "Next Up..." ready and no key held: W at the die calls the walk
+    // (and does not roll the die as a stuck Enter would), and the next plate appearance throws its
+    // pitch (a stuck Ctrl+F12 would stop it at once).
+    void ExpectThePlayGoesOn() {
+        shell::Main& m = *main;
+        desktop_test::Settle();
+        ASSERT_TRUE(KeysIn(m));
+
+        // "Next Up...": the die waits, and W calls the walk.
+        ASSERT_TRUE(m.lbl_Command3.Enabled.get());
+        Click(At(m.lbl_Command3));
+        ASSERT_FALSE(m.lbl_Command3.Enabled.get());
+        ASSERT_TRUE(m.img_RedDie[0].Visible.get());
+        strategy::BBForm& walk = program.forms.Get<strategy::BBForm>();
+        bool walkAsked = false;
+        bool fired = false;
+        Once([&] { return view.FrameOf(walk); },
+             [&](QWidget&) {
+                 walkAsked = true;
+                 Key(Qt::Key_E);  // EXIT: no walk after all
+             });
+        Watchdog(fired, [&] { walk.Hide(); });
+        Key(Qt::Key_W);
+        desktop_test::Settle();
+        EXPECT_FALSE(fired);
+        EXPECT_TRUE(walkAsked) << "W did not open the walk dialog";
+        EXPECT_FALSE(m.tmrDieRoll.Enabled.get() || m.lbl_value.Visible.get()) << "W rolled the die";
+
+        // The die and the numbers by hand: the pitch reaches the plate.
+        Click(At(m.img_RedDie[0]));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m.lbl_value.Visible.get(); }, 10000));
+        Click(At(m.lbl_value));
+        const bool ended = QTest::qWaitFor([&] { return Pitched() || m.lbl_Command3.Enabled.get(); }, 20000);
+        EXPECT_TRUE(ended && Pitched()) << "the plate appearance ended with no pitch";
+        EXPECT_FALSE(program.errorReport.LastReport().has_value());
     }
 };
 
@@ -534,6 +601,28 @@ TEST_F(GameInput, KeysLetGoWhileAFileDialogHasTheKeyboardAreLetGoForTheGame) {
     EXPECT_FALSE(keys.IsDown(platform::vbKeyK));
 }
 
+// Enter in a file dialog opens the ballpark picked and closes the dialog as it goes down: it comes
+// up at a window that is gone, and never reaches the game. It is let go for the game all the same.
+TEST_F(GameInput, EnterThatClosesAFileDialogIsLetGoForTheGame) {
+    Start();
+    const QString layout = QString::fromStdString((game.root / "ballparks" / "LakeshoreYards.bpk").string());
+    bool fired = false;
+    Once([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+         [&](QWidget& dialog) {
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+             static_cast<QFileDialog&>(dialog).selectFile(layout);
+             QTest::keyPress(dialog.windowHandle(), Qt::Key_Return);
+         });
+    Watchdog(fired, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    Click(MenuEntry("mnu_Layout"));
+    desktop_test::Settle();
+    EXPECT_FALSE(fired);
+    EXPECT_TRUE(main->Picture2.HasPicture()) << "Enter did not open the ballpark";
+    ExpectNoKeyDown();
+}
+
 // --- Keys let go while a box has the keyboard ------------------------------------------------------
 
 struct KeysLetGoInABox;
@@ -569,10 +658,6 @@ struct KeysLetGoInABox : GameInput, ::testing::WithParamInterface<KeyIntoABox> {
         ASSERT_FALSE(main->lbl_Command3.Enabled.get());
         Click(At(main->img_RedDie[0]));
         ASSERT_TRUE(QTest::qWaitFor([this] { return main->lbl_value.Visible.get(); }, 10000));
-    }
-    bool Pitched() const {
-        return main->lbl_BatterStats.BackColor.get() == CardUsedColour ||
-               main->lbl_PitcherStats.BackColor.get() == CardUsedColour;
     }
 };
 
@@ -664,9 +749,8 @@ const KeyIntoABox kKeysIntoBoxes[] = {
      [](KeysLetGoInABox&) {}},
 };
 
-// The keys are let go while the box shows, and OK is clicked: no key is down for the game, W at the
-// die then calls the walk (and does not roll the die as a stuck Enter would), and the next plate
-// appearance throws its pitch (a stuck Ctrl+F12 would stop it at once).
+// The keys are let go while the box shows, and OK is clicked: no key is down for the game, and the
+// play goes on.
 TEST_P(KeysLetGoInABox, AreLetGoForTheGame) {
     const KeyIntoABox& row = GetParam();
     shell::Main& m = Start();
@@ -681,59 +765,113 @@ TEST_P(KeysLetGoInABox, AreLetGoForTheGame) {
          [&](QWidget& panel) {
              auto* box = panel.findChild<QMessageBox*>();
              said = box->text().toStdString();
-             for (auto key = row.held.rbegin(); key != row.held.rend(); ++key) {
-                 if (*key == Qt::Key_Control) modifiers &= ~Qt::ControlModifier;
-                 QTest::keyRelease(Window(), *key, modifiers);
-             }
+             ReleaseKeys(row.held, modifiers);
              Click(At(*box->button(QMessageBox::Ok)));
          });
     Watchdog(fired, [this] {
         if (QWidget* panel = MessageBox()) panel->findChild<QMessageBox*>()->close();
     });
-    for (Qt::Key key : row.held) {
-        QTest::keyPress(Window(), key, modifiers);
-        if (key == Qt::Key_Control) modifiers |= Qt::ControlModifier;
-    }
+    PressKeys(row.held, modifiers);
     if (row.raise) row.raise(*this);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !said.empty() && MessageBox() == nullptr; }, 10000));
     EXPECT_FALSE(fired);
     EXPECT_NE(said.find(row.says), std::string::npos) << said;
-    for (int vk = 0; vk < platform::KeyState::kKeyCount; ++vk)
-        EXPECT_FALSE(game.io.keys.IsDown(vk)) << "key " << vk << " is still down";
+    ExpectNoKeyDown();
     row.after(*this);
     ASSERT_FALSE(HasFatalFailure());
-    desktop_test::Settle();
-    ASSERT_TRUE(KeysIn(m));
-
-    // "Next Up...": the die waits, and W calls the walk.
-    ASSERT_TRUE(m.lbl_Command3.Enabled.get());
-    Click(At(m.lbl_Command3));
-    ASSERT_FALSE(m.lbl_Command3.Enabled.get());
-    ASSERT_TRUE(m.img_RedDie[0].Visible.get());
-    strategy::BBForm& walk = program.forms.Get<strategy::BBForm>();
-    bool walkAsked = false;
-    Once([&] { return view.FrameOf(walk); },
-         [&](QWidget&) {
-             walkAsked = true;
-             Key(Qt::Key_E);  // EXIT: no walk after all
-         });
-    Watchdog(fired, [&] { walk.Hide(); });
-    Key(Qt::Key_W);
-    desktop_test::Settle();
-    EXPECT_FALSE(fired);
-    EXPECT_TRUE(walkAsked) << "W did not open the walk dialog";
-    EXPECT_FALSE(m.tmrDieRoll.Enabled.get() || m.lbl_value.Visible.get()) << "W rolled the die";
-
-    // The die and the numbers by hand: the pitch reaches the plate.
-    Click(At(m.img_RedDie[0]));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m.lbl_value.Visible.get(); }, 10000));
-    Click(At(m.lbl_value));
-    const bool ended = QTest::qWaitFor([&] { return Pitched() || m.lbl_Command3.Enabled.get(); }, 20000);
-    EXPECT_TRUE(ended && Pitched()) << "the plate appearance ended with no pitch";
-    EXPECT_FALSE(program.errorReport.LastReport().has_value());
+    ExpectThePlayGoesOn();
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyAndBox, KeysLetGoInABox, ::testing::ValuesIn(kKeysIntoBoxes),
                          [](const ::testing::TestParamInfo<KeyIntoABox>& row) { return row.param.name; });
+
+// --- Keys let go during a drag ----------------------------------------------------------------------
+
+// Keys held as a drag begins on the visitors' lineup in the rosters window.
+struct KeysThroughADrag {
+    const char* name;
+    std::vector<Qt::Key> held;  // pressed in this order in the rosters window, let go during the drag
+};
+
+void PrintTo(const KeysThroughADrag& row, std::ostream* os) { *os << row.name; }
+
+struct KeysLetGoInADrag : GameInput, ::testing::WithParamInterface<KeysThroughADrag> {};
+
+const KeysThroughADrag kKeysThroughDrags[] = {
+    {"S", {Qt::Key_S}},
+    {"Enter", {Qt::Key_Return}},
+    {"CtrlF12", {Qt::Key_Control, Qt::Key_F12}},
+};
+
+// The drag holds the pointer and the keys while the keys are let go; the entry is dropped back on
+// its list and the rosters window is closed with its X: no key is down for the game, and the play
+// goes on.
+TEST_P(KeysLetGoInADrag, AreLetGoForTheGame) {
+    const KeysThroughADrag& row = GetParam();
+    Start();
+    ReadyToPlay();
+    teams::PlayerDataForm& s = program.forms.Get<teams::PlayerDataForm>();
+    s.Show();
+    desktop_test::Settle();
+    ASSERT_TRUE(KeysIn(s));
+    auto* lineup = qobject_cast<QListWidget*>(W(s.lb_Team1Players));
+    ASSERT_NE(lineup, nullptr);
+    QWidget* port = lineup->viewport();
+    const QPoint from = lineup->visualItemRect(lineup->item(0)).center();
+
+    Qt::KeyboardModifiers modifiers;
+    PressKeys(row.held, modifiers);
+    bool dragging = false;
+    bool dropped = false;
+    // The drag runs inside the press: the pointer moves, the keys go up and the button lets go
+    // while it waits.
+    QTimer::singleShot(0, &timers, [&] {
+        QTest::mouseMove(port, from + QPoint(0, 12));
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        dragging = cursor && cursor->shape() == Qt::DragMoveCursor;
+        ReleaseKeys(row.held, modifiers);
+        QTest::mouseRelease(port, Qt::LeftButton, {}, from);
+        dropped = true;
+    });
+    QTest::mousePress(port, Qt::LeftButton, {}, from);
+    desktop_test::Settle();
+    ASSERT_TRUE(dropped);
+    EXPECT_TRUE(dragging) << "no drag ran";
+    ExpectNoKeyDown();
+
+    Click(At(s.lbl_exit));
+    ASSERT_FALSE(s.Visible.get());
+    ExpectThePlayGoesOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyAndDrag, KeysLetGoInADrag, ::testing::ValuesIn(kKeysThroughDrags),
+                         [](const ::testing::TestParamInfo<KeysThroughADrag>& row) {
+                             return row.param.name;
+                         });
+
+// Text selected in a text box (the play-by-play) and dragged away is a drag Qt runs itself, in a
+// loop whose filter, installed after the game's, takes every key (here a stand-in for it); the drag
+// moves over the game window as it starts. A key let go during it is let go for the game too.
+TEST_F(GameInput, AKeyLetGoWhileQtDragsTextIsLetGoForTheGame) {
+    Start();
+    struct KeyEater : QObject {
+        KeyEater() { qApp->installEventFilter(this); }
+        ~KeyEater() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* event) override {
+            return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        }
+    };
+    QTest::keyPress(Window(), Qt::Key_S);
+    ASSERT_TRUE(game.io.keys.IsDown(platform::vbKeyS));
+    {
+        const KeyEater drag;
+        QMimeData text;
+        text.setText(QStringLiteral("Single-RF"));
+        QDragEnterEvent enter(At(main->Picture2), Qt::CopyAction, &text, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(Window(), &enter);
+        QTest::keyRelease(Window(), Qt::Key_S);
+    }
+    ExpectNoKeyDown();
+}
 
 }  // namespace
