@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "platform/DurableFile.h"
 #include "platform/basic/Error.h"
@@ -102,7 +103,11 @@ bool FolderExists(const std::filesystem::path& file) {
 // Closes a descriptor however the read ends.
 struct Descriptor {
     int fd;
-    ~Descriptor() { ::close(fd); }
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    // Closes it now; false when the close reports a failure.
+    bool Close() { return ::close(std::exchange(fd, -1)) == 0 || errno == EINTR; }
 };
 
 std::string ReadBytes(const std::filesystem::path& file) {
@@ -246,7 +251,7 @@ void TextFile::AppendLine(const std::filesystem::path& file, const std::string& 
     const int fd =
         ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) RaiseFileError(FolderExists(file) ? kErrPathFileAccess : basic::kErrPathNotFound, file);
-    const Descriptor open{fd};
+    Descriptor open{fd};
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) RaiseFileError(kErrPathFileAccess, file);
     const off_t length = info.st_size;
@@ -256,10 +261,11 @@ void TextFile::AppendLine(const std::filesystem::path& file, const std::string& 
     if (length > 0 && ::pread(fd, &last, 1, length - 1) != 1) RaiseFileError(kErrPathFileAccess, file);
     std::string bytes = last == '\n' ? std::string() : std::string("\r\n");
     bytes += ToWindows1252(line) + "\r\n";
-    // A line the disk takes only part of is taken back: the file keeps whole lines only. No flush
-    // to the disk: a line is written at every play, and a cut loses at most the last ones, whole.
-    if (!DurableFile::WriteAll(fd, bytes)) {
-        while (::ftruncate(fd, length) != 0 && errno == EINTR) {
+    // A line the disk takes only part of is taken back, be it at the write or at the close (a
+    // network share may tell only there): the file keeps whole lines only. No flush to the disk: a
+    // line is written at every play, and a cut loses at most the last ones, whole.
+    if (!DurableFile::WriteAll(fd, bytes) || !open.Close()) {
+        while (::truncate(file.c_str(), length) != 0 && errno == EINTR) {
         }
         RaiseFileError(kErrPathFileAccess, file);
     }
