@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "Program.h"
 #include "builder/BuilderQueries.h"
+#include "builder/Tables.h"
+#include "platform/ProgramFolder.h"
 #include "platform/db/Database.h"
 #include "platform/headless/ScriptedRandom.h"
 #include "reports/Form1.h"
@@ -84,6 +87,7 @@ class BuilderWindow {
         program().Start();
         User([&] { program().forms.Get<shell::Main>().mnuStats.DeliverClick(); });
     }
+    testing_support::HeadlessProgram& game() { return m_game; }
     Program& program() { return *m_game.program; }
     reports::Form1& window() { return program().forms.Get<reports::Form1>(); }
     template <class F>
@@ -130,5 +134,35 @@ void BM_BuildRandomTeam(benchmark::State& state) {
     state.counters["rows"] = f.MSHFlexGrid8.Rows - 1;
 }
 BENCHMARK(BM_BuildRandomTeam)->Unit(benchmark::kMillisecond);
+
+// "SAVE TEAM" alone, of a season's team built into the game database of a program folder on the
+// disk, its question answered Yes: the time is the wall clock's, the disk's flushes included. The
+// team saved by an iteration is taken out of the database before the next one builds and saves it
+// again; the build is left out of the time.
+void BM_SaveTeam(benchmark::State& state) {
+    BuilderWindow w;
+    reports::Form1& f = w.window();
+    db::Database database = db::Database::Open((w.game().root / platform::kGameDatabase).string());
+    for (auto _ : state) {
+        state.PauseTiming();
+        database.ExecuteScript(
+            "DELETE FROM AllTeamsBatting WHERE Team = '2100ALD'; DELETE FROM AllTeamsPitching WHERE Team = "
+            "'2100ALD'; DELETE FROM TeamsColorsLogos WHERE TeamName = '2100ALD';");
+        w.User([&] {
+            f.Combo1.DeliverTextEdit("2100");
+            f.Combo2.DeliverTextEdit("ALD");
+        });
+        w.Click(f.Command23);
+        w.game().io.dialogs.QueueAnswer(platform::MsgBoxResult::Yes);
+        state.ResumeTiming();
+        w.Click(f.Command22);
+        const std::optional<platform::DialogCall> said = w.game().io.dialogs.LastMessage();
+        if (!said || said->text != builder::kTeamSaved) {
+            state.SkipWithError(("the team was not saved: " + (said ? said->text : std::string())).c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SaveTeam)->Unit(benchmark::kMillisecond);
 
 }  // namespace

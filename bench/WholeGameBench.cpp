@@ -3,8 +3,15 @@
 // on the virtual clock, so the time is the game's own CPU and no waiting.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+#include <filesystem>
 #include <memory>
 
+#include "Program.h"
+#include "shell/Main.h"
+#include "stats/Stats.h"
+#include "stats/StatsForm.h"
+#include "stats/Tables.h"
 #include "support/WholeGame.h"
 
 namespace {
@@ -66,5 +73,48 @@ BENCHMARK(BM_WholeGame)
     ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// "SAVE to DB" alone: the finished game's rows stored in the game database of a program folder on
+// the disk and its HTML box score written, as the statistics window's button does it, the time
+// being the wall clock's (what the player waits for, the disk's flushes included). The game is
+// played once; every iteration stores it again, under the next second's GameID, as a new game.
+void BM_SaveToDb(benchmark::State& state) {
+    testing_support::WholeGameSettings settings;
+    settings.visitor = testing_support::kSampleTeams[0];
+    settings.home = testing_support::kSampleTeams[1];
+    settings.seed = 1;
+    settings.animations = false;
+    settings.save = true;
+    HeadlessProgram game;
+    const testing_support::WholeGameResult result = PlayWholeGame(game, settings);
+    if (!result.gameOver || result.gameId.empty()) {
+        state.SkipWithError(("the game did not reach GAME OVER and its save: " + result.stall).c_str());
+        return;
+    }
+    Program& program = *game.program;
+    shell::Main& m = program.forms.Get<shell::Main>();
+    stats::StatsForm& statistics = program.forms.Get<stats::StatsForm>();
+    std::time_t second = std::time(nullptr);
+    program.stats.clock = [&second] {
+        std::tm local{};
+        localtime_r(&second, &local);
+        return local;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.lbl_GameOver.ForeColor = forms::vbCyan;  // not saved yet
+        ++second;
+        state.ResumeTiming();
+        testing_support::AsUser(program, [&] { statistics.Command5.Click(); });
+        if (m.lbl_GameOver.ForeColor.get() != stats::kSavedMark) {
+            state.SkipWithError("the game was not stored");
+            break;
+        }
+    }
+    const std::filesystem::path boxScore =
+        game.root / "gamedata" / (statistics.tb_TimeStamp.Text.get() + ".html");
+    if (!std::filesystem::exists(boxScore)) state.SkipWithError("no HTML box score");
+}
+BENCHMARK(BM_SaveToDb)->Unit(benchmark::kMillisecond);
 
 }  // namespace

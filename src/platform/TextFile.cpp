@@ -6,15 +6,22 @@
 
 #include <array>
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <fstream>
 #include <optional>
 #include <system_error>
+#include <utility>
 
+#include "platform/DurableFile.h"
 #include "platform/basic/Error.h"
 
 namespace platform {
+
+void RaiseFileError(int number, const std::filesystem::path& file, std::string_view why) {
+    std::string description = basic::ErrorDescription(number) + ": " + file.string();
+    if (!why.empty()) description += " " + std::string(why);
+    basic::Raise(number, description);
+}
 
 namespace {
 
@@ -87,13 +94,6 @@ std::optional<char32_t> NextCodePoint(std::string_view s, std::size_t& at) {
     return c;
 }
 
-// `why`, when given, follows the file's name.
-[[noreturn]] void RaiseFileError(int number, const std::filesystem::path& file, std::string_view why = {}) {
-    std::string description = basic::ErrorDescription(number) + ": " + file.string();
-    if (!why.empty()) description += " " + std::string(why);
-    basic::Raise(number, description);
-}
-
 bool FolderExists(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.parent_path();
     std::error_code ignored;
@@ -103,7 +103,11 @@ bool FolderExists(const std::filesystem::path& file) {
 // Closes a descriptor however the read ends.
 struct Descriptor {
     int fd;
-    ~Descriptor() { ::close(fd); }
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    // Closes it now; false when the close reports a failure.
+    bool Close() { return ::close(std::exchange(fd, -1)) == 0 || errno == EINTR; }
 };
 
 std::string ReadBytes(const std::filesystem::path& file) {
@@ -152,28 +156,9 @@ std::string ReadBytes(const std::filesystem::path& file) {
     return bytes;
 }
 
-// The file a new content is written to before it takes `file`'s place: in the same folder, so the
-// move is a rename, named as `file` with ".saving~" after it. A name the file system takes whole may
-// leave no room for those 8 bytes: the name is then cut short (at a character's start) so that the
-// whole fits its longest name.
-std::filesystem::path TemporaryBeside(const std::filesystem::path& file) {
-    static constexpr std::string_view kSuffix = ".saving~";
-    const std::filesystem::path folder = file.parent_path();
-    const long longest = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
-    const auto suffix = static_cast<long>(kSuffix.size());
-    const std::size_t room = static_cast<std::size_t>((longest > suffix ? longest : NAME_MAX) - suffix);
-    std::string name = file.filename().string();
-    if (name.size() > room) {
-        std::size_t cut = room;
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-        name.resize(cut);
-    }
-    return folder / (name + std::string(kSuffix));
-}
-
-// Opens `file` for writing, raising 76 when its folder is missing and 75 otherwise.
-std::ofstream OpenForWriting(const std::filesystem::path& file, std::ios::openmode mode) {
-    std::ofstream out(file, std::ios::binary | mode);
+// Opens `file` for writing anew, raising 76 when its folder is missing and 75 otherwise.
+std::ofstream OpenForWriting(const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) RaiseFileError(FolderExists(file) ? kErrPathFileAccess : basic::kErrPathNotFound, file);
     return out;
 }
@@ -241,9 +226,15 @@ std::vector<std::string_view> TextFile::SplitLines(std::string_view bytes) {
     return lines;
 }
 
+std::string TextFile::LineBytes(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += ToWindows1252(line) + "\r\n";
+    return bytes;
+}
+
 void TextFile::WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-    std::ofstream out = OpenForWriting(file, std::ios::trunc);
-    for (const std::string& line : lines) out << ToWindows1252(line) << "\r\n";
+    std::ofstream out = OpenForWriting(file);
+    out << LineBytes(lines);
     Finish(out, file);
 }
 
@@ -251,26 +242,33 @@ void TextFile::ReplaceLines(const std::filesystem::path& file, const std::vector
     std::error_code ignored;
     if (std::filesystem::is_directory(file, ignored)) RaiseFileError(kErrPathFileAccess, file);
     if (!FolderExists(file)) RaiseFileError(basic::kErrPathNotFound, file);
-    const std::filesystem::path temporary = TemporaryBeside(file);
-    bool written = false;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const std::string& line : lines) out << ToWindows1252(line) << "\r\n";
-        out.close();
-        written = static_cast<bool>(out);
-    }
-    std::error_code moved;
-    if (written) std::filesystem::rename(temporary, file, moved);
-    if (!written || moved) {
-        std::filesystem::remove(temporary, ignored);
-        RaiseFileError(kErrPathFileAccess, file);
-    }
+    DurableFile::Replace(file, LineBytes(lines));
 }
 
 void TextFile::AppendLine(const std::filesystem::path& file, const std::string& line) {
-    std::ofstream out = OpenForWriting(file, std::ios::app);
-    out << ToWindows1252(line) << "\r\n";
-    Finish(out, file);
+    // Read and write: the last byte tells whether the file ends with a whole line. Not waiting: a
+    // named pipe without a reader is refused rather than holding the game.
+    const int fd =
+        ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) RaiseFileError(FolderExists(file) ? kErrPathFileAccess : basic::kErrPathNotFound, file);
+    Descriptor open{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) RaiseFileError(kErrPathFileAccess, file);
+    const off_t length = info.st_size;
+    // A row a crash left without its line end becomes a line of its own rather than the start of
+    // this one.
+    char last = '\n';
+    if (length > 0 && ::pread(fd, &last, 1, length - 1) != 1) RaiseFileError(kErrPathFileAccess, file);
+    std::string bytes = last == '\n' ? std::string() : std::string("\r\n");
+    bytes += ToWindows1252(line) + "\r\n";
+    // A line the disk takes only part of is taken back, be it at the write or at the close (a
+    // network share may tell only there): the file keeps whole lines only. No flush to the disk: a
+    // line is written at every play, and a cut loses at most the last ones, whole.
+    if (!DurableFile::WriteAll(fd, bytes) || !open.Close()) {
+        while (::truncate(file.c_str(), length) != 0 && errno == EINTR) {
+        }
+        RaiseFileError(kErrPathFileAccess, file);
+    }
 }
 
 }  // namespace platform

@@ -10,6 +10,10 @@
 
 namespace platform {
 
+// Raises basic::Error `number` described by the error's own text, the file's name and `why` when
+// given: the error every file procedure raises.
+[[noreturn]] void RaiseFileError(int number, const std::filesystem::path& file, std::string_view why = {});
+
 // The game's strings are UTF-8; on disk every character is one Windows-1252 byte, so files
 // written on Windows open here and ours open there. A character Windows-1252 lacks is
 // written as "?". Failures raise basic::Error: 53 "File not found" for a missing file, 76 "Path
@@ -32,12 +36,16 @@ class TextFile {
     // The lines of a file's bytes as ReadLines takes them apart, each still in Windows-1252 and
     // pointing into `bytes`.
     static std::vector<std::string_view> SplitLines(std::string_view bytes);
+    // The bytes of `lines` as the writers below put them on disk: each in Windows-1252, ended by CR LF.
+    static std::string LineBytes(const std::vector<std::string>& lines);
     // Replaces the file (creating it) with `lines`, each ended by CR LF.
     static void WriteLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
-    // As WriteLines, but the file is written beside its place and then moved there, so a failed
-    // write leaves the old file whole (or no file) rather than a truncated one.
+    // As WriteLines, but through DurableFile::Replace: a failure or a power cut leaves the old file
+    // whole (or no file) rather than a truncated one.
     static void ReplaceLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
-    // Adds one line ended by CR LF at the end of the file, creating the file when missing.
+    // Adds one line ended by CR LF at the end of the file, creating the file when missing. The line
+    // is added whole or not at all: one the disk takes only part of is taken back before the error
+    // is raised. A file whose last line has no line end (a crash cut it short) gets one first.
     static void AppendLine(const std::filesystem::path& file, const std::string& line);
 
     static std::string ToWindows1252(std::string_view utf8);

@@ -2,11 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <span>
 #include <string_view>
 #include <system_error>
 
+#include "platform/DurableFile.h"
 #include "platform/TextFile.h"
 #include "platform/basic/Error.h"
 #include "platform/db/GameDatabase.h"
@@ -14,8 +14,6 @@
 namespace stats {
 
 namespace {
-
-constexpr int kErrPathFileAccess = 75;  // "Path/File access error"
 
 // One line score per side of a game. A database that already holds a key twice (saved before the
 // index existed) cannot take the index; its saves go on, kept apart by FreeGameID.
@@ -99,9 +97,7 @@ std::string FreeGameID(db::Database& database, const std::string& wanted,
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) bytes += platform::TextFile::ToWindows1252(line) + "\r\n";
-    WriteBytesAtomically(file, bytes);
+    WriteBytesAtomically(file, platform::TextFile::LineBytes(lines));
 }
 
 void WriteBytesAtomically(const std::filesystem::path& file, const std::string& bytes) {
@@ -110,23 +106,7 @@ void WriteBytesAtomically(const std::filesystem::path& file, const std::string& 
     if (!std::filesystem::is_directory(folder.empty() ? "." : folder, ec)) {
         basic::Raise(basic::kErrPathNotFound, "Path not found: " + folder.string());
     }
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temporary, ec);
-            basic::Raise(kErrPathFileAccess, "Path/File access error: " + file.string());
-        }
-    }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        basic::Raise(kErrPathFileAccess, "Path/File access error: " + file.string());
-    }
+    platform::DurableFile::Replace(file, bytes);
 }
 
 }  // namespace stats

@@ -38,10 +38,10 @@ std::string FreeGameID(db::Database& database, const std::string& wanted,
 // by "000101000000"); raises basic::Error for a text that is no GameID.
 std::string NextGameID(const std::string& id);
 
-// Replaces `file` with `lines`, each ended by CR LF, written to a temporary file beside it that
-// then takes its name, so the file is either the old one or the whole new one. The lines are
-// UTF-8; on disk each character is one Windows-1252 byte. A missing folder or a failed write
-// raises basic::Error (76 or 75) naming the file.
+// Replaces `file` with `lines`, each ended by CR LF, through platform::DurableFile::Replace, so the
+// file is either the old one or the whole new one, on the disk. The lines are UTF-8; on disk each
+// character is one Windows-1252 byte. A missing folder raises basic::Error 76 naming the folder, a
+// failed write 75 naming the file.
 void WriteFileAtomically(const std::filesystem::path& file, const std::vector<std::string>& lines);
 // The same for bytes written as they are.
 void WriteBytesAtomically(const std::filesystem::path& file, const std::string& bytes);

@@ -1,13 +1,17 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "flow/Flow.h"
 #include "platform/TextFile.h"
+#include "platform/basic/ErrorNumberOf.h"
 #include "playbyplay/PlayByPlayFixture.h"
 #include "playbyplay/ReplayFile.h"
 #include "savegame/SaveGameFixture.h"
+#include "support/DiskFull.h"
 #include "support/ReplayLogCheck.h"
 
 namespace playbyplay_test {
@@ -23,6 +27,16 @@ class ReplayFileTest : public PlayByPlayFixture {
     }
     std::filesystem::path File() { return p.folder / "gamedata" / "Harbor_at_Bay.csv"; }
     std::string Written() { return platform::TextFile::ReadText(File()); }
+    // Three outs in the bottom of the ninth with the home team on `homeRuns` against the visitors'
+    // two, and the finish of the play that made them.
+    void NinthEndsWithHomeOn(const char* homeRuns) {
+        main().tb_INN.Text = "9";
+        main().tb_INN_status.Text = "B";
+        main().tb_TOTAL_OUTS.Text = "51";
+        main().lbl_VisitorScore.Caption = "2";
+        main().lbl_HomeScore.Caption = homeRuns;
+        pbp().EndOfGameAfterFinish();
+    }
 };
 
 TEST_F(ReplayFileTest, TheSwitchAndTheFirstRowsOfAGame) {
@@ -235,14 +249,8 @@ TEST_F(ReplayFileTest, RunnerRowsAndTheFinalRowOfAGameEndedAfterItsPlay) {
     pbp().ReplayRunnerRow("Triple LC", 3, "3_H", "1", "Al Able stretches it to a HOMER!");
     EXPECT_EQ(main().ReplayReady, 1);
     // Not over: nothing; over by the rules now: one FINAL row.
-    main().tb_INN.Text = "9";
-    main().tb_INN_status.Text = "B";
-    main().tb_TOTAL_OUTS.Text = "51";
-    main().lbl_VisitorScore.Caption = "2";
-    main().lbl_HomeScore.Caption = "2";
-    pbp().EndOfGameAfterFinish();
-    main().lbl_HomeScore.Caption = "3";
-    pbp().EndOfGameAfterFinish();
+    NinthEndsWithHomeOn("2");
+    NinthEndsWithHomeOn("3");
     EXPECT_TRUE(main().lbl_GameOver.Visible);
     pbp().EndOfGameAfterFinish();
     EXPECT_EQ(Written(),
@@ -251,6 +259,83 @@ TEST_F(ReplayFileTest, RunnerRowsAndTheFinalRowOfAGameEndedAfterItsPlay) {
               "Pete Pitch,0,SB 2B,Al Able,,,1_2,,,,,,Ray Run is SAFE at 2nd with a stolen base!\r\n"
               "Pete Pitch,1,Triple LC,Al Able,3_H,,,,,,,,Al Able stretches it to a HOMER!\r\n"
               " , , , , , , , , , , ,FINAL\r\n");
+}
+
+// A row the disk takes only part of (it is full) is taken back and reported, and recording stops; a
+// row a crash cut short stays a line of its own. Either way the next game of the pairing writes its
+// header and rows as lines of their own, and so does the base-state log.
+TEST_F(ReplayFileTest, ARowCutShortNeverJoinsTheNextOne) {
+    const std::string header = ReplayFile::HeaderRow("Harbor", "Bay") + "\r\n";
+    const std::string row = "Pete Pitch,1,K ,Al Able,,,,b_0,,,,,K\r\n";
+    const std::string finalRow = ReplayFile::FinalRow() + "\r\n";
+    const std::filesystem::path baseState = p.folder / "gamedata" / "BaseStateData.csv";
+    const std::string baseLine = "0,Smith,Harbor\r\n";  // bases empty, the range card, the team at bat
+    const auto reported = [&](const std::function<void()>& write) {
+        const long before = program().errorReport.Count();
+        write();
+        return program().errorReport.Count() == before ? 0 : program().errorReport.LastReport()->number;
+    };
+    const auto play = [&] {
+        NextPlay();
+        vars().PlayResult = "K";
+        vars().PlayText = "K";
+        main().ReplayMoves = {"b_0", "", "", ""};
+        pbp().GameReplayData();
+    };
+    // The next game of the pairing, recorded: its first "Next Up..." and its first play.
+    const auto nextGame = [&] {
+        main().lbl_GameOver.Visible = false;
+        vars().FinalRowDone = false;
+        vars().TickerText.clear();
+        Tick(main().cb_GameReplay, true);
+        pbp().WriteReplayHeader();
+        play();
+    };
+    // "Next Up..." reports what the base-state log raises.
+    const auto logBaseState = [&] { return ErrorNumberOf([&] { program().flow.MenOnBase(); }); };
+    struct Case {
+        const char* what;
+        std::filesystem::path file;
+        std::string before;        // what the file holds
+        std::function<int()> cut;  // the write the full disk cuts short, and the error it gives;
+                                   // nullptr: a crash cut the last row short
+        std::function<void()> next;
+        std::string added;  // what the next writes add
+    };
+    const Case cases[] = {
+        {"a play's row", File(), header, [&] { return reported(play); }, nextGame, header + row},
+        {"a game's header", File(), header + row + finalRow,
+         [&] { return reported([&] { pbp().WriteReplayHeader(); }); }, nextGame, header + row},
+        {"the FINAL row", File(), header + row, [&] { return reported([&] { NinthEndsWithHomeOn("3"); }); },
+         nextGame, header + row},
+        {"a base-state line", baseState, baseLine, logBaseState, [&] { logBaseState(); }, baseLine},
+        {"a play's row a crash cut short", File(), header + "Pete Pitch,1,K ,Al", nullptr, nextGame,
+         "\r\n" + header + row},
+    };
+    main().chk_BaseState.Value = forms::vbChecked;
+    main().fra_RangeData[0].Caption = "Smith";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(c.file, std::ios::binary | std::ios::trunc) << c.before;
+        main().lbl_GameOver.Visible = false;
+        vars().FinalRowDone = false;
+        vars().TickerText = "\r\n* K.......Al Able   ";  // a game under way
+        Tick(main().cb_GameReplay, true);
+        if (c.cut) {
+            int error = 0;
+            {
+                const testing_support::DiskFullAfter full(c.file, 5);
+                error = c.cut();
+            }
+            EXPECT_EQ(error, 75);
+            EXPECT_EQ(platform::TextFile::ReadText(c.file), c.before);
+            if (c.file == File()) {
+                EXPECT_FALSE(main().mnuGameReplay.Checked);
+            }
+        }
+        c.next();
+        EXPECT_EQ(platform::TextFile::ReadText(c.file), c.before + c.added);
+    }
 }
 
 TEST(ReplayFieldTest, FieldsAreQuotedAndFormulasNeutralised) {

@@ -94,7 +94,7 @@ TEST_F(BoxReportTest, AFailedRichTextSaveKeepsTheFileThatWasThere) {
     program().stats.RunBoxRpt();
     const fs::path file = p.folder / "report.rtf";
     std::ofstream(file, std::ios::binary) << "the report saved yesterday";
-    fs::create_directory(p.folder / "report.rtf.tmp");  // the new text cannot be written beside it
+    fs::create_directory(p.folder / "report.rtf.saving~");  // the new text cannot be written beside it
     p.io.dialogs.QueueSaveFile(file.string());
     report().mnuSave.Click();
     EXPECT_EQ(ReadBytes(file), "the report saved yesterday");

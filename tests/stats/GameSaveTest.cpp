@@ -126,7 +126,7 @@ TEST_F(GameSaveTest, FinishesWithTheBoxScoreFileAndTheCompletionMessage) {
     form().Show();
     Save();
     EXPECT_TRUE(fs::exists(HtmlFile()));
-    EXPECT_FALSE(fs::exists(fs::path(HtmlFile()) += ".tmp"));
+    EXPECT_FALSE(fs::exists(fs::path(HtmlFile()) += ".saving~"));
     EXPECT_FALSE(form().Visible);
     EXPECT_EQ(form().Left.Twips(), stats::kParkedLeft);
     shell::CustMsgBox& box = program().forms.Get<shell::CustMsgBox>();

@@ -23,6 +23,11 @@ using Clock = std::chrono::steady_clock;
 
 std::atomic<std::int64_t> g_defaultLimitMs{kDefaultQueryTimeLimitMs};
 
+std::function<void(Database&)>& OpenObserver() {
+    static std::function<void(Database&)> observer;
+    return observer;
+}
+
 std::string SecondsText(std::chrono::milliseconds limit) {
     const std::int64_t ms = limit.count();
     std::string text = std::to_string(ms / 1000);
@@ -287,10 +292,21 @@ Database Database::Open(const std::string& path, Mode mode, BusyNotice busy) {
     sqlite3_busy_handler(handle, OnBusy, database.m_watch.get());
     sqlite3_progress_handler(handle, kProgressSteps, OnProgress, database.m_watch.get());
     try {
+        // A commit lasts once it returns, power cut or not. With a rollback journal the commit is
+        // the journal's deletion, which FULL leaves in the file system's cache for a while (a cut
+        // then brings the journal back, and with it the game's rows are rolled out); EXTRA flushes
+        // the folder after it. Not WAL, though it would flush as well: the stored games would live
+        // in a second file beside the database until a checkpoint, so a copy of the game database
+        // alone could lack them, and a WAL database needs a shared-memory file beside it, so one
+        // that is write-protected, on a medium or in a folder the player cannot write, may not open
+        // at all where this one opens read-only. Every store is one transaction either way.
+        //
         // Reading the schema here makes a file that is not a database fail at open, as the game
         // expects of an unopenable database, rather than at its first query. It also rolls back
         // a journal left by a crash.
-        database.ExecuteScript("PRAGMA foreign_keys = OFF; SELECT count(*) FROM sqlite_schema;");
+        database.ExecuteScript(
+            "PRAGMA foreign_keys = OFF; PRAGMA journal_mode = DELETE; PRAGMA synchronous = EXTRA; "
+            "SELECT count(*) FROM sqlite_schema;");
         if (mode == Mode::ReadOnly) {
             database.ExecuteScript("PRAGMA query_only = ON;");
             database.m_queryOnly = true;
@@ -298,6 +314,7 @@ Database Database::Open(const std::string& path, Mode mode, BusyNotice busy) {
     } catch (const basic::Error& e) {
         basic::Raise(kErrDatabase, e.Description() + ": " + path);
     }
+    if (OpenObserver()) OpenObserver()(database);
     return database;
 }
 
@@ -326,6 +343,10 @@ Database& Database::operator=(Database&& other) noexcept {
 void Database::SetQueryTimeLimit(std::chrono::milliseconds limit) { m_watch->limit = limit; }
 
 void Database::SetDefaultQueryTimeLimit(std::chrono::milliseconds limit) { g_defaultLimitMs = limit.count(); }
+
+void Database::SetOpenObserver(std::function<void(Database&)> observer) {
+    OpenObserver() = std::move(observer);
+}
 
 // close_v2 lets statements that outlive their database finish the close when they are finalised.
 Database::~Database() { sqlite3_close_v2(m_db); }

@@ -93,8 +93,9 @@ class Database {
     // Opens an existing database file; the game never creates its databases, so a missing file is
     // an error (error kErrDatabase, "unable to open database file: <path>"), as is a file that is
     // not a database (an empty file included) and anything but a regular file. A journal left by a
-    // crash is rolled back here, in every mode. Mode::Create is for the generators in tools/ and
-    // for tests only.
+    // crash is rolled back here, in every mode. Every connection commits durably: a rollback
+    // journal with synchronous EXTRA. Mode::Create is for the generators in tools/ and for tests
+    // only.
     static Database Open(const std::string& path, Mode mode = Mode::ReadWrite, BusyNotice busy = {});
 
     Database(Database&&) noexcept;
@@ -122,6 +123,9 @@ class Database {
     void SetQueryTimeLimit(std::chrono::milliseconds limit);
     // The limit connections opened from now on start with (tests shorten it).
     static void SetDefaultQueryTimeLimit(std::chrono::milliseconds limit);
+    // Every connection opened from now on is handed to `observer` once it is set up, for a test to
+    // see how the game opens its databases; an empty one stops it.
+    static void SetOpenObserver(std::function<void(Database&)> observer);
 
     const std::string& Path() const { return m_path; }
     sqlite3* Handle() const { return m_db; }
