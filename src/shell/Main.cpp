@@ -246,8 +246,10 @@ Main::Main() : Form("Main") {
     lb_NowBatting.Design(60, 240, 2310, 1560);
     lb_NowBatting.DesignFont("Arial Narrow", 8.25f);
     lb_NowBatting.Enabled.Init(false);
+    // The batting team's name stands in the panel's top edge beside its caption: on the panel's
+    // colour, so that the edge does not strike through it.
     lbl_TeamAtBat.Design(840, 0, 1530, 240);
-    lbl_TeamAtBat.BackStyle.Init(vbTransparent);
+    lbl_TeamAtBat.BackColor.Init(kDarkGrey);
     lbl_TeamAtBat.ForeColor.Init(vbWhite);
 
     fra_RangeData[0].Caption.Init("Batter");
