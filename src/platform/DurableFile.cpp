@@ -61,6 +61,10 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return synced;
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.parent_path().empty() ? "." : file.parent_path();
+}
+
 }  // namespace
 
 bool DurableFile::WriteAll(int fd, std::string_view bytes) {
@@ -77,7 +81,6 @@ bool DurableFile::WriteAll(int fd, std::string_view bytes) {
 
 void DurableFile::Replace(const std::filesystem::path& file, std::string_view bytes) {
     const std::filesystem::path temporary = TemporaryBeside(file);
-    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     // Never through a link planted under the temporary's name: the rename would put the link in
     // the file's place, and the write would land wherever it points.
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -97,6 +100,19 @@ void DurableFile::Replace(const std::filesystem::path& file, std::string_view by
     if (::close(fd) != 0 && errno != EINTR) fail(-1);
     if (::rename(temporary.c_str(), file.c_str()) != 0) fail(-1);
     Told("rename " + temporary.string() + " -> " + file.string());
+    SyncFolderOf(file);
+}
+
+void DurableFile::SyncFile(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && Sync(fd);
+    if (fd >= 0) ::close(fd);
+    if (!synced) RaiseFileError(kErrPathFileAccess, file, "could not be flushed to the disk");
+    Told("sync " + file.string());
+}
+
+void DurableFile::SyncFolderOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = FolderOf(file);
     if (!SyncFolder(folder)) {
         RaiseFileError(kErrPathFileAccess, file,
                        "was written, but its folder could not be flushed to the disk");

@@ -23,12 +23,18 @@ class DurableFile {
     // holds the new content), unless its file system has no such flush.
     static void Replace(const std::filesystem::path& file, std::string_view bytes);
 
+    // A file written by other means (a database copy) flushed to the disk, and its folder, so that
+    // its content and its name last through a power cut; each raises basic::Error 75 naming `file`
+    // when the disk refuses the flush.
+    static void SyncFile(const std::filesystem::path& file);
+    static void SyncFolderOf(const std::filesystem::path& file);
+
     // Writes all of `bytes` at the descriptor's place, over interruptions and short writes; false,
     // with errno set, when the file takes no more.
     static bool WriteAll(int fd, std::string_view bytes);
 
-    // The step Replace has just done, for a test to follow the order: "write <temporary>", "sync
-    // <temporary>", "rename <temporary> -> <file>", "sync <folder>".
+    // The step Replace (or a sync above) has just done, for a test to follow the order: "write
+    // <temporary>", "sync <temporary>", "rename <temporary> -> <file>", "sync <folder>".
     using StepObserver = std::function<void(const std::string& step)>;
     // Every Replace from now on tells `observer` its steps; an empty one stops it.
     static void SetStepObserver(StepObserver observer);

@@ -10,6 +10,7 @@
 
 #include "Program.h"
 #include "platform/Dialogs.h"
+#include "platform/DurableFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 #include "platform/basic/Error.h"
@@ -129,8 +130,12 @@ void DatabaseBackup::BackupDatabase() {
     RemoveUnlessKept undo(temporary);
     db::OpenGameDatabase(p.services.folder, p.services.screen, db::Database::Mode::ReadOnly)
         .VacuumInto(temporary.string());
+    // The compaction leaves the copy in the file system's cache: it is on the disk, under its name,
+    // before the game says it is backed up.
+    platform::DurableFile::SyncFile(temporary);
     RenameExclusively(temporary, backup);
     undo.Retarget(backup);
+    platform::DurableFile::SyncFolderOf(backup);
 
     // A request that cannot be cleared would make a backup at every start: then none is made,
     // and the failure is reported instead.

@@ -8,8 +8,10 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ShellFixture.h"
+#include "platform/DurableFile.h"
 #include "platform/basic/Error.h"
 #include "platform/db/Database.h"
 #include "shell/DatabaseBackup.h"
@@ -115,6 +117,22 @@ TEST_F(Backup, ARequestIsCarriedOutAtTheNextStart) {
         const std::string count = "SELECT COUNT(*) FROM \"" + *row[0] + "\"";
         EXPECT_EQ(copy.Query(count).rows, original.Query(count).rows) << *row[0];
     }
+}
+
+// The copy is on the disk before it takes its name, and its name is, before the game says so.
+TEST_F(Backup, TheCopyIsOnTheDiskBeforeTheGameSaysItIsBackedUp) {
+    RequestBackup();
+    std::vector<std::string> steps;
+    platform::DurableFile::SetStepObserver([&](const std::string& step) {
+        steps.push_back(step);
+        EXPECT_FALSE(p.io.dialogs.LastMessage().has_value()) << "said before " << step;
+    });
+    p.io.dialogs.ClearCalls();
+    Start();
+    platform::DurableFile::SetStepObserver({});
+    EXPECT_EQ(steps, (std::vector<std::string>{"sync " + (Folder() / "DBT_0528.db").string(),
+                                               "sync " + Folder().string()}));
+    EXPECT_EQ(p.io.dialogs.Messages().front().text, "Database has been compacted/repaired and backed up.");
 }
 
 TEST_F(Backup, WithoutARequestTheFolderStaysAsItWas) {
