@@ -244,6 +244,11 @@ struct GameInput : ::testing::Test {
         shell::Main& m = *main;
         desktop_test::Settle();
         ASSERT_TRUE(KeysIn(m));
+        // The game's watch asks the keys at every tick, and a press counts once, up or not: a
+        // Ctrl+F12 let go is the one stop it was at the watch's next tick, which comes long before a
+        // player's next click. A test's clicks come within a tick, so they wait for it.
+        const long long woke = clock.WakeUps();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return clock.WakeUps() > woke + 1; }, 5000));
 
         // "Next Up...": the die waits, and W calls the walk.
         ASSERT_TRUE(m.lbl_Command3.Enabled.get());
