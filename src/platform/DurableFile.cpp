@@ -9,12 +9,11 @@
 #include <utility>
 
 #include "platform/TextFile.h"
+#include "platform/basic/Error.h"
 
 namespace platform {
 
 namespace {
-
-constexpr int kErrPathFileAccess = 75;  // "Path/File access error"
 
 DurableFile::StepObserver& Observer() {
     static DurableFile::StepObserver observer;
@@ -87,11 +86,11 @@ void DurableFile::Replace(const std::filesystem::path& file, std::string_view by
     const auto fail = [&](int descriptor) {
         if (descriptor >= 0) ::close(descriptor);
         ::unlink(temporary.c_str());
-        RaiseFileError(kErrPathFileAccess, file);
+        RaiseFileError(basic::kErrPathFileAccess, file);
     };
     if (fd < 0) {
         // A link or a folder under that name is no temporary of ours: it stays.
-        RaiseFileError(kErrPathFileAccess, file);
+        RaiseFileError(basic::kErrPathFileAccess, file);
     }
     if (!WriteAll(fd, bytes)) fail(fd);
     Told("write " + temporary.string());
@@ -107,14 +106,14 @@ void DurableFile::SyncFile(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     const bool synced = fd >= 0 && Sync(fd);
     if (fd >= 0) ::close(fd);
-    if (!synced) RaiseFileError(kErrPathFileAccess, file, "could not be flushed to the disk");
+    if (!synced) RaiseFileError(basic::kErrPathFileAccess, file, "could not be flushed to the disk");
     Told("sync " + file.string());
 }
 
 void DurableFile::SyncFolderOf(const std::filesystem::path& file) {
     const std::filesystem::path folder = FolderOf(file);
     if (!SyncFolder(folder)) {
-        RaiseFileError(kErrPathFileAccess, file,
+        RaiseFileError(basic::kErrPathFileAccess, file,
                        "was written, but its folder could not be flushed to the disk");
     }
     Told("sync " + folder.string());

@@ -35,8 +35,6 @@ constexpr std::array<char32_t, 32> kHighControls = {
 
 constexpr char kUnmappable = '?';
 
-constexpr int kErrPathFileAccess = 75;  // "Path/File access error"
-
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -119,14 +117,14 @@ std::string ReadBytes(const std::filesystem::path& file) {
         if (error == ENOENT)
             RaiseFileError(FolderExists(file) ? basic::kErrFileNotFound : basic::kErrPathNotFound, file);
         if (error == ENOTDIR) RaiseFileError(basic::kErrPathNotFound, file);
-        RaiseFileError(kErrPathFileAccess, file);
+        RaiseFileError(basic::kErrPathFileAccess, file);
     }
     const Descriptor open{fd};
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) RaiseFileError(kErrPathFileAccess, file);
-    if (!S_ISREG(info.st_mode)) RaiseFileError(kErrPathFileAccess, file, "is not a regular file");
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) RaiseFileError(basic::kErrPathFileAccess, file);
+    if (!S_ISREG(info.st_mode)) RaiseFileError(basic::kErrPathFileAccess, file, "is not a regular file");
     const auto tooLarge = [&] {
-        RaiseFileError(kErrPathFileAccess, file,
+        RaiseFileError(basic::kErrPathFileAccess, file,
                        "is larger than " + std::to_string(TextFile::kMaxReadBytes / (1024 * 1024)) + " MB");
     };
     if (static_cast<std::uintmax_t>(info.st_size) > TextFile::kMaxReadBytes) tooLarge();
@@ -143,7 +141,7 @@ std::string ReadBytes(const std::filesystem::path& file) {
         const ssize_t n = ::read(fd, into, room);
         if (n < 0) {
             if (errno == EINTR) continue;
-            RaiseFileError(kErrPathFileAccess, file);
+            RaiseFileError(basic::kErrPathFileAccess, file);
         }
         if (n == 0) break;
         if (beyond) {
@@ -159,13 +157,13 @@ std::string ReadBytes(const std::filesystem::path& file) {
 // Opens `file` for writing anew, raising 76 when its folder is missing and 75 otherwise.
 std::ofstream OpenForWriting(const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) RaiseFileError(FolderExists(file) ? kErrPathFileAccess : basic::kErrPathNotFound, file);
+    if (!out) RaiseFileError(FolderExists(file) ? basic::kErrPathFileAccess : basic::kErrPathNotFound, file);
     return out;
 }
 
 void Finish(std::ofstream& out, const std::filesystem::path& file) {
     out.close();
-    if (!out) RaiseFileError(kErrPathFileAccess, file);
+    if (!out) RaiseFileError(basic::kErrPathFileAccess, file);
 }
 
 }  // namespace
@@ -240,7 +238,7 @@ void TextFile::WriteLines(const std::filesystem::path& file, const std::vector<s
 
 void TextFile::ReplaceLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
     std::error_code ignored;
-    if (std::filesystem::is_directory(file, ignored)) RaiseFileError(kErrPathFileAccess, file);
+    if (std::filesystem::is_directory(file, ignored)) RaiseFileError(basic::kErrPathFileAccess, file);
     if (!FolderExists(file)) RaiseFileError(basic::kErrPathNotFound, file);
     DurableFile::Replace(file, LineBytes(lines));
 }
@@ -250,15 +248,16 @@ void TextFile::AppendLine(const std::filesystem::path& file, const std::string& 
     // named pipe without a reader is refused rather than holding the game.
     const int fd =
         ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd < 0) RaiseFileError(FolderExists(file) ? kErrPathFileAccess : basic::kErrPathNotFound, file);
+    if (fd < 0)
+        RaiseFileError(FolderExists(file) ? basic::kErrPathFileAccess : basic::kErrPathNotFound, file);
     Descriptor open{fd};
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) RaiseFileError(kErrPathFileAccess, file);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) RaiseFileError(basic::kErrPathFileAccess, file);
     const off_t length = info.st_size;
     // A row a crash left without its line end becomes a line of its own rather than the start of
     // this one.
     char last = '\n';
-    if (length > 0 && ::pread(fd, &last, 1, length - 1) != 1) RaiseFileError(kErrPathFileAccess, file);
+    if (length > 0 && ::pread(fd, &last, 1, length - 1) != 1) RaiseFileError(basic::kErrPathFileAccess, file);
     std::string bytes = last == '\n' ? std::string() : std::string("\r\n");
     bytes += ToWindows1252(line) + "\r\n";
     // A line the disk takes only part of is taken back, be it at the write or at the close (a
@@ -267,7 +266,7 @@ void TextFile::AppendLine(const std::filesystem::path& file, const std::string& 
     if (!DurableFile::WriteAll(fd, bytes) || !open.Close()) {
         while (::truncate(file.c_str(), length) != 0 && errno == EINTR) {
         }
-        RaiseFileError(kErrPathFileAccess, file);
+        RaiseFileError(basic::kErrPathFileAccess, file);
     }
 }
 

@@ -14,9 +14,6 @@ namespace reports {
 
 namespace {
 
-constexpr int kErrFileNotFound = 53;
-constexpr int kErrPathFileAccess = 75;
-
 std::string Caption(std::string_view line) {
     std::string bytes(line.substr(0, kMaxCaptionBytes));
     std::erase(bytes, '\0');
@@ -56,12 +53,12 @@ std::vector<std::string> ReadBracket(const std::filesystem::path& file) {
     Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (in.fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            basic::Raise(kErrFileNotFound, "File not found: " + file.string());
-        basic::Raise(kErrPathFileAccess, "Path/File access error: " + file.string());
+            basic::Raise(basic::kErrFileNotFound, "File not found: " + file.string());
+        basic::Raise(basic::kErrPathFileAccess, "Path/File access error: " + file.string());
     }
     struct stat info {};
     if (::fstat(in.fd, &info) != 0 || !S_ISREG(info.st_mode))
-        basic::Raise(kErrPathFileAccess, "Path/File access error (not a file): " + file.string());
+        basic::Raise(basic::kErrPathFileAccess, "Path/File access error (not a file): " + file.string());
 
     std::string bytes(kMaxBracketBytes, '\0');
     std::size_t got = 0;
@@ -69,7 +66,7 @@ std::vector<std::string> ReadBracket(const std::filesystem::path& file) {
     while (got < bytes.size()) {
         const ssize_t n = ::read(in.fd, bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) basic::Raise(kErrPathFileAccess, "Path/File access error: " + file.string());
+        if (n < 0) basic::Raise(basic::kErrPathFileAccess, "Path/File access error: " + file.string());
         if (n == 0) {
             atEnd = true;
             break;

@@ -35,11 +35,10 @@ std::tm LocalNow() {
 }
 
 constexpr int kErrFileExists = 58;
-constexpr int kErrFileAccess = 75;
 
 [[noreturn]] void RaiseFileError(int error, const fs::path& file) {
     if (error == EEXIST) basic::Raise(kErrFileExists, "File already exists: " + file.string());
-    basic::Raise(kErrFileAccess,
+    basic::Raise(basic::kErrPathFileAccess,
                  "Path/File access error: " + file.string() + " (" + std::strerror(error) + ")");
 }
 

@@ -16,6 +16,7 @@ enum ErrorNumber : int {
     kErrTypeMismatch = 13,        // "Type mismatch"
     kErrFileNotFound = 53,        // "File not found"
     kErrInputPastEnd = 62,        // "Input past end of file"
+    kErrPathFileAccess = 75,      // "Path/File access error"
     kErrPathNotFound = 76,        // "Path not found"
     kErrInvalidProperty = 380,    // "Invalid property value"
     kErrInvalidArrayIndex = 381,  // "Invalid property array index"
